@@ -1,0 +1,4 @@
+#pragma once
+
+// Declared with the other stress limits.
+#include <algorithms/StressLimit.h>
