@@ -58,6 +58,8 @@ public:
     static Limits<Scalar> PoissonsRatioLimits();
     static Limits<Scalar> AnisotropyLimits();
     static Limits<Stress> YoungsModulusLimits();
+    // The Young's modulus limits narrowed so that the derived shear modulus stays inside its own.
+    Limits<Stress> YoungsModulusLimitsAtRatio() const;
 
     bool IsIsotropic() const;
 
