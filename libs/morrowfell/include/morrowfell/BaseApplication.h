@@ -1,0 +1,154 @@
+#pragma once
+// The application base: the one open document, the prototype factory, folders, user options,
+// manuals and help. Every person-facing step goes through a hook the shell installs.
+
+#include <morrowfell/BaseDocument.h>
+#include <morrowfell/ElectronicDocument.h>
+#include <morrowfell/Quantity.h>
+#include <morrowfell/UserOptions.h>
+
+#include <platform/Module.h>
+
+#include <boost/signals2/connection.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace Morrowfell {
+
+class Item;
+
+class BaseApplication : public Module, public UserOptions, public std::enable_shared_from_this<BaseApplication> {
+ public:
+  typedef std::map<std::string, std::shared_ptr<Item>> Factory;
+  typedef std::tuple<Quantity<0, 1, 0>, Quantity<0, 1, 0>, Quantity<0, 1, 0>> Extents;
+
+  enum class SaveAnswer { yes, no, cancel };
+  typedef std::function<SaveAnswer(const BaseDocument&)> SavePrompt;
+  typedef std::function<void(const std::string& url)> URLOpener;
+
+  BaseApplication(ModuleHandle program, const std::string& productName, const std::string& configFile,
+                  const std::string& logFile, const std::string& helpFile);
+  virtual ~BaseApplication();
+  BaseApplication(const BaseApplication&) = delete;
+  BaseApplication& operator=(const BaseApplication&) = delete;
+
+  // The prototype factory, ascending byte-wise by key.
+  static Factory factory;
+  static void ClearFactory();
+  // Key = label when not empty, else prototype->Type(). An existing key keeps its first prototype
+  // (a raw pointer given is then deleted) and the result is false.
+  static bool AddToFactory(Item* prototype, const std::string& label);
+  static bool AddToFactory(std::shared_ptr<Item> prototype, const std::string& label);
+
+  virtual void RegisterInspectors() = 0;
+  virtual void RegisterItems() = 0;
+  virtual void RegisterGraphics() = 0;
+  virtual void RegisterExtras();
+  virtual void RegisterXML() = 0;
+  virtual void RegisterManuals() = 0;
+  virtual std::string QuickStartGuide() const = 0;
+  virtual std::string UserManual() const = 0;
+  virtual std::string ReferenceManual() const = 0;
+  virtual std::string ReportTitle() const = 0;
+  virtual std::string StyleSheet() const = 0;
+  virtual std::filesystem::path GenerateXMLReport() const = 0;
+  virtual std::shared_ptr<BaseDocument> CreateDocument() const = 0;
+  virtual std::shared_ptr<BaseDocument> CreateDocumentFrom(const std::filesystem::path& path) const = 0;
+
+  // The open document; empty when none.
+  std::shared_ptr<BaseDocument> GetDocument() const { return document_; }
+  // Closes the open document first (empty result when the close is refused); emits DocumentCreated.
+  std::shared_ptr<BaseDocument> NewDocument();
+  // Closes the open document first (an Error when the person keeps it); a path that names no
+  // existing file gives an empty result; the reader's exceptions pass. Emits DocumentOpened.
+  std::shared_ptr<BaseDocument> OpenDocument(const std::filesystem::path& path);
+  // No document: nothing. No path: NoPathError. Emits DocumentSaved.
+  void SaveDocument();
+  void SaveDocumentAs(const std::filesystem::path& path);
+  // The open document's memory form written to the path (atomically); path, modified flag and
+  // signals untouched. Failure: an Error naming the path and the reason.
+  void ExportDocument(const std::filesystem::path& path) const;
+  // True when no document stays open. A modified document is offered to the save prompt first:
+  // cancel keeps it (false); yes saves (NoPathError passes to the caller); no discards.
+  bool CloseDocument();
+
+  void SetSavePrompt(SavePrompt prompt);
+  void SetURLOpener(URLOpener opener);
+
+  void RegisterManual(std::shared_ptr<ElectronicDocument> manual);
+  void OpenQuickStartGuide();
+  void OpenUserManual();
+  void OpenReferenceManual();
+  // index.html of the help folder, and its topic anchor.
+  void OpenHelpContents() const;
+  void OpenHelpTopic(unsigned topic) const;
+
+  // Shipped data (relative to the program) and the person's folders.
+  std::filesystem::path DataPath() const;
+  std::filesystem::path MaterialsPath() const;
+  std::filesystem::path ManualsPath() const;
+  std::filesystem::path HelpPath() const;
+  std::filesystem::path ReportsPath() const;
+  // The person's own report templates, searched before the shipped ones.
+  std::filesystem::path UserReportsPath() const;
+  // The person's copy of a report file when there is one, else the shipped file.
+  std::filesystem::path FindReportFile(const std::string& fileName) const;
+  std::filesystem::path ProjectsPath() const;
+  std::filesystem::path CommonAppDataPath() const;
+  std::filesystem::path MRUFile() const;
+  bool HasMRUFile() const;
+  std::filesystem::path XMLReport() const;
+  std::filesystem::path ConfigFile() const;
+  std::filesystem::path LogFile() const;
+  std::string HelpFileName() const { return help_file_; }
+
+  static void SetDataFolder(const std::filesystem::path& folder);
+  static void SetUserFolder(const std::filesystem::path& folder);
+
+  // GenerateXMLReport() transformed by an XSLT 1.0 stylesheet (no file writing, no network) into
+  // CommonAppDataPath()/Reports/<stylesheet stem>.html; its path. Failure: Error text 1519.
+  std::filesystem::path GenerateHTMLReport(const std::filesystem::path& stylesheet) const;
+
+  // Missing file: factory values. Unreadable file: Error text 1520. A line that does not parse
+  // keeps that option's factory value.
+  void LoadUserOptions();
+  // Every option, through a temporary file; failure: Error text 1521.
+  void SaveUserOptions() const;
+  // Factory values, statics included; saves nothing.
+  void ResetUserOptions();
+  // Above 9: InvalidArgument("BaseApplication::SetVisualAppearance").
+  void SetVisualAppearance(VisualAppearanceType appearance);
+
+  // Each in [1 m, 10 000 m], all tested before any is stored; else OutOfRangeError text 1522.
+  void SetDrawingBoardExtents(const Quantity<0, 1, 0>& depth, const Quantity<0, 1, 0>& height,
+                              const Quantity<0, 1, 0>& width);
+  // Maximum depth, maximum height, maximum width.
+  Extents DrawingBoardExtents() const;
+  static Extents DrawingBoardExtents(const BaseApplication& application);
+
+  // Emits ProgramOptionsChanged with this application.
+  void SignalProgramOptionsChanged() const;
+
+ private:
+  void TrackModified(const std::shared_ptr<const Item>& item);
+  void OpenManual(const std::string& fileName);
+  void OpenURL(const std::string& url) const;
+  void Backup(const std::filesystem::path& target) const;
+
+  std::string config_file_;
+  std::string log_file_;
+  std::string help_file_;
+  std::shared_ptr<BaseDocument> document_;
+  SavePrompt save_prompt_;
+  URLOpener url_opener_;
+  std::vector<std::shared_ptr<ElectronicDocument>> manuals_;
+  std::vector<boost::signals2::scoped_connection> tracker_;
+};
+
+}  // namespace Morrowfell

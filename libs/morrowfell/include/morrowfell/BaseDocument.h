@@ -1,0 +1,117 @@
+#pragma once
+// The base of every document: the ordered item list, its path and modified flag, print flags.
+
+#include <morrowfell/Item.h>
+
+#include <platform/Error.h>
+#include <platform/Resource.h>
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Morrowfell {
+
+class BaseApplication;
+class Message;
+
+class BaseDocument : public std::enable_shared_from_this<BaseDocument> {
+ public:
+  // The document needs a path (core text 1511).
+  class NoPathError : public Error {
+   public:
+    NoPathError();
+    explicit NoPathError(const std::string& text);
+  };
+
+  typedef std::vector<std::shared_ptr<Item>> ItemList;
+
+  static constexpr std::size_t no_of_print_flags = 12;
+
+  BaseDocument();
+  explicit BaseDocument(const std::filesystem::path& path);
+  // Shares the items; copies path, modified flag, print flags and the SI flag.
+  BaseDocument(const BaseDocument& other);
+  BaseDocument& operator=(const BaseDocument&) = delete;
+
+  // Every member but the self-reference.
+  void Swap(BaseDocument& other);
+
+  ItemList& Items() { return items_; }
+  const ItemList& Items() const { return items_; }
+
+  virtual ~BaseDocument();
+  // Core text 1510 by default.
+  virtual std::string Description() const;
+  // Core bitmap 1506.
+  virtual BitmapResource Bitmap() const;
+  // Core icon 1500.
+  virtual IconResource Icon() const;
+  virtual std::string DefaultExt() const;
+  // True when every item is valid; broadcasts nothing.
+  virtual bool Validate();
+  // The I/O defaults refuse with core text 1501.
+  virtual void ReadFile(const std::filesystem::path& path);
+  virtual void WriteFile(const std::filesystem::path& path) const;
+  virtual void ReadMemory(const char* data, int size);
+  virtual void WriteMemory(std::string& data) const;
+  virtual void Refresh();
+
+  std::filesystem::path Path() const { return path_; }
+  void SetPath(const std::filesystem::path& path) const { path_ = path; }
+  bool IsModified() const { return modified_; }
+  void SetModified(bool modified) const { modified_ = modified; }
+
+  bool UseSI() const { return use_si_; }
+  void SetUseSI(bool use_si) { use_si_ = use_si; }
+
+  // False on clipboard and drag carriers: Create, Duplicate and RemoveItem then emit no item signal.
+  bool emits_signals = true;
+
+  // Appends (an item already in the list is not added twice), sets the modified flag and broadcasts
+  // the message when given (ownership taken). No item signal.
+  void AddItem(std::shared_ptr<Item> item, Message* message = nullptr);
+  // Erases the item, sets the modified flag, broadcasts the message when given, then emits
+  // ItemDestroyed. An item not in the list: nothing. The application is not used.
+  void RemoveItem(std::shared_ptr<Item> item);
+  void RemoveItem(std::shared_ptr<Item> item, std::shared_ptr<BaseApplication> application, Message* message);
+
+  // The first item of exactly that name; empty when none.
+  std::shared_ptr<Item> FindItem(const std::string& name) const;
+  bool IsNameUsed(const std::string& name) const;
+  // The names of every item but the given one (for UniqueRename).
+  std::vector<std::string> OtherNames(const Item* except) const;
+
+  // A clone of the prototype named DefaultName() + " " + the smallest unused n >= 1, added and
+  // announced with ItemCreated. A null prototype: InternalError("BaseDocument::Create").
+  std::shared_ptr<Item> Create(const std::shared_ptr<Item>& prototype);
+  // A clone of the item named the same way, added and announced with ItemCreated.
+  std::shared_ptr<Item> Duplicate(const std::shared_ptr<Item>& item);
+  // DefaultName-style name: base + " " + the smallest unused n >= 1.
+  std::string UnusedName(const std::string& base) const;
+
+  // Stable, ascending byte-wise; no signal.
+  void SortItemsByName();
+  void SortItemsByType();
+
+  // 12 flags, all true in a new or read document; an index >= 12 reads false and is ignored.
+  bool PrintFlag(std::size_t i) const;
+  void FlipPrintFlag(std::size_t i);
+  void SetAllPrintFlags();
+  void ClearAllPrintFlags();
+
+  // WriteFile(path), then records the path and clears the modified flag.
+  void SaveAs(const std::filesystem::path& path) const;
+
+ private:
+  ItemList items_;
+  mutable std::filesystem::path path_;
+  mutable bool modified_ = false;
+  std::array<bool, no_of_print_flags> print_flags_;
+  bool use_si_ = true;
+};
+
+}  // namespace Morrowfell

@@ -1,0 +1,148 @@
+#pragma once
+// The abstract root of every model item and the interfaces it is made of.
+
+#include <morrowfell/Component.h>
+#include <morrowfell/Visitor.h>
+
+#include <platform/Resource.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Morrowfell {
+
+class NameInterface {
+ public:
+  virtual ~NameInterface() = default;
+
+  std::string Name() const { return name_; }
+  // Any text, also an empty one.
+  void Rename(const std::string& name) { name_ = name; }
+  // Refuses an empty name and a name found in others (exact, case-sensitive) with an Error meant
+  // for the user; otherwise renames. Nothing is trimmed.
+  void UniqueRename(const std::string& name, const std::vector<std::string>& others);
+
+ protected:
+  NameInterface() = default;
+  explicit NameInterface(std::string name) : name_(std::move(name)) {}
+  NameInterface(const NameInterface&) = default;
+  NameInterface& operator=(const NameInterface&) = default;
+
+  std::string name_;
+};
+
+class NotesInterface {
+ public:
+  virtual ~NotesInterface() = default;
+
+  std::string Notes() const { return notes_; }
+  void SetNotes(const std::string& notes) { notes_ = notes; }
+
+ protected:
+  NotesInterface() = default;
+  explicit NotesInterface(std::string notes) : notes_(std::move(notes)) {}
+  NotesInterface(const NotesInterface&) = default;
+  NotesInterface& operator=(const NotesInterface&) = default;
+
+  std::string notes_;
+};
+
+class TypeInterface {
+ public:
+  virtual ~TypeInterface() = default;
+  virtual std::string Type() const = 0;
+  virtual std::string Kind() const = 0;
+  virtual std::string Category() const = 0;
+};
+
+// large = true asks for the 32 × 32 picture (number + 16).
+class BitmapInterface {
+ public:
+  virtual ~BitmapInterface() = default;
+  virtual BitmapResource CategoryImage(bool large) const = 0;
+  virtual BitmapResource KindImage(bool large) const = 0;
+  virtual BitmapResource TypeImage(bool large) const = 0;
+};
+
+class DragDropInterface {
+ public:
+  virtual ~DragDropInterface() = default;
+  // Core cursors 1500, 1501 and 1502.
+  virtual CursorResource DroppingCursor() const;
+  virtual CursorResource CopyingCursor() const;
+  virtual CursorResource NoDroppingCursor() const;
+};
+
+class ValidationInterface {
+ public:
+  virtual ~ValidationInterface() = default;
+  virtual bool IsValid() const { return true; }
+};
+
+template <class T>
+class BaseCloneable {
+ public:
+  virtual ~BaseCloneable() = default;
+  // A new copy; the caller owns it.
+  virtual T* Clone() const = 0;
+};
+
+template <class T>
+class BaseCopyable {
+ public:
+  virtual ~BaseCopyable() = default;
+  // Assignment from an object of the same class; std::bad_cast for any other class.
+  virtual void Copy(const T& other) = 0;
+};
+
+// Helpers for a concrete item class T: Clone() { return CloneByCopy(); }.
+template <class T>
+class Cloneable {
+ protected:
+  T* CloneByCopy() const { return new T(static_cast<const T&>(*this)); }
+};
+
+// Copy(other) { AssignByCopyAndSwap(dynamic_cast<const T&>(other)); } with T::Swap(T&).
+template <class T>
+class CopyAssignable {
+ protected:
+  void AssignByCopyAndSwap(const T& other) {
+    T copy(other);
+    static_cast<T&>(*this).Swap(copy);
+  }
+};
+
+class Item : public NameInterface,
+             public NotesInterface,
+             public virtual TypeInterface,
+             public virtual BitmapInterface,
+             public DragDropInterface,
+             public ValidationInterface,
+             public BaseCloneable<Item>,
+             public BaseCopyable<Item>,
+             public BaseVisitable<int>,
+             public Component<Item>,
+             public std::enable_shared_from_this<Item> {
+ public:
+  ~Item() override;
+  Item& operator=(const Item&) = delete;
+
+  // Type() by default; BaseDocument::Create names new items after it.
+  virtual std::string DefaultName() const;
+
+  // Emits ItemChanged for this item; nothing when no shared pointer holds it.
+  void SignalItemChanged() const;
+
+ protected:
+  Item();
+  Item(const std::string& name, const std::string& notes);
+  // Copies the name and the notes only.
+  Item(const Item& other);
+
+  // Swaps the name and the notes.
+  void Swap(Item& other);
+};
+
+}  // namespace Morrowfell
