@@ -1,0 +1,7 @@
+#include <morrowfell/Component.h>
+
+namespace Morrowfell {
+
+CompositeInsertionError::CompositeInsertionError(const std::string& text) : Error(text) {}
+
+}  // namespace Morrowfell

@@ -1,0 +1,54 @@
+#include <morrowfell/Item.h>
+
+#include <morrowfell/MorrowfellDLL.h>
+#include <morrowfell/SignalManager.h>
+
+#include <platform/Error.h>
+
+#include <algorithm>
+
+namespace Morrowfell {
+
+void NameInterface::UniqueRename(const std::string& name, const std::vector<std::string>& others) {
+  if (name.empty()) throw Error(MorrowfellDLL::Instance().LoadString(1508));
+  if (std::find(others.begin(), others.end(), name) != others.end()) {
+    throw Error(MorrowfellDLL::Instance().LoadString(1509)).Replace("<Name/>", name);
+  }
+  name_ = name;
+}
+
+CursorResource DragDropInterface::DroppingCursor() const { return CursorResource(1500, MorrowfellDLL::Instance()); }
+CursorResource DragDropInterface::CopyingCursor() const { return CursorResource(1501, MorrowfellDLL::Instance()); }
+CursorResource DragDropInterface::NoDroppingCursor() const { return CursorResource(1502, MorrowfellDLL::Instance()); }
+
+Item::Item() = default;
+
+Item::Item(const std::string& name, const std::string& notes) : NameInterface(name), NotesInterface(notes) {}
+
+Item::Item(const Item& other)
+    : TypeInterface(),
+      BitmapInterface(),
+      NameInterface(other),
+      NotesInterface(other),
+      DragDropInterface(),
+      ValidationInterface(),
+      BaseCloneable<Item>(),
+      BaseCopyable<Item>(),
+      BaseVisitable<int>(),
+      Component<Item>(),
+      std::enable_shared_from_this<Item>() {}
+
+Item::~Item() = default;
+
+std::string Item::DefaultName() const { return Type(); }
+
+void Item::SignalItemChanged() const {
+  if (auto self = weak_from_this().lock()) SignalManager::Instance().ItemChanged(self);
+}
+
+void Item::Swap(Item& other) {
+  std::swap(name_, other.name_);
+  std::swap(notes_, other.notes_);
+}
+
+}  // namespace Morrowfell
