@@ -1,0 +1,37 @@
+#include <materials/Material.h>
+
+#include "Texts.h"
+
+namespace Morrowfell {
+
+using namespace MaterialsText;
+
+std::string MaterialsText::RangeText(const std::string& caption, bool lowerExclusive)
+{
+    std::string text = Load(lowerExclusive ? range_exclusive : range_inclusive);
+    const std::string tag = "<Property/>";
+    for (auto at = text.find(tag); at != std::string::npos; at = text.find(tag, at + caption.size()))
+        text.replace(at, tag.size(), caption);
+    return text;
+}
+
+Material::Material(const std::string& name, const std::string& notes) : Item(name, notes) {}
+
+Material::Material(const Material& other) : Item(other) {}
+
+Material::~Material() = default;
+
+void Material::Swap(Material& other) { Item::Swap(other); }
+
+std::string Material::Category() const { return Load(materials); }
+
+BitmapResource Material::CategoryImage(bool large) const
+{
+    return BitmapResource(materials_bitmap, MaterialsDLL::Instance(), large);
+}
+
+CursorResource Material::DroppingCursor() const { return CursorResource(dropping_cursor, MaterialsDLL::Instance()); }
+
+CursorResource Material::CopyingCursor() const { return CursorResource(copying_cursor, MaterialsDLL::Instance()); }
+
+} // namespace Morrowfell
