@@ -1,0 +1,112 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <morrowfell/Angle.h>
+#include <morrowfell/BaseDocument.h>
+#include <morrowfell/Item.h>
+#include <morrowfell/Quantity.h>
+#include <tavml/XMLBase.h>
+
+namespace Morrowfell::XML {
+
+// The base of every reader. Each reader is also a set of Visitor<X,int> bases.
+class Reader : public XMLBase {
+public:
+    Reader(ObjectModel& model, std::shared_ptr<BaseDocument> document, const std::filesystem::path& path);
+
+    void LoadDocument(const std::filesystem::path& path);
+    void LoadDocument(const char* data, int size);
+
+    // Reads every item element below the element that rootPath selects into the document, in
+    // file order; returns 1.
+    int Visit(const std::string& rootPath, BaseDocument& document);
+
+    // Creates the item of the element, names it and lets it accept this reader.
+    std::shared_ptr<Item> ReadItem(Element element);
+
+    // Default: a clone of the prototype whose class name (without namespaces) is the element's name.
+    virtual std::shared_ptr<Item> CreateItem(const std::string& elementName);
+
+    double SelectDouble(const std::string& elementName, const std::string& attribute) const;
+    std::string SelectString(const std::string& elementName) const;
+
+    // False when the element is absent, so the property keeps its constructor value.
+    template <int M, int L, int T>
+    bool TrySelectQuantity(const std::string& name, Quantity<M, L, T>& out) const
+    {
+        double number = 0;
+        std::optional<std::string> units;
+        if (!FieldNumber(name, number, units))
+            return false;
+        if (!units) {
+            out = Quantity<M, L, T>(number);
+            return true;
+        }
+        const std::optional<Quantity<M, L, T>> unit = FindUnit<M, L, T>(*units);
+        if (!unit)
+            UnknownUnit(name, *units);
+        out = Quantity<M, L, T>(number * unit->SIValue());
+        return true;
+    }
+    bool TrySelectAngle(const std::string& name, Angle& out) const;
+    bool TrySelectBool(const std::string& name, bool& out) const;
+    bool TrySelectInteger(const std::string& name, long long& out) const;
+    bool TrySelectDouble(const std::string& name, double& out) const;
+    bool TrySelectText(const std::string& name, std::string& out) const;
+    bool TrySelectValue(const std::string& name, std::string& out) const;
+    std::vector<std::string> SelectReferences(const std::string& name) const;
+
+    // The item that the element's "ref" names, cast to T; empty when the element is absent. A
+    // reference to an item that the document does not hold, or to one of another class, is an error.
+    template <class T>
+    std::shared_ptr<T> FindReferenced(const std::string& elementName) const
+    {
+        const Element element = Branch().FirstChild(elementName);
+        if (element.IsNull())
+            return {};
+        return Resolve<T>(elementName, element.Attribute("ref").value_or(""));
+    }
+
+    // Every item the elements of that name refer to, in order.
+    template <class T>
+    std::vector<std::shared_ptr<T>> FindAllReferenced(const std::string& elementName) const
+    {
+        std::vector<std::shared_ptr<T>> result;
+        for (const std::string& name : SelectReferences(elementName))
+            result.push_back(Resolve<T>(elementName, name));
+        return result;
+    }
+
+    std::shared_ptr<BaseDocument> GetDocument() const;
+    std::filesystem::path GetPath() const;
+
+protected:
+    // The number and the units of the field's "value" attribute; false when the field is absent.
+    bool FieldNumber(const std::string& name, double& number, std::optional<std::string>& units) const;
+    [[noreturn]] void UnknownUnit(const std::string& name, const std::string& units) const;
+    [[noreturn]] void NotAnOption(const std::string& name, const std::string& value) const;
+    // The name of the item being read, for messages.
+    std::string ItemName() const;
+    std::shared_ptr<Item> FindItemNamed(const std::string& elementName, const std::string& itemName) const;
+    [[noreturn]] void WrongKind(const std::string& elementName, const std::string& itemName) const;
+
+    template <class T>
+    std::shared_ptr<T> Resolve(const std::string& elementName, const std::string& itemName) const
+    {
+        std::shared_ptr<T> result = std::dynamic_pointer_cast<T>(FindItemNamed(elementName, itemName));
+        if (!result)
+            WrongKind(elementName, itemName);
+        return result;
+    }
+
+private:
+    std::shared_ptr<BaseDocument> document_;
+    std::filesystem::path path_;
+};
+
+}  // namespace Morrowfell::XML

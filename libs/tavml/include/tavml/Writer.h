@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <morrowfell/Angle.h>
+#include <morrowfell/Item.h>
+#include <morrowfell/Quantity.h>
+#include <tavml/Numbers.h>
+#include <tavml/XMLBase.h>
+
+namespace Morrowfell::XML {
+
+// The base of every writer. Each writer is also a set of Visitor<const X,int> bases.
+class Writer : public XMLBase {
+public:
+    explicit Writer(ObjectModel& model);
+
+    // Reuses the parent's last child element when it has this name and no "name" attribute (a
+    // container), so consecutive items of one family share one container; else appends one.
+    Element CreateBranch(Element parent, const std::string& name);
+
+    template <int M, int L, int T>
+    Element CreateQuantity(const std::string& name, const Quantity<M, L, T>& q, const Quantity<M, L, T>& unit)
+    {
+        Element element = Model().CreateElement(name);
+        element.SetAttribute("value", FormatNumber(q.As(unit)));
+        if constexpr (M != 0 || L != 0 || T != 0)
+            element.SetAttribute("units", unit.GetUnits());
+        return element;
+    }
+
+    // A quantity in the base unit of its dimension.
+    template <int M, int L, int T>
+    Element CreateQuantity(const std::string& name, const Quantity<M, L, T>& q)
+    {
+        return CreateQuantity(name, q, Quantity<M, L, T>(1.0));
+    }
+
+    Element CreateText(const std::string& name, const std::string& text);
+    Element CreateValue(const std::string& name, double value);
+    Element CreateValue(const std::string& name, long long value);
+    Element CreateValue(const std::string& name, bool value);
+    Element CreateValue(const std::string& name, const std::string& value);
+    Element CreateValue(const std::string& name, const char* value) = delete;  // not a bool
+    Element CreateAngle(const std::string& name, const Angle& angle);
+    Element CreateReference(const std::string& name, const std::string& itemName);
+
+    // An option: its index in "value", its text for a human reader.
+    Element CreateOption(const std::string& name, long long index, const std::string& text);
+
+    Element AddToBranch(Element element);
+
+    // The document element, under which the family containers go.
+    Element Root() const;
+
+    // Appends the item's element (and its notes) to the current branch and makes it current.
+    Element BeginItem(const Item& item);
+
+    void SaveDocument(const std::filesystem::path& path) const;
+    void SaveDocument(std::string& text) const;
+};
+
+}  // namespace Morrowfell::XML

@@ -1,0 +1,262 @@
+#include <tavml/Reader.h>
+
+#include <functional>
+
+#include <morrowfell/BaseApplication.h>
+#include <morrowfell/ClassName.h>
+#include <platform/Platform.h>
+#include <tavml/Errors.h>
+#include <tavml/Factories.h>
+#include <tavml/Numbers.h>
+
+namespace Morrowfell::XML {
+
+Reader::Reader(ObjectModel& model, std::shared_ptr<BaseDocument> document, const std::filesystem::path& path)
+    : XMLBase(model), document_(std::move(document)), path_(path)
+{
+}
+
+void Reader::LoadDocument(const std::filesystem::path& path)
+{
+    Model().LoadDataSource(path);
+    SetBranch(Model().DocumentElement());
+}
+
+void Reader::LoadDocument(const char* data, int size)
+{
+    Model().LoadMemory(data, size < 0 ? 0 : static_cast<std::size_t>(size));
+    SetBranch(Model().DocumentElement());
+}
+
+int Reader::Visit(const std::string& rootPath, BaseDocument& document)
+{
+    if (Model().DocumentElement().IsNull() && !path_.empty())
+        LoadDocument(path_);
+
+    pugi::xml_node root;
+    try {
+        root = Model().Raw().select_node(rootPath.c_str()).node();
+    } catch (const pugi::xpath_exception&) {
+    }
+    if (!root || root.type() != pugi::node_element) {
+        const std::string where = path_.empty() ? std::string("The XML data") : path_.string();
+        const std::string rootName = rootPath.substr(rootPath.find_last_of('/') + 1);
+        throw RootNotFoundError(Error(Text(11007)).Replace("<Path/>", where).Replace("<Root/>", rootName).what());
+    }
+
+    std::shared_ptr<BaseDocument> target = document.weak_from_this().lock();
+    if (!target)
+        target = document_;
+
+    const std::function<void(pugi::xml_node)> walk = [&](pugi::xml_node parent) {
+        for (pugi::xml_node child : parent.children()) {
+            if (child.type() != pugi::node_element)
+                continue;
+            const std::string name = child.name();
+            if (child.attribute("name")) {
+                std::unique_ptr<Reader> reader =
+                    ReaderFactory::Instance().Call("Morrowfell::" + name, Model(), target, path_);
+                document.AddItem(reader->ReadItem(Element::Wrap(child, &Model())));
+            } else if (name.find('.') == std::string::npos) {
+                walk(child);
+            }
+        }
+    };
+    walk(root);
+    return 1;
+}
+
+std::shared_ptr<Item> Reader::ReadItem(Element element)
+{
+    SetBranch(element);
+    std::shared_ptr<Item> item = CreateItem(element.Name());
+    if (!item)
+        throw ReadError(Error(Text(11010)).Replace("<Id/>", element.Name()).what());
+    item->Rename(element.Attribute("name").value_or(""));
+    std::string notes;
+    if (TrySelectText("Item.notes", notes))
+        item->SetNotes(notes);
+    if (item->Accept(static_cast<BaseVisitor&>(*this)) == 0)
+        throw ReadError(Error(Text(11010)).Replace("<Id/>", element.Name()).what());
+    return item;
+}
+
+std::shared_ptr<Item> Reader::CreateItem(const std::string& elementName)
+{
+    for (const auto& [key, prototype] : BaseApplication::factory)
+        if (prototype && StripNamespace(ClassName(*prototype)) == elementName)
+            return std::shared_ptr<Item>(prototype->Clone());
+    throw ReadError(Error(Text(11010)).Replace("<Id/>", elementName).what());
+}
+
+std::string Reader::ItemName() const
+{
+    const Element branch = Branch();
+    if (branch.IsNull())
+        return {};
+    return branch.Attribute("name").value_or(branch.Name());
+}
+
+double Reader::SelectDouble(const std::string& elementName, const std::string& attribute) const
+{
+    const Element element = Branch().FirstChild(elementName);
+    const std::optional<std::string> value = element.IsNull() ? std::nullopt : element.Attribute(attribute);
+    if (!value)
+        throw MissingElementError(Error(Text(11004))
+                                      .Replace("<Element/>", element.IsNull() ? elementName : elementName + "@" + attribute)
+                                      .Replace("<Item/>", ItemName())
+                                      .what());
+    const std::optional<double> number = ParseNumber(*value);
+    if (!number)
+        throw ReadError(Error(Text(11005)).Replace("<Value/>", *value).Replace("<Element/>", elementName).what());
+    return *number;
+}
+
+std::string Reader::SelectString(const std::string& elementName) const
+{
+    const Element element = Branch().FirstChild(elementName);
+    if (element.IsNull())
+        throw MissingElementError(
+            Error(Text(11004)).Replace("<Element/>", elementName).Replace("<Item/>", ItemName()).what());
+    return element.Text();
+}
+
+bool Reader::FieldNumber(const std::string& name, double& number, std::optional<std::string>& units) const
+{
+    const Element element = Branch().FirstChild(name);
+    if (element.IsNull())
+        return false;
+    number = SelectDouble(name, "value");
+    units = element.Attribute("units");
+    if (!units)
+        units = element.Attribute("unit");
+    return true;
+}
+
+void Reader::UnknownUnit(const std::string& name, const std::string& units) const
+{
+    throw ReadError(Error(Text(11006)).Replace("<Units/>", units).Replace("<Element/>", name).what());
+}
+
+void Reader::NotAnOption(const std::string& name, const std::string& value) const
+{
+    throw ReadError(Error(Text(11017)).Replace("<Value/>", value).Replace("<Element/>", name).what());
+}
+
+bool Reader::TrySelectAngle(const std::string& name, Angle& out) const
+{
+    double number = 0;
+    std::optional<std::string> units;
+    if (!FieldNumber(name, number, units))
+        return false;
+    if (!units || *units == "rad")
+        out = Angle::FromRadians(number);
+    else if (*units == "°" || *units == "deg")
+        out = Angle(number);
+    else
+        UnknownUnit(name, *units);
+    return true;
+}
+
+bool Reader::TrySelectBool(const std::string& name, bool& out) const
+{
+    std::string value;
+    if (!TrySelectValue(name, value))
+        return false;
+    if (value == "true" || value == "1")
+        out = true;
+    else if (value == "false" || value == "0")
+        out = false;
+    else
+        throw ReadError(Error(Text(11014)).Replace("<Value/>", value).Replace("<Element/>", name).what());
+    return true;
+}
+
+bool Reader::TrySelectInteger(const std::string& name, long long& out) const
+{
+    std::string value;
+    if (!TrySelectValue(name, value))
+        return false;
+    std::size_t used = 0;
+    long long number = 0;
+    bool ok = !value.empty();
+    try {
+        number = std::stoll(value, &used);
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    if (!ok || used != value.size())
+        throw ReadError(Error(Text(11015)).Replace("<Value/>", value).Replace("<Element/>", name).what());
+    out = number;
+    return true;
+}
+
+bool Reader::TrySelectDouble(const std::string& name, double& out) const
+{
+    if (Branch().FirstChild(name).IsNull())
+        return false;
+    out = SelectDouble(name, "value");
+    return true;
+}
+
+bool Reader::TrySelectText(const std::string& name, std::string& out) const
+{
+    const Element element = Branch().FirstChild(name);
+    if (element.IsNull())
+        return false;
+    out = element.Text();
+    return true;
+}
+
+bool Reader::TrySelectValue(const std::string& name, std::string& out) const
+{
+    const Element element = Branch().FirstChild(name);
+    if (element.IsNull())
+        return false;
+    const std::optional<std::string> value = element.Attribute("value");
+    if (!value)
+        throw MissingElementError(
+            Error(Text(11004)).Replace("<Element/>", name + "@value").Replace("<Item/>", ItemName()).what());
+    out = *value;
+    return true;
+}
+
+std::vector<std::string> Reader::SelectReferences(const std::string& name) const
+{
+    std::vector<std::string> result;
+    for (const Element& element : Branch().Children(name)) {
+        const std::optional<std::string> ref = element.Attribute("ref");
+        if (!ref)
+            throw MissingElementError(
+                Error(Text(11004)).Replace("<Element/>", name + "@ref").Replace("<Item/>", ItemName()).what());
+        result.push_back(*ref);
+    }
+    return result;
+}
+
+std::shared_ptr<Item> Reader::FindItemNamed(const std::string& elementName, const std::string& itemName) const
+{
+    std::shared_ptr<Item> item = document_ ? document_->FindItem(itemName) : nullptr;
+    if (!item)
+        throw ReadError(Error(Text(11011))
+                            .Replace("<Name/>", itemName)
+                            .Replace("<Element/>", elementName)
+                            .Replace("<Item/>", ItemName())
+                            .what());
+    return item;
+}
+
+void Reader::WrongKind(const std::string& elementName, const std::string& itemName) const
+{
+    throw ReadError(Error(Text(11012))
+                        .Replace("<Name/>", itemName)
+                        .Replace("<Element/>", elementName)
+                        .Replace("<Item/>", ItemName())
+                        .what());
+}
+
+std::shared_ptr<BaseDocument> Reader::GetDocument() const { return document_; }
+
+std::filesystem::path Reader::GetPath() const { return path_; }
+
+}  // namespace Morrowfell::XML

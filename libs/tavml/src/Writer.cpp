@@ -1,0 +1,169 @@
+#include <tavml/Writer.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+#include <morrowfell/ClassName.h>
+#include <platform/Platform.h>
+#include <tavml/Errors.h>
+
+namespace Morrowfell::XML {
+
+Writer::Writer(ObjectModel& model) : XMLBase(model) {}
+
+Element Writer::CreateBranch(Element parent, const std::string& name)
+{
+    const std::vector<Element> children = parent.Children();
+    if (!children.empty()) {
+        const Element& last = children.back();
+        if (last.Name() == name && !last.Attribute("name"))
+            return last;
+    }
+    Element branch = Model().CreateElement(name);
+    parent.AppendChild(branch);
+    return branch;
+}
+
+Element Writer::CreateText(const std::string& name, const std::string& text)
+{
+    Element element = Model().CreateElement(name);
+    element.SetText(text);
+    return element;
+}
+
+Element Writer::CreateValue(const std::string& name, double value)
+{
+    Element element = Model().CreateElement(name);
+    element.SetAttribute("value", FormatNumber(value));
+    return element;
+}
+
+Element Writer::CreateValue(const std::string& name, long long value)
+{
+    Element element = Model().CreateElement(name);
+    element.SetAttribute("value", std::to_string(value));
+    return element;
+}
+
+Element Writer::CreateValue(const std::string& name, bool value)
+{
+    Element element = Model().CreateElement(name);
+    element.SetAttribute("value", value ? "true" : "false");
+    return element;
+}
+
+Element Writer::CreateValue(const std::string& name, const std::string& value)
+{
+    Element element = Model().CreateElement(name);
+    element.SetAttribute("value", value);
+    return element;
+}
+
+Element Writer::CreateAngle(const std::string& name, const Angle& angle)
+{
+    Element element = Model().CreateElement(name);
+    element.SetAttribute("value", FormatNumber(angle.Radians()));
+    element.SetAttribute("units", "rad");
+    return element;
+}
+
+Element Writer::CreateReference(const std::string& name, const std::string& itemName)
+{
+    Element element = Model().CreateElement(name);
+    element.SetAttribute("ref", itemName);
+    return element;
+}
+
+Element Writer::CreateOption(const std::string& name, long long index, const std::string& text)
+{
+    Element element = CreateValue(name, index);
+    element.SetText(text);
+    return element;
+}
+
+Element Writer::AddToBranch(Element element)
+{
+    Branch().AppendChild(element);
+    return element;
+}
+
+Element Writer::Root() const
+{
+    const Element root = Model().DocumentElement();
+    if (root.IsNull())
+        throw WriteError(Text(11016));
+    return root;
+}
+
+Element Writer::BeginItem(const Item& item)
+{
+    Element element = Model().CreateElement(StripNamespace(ClassName(item)));
+    element.SetAttribute("name", item.Name());
+    AddToBranch(element);
+    SetBranch(element);
+    if (!item.Notes().empty())
+        AddToBranch(CreateText("Item.notes", item.Notes()));
+    return element;
+}
+
+void Writer::SaveDocument(std::string& text) const { text = Model().Serialise(); }
+
+void Writer::SaveDocument(const std::filesystem::path& path) const
+{
+    const auto fail = [&](const std::string& reason) {
+        throw SaveError(Error(Text(11008)).Replace("<Path/>", path.string()).Replace("<Error/>", reason).what());
+    };
+    const std::string text = Model().Serialise();
+
+    // Written beside the target and renamed over it, so a failed save leaves the old file whole.
+    std::filesystem::path folder = path.parent_path();
+    if (folder.empty())
+        folder = ".";
+    std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0)
+        fail(std::strerror(errno));
+    const std::filesystem::path temporary = pattern;
+    const auto failAndRemove = [&](int error) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        fail(std::strerror(error));
+    };
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const int error = errno;
+            ::close(fd);
+            failAndRemove(error);
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    // mkstemp makes the file private; a saved file keeps the target's permissions, or gets the usual ones.
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+        ::fchmod(fd, existing.st_mode & 07777);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
+    if (::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        failAndRemove(error);
+    }
+    if (::close(fd) != 0)
+        failAndRemove(errno);
+    if (::rename(temporary.c_str(), path.c_str()) != 0)
+        failAndRemove(errno);
+}
+
+}  // namespace Morrowfell::XML
