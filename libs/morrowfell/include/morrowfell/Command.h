@@ -75,7 +75,7 @@ class Command {
   void Broadcast() const;
 
   StateType state_ = idle;
-  std::shared_ptr<CompositeMessage> root_;
+  mutable std::shared_ptr<CompositeMessage> root_;
 };
 
 }  // namespace Morrowfell

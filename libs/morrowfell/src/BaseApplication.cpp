@@ -1,0 +1,367 @@
+#include <morrowfell/BaseApplication.h>
+
+#include <morrowfell/Item.h>
+#include <morrowfell/MorrowfellDLL.h>
+#include <morrowfell/SignalManager.h>
+
+#include "AtomicFile.h"
+
+#include <platform/Error.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <exception>
+#include <system_error>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace Morrowfell {
+
+namespace {
+
+std::filesystem::path& DataOverride() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
+std::filesystem::path& UserOverride() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
+std::string Text(int id) { return MorrowfellDLL::Instance().LoadString(id); }
+
+std::filesystem::path HomeFolder() {
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') return home;
+  if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir != nullptr) {
+    return entry->pw_dir;
+  }
+  return "/tmp";
+}
+
+// An XDG base folder: the variable when it holds an absolute path, else the default under HOME.
+std::filesystem::path XDGFolder(const char* variable, const std::filesystem::path& fallback) {
+  if (const char* value = std::getenv(variable); value != nullptr && *value == '/') return value;
+  return HomeFolder() / fallback;
+}
+
+void CreateFolder(const std::filesystem::path& folder, bool privateFolder) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(folder, ec)) return;
+  std::filesystem::create_directories(folder, ec);
+  if (!ec && privateFolder) {
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace,
+                                 ec);
+  }
+}
+
+}  // namespace
+
+BaseApplication::Factory BaseApplication::factory;
+
+BaseApplication::BaseApplication(ModuleHandle program, const std::string& productName, const std::string& configFile,
+                                 const std::string& logFile, const std::string& helpFile)
+    : Module(ProgramFileName().string(), program, ProgramResources(), productName),
+      config_file_(configFile),
+      log_file_(logFile),
+      help_file_(helpFile) {
+  auto& signals = SignalManager::Instance();
+  auto track = [this](ItemSignalPtr item) { TrackModified(item); };
+  tracker_.emplace_back(signals.ConnectToItemCreated(track));
+  tracker_.emplace_back(signals.ConnectToItemChanged(track));
+  tracker_.emplace_back(signals.ConnectToItemDestroyed(track));
+  tracker_.emplace_back(signals.ConnectToPasteItem([this] {
+    if (document_) document_->SetModified(true);
+  }));
+}
+
+BaseApplication::~BaseApplication() = default;
+
+void BaseApplication::TrackModified(const std::shared_ptr<const Item>& item) {
+  if (!document_ || !item) return;
+  const auto& items = document_->Items();
+  if (std::any_of(items.begin(), items.end(), [&](const auto& held) { return held.get() == item.get(); })) {
+    document_->SetModified(true);
+  }
+}
+
+// ---- the prototype factory
+
+void BaseApplication::ClearFactory() { factory.clear(); }
+
+bool BaseApplication::AddToFactory(Item* prototype, const std::string& label) {
+  return AddToFactory(std::shared_ptr<Item>(prototype), label);
+}
+
+bool BaseApplication::AddToFactory(std::shared_ptr<Item> prototype, const std::string& label) {
+  if (!prototype) return false;
+  const std::string key = label.empty() ? prototype->Type() : label;
+  return factory.emplace(key, std::move(prototype)).second;
+}
+
+void BaseApplication::RegisterExtras() {}
+
+// ---- the document life cycle
+
+std::shared_ptr<BaseDocument> BaseApplication::NewDocument() {
+  if (document_ && !CloseDocument()) return nullptr;
+  auto document = CreateDocument();
+  if (!document) return nullptr;
+  document_ = document;
+  document->SetModified(false);
+  SignalManager::Instance().DocumentCreated(document);
+  return document;
+}
+
+std::shared_ptr<BaseDocument> BaseApplication::OpenDocument(const std::filesystem::path& path) {
+  // The person may keep the open project: then nothing else happens.
+  if (document_ && !CloseDocument()) throw Error(Text(1517));
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
+  auto document = CreateDocumentFrom(path);
+  if (!document) return nullptr;
+  document->SetPath(path);
+  document->SetModified(false);
+  document_ = document;
+  SignalManager::Instance().DocumentOpened(document);
+  return document;
+}
+
+void BaseApplication::Backup(const std::filesystem::path& target) const {
+  if (!auto_backup) return;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(target, ec)) return;
+  std::filesystem::path backup = target;
+  backup.replace_extension(backup_ext);
+  if (backup == target) return;
+  std::filesystem::copy_file(target, backup, std::filesystem::copy_options::overwrite_existing, ec);
+  if (ec) throw Error(Text(1657)).Replace("<Path/>", backup.string()).Replace("<Error/>", ec.message());
+}
+
+void BaseApplication::SaveDocument() {
+  if (!document_) return;
+  const auto path = document_->Path();
+  if (path.empty()) throw BaseDocument::NoPathError();
+  Backup(path);
+  document_->WriteFile(path);
+  document_->SetModified(false);
+  SignalManager::Instance().DocumentSaved(document_);
+}
+
+void BaseApplication::SaveDocumentAs(const std::filesystem::path& path) {
+  if (!document_) return;
+  if (path.empty()) throw BaseDocument::NoPathError();
+  Backup(path);
+  document_->WriteFile(path);
+  document_->SetPath(path);
+  document_->SetModified(false);
+  SignalManager::Instance().DocumentSaved(document_);
+}
+
+void BaseApplication::ExportDocument(const std::filesystem::path& path) const {
+  auto fail = [&](const std::string& reason) {
+    return Error(Text(1518)).Replace("<Path/>", path.string()).Replace("<Error/>", reason);
+  };
+  if (!document_) throw fail(Text(1739));
+  std::string data;
+  document_->WriteMemory(data);
+  try {
+    detail::WriteFileAtomically(path, data);
+  } catch (const std::exception& e) {
+    throw fail(e.what());
+  }
+}
+
+bool BaseApplication::CloseDocument() {
+  if (!document_) return true;
+  if (document_->IsModified()) {
+    const SaveAnswer answer = save_prompt_ ? save_prompt_(*document_) : SaveAnswer::no;
+    if (answer == SaveAnswer::cancel) return false;
+    if (answer == SaveAnswer::yes) SaveDocument();
+  }
+  auto document = document_;
+  try {
+    SignalManager::Instance().DocumentClosed(document);
+  } catch (...) {
+    document_.reset();
+    throw;
+  }
+  document_.reset();
+  return true;
+}
+
+void BaseApplication::SetSavePrompt(SavePrompt prompt) { save_prompt_ = std::move(prompt); }
+
+void BaseApplication::SetURLOpener(URLOpener opener) { url_opener_ = std::move(opener); }
+
+// ---- manuals and help
+
+void BaseApplication::RegisterManual(std::shared_ptr<ElectronicDocument> manual) {
+  if (manual) manuals_.push_back(std::move(manual));
+}
+
+void BaseApplication::OpenURL(const std::string& url) const {
+  if (!url_opener_) throw InternalError("BaseApplication::OpenURL");
+  url_opener_(url);
+}
+
+void BaseApplication::OpenManual(const std::string& fileName) {
+  const auto found = std::find_if(manuals_.begin(), manuals_.end(),
+                                  [&](const auto& manual) { return manual->FileName() == fileName; });
+  if (found == manuals_.end()) throw Error(Text(1514)).Replace("<File/>", fileName);
+  if (!(*found)->Exists()) throw Error(Text(1514)).Replace("<File/>", (*found)->Path().string());
+  OpenURL((*found)->URL());
+}
+
+void BaseApplication::OpenQuickStartGuide() { OpenManual(QuickStartGuide()); }
+
+void BaseApplication::OpenUserManual() { OpenManual(UserManual()); }
+
+void BaseApplication::OpenReferenceManual() { OpenManual(ReferenceManual()); }
+
+void BaseApplication::OpenHelpContents() const {
+  const auto index = HelpPath() / "index.html";
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(index, ec)) throw Error(Text(1514)).Replace("<File/>", index.string());
+  OpenURL(FileURL(index));
+}
+
+void BaseApplication::OpenHelpTopic(unsigned topic) const {
+  const auto index = HelpPath() / "index.html";
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(index, ec)) throw Error(Text(1514)).Replace("<File/>", index.string());
+  OpenURL(FileURL(index) + "#topic-" + std::to_string(topic));
+}
+
+// ---- folders
+
+void BaseApplication::SetDataFolder(const std::filesystem::path& folder) { DataOverride() = folder; }
+
+void BaseApplication::SetUserFolder(const std::filesystem::path& folder) { UserOverride() = folder; }
+
+namespace {
+
+// The product's folder name: the product name in lower case, blanks dropped ("Corvale" -> "corvale").
+std::string FolderKey(const std::string& product) {
+  std::string key;
+  for (const unsigned char c : product) {
+    if (!std::isspace(c)) key += static_cast<char>(std::tolower(c));
+  }
+  return key.empty() ? std::string("morrowfell") : key;
+}
+
+}  // namespace
+
+std::filesystem::path BaseApplication::DataPath() const {
+  if (!DataOverride().empty()) return DataOverride();
+  const std::string key = FolderKey(Name());
+  const auto program_folder = FileName().parent_path();
+  std::vector<std::filesystem::path> candidates = {program_folder / ".." / "share" / key,
+                                                   program_folder / "share" / key};
+#ifdef MF_SOURCE_DATA_DIR
+  candidates.emplace_back(MF_SOURCE_DATA_DIR);
+#endif
+  std::error_code ec;
+  for (const auto& candidate : candidates) {
+    if (std::filesystem::is_directory(candidate, ec)) return candidate.lexically_normal();
+  }
+  return candidates.front().lexically_normal();
+}
+
+std::filesystem::path BaseApplication::MaterialsPath() const { return DataPath() / "materials"; }
+
+std::filesystem::path BaseApplication::ManualsPath() const { return DataPath() / "manuals"; }
+
+std::filesystem::path BaseApplication::HelpPath() const { return DataPath() / "help"; }
+
+std::filesystem::path BaseApplication::ReportsPath() const { return DataPath() / "reports"; }
+
+std::filesystem::path BaseApplication::UserReportsPath() const {
+  if (!UserOverride().empty()) return UserOverride() / "reports";
+  return XDGFolder("XDG_DATA_HOME", ".local/share") / FolderKey(Name()) / "reports";
+}
+
+std::filesystem::path BaseApplication::FindReportFile(const std::string& fileName) const {
+  const auto own = UserReportsPath() / fileName;
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(own, ec)) return own;
+  return ReportsPath() / fileName;
+}
+
+std::filesystem::path BaseApplication::ProjectsPath() const {
+  const auto folder = HomeFolder();
+  CreateFolder(folder, false);
+  return folder;
+}
+
+std::filesystem::path BaseApplication::CommonAppDataPath() const {
+  const auto folder =
+      UserOverride().empty() ? XDGFolder("XDG_STATE_HOME", ".local/state") / FolderKey(Name()) : UserOverride();
+  CreateFolder(folder, true);
+  return folder;
+}
+
+std::filesystem::path BaseApplication::MRUFile() const {
+  return CommonAppDataPath() / (std::filesystem::path(config_file_).stem().string() + ".mru");
+}
+
+bool BaseApplication::HasMRUFile() const {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(MRUFile(), ec);
+}
+
+std::filesystem::path BaseApplication::XMLReport() const {
+  const auto folder = CommonAppDataPath() / "Reports";
+  CreateFolder(folder, false);
+  return folder / "XMLReport.xml";
+}
+
+std::filesystem::path BaseApplication::ConfigFile() const {
+  if (!UserOverride().empty()) return UserOverride() / config_file_;
+  return XDGFolder("XDG_CONFIG_HOME", ".config") / FolderKey(Name()) / config_file_;
+}
+
+std::filesystem::path BaseApplication::LogFile() const { return CommonAppDataPath() / log_file_; }
+
+// ---- options that are not stored here
+
+void BaseApplication::SetVisualAppearance(VisualAppearanceType appearance) {
+  if (static_cast<unsigned>(appearance) > green_skin) {
+    throw InvalidArgument("BaseApplication::SetVisualAppearance");
+  }
+  visual_appearance = appearance;
+}
+
+void BaseApplication::SetDrawingBoardExtents(const Quantity<0, 1, 0>& depth, const Quantity<0, 1, 0>& height,
+                                             const Quantity<0, 1, 0>& width) {
+  const Quantity<0, 1, 0> minimum(1.0);
+  const Quantity<0, 1, 0> maximum(10000.0);
+  for (const auto* extent : {&depth, &height, &width}) {
+    // Written so that a NaN is refused too.
+    if (!(*extent >= minimum && *extent <= maximum)) {
+      throw OutOfRangeError(Text(1522), "", *extent, minimum, maximum);
+    }
+  }
+  drawing_board_max_depth = depth.InBaseUnits();
+  drawing_board_max_height = height.InBaseUnits();
+  drawing_board_max_width = width.InBaseUnits();
+}
+
+BaseApplication::Extents BaseApplication::DrawingBoardExtents() const {
+  return Extents(drawing_board_max_depth, drawing_board_max_height, drawing_board_max_width);
+}
+
+BaseApplication::Extents BaseApplication::DrawingBoardExtents(const BaseApplication& application) {
+  return application.DrawingBoardExtents();
+}
+
+void BaseApplication::SignalProgramOptionsChanged() const {
+  std::shared_ptr<const BaseApplication> self = weak_from_this().lock();
+  // An application not held by a shared pointer is announced without ownership.
+  if (!self) self = std::shared_ptr<const BaseApplication>(std::shared_ptr<const void>(), this);
+  SignalManager::Instance().ProgramOptionsChanged(self);
+}
+
+}  // namespace Morrowfell

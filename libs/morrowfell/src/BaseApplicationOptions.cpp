@@ -1,0 +1,186 @@
+// The options file: UTF-8 lines "key=value" under one "[Options]" section, keys named after the
+// option members; booleans true/false, numbers in shortest round-trip form, lengths in metres.
+
+#include <morrowfell/BaseApplication.h>
+
+#include <morrowfell/MorrowfellDLL.h>
+
+#include "AtomicFile.h"
+
+#include <platform/Error.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string_view>
+#include <system_error>
+
+namespace Morrowfell {
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last - first + 1);
+}
+
+std::optional<bool> ParseBool(std::string_view text) {
+  if (text == "true") return true;
+  if (text == "false") return false;
+  return std::nullopt;
+}
+
+std::optional<unsigned long long> ParseUnsigned(std::string_view text, unsigned long long maximum) {
+  unsigned long long value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty() || value > maximum) return std::nullopt;
+  return value;
+}
+
+std::optional<double> ParseDouble(std::string_view text) {
+  double value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty() || !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::string FormatDouble(double value) {
+  char buffer[64];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return ec == std::errc() ? std::string(buffer, end) : std::string("0");
+}
+
+const char* BoolText(bool value) { return value ? "true" : "false"; }
+
+// A dot and one to three letters or digits.
+bool IsBackupExtension(std::string_view text) {
+  if (text.size() < 2 || text.size() > 4 || text[0] != '.') return false;
+  for (const char c : text.substr(1)) {
+    const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!alnum) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void BaseApplication::ResetUserOptions() {
+  static_cast<UserOptions&>(*this) = UserOptions();
+  auto_backup = true;
+  backup_ext = ".bak";
+}
+
+void BaseApplication::LoadUserOptions() {
+  ResetUserOptions();
+  const auto path = ConfigFile();
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return;
+
+  auto fail = [&](const std::string& reason) {
+    return Error(MorrowfellDLL::Instance().LoadString(1520)).Replace("<Path/>", path.string()).Replace("<Error/>", reason);
+  };
+  if (std::filesystem::is_directory(path, ec)) throw fail(std::strerror(EISDIR));
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw fail(std::strerror(errno));
+
+  auto set_bool = [](bool& member) {
+    return [&member](std::string_view value) {
+      if (auto parsed = ParseBool(value)) member = *parsed;
+    };
+  };
+  auto set_byte = [](std::uint8_t& member, unsigned maximum) {
+    return [&member, maximum](std::string_view value) {
+      if (auto parsed = ParseUnsigned(value, maximum)) member = static_cast<std::uint8_t>(*parsed);
+    };
+  };
+  auto set_length = [](Quantity<0, 1, 0>& member) {
+    return [&member](std::string_view value) {
+      if (auto parsed = ParseDouble(value); parsed && *parsed >= 1.0 && *parsed <= 10000.0) {
+        member = Quantity<0, 1, 0>(*parsed);
+      }
+    };
+  };
+  const std::map<std::string_view, std::function<void(std::string_view)>> readers = {
+      {"auto_hide_panels", set_bool(auto_hide_panels)},
+      {"show_splash_screen", set_bool(show_splash_screen)},
+      {"write_program_log", set_bool(write_program_log)},
+      {"startup_view", set_byte(startup_view, 7)},
+      {"visual_appearance",
+       [this](std::string_view value) {
+         if (auto parsed = ParseUnsigned(value, green_skin)) {
+           visual_appearance = static_cast<VisualAppearanceType>(*parsed);
+         }
+       }},
+      {"drawing_board_max_depth", set_length(drawing_board_max_depth)},
+      {"drawing_board_max_height", set_length(drawing_board_max_height)},
+      {"drawing_board_max_width", set_length(drawing_board_max_width)},
+      {"open_message_board_threshold",
+       [this](std::string_view value) {
+         if (auto parsed = ParseUnsigned(value, std::numeric_limits<std::uint32_t>::max())) {
+           open_message_board_threshold = static_cast<std::uint32_t>(*parsed);
+         }
+       }},
+      {"internal_browser", set_bool(internal_browser)},
+      {"create_document_on_startup", set_bool(create_document_on_startup)},
+      {"report_format", set_byte(report_format, 2)},
+      {"report_orientation", set_bool(report_orientation)},
+      {"xslt_engine", set_byte(xslt_engine, 2)},
+      {"auto_backup", set_bool(auto_backup)},
+      {"backup_ext",
+       [](std::string_view value) {
+         if (IsBackupExtension(value)) backup_ext = std::string(value);
+       }},
+  };
+
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::string_view text = Trim(line);
+    if (text.empty() || text[0] == '[' || text[0] == ';' || text[0] == '#') continue;
+    const auto equals = text.find('=');
+    if (equals == std::string_view::npos) continue;
+    const auto found = readers.find(Trim(text.substr(0, equals)));
+    if (found != readers.end()) found->second(Trim(text.substr(equals + 1)));
+  }
+  if (in.bad()) throw fail(std::strerror(errno));
+}
+
+void BaseApplication::SaveUserOptions() const {
+  const auto path = ConfigFile();
+  std::ostringstream out;
+  out << "[Options]\n"
+      << "auto_hide_panels=" << BoolText(auto_hide_panels) << '\n'
+      << "show_splash_screen=" << BoolText(show_splash_screen) << '\n'
+      << "write_program_log=" << BoolText(write_program_log) << '\n'
+      << "startup_view=" << static_cast<unsigned>(startup_view) << '\n'
+      << "visual_appearance=" << static_cast<unsigned>(visual_appearance) << '\n'
+      << "drawing_board_max_depth=" << FormatDouble(drawing_board_max_depth.SIValue()) << '\n'
+      << "drawing_board_max_height=" << FormatDouble(drawing_board_max_height.SIValue()) << '\n'
+      << "drawing_board_max_width=" << FormatDouble(drawing_board_max_width.SIValue()) << '\n'
+      << "open_message_board_threshold=" << open_message_board_threshold << '\n'
+      << "internal_browser=" << BoolText(internal_browser) << '\n'
+      << "create_document_on_startup=" << BoolText(create_document_on_startup) << '\n'
+      << "report_format=" << static_cast<unsigned>(report_format) << '\n'
+      << "report_orientation=" << BoolText(report_orientation) << '\n'
+      << "xslt_engine=" << static_cast<unsigned>(xslt_engine) << '\n'
+      << "auto_backup=" << BoolText(auto_backup) << '\n'
+      << "backup_ext=" << backup_ext << '\n';
+  try {
+    std::filesystem::create_directories(path.parent_path());
+    detail::WriteFileAtomically(path, out.str());
+  } catch (const std::exception& e) {
+    throw Error(MorrowfellDLL::Instance().LoadString(1521)).Replace("<Path/>", path.string()).Replace("<Error/>", e.what());
+  }
+}
+
+}  // namespace Morrowfell

@@ -1,0 +1,199 @@
+// The HTML report: the XML report of the open project transformed by an XSLT 1.0 stylesheet.
+// Stylesheets come from anywhere (Open Report), so they may neither write files nor reach the
+// network, and no parser loads a DTD, expands external entities or fetches anything.
+
+#include <morrowfell/BaseApplication.h>
+
+#include <morrowfell/Message.h>
+#include <morrowfell/MorrowfellDLL.h>
+
+#include "AtomicFile.h"
+
+#include <platform/Error.h>
+
+#include <libexslt/exslt.h>
+#include <libxml/parser.h>
+#include <libxml/xmlerror.h>
+#include <libxslt/documents.h>
+#include <libxslt/security.h>
+#include <libxslt/transform.h>
+#include <libxslt/variables.h>
+#include <libxslt/xslt.h>
+#include <libxslt/xsltInternals.h>
+#include <libxslt/xsltutils.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <system_error>
+
+namespace Morrowfell {
+
+namespace {
+
+constexpr int safe_parse_options = XML_PARSE_NONET | XML_PARSE_NOCDATA;
+
+// What went wrong during one report, collected from the libraries' error callbacks.
+thread_local std::string* report_errors = nullptr;
+
+void CollectError(void* /*context*/, const char* format, ...) {
+  if (report_errors == nullptr) return;
+  char buffer[1024];
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(buffer, sizeof buffer, format, arguments);
+  va_end(arguments);
+  *report_errors += buffer;
+}
+
+void Refuse(int text, const char* value) {
+  if (report_errors == nullptr) return;
+  std::string reason = MorrowfellDLL::Instance().LoadString(text);
+  const auto tag = reason.find("<File/>");
+  if (tag != std::string::npos) reason.replace(tag, 7, value != nullptr ? value : "");
+  *report_errors += reason + "\n";
+}
+
+int ForbidWrite(xsltSecurityPrefsPtr, xsltTransformContextPtr context, const char* value) {
+  Refuse(1524, value);
+  if (context != nullptr) context->state = XSLT_STATE_STOPPED;
+  return 0;
+}
+
+int ForbidNetwork(xsltSecurityPrefsPtr, xsltTransformContextPtr context, const char* value) {
+  Refuse(1525, value);
+  if (context != nullptr) context->state = XSLT_STATE_STOPPED;
+  return 0;
+}
+
+xsltDocLoaderFunc built_in_loader = nullptr;
+
+// Documents loaded by document(), xsl:import and xsl:include: no DTD, no entity expansion, no network.
+xmlDocPtr SafeLoader(const xmlChar* uri, xmlDictPtr dict, int options, void* context, xsltLoadType type) {
+  options &= ~(XML_PARSE_NOENT | XML_PARSE_DTDLOAD | XML_PARSE_DTDATTR | XML_PARSE_XINCLUDE);
+  options |= XML_PARSE_NONET;
+  return built_in_loader(uri, dict, options, context, type);
+}
+
+xsltSecurityPrefsPtr SecurityPrefs() {
+  static xsltSecurityPrefsPtr prefs = nullptr;
+  static std::once_flag once;
+  std::call_once(once, [] {
+    exsltRegisterAll();
+    built_in_loader = xsltDocDefaultLoader;
+    xsltSetLoaderFunc(SafeLoader);
+    prefs = xsltNewSecurityPrefs();
+    xsltSetSecurityPrefs(prefs, XSLT_SECPREF_WRITE_FILE, ForbidWrite);
+    xsltSetSecurityPrefs(prefs, XSLT_SECPREF_CREATE_DIRECTORY, ForbidWrite);
+    xsltSetSecurityPrefs(prefs, XSLT_SECPREF_READ_NETWORK, ForbidNetwork);
+    xsltSetSecurityPrefs(prefs, XSLT_SECPREF_WRITE_NETWORK, ForbidNetwork);
+    // Also guards xsl:import and xsl:include while a stylesheet is compiled.
+    xsltSetDefaultSecurityPrefs(prefs);
+  });
+  return prefs;
+}
+
+struct DocFree {
+  void operator()(xmlDocPtr doc) const { xmlFreeDoc(doc); }
+};
+struct StyleFree {
+  void operator()(xsltStylesheetPtr style) const { xsltFreeStylesheet(style); }
+};
+struct ContextFree {
+  void operator()(xsltTransformContextPtr context) const { xsltFreeTransformContext(context); }
+};
+
+// Routes the libraries' error output into the collected text for the scope of one report.
+class ErrorCapture {
+ public:
+  explicit ErrorCapture(std::string& errors) {
+    report_errors = &errors;
+    xmlSetGenericErrorFunc(nullptr, CollectError);
+    xsltSetGenericErrorFunc(nullptr, CollectError);
+  }
+  ~ErrorCapture() {
+    xsltSetGenericErrorFunc(nullptr, nullptr);
+    xmlSetGenericErrorFunc(nullptr, nullptr);
+    report_errors = nullptr;
+  }
+  ErrorCapture(const ErrorCapture&) = delete;
+  ErrorCapture& operator=(const ErrorCapture&) = delete;
+};
+
+std::string FirstLines(const std::string& text) {
+  std::string result = text;
+  while (!result.empty() && (result.back() == '\n' || result.back() == ' ')) result.pop_back();
+  constexpr std::size_t limit = 600;
+  if (result.size() > limit) result = result.substr(0, limit) + "...";
+  return result;
+}
+
+}  // namespace
+
+std::filesystem::path BaseApplication::GenerateHTMLReport(const std::filesystem::path& stylesheet) const {
+  const xsltSecurityPrefsPtr prefs = SecurityPrefs();
+  auto fail = [&](const std::string& reason) {
+    return Error(MorrowfellDLL::Instance().LoadString(1519))
+        .Replace("<File/>", stylesheet.string())
+        .Replace("<Error/>", FirstLines(reason));
+  };
+
+  const std::filesystem::path xml = GenerateXMLReport();
+
+  static std::mutex mutex;  // the libraries' error callbacks are process-wide
+  const std::lock_guard<std::mutex> lock(mutex);
+  std::string errors;
+  const ErrorCapture capture(errors);
+
+  std::unique_ptr<xmlDoc, DocFree> style_doc(xmlReadFile(stylesheet.c_str(), nullptr, safe_parse_options));
+  if (!style_doc) throw fail(errors.empty() ? std::string("not an XML file") : errors);
+  // On success the stylesheet owns its document.
+  std::unique_ptr<xsltStylesheet, StyleFree> style(xsltParseStylesheetDoc(style_doc.get()));
+  if (!style) throw fail(errors.empty() ? std::string("not an XSLT stylesheet") : errors);
+  style_doc.release();
+  if (style->errors > 0) throw fail(errors.empty() ? std::string("not an XSLT stylesheet") : errors);
+
+  std::unique_ptr<xmlDoc, DocFree> input(xmlReadFile(xml.c_str(), nullptr, safe_parse_options));
+  if (!input) {
+    throw fail(xml.string() + ": " + (errors.empty() ? std::string("not an XML file") : errors));
+  }
+
+  std::unique_ptr<xsltTransformContext, ContextFree> context(xsltNewTransformContext(style.get(), input.get()));
+  if (!context) throw fail(errors.empty() ? std::string("out of memory") : errors);
+  xsltSetCtxtSecurityPrefs(prefs, context.get());
+  xsltSetCtxtParseOptions(context.get(), safe_parse_options);
+
+  const std::string title = ReportTitle();
+  const std::string css = FileURL(FindReportFile(StyleSheet()));
+  const std::string date = FormatDate(MessageClockNow());
+  const char* parameters[] = {"title", title.c_str(), "css", css.c_str(), "date", date.c_str(), nullptr};
+  if (xsltQuoteUserParams(context.get(), parameters) != 0) throw fail(errors);
+
+  std::unique_ptr<xmlDoc, DocFree> result(
+      xsltApplyStylesheetUser(style.get(), input.get(), nullptr, nullptr, nullptr, context.get()));
+  if (!result || context->state != XSLT_STATE_OK) {
+    throw fail(errors.empty() ? std::string("the transformation failed") : errors);
+  }
+
+  xmlChar* text = nullptr;
+  int size = 0;
+  if (xsltSaveResultToString(&text, &size, result.get(), style.get()) != 0) {
+    throw fail(errors.empty() ? std::string("the result could not be written") : errors);
+  }
+  const std::string html = text != nullptr ? std::string(reinterpret_cast<const char*>(text), size) : std::string();
+  xmlFree(text);
+
+  const auto folder = CommonAppDataPath() / "Reports";
+  const auto output = folder / (stylesheet.stem().string() + ".html");
+  try {
+    std::filesystem::create_directories(folder);
+    detail::WriteFileAtomically(output, html);
+  } catch (const std::exception& e) {
+    throw fail(output.string() + ": " + e.what());
+  }
+  return output;
+}
+
+}  // namespace Morrowfell
