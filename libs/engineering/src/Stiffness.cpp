@@ -1,6 +1,7 @@
 #include <engineering/Stiffness.h>
 
 #include <engineering/EngineeringDLL.h>
+#include <morrowfell/Units.h>
 #include <platform/Error.h>
 
 #include <algorithm>
@@ -28,13 +29,26 @@ bool Inside(const Q& value, const std::pair<Q, Q>& limits)
     return limits.first <= value && value <= limits.second;
 }
 
+// Moduli are shown in GPa in refusal texts: "1000 GPa" reads better than "1e+12 Pa".
+template <class Q>
+Q Shown(const Q& limit)
+{
+    return limit;
+}
+
+template <>
+Stiffness::Stress Shown(const Stiffness::Stress& limit)
+{
+    return limit.ConvertedTo(SIUnits::GPa);
+}
+
 // Refuses a value outside its limits with the range text of that property.
 template <class Q>
 void Check(const Q& value, const std::pair<Q, Q>& limits, int text)
 {
     if (!Inside(value, limits)) {
-        throw OutOfRangeError(EngineeringDLL::Instance().LoadString(text), std::string(), value, limits.first,
-                              limits.second);
+        throw OutOfRangeError(EngineeringDLL::Instance().LoadString(text), std::string(), value,
+                              Shown(limits.first), Shown(limits.second));
     }
 }
 
