@@ -1,0 +1,170 @@
+// The scenario bases, used the way the product's stage reader and writer use them.
+
+#include <gtest/gtest.h>
+
+#include <engineering/ReferencePoints.h>
+#include <tavml/ScenarioXML.h>
+
+#include "Support.h"
+
+using namespace TavMLTest;
+
+namespace TavMLTest {
+
+class Stage : public ConstructionStage {
+public:
+    using ConstructionStage::ConstructionStage;
+    Stage(const Stage&) = default;
+    std::string Type() const override { return "Test Stage"; }
+    BitmapResource TypeImage(bool large) const override { return CategoryImage(large); }
+    Item* Clone() const override { return new Stage(*this); }
+    void Copy(const Item& other) override { *this = Stage(dynamic_cast<const Stage&>(other)); }
+    Stage& operator=(const Stage& other)
+    {
+        Stage copy(other);
+        Swap(copy);
+        return *this;
+    }
+    // Refuses reference points that are observation points, as a product stage may refuse items.
+    bool InsertElement(std::weak_ptr<Item> element) override
+    {
+        if (std::dynamic_pointer_cast<ObservationPoint>(element.lock()))
+            return false;
+        return ConstructionStage::InsertElement(element);
+    }
+};
+
+class StageWriter : public ScenarioWriter,
+                    public Visitor<const ConstructionStage, int>,
+                    public Visitor<const ConstructionSequence, int> {
+public:
+    explicit StageWriter(ObjectModel& model) : ScenarioWriter(model)
+    {
+        SetBranch(CreateBranch(Branch(), "ConstructionStages"));
+    }
+    static Writer* Create(ObjectModel& model) { return new StageWriter(model); }
+    int Visit(const ConstructionStage& stage) override { return VisitConstructionStage(stage); }
+    int Visit(const ConstructionSequence& sequence) override { return VisitConstructionSequence(sequence); }
+};
+
+class StageReader : public ScenarioReader,
+                    public Visitor<ConstructionStage, int>,
+                    public Visitor<ConstructionSequence, int> {
+public:
+    using ScenarioReader::ScenarioReader;
+    static Reader* Create(ObjectModel& m, std::shared_ptr<BaseDocument> d, const std::filesystem::path& p)
+    {
+        return new StageReader(m, std::move(d), p);
+    }
+    std::shared_ptr<Item> CreateItem(const std::string& name) override
+    {
+        if (name == "Stage")
+            return std::make_shared<Stage>("", "");
+        return std::make_shared<ConstructionSequence>("", "");
+    }
+    int Visit(ConstructionStage& stage) override { return VisitConstructionStage(stage); }
+    int Visit(ConstructionSequence& sequence) override { return VisitConstructionSequence(sequence); }
+};
+
+}  // namespace TavMLTest
+
+namespace {
+
+void RegisterStages()
+{
+    RegisterAll();
+    WriterFactory::Instance().Register("TavMLTest::Stage", &StageWriter::Create);
+    WriterFactory::Instance().Register("Morrowfell::ConstructionSequence", &StageWriter::Create);
+    ReaderFactory::Instance().Register("Morrowfell::Stage", &StageReader::Create);
+    ReaderFactory::Instance().Register("Morrowfell::ConstructionSequence", &StageReader::Create);
+}
+
+}  // namespace
+
+TEST(Scenarios, StagesAndSequencesRoundTripWithTheirElementsByName)
+{
+    RegisterStages();
+    auto datum = std::make_shared<OrdnanceDatum>("Datum 1", "");
+    auto other = std::make_shared<OrdnanceDatum>("Datum 2", "");
+    auto stage = std::make_shared<Stage>("Stage 1", "first");
+    stage->SetDesignSituation(Situation(Situation::accidental));
+    stage->InsertElement(other);
+    stage->InsertElement(datum);
+    {
+        auto gone = std::make_shared<OrdnanceDatum>("Gone", "");
+        stage->InsertElement(gone);  // expires: not written
+    }
+    auto sequence = std::make_shared<ConstructionSequence>("Sequence 1", "all");
+
+    const std::string text = WriteItems({datum, other, stage, sequence});
+    EXPECT_NE(text.find("  <Scenarios>\n    <ConstructionStages>\n      <Stage name=\"Stage 1\">\n"
+                        "        <Item.notes>first</Item.notes>\n"
+                        "        <ConstructionStage.designSituation value=\"2\">Accidental</ConstructionStage.designSituation>\n"
+                        "        <ConstructionStage.element ref=\"Datum 2\" />\n"
+                        "        <ConstructionStage.element ref=\"Datum 1\" />\n"
+                        "      </Stage>\n"
+                        "      <ConstructionSequence name=\"Sequence 1\">\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("Gone"), std::string::npos);
+
+    const auto document = ReadItems(text);
+    ASSERT_EQ(document->Items().size(), 4u);
+    const auto s = std::dynamic_pointer_cast<Stage>(document->Items()[2]);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->Name(), "Stage 1");
+    EXPECT_EQ(s->Notes(), "first");
+    EXPECT_EQ(s->DesignSituation(), Situation(Situation::accidental));
+    ASSERT_EQ(s->Elements().size(), 2u);
+    EXPECT_EQ(s->Elements()[0].lock(), document->Items()[1]);
+    EXPECT_EQ(s->Elements()[1].lock(), document->Items()[0]);
+    const auto q = std::dynamic_pointer_cast<ConstructionSequence>(document->Items()[3]);
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->Notes(), "all");
+}
+
+TEST(Scenarios, SituationByTextAndTheStagesOwnRule)
+{
+    RegisterStages();
+    const std::string text = Project(
+        "<GeometricalObjects><OrdnanceDatum name=\"D\"/><ObservationPoint name=\"P\"/></GeometricalObjects>"
+        "<Scenarios><ConstructionStages><Stage name=\"S\">"
+        "<ConstructionStage.designSituation>Seismic</ConstructionStage.designSituation>"
+        "<ConstructionStage.element ref=\"P\"/><ConstructionStage.element ref=\"D\"/>"
+        "</Stage></ConstructionStages></Scenarios>");
+    const auto document = ReadItems(text);
+    const auto s = std::dynamic_pointer_cast<Stage>(document->Items().back());
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->DesignSituation(), Situation(Situation::seismic));
+    ASSERT_EQ(s->Elements().size(), 1u);  // the stage refused the observation point
+    EXPECT_EQ(s->Elements()[0].lock()->Name(), "D");
+}
+
+TEST(Scenarios, BadStagesNameTheProblem)
+{
+    RegisterStages();
+    const struct {
+        const char* body;
+        const char* expected;
+    } cases[] = {
+        {"<ConstructionStage.designSituation value=\"7\"/>",
+         "The value '7' of 'ConstructionStage.designSituation' is not one of its options"},
+        {"<ConstructionStage.designSituation value=\"x\"/>",
+         "The value 'x' of 'ConstructionStage.designSituation' is not a whole number"},
+        {"<ConstructionStage.designSituation>Sometimes</ConstructionStage.designSituation>",
+         "'Sometimes' is not a design situation"},
+        {"<ConstructionStage.element ref=\"Missing\"/>",
+         "The item 'Missing' that 'ConstructionStage.element' of 'S' refers to is not in the project"},
+    };
+    for (const auto& c : cases) {
+        const std::string text =
+            Project(std::string("<Scenarios><ConstructionStages><Stage name=\"S\">") + c.body + "</Stage></ConstructionStages></Scenarios>");
+        std::string error = "(no error)";
+        try {
+            ReadItems(text);
+        } catch (const Morrowfell::Error& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(error, c.expected) << c.body;
+    }
+}
