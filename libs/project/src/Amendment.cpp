@@ -26,6 +26,19 @@ std::string DateText(const std::chrono::year_month_day& date)
     return text;
 }
 
+// A refused character as the message shows it: printable ASCII as it is, anything else (a control
+// character, a lone byte of a multi-byte sequence) as \xNN, so that the text stays whole and readable.
+std::string CharacterText(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F) {
+        return std::string(1, c);
+    }
+    char text[8];
+    std::snprintf(text, sizeof text, "\\x%02X", byte);
+    return text;
+}
+
 } // namespace
 
 Amendment::Amendment(const std::string& name, const std::string& notes) : ProjectInfo(name, notes), date_(Today()) {}
@@ -59,7 +72,7 @@ bool Amendment::IsValidRevision(char revision) const { return revision == ' ' ||
 void Amendment::SetRevision(char revision)
 {
     if (!IsValidRevision(revision)) {
-        throw Error(ProjectDLL::Instance().LoadString(revision_refused)).Replace("<Value/>", std::string(1, revision));
+        throw Error(ProjectDLL::Instance().LoadString(revision_refused)).Replace("<Value/>", CharacterText(revision));
     }
     revision_ = revision;
 }
