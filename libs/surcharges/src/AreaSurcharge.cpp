@@ -1,0 +1,92 @@
+#include <surcharges/AreaSurcharge.h>
+
+#include "Refusal.h"
+
+#include <morrowfell/Units.h>
+
+namespace Morrowfell {
+
+namespace R = SurchargeRange;
+
+namespace {
+constexpr int y_width_caption = 6534;
+
+Quantity<1, -1, -2> kPa(double value) { return Quantity<1, -1, -2>(value * SIUnits::kPa.SIValue()); }
+SpaceItem::Length metres(double value) { return SpaceItem::Length(value); }
+}  // namespace
+
+AreaSurcharge::AreaSurcharge(const std::string& name, const std::string& notes)
+    : Surcharge(name, notes), magnitude_(kPa(10.0)), xWidth_(metres(1.0)), yWidth_(metres(1.0)) {}
+
+AreaSurcharge::AreaSurcharge(const std::string& name, const Stress& magnitude, const Length& xWidth,
+                             const Length& yWidth, const Length& p1, const Length& p2, const Length& p3,
+                             const Variability& v, const std::string& notes)
+    : Surcharge(name, p1, p2, p3, v, notes), magnitude_(kPa(10.0)), xWidth_(metres(1.0)), yWidth_(metres(1.0)) {
+  SetMagnitude(magnitude);
+  SetXWidth(xWidth);
+  SetYWidth(yWidth);
+}
+
+bool AreaSurcharge::IsValidMagnitude(const Stress& magnitude) const {
+  return R::Inside(magnitude, Stress(), kPa(500.0));
+}
+
+void AreaSurcharge::SetMagnitude(const Stress& magnitude) {
+  R::Test(*this, R::Magnitude(), magnitude, Stress(), kPa(500.0), SIUnits::kPa);
+  magnitude_ = magnitude.InBaseUnits();
+}
+
+bool AreaSurcharge::IsValidXWidth(const Length& width) const {
+  return R::Inside(width, Length(), metres(100.0), true);
+}
+
+void AreaSurcharge::SetXWidth(const Length& width) {
+  R::Test(*this, R::Width(), width, Length(), metres(100.0), SIUnits::m, true);
+  xWidth_ = width.InBaseUnits();
+}
+
+bool AreaSurcharge::IsValidYWidth(const Length& width) const {
+  return R::Inside(width, Length(), metres(100.0), true);
+}
+
+void AreaSurcharge::SetYWidth(const Length& width) {
+  R::Test(*this, R::Own(y_width_caption), width, Length(), metres(100.0), SIUnits::m, true);
+  yWidth_ = width.InBaseUnits();
+}
+
+AreaSurcharge::AreaSurcharge(const AreaSurcharge& other) = default;
+
+AreaSurcharge& AreaSurcharge::operator=(const AreaSurcharge& other) {
+  AreaSurcharge copy(other);
+  Swap(copy);
+  return *this;
+}
+
+AreaSurcharge::~AreaSurcharge() = default;
+
+void AreaSurcharge::Swap(AreaSurcharge& other) {
+  Surcharge::Swap(other);
+  std::swap(magnitude_, other.magnitude_);
+  std::swap(xWidth_, other.xWidth_);
+  std::swap(yWidth_, other.yWidth_);
+}
+
+std::string AreaSurcharge::Type() const { return SurchargesDLL::Instance().LoadString(6511); }
+
+BitmapResource AreaSurcharge::TypeImage(bool large) const {
+  return BitmapResource(6511, SurchargesDLL::Instance(), large);
+}
+
+AreaSurcharge* AreaSurcharge::Clone() const { return new AreaSurcharge(*this); }
+
+void AreaSurcharge::Copy(const Item& other) { *this = dynamic_cast<const AreaSurcharge&>(other); }
+
+int AreaSurcharge::Accept(BaseVisitor& visitor) {
+  return DispatchAccept<AreaSurcharge, Surcharge, DirectAction, Action, SpaceItem>(visitor, *this);
+}
+
+int AreaSurcharge::Accept(BaseVisitor& visitor) const {
+  return DispatchAccept<const AreaSurcharge, const Surcharge, const DirectAction, const Action, const SpaceItem>(visitor, *this);
+}
+
+}  // namespace Morrowfell

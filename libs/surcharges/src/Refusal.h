@@ -1,0 +1,42 @@
+#pragma once
+// Range tests shared by the surcharge setters.
+
+#include <surcharges/Surcharge.h>
+#include <surcharges/SurchargesDLL.h>
+
+#include <engineering/EngineeringDLL.h>
+
+#include <cmath>
+#include <string>
+
+namespace Morrowfell::SurchargeRange {
+
+// Captions of the refused rows.
+inline std::string Magnitude() { return EngineeringDLL::Instance().LoadString(2560); }
+inline std::string Width() { return EngineeringDLL::Instance().LoadString(2555); }
+inline std::string Own(int id) { return SurchargesDLL::Instance().LoadString(id); }
+
+// minimum <= value <= maximum, or minimum < value <= maximum when openBelow.
+template <class Q>
+bool Inside(const Q& value, const Q& minimum, const Q& maximum, bool openBelow = false) {
+  if (std::isnan(value.SIValue())) return false;
+  return (openBelow ? value > minimum : value >= minimum) && value <= maximum;
+}
+
+// Throws the refusal with the three values written in the given unit.
+template <class Q>
+void Test(const Surcharge& item, const std::string& property, const Q& value, const Q& minimum, const Q& maximum,
+          const Q& unit, bool openBelow = false) {
+  if (Inside(value, minimum, maximum, openBelow)) return;
+  throw Surcharge::OutOfRangeError(property, item.Name(), value.ConvertedTo(unit), minimum.ConvertedTo(unit),
+                                   maximum.ConvertedTo(unit), openBelow);
+}
+
+// A whole-number option such as a loading type or a number of storeys.
+inline void TestOption(const Surcharge& item, const std::string& property, long long value, long long minimum,
+                       long long maximum) {
+  if (value < minimum || value > maximum)
+    throw Surcharge::OutOfRangeError(property, item.Name(), value, minimum, maximum);
+}
+
+}  // namespace Morrowfell::SurchargeRange
