@@ -49,6 +49,10 @@ void SpaceItem::Swap(SpaceItem& other)
     std::swap(y_, other.y_);
 }
 
+int SpaceItem::Accept(BaseVisitor& visitor) { return DispatchAccept<SpaceItem>(visitor, *this); }
+
+int SpaceItem::Accept(BaseVisitor& visitor) const { return DispatchAccept<const SpaceItem>(visitor, *this); }
+
 Length SpaceItem::GetX() const { return x_; }
 Length SpaceItem::GetY() const { return y_; }
 Length SpaceItem::GetDepth() const { return depth_; }

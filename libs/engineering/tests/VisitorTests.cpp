@@ -83,3 +83,25 @@ TEST(ReferencePointDispatch, ConstAcceptReachesConstVisitor)
     EXPECT_EQ(item.Accept(recorder), 0);
     EXPECT_TRUE(recorder.calls.empty());
 }
+
+TEST(SpaceItemDispatch, AFamilyWithoutItsOwnAcceptReachesSpaceItemVisitors)
+{
+    struct Family : SpaceItem {
+        Family() : SpaceItem("F", "") {}
+        std::string Type() const override { return "F"; }
+        std::string Kind() const override { return "F"; }
+        std::string Category() const override { return "F"; }
+        BitmapResource CategoryImage(bool) const override { return {}; }
+        BitmapResource KindImage(bool) const override { return {}; }
+        BitmapResource TypeImage(bool) const override { return {}; }
+        Item* Clone() const override { return new Family(*this); }
+        void Copy(const Item&) override {}
+    } family;
+    Item& item = family;
+    Recorder recorder;
+    recorder.space_answer = 0;
+    EXPECT_EQ(item.Accept(recorder), 1);
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"space", "any"}));
+    Stranger stranger;
+    EXPECT_EQ(item.Accept(stranger), 0);
+}

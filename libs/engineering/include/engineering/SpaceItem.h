@@ -32,6 +32,10 @@ public:
 
     void Swap(SpaceItem& other);
 
+    // A visitor of SpaceItem, else the catch-all; concrete classes try their own class first.
+    int Accept(BaseVisitor& visitor) override;
+    int Accept(BaseVisitor& visitor) const override;
+
     Length GetX() const;
     Length GetY() const;
     Length GetDepth() const;
@@ -45,9 +49,10 @@ public:
     // Both coordinates are tested before either is stored.
     void MoveTo(const Length& x, const Length& y);
 
-    bool IsValidDepth(const Length& depth) const;
-    bool IsValidX(const Length& x) const;
-    bool IsValidY(const Length& y) const;
+    // Inside the limits, both ends included.
+    virtual bool IsValidDepth(const Length& depth) const;
+    virtual bool IsValidX(const Length& x) const;
+    virtual bool IsValidY(const Length& y) const;
     // x, y and depth all inside their limits: the IsValid of positioned families.
     bool IsValidPosition() const;
 
