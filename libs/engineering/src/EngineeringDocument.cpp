@@ -28,7 +28,8 @@ std::pair<EngineeringDocument::Length, EngineeringDocument::Length> EngineeringD
 void EngineeringDocument::SetSiteDatum(const Length& level)
 {
     const auto limits = SiteDatumLimits();
-    if (level < limits.first || limits.second < level) {
+    // Written so that a value that compares false with everything (NaN) is refused too.
+    if (!(limits.first <= level && level <= limits.second)) {
         throw OutOfRangeError(EngineeringDLL::Instance().LoadString(datum_range), std::string(), level,
                               limits.first, limits.second);
     }

@@ -14,7 +14,13 @@ Situation::UnknownSituationError::UnknownSituationError(const std::string& name)
     Replace("<Name/>", name);
 }
 
-Situation::Situation(Persistence persistence) : persistence_(persistence) {}
+// A persistence read from a file may be any number; only 0 to 4 make a situation.
+Situation::Situation(Persistence persistence) : persistence_(persistence)
+{
+    if (static_cast<int>(persistence) < persistent || static_cast<int>(persistence) > end) {
+        throw InvalidArgument("Situation::Situation");
+    }
+}
 
 Situation::Persistence Situation::GetPersistence() const { return persistence_; }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,7 @@ TEST(EngineeringDocument, SiteDatumLimitsAndModifiedFlag)
         {12.5, true, ""},
         {-1000.5, false, "The site datum must be >= -1000 m and <= 10000 m. Value entered = -1000.5 m"},
         {10000.5, false, "The site datum must be >= -1000 m and <= 10000 m. Value entered = 10000.5 m"},
+        {std::nan(""), false, "The site datum must be >= -1000 m and <= 10000 m. Value entered = nan m"},
     };
     for (const auto& c : cases) {
         EngineeringDocument document;

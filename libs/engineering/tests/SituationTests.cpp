@@ -1,5 +1,7 @@
 #include <engineering/Situation.h>
 
+#include <platform/Error.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -67,4 +69,11 @@ TEST(Situation, CopyAndCompare)
     EXPECT_EQ(a, b);
     const Situation c(b);
     EXPECT_EQ(c.GetPersistence(), Situation::transient);
+}
+
+TEST(Situation, PersistenceOutsideTheEnumerationIsRefused)
+{
+    EXPECT_THROW(Situation(static_cast<Situation::Persistence>(5)), InvalidArgument);
+    EXPECT_THROW(Situation(static_cast<Situation::Persistence>(-1)), InvalidArgument);
+    EXPECT_NO_THROW(Situation(static_cast<Situation::Persistence>(4)));
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -59,6 +61,9 @@ const PositionCase position_cases[] = {
      "The depth of 'P 1' must be >= -100 m and <= 1000 m. Value entered = -100.5 m"},
     {Coordinate::depth, 1000.5, false,
      "The depth of 'P 1' must be >= -100 m and <= 1000 m. Value entered = 1000.5 m"},
+    {Coordinate::x, std::nan(""), false, "X must be >= -1000 m and <= 1000 m. Value entered = nan m"},
+    {Coordinate::depth, std::numeric_limits<double>::infinity(), false,
+     "The depth of 'P 1' must be >= -100 m and <= 1000 m. Value entered = inf m"},
 };
 
 } // namespace
@@ -75,6 +80,7 @@ TEST(SpaceItem, PositionLimitsAcceptBothEndsAndRefuseWithTheValueAndLimits)
         if (c.accepted) {
             EXPECT_NO_THROW(Set(point, c.coordinate, Length(c.metres)));
             EXPECT_EQ(Get(point, c.coordinate).SIValue(), c.metres);
+            EXPECT_TRUE(point.IsValid());
         } else {
             try {
                 Set(point, c.coordinate, Length(c.metres));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -151,6 +152,10 @@ TEST(Stiffness, ValidityLimitsOfEverySetter)
         // Within 3000 GPa, but at nu = 0.3 the shear modulus would exceed its own limit.
         {"E", [](Stiffness& s) { s.SetYoungsModulus(Stress(2700.0, SIUnits::GPa)); }, false,
          "Young's modulus must be >= 0 GPa and <= 2600 GPa. Value entered = 2700 GPa"},
+        {"nu NaN", [](Stiffness& s) { s.SetPoissonsRatio(Scalar(std::nan(""))); }, false,
+         "Poisson's ratio must be >= 0 and <= 0.5. Value entered = nan"},
+        {"E NaN", [](Stiffness& s) { s.SetYoungsModulus(Stress(std::nan(""))); }, false,
+         "Young's modulus must be >= 0 GPa and <= 2600 GPa. Value entered = nan Pa"},
         {"dE", [](Stiffness& s) { s.SetYoungsModulusIncrease(Stress(-2.0, SIUnits::MPa)); }, false,
          "The Young's modulus increase must be >= 0 GPa and <= 2600 GPa. Value entered = -2 MPa"},
     };

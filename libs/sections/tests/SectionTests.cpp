@@ -142,6 +142,8 @@ TEST(Sections, ValidityLimitsOfEverySetter)
         {"cust", {"A 100", [](Section& s) { dynamic_cast<CustomSection&>(s).SetArea(Area(100.0)); }, true, ""}},
         {"cust", {"A 100.5", [](Section& s) { dynamic_cast<CustomSection&>(s).SetArea(Area(100.5)); }, false,
                   "Area of 'Cust' must be > 0 m² and <= 100 m². Value entered = 100.5 m²"}},
+        {"cust", {"A NaN", [](Section& s) { dynamic_cast<CustomSection&>(s).SetArea(Area(std::nan(""))); }, false,
+                  "Area of 'Cust' must be > 0 m² and <= 100 m². Value entered = nan m²"}},
         {"cust", {"A 0", [](Section& s) { dynamic_cast<CustomSection&>(s).SetArea(Area(0.0)); }, false,
                   "Area of 'Cust' must be > 0 m² and <= 100 m². Value entered = 0 m²"}},
         {"cust", {"p 100", [](Section& s) { dynamic_cast<CustomSection&>(s).SetCircumference(Length(100.0)); }, true, ""}},

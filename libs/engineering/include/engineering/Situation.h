@@ -17,6 +17,7 @@ public:
         explicit UnknownSituationError(const std::string& name);
     };
 
+    // A value outside 0 to 4: InvalidArgument.
     explicit Situation(Persistence persistence = persistent);
     Situation(const Situation&) = default;
     Situation& operator=(const Situation&) = default;
