@@ -19,7 +19,7 @@ public:
     std::string Description() const;
     void SetDescription(const std::string& description);
 
-    // Kind and category are the same text, so the inspector shows no category row.
+    // Kind and category are the same text, so the property grid shows no separate category row.
     std::string Kind() const override;
     std::string Category() const override;
     BitmapResource KindImage(bool large) const override;
