@@ -1,0 +1,381 @@
+#include "TestSupport.h"
+
+#include <morrowfell/Message.h>
+#include <morrowfell/SignalManager.h>
+
+#include <boost/signals2/connection.hpp>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Morrowfell {
+namespace {
+
+using Testing::NamesDocument;
+using Testing::Plain;
+using Testing::ReadAll;
+using Testing::TemporaryFolder;
+using Testing::TestApplication;
+using Testing::WriteAll;
+
+// Every core signal about documents and items, as text.
+class SignalLog {
+ public:
+  SignalLog() {
+    auto& hub = SignalManager::Instance();
+    auto document = [this](const char* what) {
+      return [this, what](BaseDocumentSignalPtr d) {
+        events.push_back(std::string(what) + (d ? "" : " (null)"));
+        documents.push_back(d);
+      };
+    };
+    auto item = [this](const char* what) {
+      return [this, what](ItemSignalPtr i) { events.push_back(std::string(what) + " " + (i ? i->Name() : "(null)")); };
+    };
+    connections.emplace_back(hub.ConnectToDocumentCreated(document("DocumentCreated")));
+    connections.emplace_back(hub.ConnectToDocumentOpened(document("DocumentOpened")));
+    connections.emplace_back(hub.ConnectToDocumentSaved(document("DocumentSaved")));
+    connections.emplace_back(hub.ConnectToDocumentClosed(document("DocumentClosed")));
+    connections.emplace_back(hub.ConnectToItemCreated(item("ItemCreated")));
+    connections.emplace_back(hub.ConnectToItemDestroyed(item("ItemDestroyed")));
+    connections.emplace_back(hub.ConnectToMessage(
+        [this](MessageSignalPtr m, bool flag) { events.push_back("Message " + m->Text() + (flag ? " true" : " false")); }));
+  }
+  std::vector<std::string> events;
+  std::vector<BaseDocumentSignalPtr> documents;
+  std::vector<boost::signals2::scoped_connection> connections;
+};
+
+// ---- the document's item list
+
+TEST(BaseDocument, CreateNamesNewItemsAfterTheirTypeWithTheSmallestFreeNumber) {
+  SignalLog log;
+  NamesDocument document;
+  const auto prototype = std::make_shared<Plain>("prototype", "Spread Foundation");
+  prototype->SetNotes("from the prototype");
+  const auto first = document.Create(prototype);
+  const auto second = document.Create(prototype);
+  EXPECT_EQ(first->Name(), "Spread Foundation 1");
+  EXPECT_EQ(second->Name(), "Spread Foundation 2");
+  EXPECT_EQ(first->Notes(), "from the prototype");
+  EXPECT_NE(first, prototype);
+  document.RemoveItem(first);
+  EXPECT_EQ(document.Create(prototype)->Name(), "Spread Foundation 1");
+  EXPECT_TRUE(document.IsModified());
+  EXPECT_EQ(log.events, (std::vector<std::string>{"ItemCreated Spread Foundation 1", "ItemCreated Spread Foundation 2",
+                                                  "ItemDestroyed Spread Foundation 1",
+                                                  "ItemCreated Spread Foundation 1"}));
+  EXPECT_THROW(document.Create(nullptr), InternalError);
+}
+
+TEST(BaseDocument, DuplicateAddsAFreshlyNamedCopy) {
+  NamesDocument document;
+  const auto prototype = std::make_shared<Plain>("", "Pad");
+  const auto pad = document.Create(prototype);
+  pad->SetNotes("n");
+  const auto copy = document.Duplicate(pad);
+  EXPECT_EQ(copy->Name(), "Pad 2");
+  EXPECT_EQ(copy->Notes(), "n");
+  EXPECT_EQ(document.Items().size(), 2u);
+}
+
+TEST(BaseDocument, AddRemoveFindAndCarriersWithoutSignals) {
+  SignalLog log;
+  NamesDocument document;
+  auto a = std::make_shared<Plain>("A");
+  auto b = std::make_shared<Plain>("B");
+  document.AddItem(a);
+  document.AddItem(a);  // the same object is not added twice
+  document.AddItem(b, new LeafMessage("added", Message::information));
+  EXPECT_EQ(document.Items().size(), 2u);
+  EXPECT_TRUE(document.IsModified());
+  EXPECT_EQ(document.FindItem("B"), b);
+  EXPECT_EQ(document.FindItem("b"), nullptr);
+  EXPECT_EQ(document.FindItem(""), nullptr);
+  EXPECT_TRUE(document.IsNameUsed("A"));
+  EXPECT_EQ(document.OtherNames(a.get()), (std::vector<std::string>{"B"}));
+  EXPECT_EQ(log.events, (std::vector<std::string>{"Message added true"}));  // AddItem announces no item
+
+  document.RemoveItem(std::make_shared<Plain>("A"));  // another object of that name: nothing
+  EXPECT_EQ(document.Items().size(), 2u);
+
+  NamesDocument carrier;
+  carrier.emits_signals = false;
+  carrier.Create(std::make_shared<Plain>("", "Pad"));
+  carrier.RemoveItem(carrier.Items().front());
+  EXPECT_EQ(log.events.size(), 1u);
+}
+
+TEST(BaseDocument, SortsAreStableAndByteWise) {
+  NamesDocument document;
+  for (const auto& [name, type] : std::vector<std::pair<std::string, std::string>>{
+           {"b", "Soil"}, {"B", "Pad"}, {"a", "Soil"}, {"Ä", "Pad"}, {"A", "Soil"}}) {
+    document.AddItem(std::make_shared<Plain>(name, type));
+  }
+  auto names = [&] {
+    std::string text;
+    for (const auto& item : document.Items()) text += item->Name() + ",";
+    return text;
+  };
+  document.SortItemsByType();
+  EXPECT_EQ(names(), "B,Ä,b,a,A,");
+  document.SortItemsByName();
+  EXPECT_EQ(names(), "A,B,a,b,Ä,");
+}
+
+TEST(BaseDocument, PrintFlagsAndDefaults) {
+  NamesDocument document;
+  for (std::size_t i = 0; i < BaseDocument::no_of_print_flags; ++i) EXPECT_TRUE(document.PrintFlag(i));
+  EXPECT_FALSE(document.PrintFlag(12));
+  document.FlipPrintFlag(3);
+  document.FlipPrintFlag(12);
+  EXPECT_FALSE(document.PrintFlag(3));
+  EXPECT_FALSE(document.PrintFlag(12));
+  document.ClearAllPrintFlags();
+  EXPECT_FALSE(document.PrintFlag(0));
+  document.SetAllPrintFlags();
+  EXPECT_TRUE(document.PrintFlag(11));
+
+  EXPECT_TRUE(document.UseSI());
+  EXPECT_EQ(document.Description(), "Document");
+  EXPECT_EQ(document.Bitmap().Id(), 1506);
+  EXPECT_EQ(document.Icon().Id(), 1500);
+  BaseDocument plain;
+  EXPECT_THROW(plain.WriteFile("x.cvx"), Error);
+  EXPECT_THROW(plain.ReadMemory("", 0), Error);
+  auto invalid = std::make_shared<Plain>("bad");
+  invalid->valid = false;
+  EXPECT_TRUE(plain.Validate());
+  plain.AddItem(invalid);
+  EXPECT_FALSE(plain.Validate());
+}
+
+TEST(BaseDocument, SaveAsRecordsThePathOnlyAfterAWrite) {
+  TemporaryFolder folder;
+  const NamesDocument document;
+  document.SetModified(true);
+  EXPECT_THROW(document.SaveAs(folder.path() / "x.xml"), BaseDocument::NoPathError);
+  EXPECT_TRUE(document.Path().empty());
+  EXPECT_TRUE(document.IsModified());
+  document.SaveAs(folder.path() / "x.cvx");
+  EXPECT_EQ(document.Path(), folder.path() / "x.cvx");
+  EXPECT_FALSE(document.IsModified());
+}
+
+// ---- the application's document life cycle
+
+class Application : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BaseApplication::SetUserFolder(user.path());
+    app = std::make_shared<TestApplication>();
+  }
+  void TearDown() override {
+    app.reset();
+    BaseApplication::SetUserFolder({});
+    BaseApplication::auto_backup = true;
+    BaseApplication::backup_ext = ".bak";
+  }
+  // A modified document named after its file.
+  std::shared_ptr<BaseDocument> ModifiedDocument(const std::string& file) {
+    auto document = app->NewDocument();
+    document->AddItem(std::make_shared<Plain>("Pad 1"));
+    document->SetPath(user.path() / file);
+    return document;
+  }
+
+  TemporaryFolder user;
+  std::shared_ptr<TestApplication> app;
+};
+
+TEST_F(Application, NewOpenSaveCloseEmitTheirSignals) {
+  const auto file = user.path() / "site.cvx";
+  WriteAll(file, "Pad 1\nStrip 1\n");
+  SignalLog log;
+  auto created = app->NewDocument();
+  ASSERT_TRUE(created);
+  EXPECT_EQ(app->GetDocument(), created);
+  EXPECT_FALSE(created->IsModified());
+
+  auto opened = app->OpenDocument(file);  // the new, unmodified project closes without a question
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->Path(), file);
+  EXPECT_FALSE(opened->IsModified());
+  EXPECT_EQ(opened->Items().size(), 2u);
+
+  opened->SetModified(true);
+  app->SaveDocument();
+  EXPECT_FALSE(opened->IsModified());
+
+  EXPECT_TRUE(app->CloseDocument());
+  EXPECT_EQ(app->GetDocument(), nullptr);
+  EXPECT_TRUE(app->CloseDocument());  // nothing open: nothing to do
+  EXPECT_EQ(log.events, (std::vector<std::string>{"DocumentCreated", "DocumentClosed", "DocumentOpened",
+                                                  "DocumentSaved", "DocumentClosed"}));
+  EXPECT_EQ(log.documents[1], created);
+  EXPECT_EQ(log.documents[4], opened);
+}
+
+TEST_F(Application, TheSavePromptDecidesWhatHappensToAModifiedDocument) {
+  struct Case {
+    BaseApplication::SaveAnswer answer;
+    bool closed;
+    int writes;
+  };
+  const Case cases[] = {{BaseApplication::SaveAnswer::cancel, false, 0},
+                        {BaseApplication::SaveAnswer::no, true, 0},
+                        {BaseApplication::SaveAnswer::yes, true, 1}};
+  for (const auto& c : cases) {
+    auto document = std::dynamic_pointer_cast<NamesDocument>(ModifiedDocument("site.cvx"));
+    int asked = 0;
+    app->SetSavePrompt([&](const BaseDocument& asked_about) {
+      EXPECT_EQ(&asked_about, document.get());
+      ++asked;
+      return c.answer;
+    });
+    SignalLog log;
+    EXPECT_EQ(app->CloseDocument(), c.closed);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(document->writes, c.writes);
+    EXPECT_EQ(app->GetDocument() == nullptr, c.closed);
+    EXPECT_EQ(log.events.size(), c.closed ? (c.writes ? 2u : 1u) : 0u);
+    app->SetSavePrompt(nullptr);
+    app->CloseDocument();  // headless default: no
+  }
+}
+
+TEST_F(Application, SavingWithoutAPathPassesNoPathErrorAndKeepsTheDocumentOpen) {
+  auto document = app->NewDocument();
+  document->AddItem(std::make_shared<Plain>("Pad 1"));
+  app->SetSavePrompt([](const BaseDocument&) { return BaseApplication::SaveAnswer::yes; });
+  EXPECT_THROW(app->CloseDocument(), BaseDocument::NoPathError);
+  EXPECT_EQ(app->GetDocument(), document);
+  EXPECT_TRUE(document->IsModified());
+  // The caller's Save As, then the close again.
+  app->SaveDocumentAs(user.path() / "named.cvx");
+  EXPECT_EQ(document->Path(), user.path() / "named.cvx");
+  EXPECT_TRUE(app->CloseDocument());
+}
+
+TEST_F(Application, OpeningWhileThePersonKeepsTheOpenProjectChangesNothing) {
+  const auto file = user.path() / "other.cvx";
+  WriteAll(file, "X\n");
+  auto kept = ModifiedDocument("site.cvx");
+  app->SetSavePrompt([](const BaseDocument&) { return BaseApplication::SaveAnswer::cancel; });
+  SignalLog log;
+  try {
+    app->OpenDocument(file);
+    FAIL() << "the open project was replaced";
+  } catch (const Error& e) {
+    EXPECT_STREQ(e.what(), "The open project was not closed");
+  }
+  EXPECT_EQ(app->GetDocument(), kept);
+  EXPECT_TRUE(log.events.empty());
+  EXPECT_EQ(app->NewDocument(), nullptr);
+  EXPECT_EQ(app->GetDocument(), kept);
+}
+
+TEST_F(Application, OpenGivesEmptyForAMissingFileAndPassesReadErrors) {
+  EXPECT_EQ(app->OpenDocument(user.path() / "missing.cvx"), nullptr);
+  EXPECT_EQ(app->OpenDocument(user.path()), nullptr);  // a folder
+  const auto bad = user.path() / "bad.cvx";
+  WriteAll(bad, "Pad 1\nbad\n");
+  EXPECT_THROW(app->OpenDocument(bad), Error);
+  EXPECT_EQ(app->GetDocument(), nullptr);
+}
+
+TEST_F(Application, ItemSignalsOfTheOpenDocumentMarkItModified) {
+  auto document = app->NewDocument();
+  auto pad = std::make_shared<Plain>("Pad 1");
+  document->AddItem(pad);
+  document->SetModified(false);
+  auto stranger = std::make_shared<Plain>("Elsewhere");
+  SignalManager::Instance().ItemChanged(stranger);
+  EXPECT_FALSE(document->IsModified());
+  pad->SignalItemChanged();
+  EXPECT_TRUE(document->IsModified());
+  document->SetModified(false);
+  SignalManager::Instance().PasteItem();
+  EXPECT_TRUE(document->IsModified());
+}
+
+TEST_F(Application, SaveKeepsABackupOfThePreviousFile) {
+  const auto file = user.path() / "site.cvx";
+  WriteAll(file, "old contents\n");
+  auto document = ModifiedDocument("site.cvx");
+  app->SaveDocument();
+  EXPECT_EQ(ReadAll(user.path() / "site.bak"), "old contents\n");
+  EXPECT_EQ(ReadAll(file), "Pad 1\n");
+
+  BaseApplication::backup_ext = ".old";
+  BaseApplication::auto_backup = false;
+  app->SaveDocument();
+  EXPECT_FALSE(std::filesystem::exists(user.path() / "site.old"));
+}
+
+TEST_F(Application, ExportWritesTheMemoryFormAndLeavesTheDocumentAlone) {
+  auto document = ModifiedDocument("site.cvx");
+  SignalLog log;
+  app->ExportDocument(user.path() / "export.xml");
+  EXPECT_EQ(ReadAll(user.path() / "export.xml"), "Pad 1\n");
+  EXPECT_EQ(document->Path(), user.path() / "site.cvx");
+  EXPECT_TRUE(document->IsModified());
+  EXPECT_TRUE(log.events.empty());
+  try {
+    app->ExportDocument(user.path() / "no such folder" / "export.xml");
+    FAIL() << "an export into a missing folder succeeded";
+  } catch (const Error& e) {
+    EXPECT_NE(std::string(e.what()).find("no such folder/export.xml"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(Application, FactoryKeepsTheFirstPrototypeOfAKey) {
+  BaseApplication::ClearFactory();
+  EXPECT_TRUE(BaseApplication::AddToFactory(new Plain("", "Sand"), ""));
+  EXPECT_TRUE(BaseApplication::AddToFactory(std::make_shared<Plain>("", "Concrete"), "C30/37"));
+  auto second = std::make_shared<Plain>("second", "Sand");
+  EXPECT_FALSE(BaseApplication::AddToFactory(second, ""));
+  EXPECT_FALSE(BaseApplication::AddToFactory(nullptr, "x"));
+  ASSERT_EQ(BaseApplication::factory.size(), 2u);
+  EXPECT_EQ(BaseApplication::factory.begin()->first, "C30/37");
+  EXPECT_NE(BaseApplication::factory.at("Sand"), second);
+  BaseApplication::ClearFactory();
+  EXPECT_TRUE(BaseApplication::factory.empty());
+}
+
+TEST_F(Application, ManualsAndHelpGoToTheInstalledOpener) {
+  TemporaryFolder data;
+  BaseApplication::SetDataFolder(data.path());
+  std::filesystem::create_directories(data.path() / "manuals" / "a b");
+  std::filesystem::create_directories(data.path() / "help");
+  WriteAll(data.path() / "manuals" / "a b" / "QuickStart.pdf", "%PDF");
+  WriteAll(data.path() / "help" / "index.html", "<html/>");
+  app->RegisterManual(std::make_shared<PDF>("QuickStart.pdf", app->ManualsPath() / "a b"));
+  app->RegisterManual(std::make_shared<PDF>("UserManual.pdf", app->ManualsPath()));
+
+  EXPECT_THROW(app->OpenQuickStartGuide(), InternalError);  // no opener installed
+  std::vector<std::string> opened;
+  app->SetURLOpener([&](const std::string& url) { opened.push_back(url); });
+  app->OpenQuickStartGuide();
+  app->OpenHelpTopic(24);
+  app->OpenHelpContents();
+  const std::string data_url = "file://" + data.path().string();
+  EXPECT_EQ(opened, (std::vector<std::string>{data_url + "/manuals/a%20b/QuickStart.pdf",
+                                              data_url + "/help/index.html#topic-24", data_url + "/help/index.html"}));
+  try {
+    app->OpenUserManual();
+    FAIL() << "a missing manual was opened";
+  } catch (const Error& e) {
+    EXPECT_EQ(std::string(e.what()), "The file '" + (data.path() / "manuals" / "UserManual.pdf").string() +
+                                         "' could not be found");
+  }
+  EXPECT_THROW(app->OpenReferenceManual(), Error);  // never registered
+  std::filesystem::remove(data.path() / "help" / "index.html");
+  EXPECT_THROW(app->OpenHelpTopic(1), Error);
+  BaseApplication::SetDataFolder({});
+}
+
+}  // namespace
+}  // namespace Morrowfell
