@@ -1,0 +1,300 @@
+#include <quorvane/BearingCapacityAlgorithm.h>
+
+#include "BearingFormulas.h"
+#include "Texts.h"
+
+#include <quorvane/QuorvaneDLL.h>
+#include <quorvane/VesicBearingCapacityFactors.h>
+
+namespace Morrowfell {
+
+using namespace BearingFormulas;
+
+namespace {
+enum Method : unsigned {
+    user_defined = 0,
+    terzaghi = 1,
+    meyerhof = 2,
+    brinch_hansen = 3,
+    vesic_1973 = 4,
+    vesic_1977 = 5,
+    berezantzev = 6,
+    api = 7,
+    annex_d = 8,
+    method_count = 9
+};
+} // namespace
+
+BearingCapacityAlgorithm::BearingCapacityAlgorithm(const std::string& name, unsigned option, const std::string& notes)
+    : OptionAlgorithm(name, option, notes), custom_nq_(18.40), custom_ny_(20.09), custom_nc_(30.14) {
+    CheckOption();
+}
+
+BearingCapacityAlgorithm::BearingCapacityAlgorithm(const BearingCapacityAlgorithm& other)
+    : OptionAlgorithm(other), custom_nq_(other.custom_nq_), custom_ny_(other.custom_ny_),
+      custom_nc_(other.custom_nc_) {}
+
+void BearingCapacityAlgorithm::Swap(BearingCapacityAlgorithm& other) {
+    OptionAlgorithm::Swap(other);
+    std::swap(custom_nq_, other.custom_nq_);
+    std::swap(custom_ny_, other.custom_ny_);
+    std::swap(custom_nc_, other.custom_nc_);
+}
+
+BearingCapacityAlgorithm& BearingCapacityAlgorithm::operator=(const BearingCapacityAlgorithm& other) {
+    if (this != &other) {
+        BearingCapacityAlgorithm copy(other);
+        Swap(copy);
+    }
+    return *this;
+}
+
+BearingCapacityAlgorithm::~BearingCapacityAlgorithm() = default;
+
+BearingCapacityAlgorithm* BearingCapacityAlgorithm::Clone() const { return new BearingCapacityAlgorithm(*this); }
+
+void BearingCapacityAlgorithm::Copy(const Item& other) { *this = dynamic_cast<const BearingCapacityAlgorithm&>(other); }
+
+int BearingCapacityAlgorithm::Accept(BaseVisitor& visitor) { return DispatchAccept<BearingCapacityAlgorithm, OptionAlgorithm, Algorithm>(visitor, *this); }
+
+int BearingCapacityAlgorithm::Accept(BaseVisitor& visitor) const { return DispatchAccept<const BearingCapacityAlgorithm, const OptionAlgorithm, const  Algorithm>(visitor, *this); }
+
+std::string BearingCapacityAlgorithm::Type() const { return QuorvaneDLL::Instance().LoadString(11510); }
+
+BitmapResource BearingCapacityAlgorithm::TypeImage(bool large) const { return BitmapResource(11501, QuorvaneDLL::Instance(), large); }
+
+std::string BearingCapacityAlgorithm::Description() const { return QuorvaneDLL::Instance().LoadString(11588); }
+
+std::string BearingCapacityAlgorithm::Category() const {
+    return QuorvaneDLL::Instance().LoadString(QuorvaneTexts::category);
+}
+
+CursorResource BearingCapacityAlgorithm::DroppingCursor() const {
+    return CursorResource(QuorvaneTexts::dropping_cursor, QuorvaneDLL::Instance());
+}
+
+CursorResource BearingCapacityAlgorithm::CopyingCursor() const {
+    return CursorResource(QuorvaneTexts::copying_cursor, QuorvaneDLL::Instance());
+}
+
+std::vector<std::string> BearingCapacityAlgorithm::OptionNames() const {
+    const QuorvaneDLL& texts = QuorvaneDLL::Instance();
+    std::vector<std::string> names;
+    for (unsigned k = 0; k < method_count; ++k) {
+        names.push_back(texts.LoadString(QuorvaneTexts::first_option + static_cast<int>(k)));
+    }
+    return names;
+}
+
+double BearingCapacityAlgorithm::CheckedAngle(const Angle& phi) const {
+    if (!(phi >= Angle(0.0) && phi <= Angle(50.0))) {
+        ThrowDomainError(QuorvaneDLL::Instance().LoadString(QuorvaneTexts::domain), phi);
+    }
+    return phi.Radians();
+}
+
+double BearingCapacityAlgorithm::CheckedLength(const Length& length) const {
+    if (!(length > Length(0.0))) {
+        ThrowDomainError(QuorvaneDLL::Instance().LoadString(QuorvaneTexts::domain), length.InBaseUnits());
+    }
+    return length.SIValue();
+}
+
+Algorithm::Scalar BearingCapacityAlgorithm::Nq(const Angle& phi) const {
+    if (Option() == user_defined) return custom_nq_;
+    const double f = CheckedAngle(phi);
+    switch (Option()) {
+    case terzaghi:
+        return Scalar(TerzaghiNq(f));
+    case vesic_1977:
+        return Scalar(Vesic77Nq(f, VesicBearingCapacityFactors::default_k0, VesicBearingCapacityFactors::default_irr));
+    case berezantzev:
+        return Scalar(BerezantzevNq(f));
+    case api:
+        return Scalar(APINq(f));
+    default: // Meyerhof, Brinch Hansen, Vesic (1973) and Annex D share Prandtl's Nq
+        return Scalar(PrandtlNq(f));
+    }
+}
+
+Algorithm::Scalar BearingCapacityAlgorithm::Ny(const Angle& phi) const {
+    if (Option() == user_defined) return custom_ny_;
+    const double f = CheckedAngle(phi);
+    switch (Option()) {
+    case terzaghi:
+        return Scalar(TerzaghiNy(f));
+    case meyerhof:
+        return Scalar(MeyerhofNy(f));
+    case brinch_hansen:
+        return Scalar(HansenNy(f));
+    case vesic_1973:
+        return Scalar(Vesic73Ny(f));
+    case annex_d:
+        return Scalar(AnnexDNy(f));
+    default: // the pile-base methods have no Nγ
+        return Scalar(0.0);
+    }
+}
+
+Algorithm::Scalar BearingCapacityAlgorithm::Nc(const Angle& phi) const {
+    if (Option() == user_defined) return custom_nc_;
+    const double f = CheckedAngle(phi);
+    switch (Option()) {
+    case terzaghi:
+        return Scalar(TerzaghiNc(f));
+    case vesic_1977:
+        return Scalar(Vesic77Nc(f, VesicBearingCapacityFactors::default_irr));
+    case berezantzev:
+        return Scalar(BerezantzevNc(f));
+    case api:
+        return Scalar(9.0);
+    default:
+        return Scalar(PrandtlNc(f));
+    }
+}
+
+Algorithm::Scalar BearingCapacityAlgorithm::Sc(const Angle& phi, const Length& B, const Length& L) const {
+    if (Option() == user_defined) return Scalar(1.0);
+    const double f = CheckedAngle(phi);
+    const double r = ShapeRatio(CheckedLength(B), CheckedLength(L));
+    switch (Option()) {
+    case terzaghi:
+        return Scalar(TerzaghiSc(r));
+    case meyerhof:
+        return Scalar(MeyerhofSc(f, r));
+    case brinch_hansen:
+        return Scalar(HansenSc(f, r));
+    case vesic_1973:
+        return Scalar(1.0 + PrandtlNq(f) / PrandtlNc(f) * r);
+    case annex_d:
+        return Scalar(AnnexDSc(f, r));
+    default:
+        return Scalar(1.0);
+    }
+}
+
+Algorithm::Scalar BearingCapacityAlgorithm::Sq(const Angle& phi, const Length& B, const Length& L) const {
+    if (Option() == user_defined) return Scalar(1.0);
+    const double f = CheckedAngle(phi);
+    const double r = ShapeRatio(CheckedLength(B), CheckedLength(L));
+    switch (Option()) {
+    case meyerhof:
+        return Scalar(MeyerhofSq(f, r));
+    case brinch_hansen:
+        return Scalar(HansenSq(f, r));
+    case vesic_1973:
+        return Scalar(Vesic73Sq(f, r));
+    case annex_d:
+        return Scalar(AnnexDSq(f, r));
+    default: // Terzaghi's sq is 1; the pile-base methods have no shape factors
+        return Scalar(1.0);
+    }
+}
+
+Algorithm::Scalar BearingCapacityAlgorithm::Sy(const Angle& phi, const Length& B, const Length& L) const {
+    if (Option() == user_defined) return Scalar(1.0);
+    const double f = CheckedAngle(phi);
+    const double r = ShapeRatio(CheckedLength(B), CheckedLength(L));
+    switch (Option()) {
+    case terzaghi:
+        return Scalar(TerzaghiSy(r));
+    case meyerhof:
+        return Scalar(MeyerhofSq(f, r));
+    case brinch_hansen:
+    case vesic_1973:
+        return Scalar(HansenSy(r));
+    case annex_d:
+        return Scalar(AnnexDSy(r));
+    default:
+        return Scalar(1.0);
+    }
+}
+
+Algorithm::Scalar BearingCapacityAlgorithm::Dc(const Angle& phi, const Length& D, const Length& B) const {
+    if (Option() == user_defined) return Scalar(1.0);
+    const double f = CheckedAngle(phi);
+    const double b = CheckedLength(B);
+    switch (Option()) {
+    case meyerhof:
+        return Scalar(MeyerhofDc(f, DepthRatio(D.SIValue(), b)));
+    case brinch_hansen:
+        return Scalar(HansenDc(DepthParameter(D.SIValue(), b)));
+    case vesic_1973:
+        return Scalar(Vesic73Dc(f, DepthParameter(D.SIValue(), b)));
+    default: // Terzaghi, Annex D and the pile-base methods have no depth factors
+        return Scalar(1.0);
+    }
+}
+
+Algorithm::Scalar BearingCapacityAlgorithm::Dq(const Angle& phi, const Length& D, const Length& B) const {
+    if (Option() == user_defined) return Scalar(1.0);
+    const double f = CheckedAngle(phi);
+    const double b = CheckedLength(B);
+    switch (Option()) {
+    case meyerhof:
+        return Scalar(MeyerhofDq(f, DepthRatio(D.SIValue(), b)));
+    case brinch_hansen:
+    case vesic_1973:
+        return Scalar(HansenDq(f, DepthParameter(D.SIValue(), b)));
+    default:
+        return Scalar(1.0);
+    }
+}
+
+Algorithm::Scalar BearingCapacityAlgorithm::Dy(const Angle& phi, const Length& D, const Length& B) const {
+    if (Option() == user_defined) return Scalar(1.0);
+    const double f = CheckedAngle(phi);
+    const double b = CheckedLength(B);
+    if (Option() == meyerhof) return Scalar(MeyerhofDq(f, DepthRatio(D.SIValue(), b)));
+    return Scalar(1.0);
+}
+
+Algorithm::Scalar BearingCapacityAlgorithm::CustomNq() const { return custom_nq_; }
+
+Algorithm::Scalar BearingCapacityAlgorithm::CustomNy() const { return custom_ny_; }
+
+Algorithm::Scalar BearingCapacityAlgorithm::CustomNc() const { return custom_nc_; }
+
+bool BearingCapacityAlgorithm::IsValidCustomNq(const Scalar& nq) const {
+    return nq >= Scalar(1.0) && nq <= Scalar(1000.0);
+}
+
+bool BearingCapacityAlgorithm::IsValidCustomNy(const Scalar& ny) const {
+    return ny >= Scalar(0.0) && ny <= Scalar(2000.0);
+}
+
+bool BearingCapacityAlgorithm::IsValidCustomNc(const Scalar& nc) const {
+    return nc > Scalar(0.0) && nc <= Scalar(1000.0);
+}
+
+void BearingCapacityAlgorithm::SetCustomNq(const Scalar& nq) {
+    if (!IsValidCustomNq(nq)) {
+        const QuorvaneDLL& texts = QuorvaneDLL::Instance();
+        ThrowOutOfRange(texts.LoadString(QuorvaneTexts::range), texts.LoadString(QuorvaneTexts::nq_caption),
+                        nq.InBaseUnits(), Scalar(1.0), Scalar(1000.0));
+    }
+    custom_nq_ = nq.InBaseUnits();
+    UseCustomValues();
+}
+
+void BearingCapacityAlgorithm::SetCustomNy(const Scalar& ny) {
+    if (!IsValidCustomNy(ny)) {
+        const QuorvaneDLL& texts = QuorvaneDLL::Instance();
+        ThrowOutOfRange(texts.LoadString(QuorvaneTexts::range), texts.LoadString(QuorvaneTexts::ny_caption),
+                        ny.InBaseUnits(), Scalar(0.0), Scalar(2000.0));
+    }
+    custom_ny_ = ny.InBaseUnits();
+    UseCustomValues();
+}
+
+void BearingCapacityAlgorithm::SetCustomNc(const Scalar& nc) {
+    if (!IsValidCustomNc(nc)) {
+        const QuorvaneDLL& texts = QuorvaneDLL::Instance();
+        ThrowOutOfRange(texts.LoadString(QuorvaneTexts::exclusive_range), texts.LoadString(QuorvaneTexts::nc_caption),
+                        nc.InBaseUnits(), Scalar(0.0), Scalar(1000.0));
+    }
+    custom_nc_ = nc.InBaseUnits();
+    UseCustomValues();
+}
+
+} // namespace Morrowfell
