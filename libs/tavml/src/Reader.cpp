@@ -143,6 +143,17 @@ void Reader::NotAnOption(const std::string& name, const std::string& value) cons
     throw ReadError(Error(Text(11017)).Replace("<Value/>", value).Replace("<Element/>", name).what());
 }
 
+bool Reader::TrySelectOption(const std::string& name, int end, int& out) const
+{
+    long long index = 0;
+    if (!TrySelectInteger(name, index))
+        return false;
+    if (index < 0 || index >= end)
+        NotAnOption(name, std::to_string(index));
+    out = static_cast<int>(index);
+    return true;
+}
+
 bool Reader::TrySelectAngle(const std::string& name, Angle& out) const
 {
     double number = 0;

@@ -1,6 +1,9 @@
 #include "Support.h"
 
+#include <tavml/ActionXML.h>
 #include <tavml/OrdnanceDatumXML.h>
+#include <tavml/ProjectInfoXML.h>
+#include <tavml/SurchargeXML.h>
 
 namespace TavMLTest {
 
@@ -27,6 +30,18 @@ void RegisterAll()
     static const bool done = [] {
         Readers<OrdnanceDatumReader>({"Morrowfell::OrdnanceDatum", "Morrowfell::ObservationPoint"});
         Writers<OrdnanceDatumWriter>({"Morrowfell::OrdnanceDatum", "Morrowfell::ObservationPoint"});
+        Readers<ProjectInfoReader>({"Morrowfell::ConstructionSite", "Morrowfell::Party", "Morrowfell::Amendment"});
+        Writers<ConstructionSiteWriter>({"Morrowfell::ConstructionSite"});
+        Writers<PartyWriter>({"Morrowfell::Party"});
+        Writers<AmendmentWriter>({"Morrowfell::Amendment"});
+        Readers<ActionReader>({"Morrowfell::ForceAction", "Morrowfell::MomentAction", "Morrowfell::CombinationOfActions"});
+        Writers<DirectActionWriter>({"Morrowfell::ForceAction", "Morrowfell::MomentAction"});
+        Writers<CombinationOfActionsWriter>({"Morrowfell::CombinationOfActions"});
+        const auto surcharges = {"Morrowfell::CustomUniformSurcharge", "Morrowfell::HighwaySurcharge",
+                                 "Morrowfell::RailwaySurcharge", "Morrowfell::FootpathSurcharge",
+                                 "Morrowfell::BuildingSurcharge"};
+        Readers<SurchargeReader>(surcharges);
+        Writers<SurchargeWriter>(surcharges);
         return true;
     }();
     (void)done;

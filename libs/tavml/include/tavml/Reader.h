@@ -85,11 +85,16 @@ public:
     std::shared_ptr<BaseDocument> GetDocument() const;
     std::filesystem::path GetPath() const;
 
+    // Refuses an option index that the item does not know.
+    [[noreturn]] void NotAnOption(const std::string& name, const std::string& value) const;
+
+    // The option index of the field (its "value"), checked against [0, end); false when absent.
+    bool TrySelectOption(const std::string& name, int end, int& out) const;
+
 protected:
     // The number and the units of the field's "value" attribute; false when the field is absent.
     bool FieldNumber(const std::string& name, double& number, std::optional<std::string>& units) const;
     [[noreturn]] void UnknownUnit(const std::string& name, const std::string& units) const;
-    [[noreturn]] void NotAnOption(const std::string& name, const std::string& value) const;
     // The name of the item being read, for messages.
     std::string ItemName() const;
     std::shared_ptr<Item> FindItemNamed(const std::string& elementName, const std::string& itemName) const;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <surcharges/UniformSurcharges.h>
+#include <tavml/SpaceItemXML.h>
+
+namespace Morrowfell::XML {
+
+class SurchargeWriter : public SpaceItemWriter,
+                        public Visitor<const CustomUniformSurcharge, int>,
+                        public Visitor<const HighwaySurcharge, int>,
+                        public Visitor<const RailwaySurcharge, int>,
+                        public Visitor<const FootpathSurcharge, int>,
+                        public Visitor<const BuildingSurcharge, int> {
+public:
+    explicit SurchargeWriter(ObjectModel& model);
+    static Writer* Create(ObjectModel& model);
+    int Visit(const CustomUniformSurcharge& item) override;
+    int Visit(const HighwaySurcharge& item) override;
+    int Visit(const RailwaySurcharge& item) override;
+    int Visit(const FootpathSurcharge& item) override;
+    int Visit(const BuildingSurcharge& item) override;
+};
+
+class SurchargeReader : public SpaceItemReader,
+                        public Visitor<CustomUniformSurcharge, int>,
+                        public Visitor<HighwaySurcharge, int>,
+                        public Visitor<RailwaySurcharge, int>,
+                        public Visitor<FootpathSurcharge, int>,
+                        public Visitor<BuildingSurcharge, int> {
+public:
+    SurchargeReader(ObjectModel& model, std::shared_ptr<BaseDocument> document, const std::filesystem::path& path);
+    static Reader* Create(ObjectModel& model, std::shared_ptr<BaseDocument> document, const std::filesystem::path& path);
+    std::shared_ptr<Item> CreateItem(const std::string& elementName) override;
+    int Visit(CustomUniformSurcharge& item) override;
+    int Visit(HighwaySurcharge& item) override;
+    int Visit(RailwaySurcharge& item) override;
+    int Visit(FootpathSurcharge& item) override;
+    int Visit(BuildingSurcharge& item) override;
+
+private:
+    // A whole number that is not negative, for the unsigned setters (which check their own ranges).
+    bool TrySelectUnsigned(const std::string& name, unsigned& out) const;
+};
+
+}  // namespace Morrowfell::XML
