@@ -5,6 +5,8 @@
 #include <morrowfell/Units.h>
 
 #include <cmath>
+#include <locale>
+#include <sstream>
 
 namespace Morrowfell {
 
@@ -14,6 +16,16 @@ constexpr int category_bitmap = 6000;
 constexpr int dropping_cursor = 6000;
 constexpr int copying_cursor = 6001;
 constexpr int range_text = 6080;
+
+// Ten significant digits, so that a value just beyond a limit does not read as the limit itself.
+template <class Q>
+std::string InUnit(const Q& value, const Q& unit) {
+  std::ostringstream out;
+  out.imbue(std::locale::classic());
+  out.precision(10);
+  out << value.ConvertedTo(unit);
+  return out.str();
+}
 }  // namespace
 
 std::string Action::OutOfRangeError::WithProperty(const std::string& text, const std::string& property) {
@@ -67,15 +79,13 @@ int Action::Accept(BaseVisitor& visitor) const {
 void Action::ThrowForceOutOfRange(int propertyText, const Force& value, const Force& limit) const {
   const ActionsDLL& module = ActionsDLL::Instance();
   throw OutOfRangeError(module.LoadString(range_text), module.LoadString(propertyText), Name(),
-                        value.ConvertedTo(SIUnits::kN), (-limit).ConvertedTo(SIUnits::kN),
-                        limit.ConvertedTo(SIUnits::kN));
+                        InUnit(value, SIUnits::kN), InUnit(-limit, SIUnits::kN), InUnit(limit, SIUnits::kN));
 }
 
 void Action::ThrowMomentOutOfRange(int propertyText, const Moment& value, const Moment& limit) const {
   const ActionsDLL& module = ActionsDLL::Instance();
   throw OutOfRangeError(module.LoadString(range_text), module.LoadString(propertyText), Name(),
-                        value.ConvertedTo(SIUnits::kNm), (-limit).ConvertedTo(SIUnits::kNm),
-                        limit.ConvertedTo(SIUnits::kNm));
+                        InUnit(value, SIUnits::kNm), InUnit(-limit, SIUnits::kNm), InUnit(limit, SIUnits::kNm));
 }
 
 }  // namespace Morrowfell
