@@ -35,8 +35,10 @@ namespace {
 
 constexpr int safe_parse_options = XML_PARSE_NONET | XML_PARSE_NOCDATA;
 
-// What went wrong during one report, collected from the libraries' error callbacks.
+// What went wrong during one report, collected from the libraries' error callbacks, and the
+// security refusals, which say best why a report was refused.
 thread_local std::string* report_errors = nullptr;
+thread_local std::string* report_refusals = nullptr;
 
 void CollectError(void* /*context*/, const char* format, ...) {
   if (report_errors == nullptr) return;
@@ -49,11 +51,11 @@ void CollectError(void* /*context*/, const char* format, ...) {
 }
 
 void Refuse(int text, const char* value) {
-  if (report_errors == nullptr) return;
+  if (report_refusals == nullptr) return;
   std::string reason = MorrowfellDLL::Instance().LoadString(text);
   const auto tag = reason.find("<File/>");
   if (tag != std::string::npos) reason.replace(tag, 7, value != nullptr ? value : "");
-  *report_errors += reason + "\n";
+  *report_refusals += reason + "\n";
 }
 
 int ForbidWrite(xsltSecurityPrefsPtr, xsltTransformContextPtr context, const char* value) {
@@ -108,8 +110,9 @@ struct ContextFree {
 // Routes the libraries' error output into the collected text for the scope of one report.
 class ErrorCapture {
  public:
-  explicit ErrorCapture(std::string& errors) {
+  ErrorCapture(std::string& errors, std::string& refusals) {
     report_errors = &errors;
+    report_refusals = &refusals;
     xmlSetGenericErrorFunc(nullptr, CollectError);
     xsltSetGenericErrorFunc(nullptr, CollectError);
   }
@@ -117,14 +120,24 @@ class ErrorCapture {
     xsltSetGenericErrorFunc(nullptr, nullptr);
     xmlSetGenericErrorFunc(nullptr, nullptr);
     report_errors = nullptr;
+    report_refusals = nullptr;
   }
   ErrorCapture(const ErrorCapture&) = delete;
   ErrorCapture& operator=(const ErrorCapture&) = delete;
 };
 
-std::string FirstLines(const std::string& text) {
-  std::string result = text;
-  while (!result.empty() && (result.back() == '\n' || result.back() == ' ')) result.pop_back();
+// The collected lines as one line.
+std::string OneLine(const std::string& text) {
+  std::string result;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    auto end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+    if (!line.empty()) result += (result.empty() ? "" : "; ") + line;
+    start = end + 1;
+  }
   constexpr std::size_t limit = 600;
   if (result.size() > limit) result = result.substr(0, limit) + "...";
   return result;
@@ -134,18 +147,19 @@ std::string FirstLines(const std::string& text) {
 
 std::filesystem::path BaseApplication::GenerateHTMLReport(const std::filesystem::path& stylesheet) const {
   const xsltSecurityPrefsPtr prefs = SecurityPrefs();
+  std::string errors;
+  std::string refusals;
   auto fail = [&](const std::string& reason) {
     return Error(MorrowfellDLL::Instance().LoadString(1519))
         .Replace("<File/>", stylesheet.string())
-        .Replace("<Error/>", FirstLines(reason));
+        .Replace("<Error/>", OneLine(refusals.empty() ? reason : refusals));
   };
 
   const std::filesystem::path xml = GenerateXMLReport();
 
   static std::mutex mutex;  // the libraries' error callbacks are process-wide
   const std::lock_guard<std::mutex> lock(mutex);
-  std::string errors;
-  const ErrorCapture capture(errors);
+  const ErrorCapture capture(errors, refusals);
 
   std::unique_ptr<xmlDoc, DocFree> style_doc(xmlReadFile(stylesheet.c_str(), nullptr, safe_parse_options));
   if (!style_doc) throw fail(errors.empty() ? std::string("not an XML file") : errors);
@@ -173,7 +187,7 @@ std::filesystem::path BaseApplication::GenerateHTMLReport(const std::filesystem:
 
   std::unique_ptr<xmlDoc, DocFree> result(
       xsltApplyStylesheetUser(style.get(), input.get(), nullptr, nullptr, nullptr, context.get()));
-  if (!result || context->state != XSLT_STATE_OK) {
+  if (!result || context->state != XSLT_STATE_OK || !refusals.empty()) {
     throw fail(errors.empty() ? std::string("the transformation failed") : errors);
   }
 

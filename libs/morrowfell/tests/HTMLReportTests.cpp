@@ -1,0 +1,177 @@
+#include "TestSupport.h"
+
+#include <morrowfell/Message.h>
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <string>
+
+namespace Morrowfell {
+namespace {
+
+using Testing::ReadAll;
+using Testing::TemporaryFolder;
+using Testing::TestApplication;
+using Testing::WriteAll;
+
+const char* const xsl_head =
+    "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\"\n"
+    "    xmlns:exsl=\"http://exslt.org/common\" extension-element-prefixes=\"exsl\">\n"
+    "  <xsl:param name=\"title\"/><xsl:param name=\"css\"/><xsl:param name=\"date\"/>\n";
+
+// A listening socket nobody should ever connect to.
+class Listener {
+ public:
+  Listener() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::listen(fd_, 4);
+    socklen_t size = sizeof address;
+    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size);
+    port_ = ntohs(address.sin_port);
+    ::fcntl(fd_, F_SETFL, O_NONBLOCK);
+  }
+  ~Listener() { ::close(fd_); }
+  int port() const { return port_; }
+  bool WasContacted() const {
+    const int client = ::accept(fd_, nullptr, nullptr);
+    if (client < 0) return false;
+    ::close(client);
+    return true;
+  }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+};
+
+std::chrono::system_clock::time_point ReportDay() {
+  std::tm t{};
+  t.tm_year = 126;
+  t.tm_mon = 11;
+  t.tm_mday = 17;
+  t.tm_hour = 12;
+  t.tm_isdst = -1;
+  return std::chrono::system_clock::from_time_t(std::mktime(&t));
+}
+
+class HTMLReport : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BaseApplication::SetUserFolder(user.path());
+    BaseApplication::SetDataFolder(data.path());
+    app = std::make_shared<TestApplication>();
+  }
+  void TearDown() override {
+    app.reset();
+    BaseApplication::SetUserFolder({});
+    BaseApplication::SetDataFolder({});
+  }
+  std::filesystem::path Stylesheet(const std::string& name, const std::string& body) {
+    const auto path = user.path() / name;
+    WriteAll(path, xsl_head + body + "</xsl:stylesheet>\n");
+    return path;
+  }
+  // The report's refusal text, or "" when it was made.
+  std::string Refusal(const std::filesystem::path& stylesheet) {
+    try {
+      app->GenerateHTMLReport(stylesheet);
+      return "";
+    } catch (const Error& e) {
+      return e.what();
+    }
+  }
+
+  TemporaryFolder user;
+  TemporaryFolder data;
+  std::shared_ptr<TestApplication> app;
+};
+
+TEST_F(HTMLReport, TransformsTheXMLReportWithTitleStyleAndDate) {
+  const auto stylesheet = Stylesheet("Summary.xslt",
+                                     "  <xsl:output method=\"html\"/>\n"
+                                     "  <xsl:template match=\"/\"><html><head><title><xsl:value-of select=\"$title\"/>"
+                                     "</title><link rel=\"stylesheet\" href=\"{$css}\"/></head><body>"
+                                     "<p><xsl:value-of select=\"$date\"/></p>"
+                                     "<xsl:for-each select=\"Corvale/Item\"><p><xsl:value-of select=\"@name\"/></p>"
+                                     "</xsl:for-each></body></html></xsl:template>\n");
+  SetMessageClock(ReportDay);
+  const auto output = app->GenerateHTMLReport(stylesheet);
+  SetMessageClock(nullptr);
+  EXPECT_EQ(output, user.path() / "Reports" / "Summary.html");
+  const std::string html = ReadAll(output);
+  EXPECT_NE(html.find("<title>Project Report</title>"), std::string::npos) << html;
+  EXPECT_NE(html.find("href=\"file://" + (data.path() / "reports" / "Report.css").string() + "\""), std::string::npos)
+      << html;
+  EXPECT_NE(html.find("<p>2026-Dec-17</p>"), std::string::npos) << html;
+  EXPECT_NE(html.find("<p>Pad 1</p>"), std::string::npos) << html;
+}
+
+TEST_F(HTMLReport, AStylesheetMayNotWriteFiles) {
+  const auto target = user.path() / "written.txt";
+  const auto stylesheet = Stylesheet("Writer.xslt",
+                                     "  <xsl:template match=\"/\"><exsl:document href=\"" + target.string() +
+                                         "\" method=\"text\">stolen</exsl:document><html/></xsl:template>\n");
+  const std::string refusal = Refusal(stylesheet);
+  EXPECT_EQ(refusal.rfind("The report could not be made from '" + stylesheet.string() + "': ", 0), 0u) << refusal;
+  EXPECT_NE(refusal.find("may not write files"), std::string::npos) << refusal;
+  EXPECT_FALSE(std::filesystem::exists(target));
+  EXPECT_FALSE(std::filesystem::exists(user.path() / "Reports" / "Writer.html"));
+}
+
+TEST_F(HTMLReport, AStylesheetMayNotReachTheNetwork) {
+  Listener listener;
+  const std::string url = "http://127.0.0.1:" + std::to_string(listener.port()) + "/data.xml";
+  const auto reader = Stylesheet("Reader.xslt", "  <xsl:template match=\"/\"><html><xsl:value-of select=\"document('" +
+                                                    url + "')\"/></html></xsl:template>\n");
+  std::string refusal = Refusal(reader);
+  EXPECT_NE(refusal.find("may not use the network"), std::string::npos) << refusal;
+
+  const auto importer = user.path() / "Importer.xslt";
+  WriteAll(importer, "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+                     "<xsl:import href=\"" + url + "\"/></xsl:stylesheet>\n");
+  refusal = Refusal(importer);
+  EXPECT_NE(refusal.find("may not use the network"), std::string::npos) << refusal;
+  EXPECT_FALSE(listener.WasContacted());
+}
+
+TEST_F(HTMLReport, ExternalEntitiesAreNotLoaded) {
+  const auto secret = user.path() / "secret.txt";
+  WriteAll(secret, "TOP-SECRET");
+  const auto path = user.path() / "Entity.xslt";
+  WriteAll(path, "<!DOCTYPE xsl:stylesheet [<!ENTITY e SYSTEM \"file://" + secret.string() + "\">]>\n" + xsl_head +
+                     "  <xsl:template match=\"/\"><html><p>&e;</p></html></xsl:template>\n</xsl:stylesheet>\n");
+  if (Refusal(path).empty()) {
+    EXPECT_EQ(ReadAll(user.path() / "Reports" / "Entity.html").find("TOP-SECRET"), std::string::npos);
+  }
+}
+
+TEST_F(HTMLReport, UnreadableStylesheetsAndReportsAreRefusedByName) {
+  EXPECT_EQ(Refusal(user.path() / "missing.xslt").rfind(
+                "The report could not be made from '" + (user.path() / "missing.xslt").string() + "': ", 0),
+            0u);
+  const auto not_xml = user.path() / "broken.xslt";
+  WriteAll(not_xml, "<xsl:stylesheet");
+  EXPECT_FALSE(Refusal(not_xml).empty());
+  const auto not_xslt = user.path() / "plain.xslt";
+  WriteAll(not_xslt, "<html/>");
+  EXPECT_FALSE(Refusal(not_xslt).empty());
+
+  const auto good = Stylesheet("Good.xslt", "  <xsl:template match=\"/\"><html/></xsl:template>\n");
+  app->xml_report = "<Corvale><unclosed></Corvale>";
+  const std::string refusal = Refusal(good);
+  EXPECT_NE(refusal.find("XMLReport.xml"), std::string::npos) << refusal;
+}
+
+}  // namespace
+}  // namespace Morrowfell
