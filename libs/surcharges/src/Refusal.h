@@ -7,6 +7,8 @@
 #include <engineering/EngineeringDLL.h>
 
 #include <cmath>
+#include <locale>
+#include <sstream>
 #include <string>
 
 namespace Morrowfell::SurchargeRange {
@@ -23,13 +25,23 @@ bool Inside(const Q& value, const Q& minimum, const Q& maximum, bool openBelow =
   return (openBelow ? value > minimum : value >= minimum) && value <= maximum;
 }
 
+// Ten significant digits, so that a value just beyond a limit does not read as the limit itself.
+template <class Q>
+std::string InUnit(const Q& value, const Q& unit) {
+  std::ostringstream out;
+  out.imbue(std::locale::classic());
+  out.precision(10);
+  out << value.ConvertedTo(unit);
+  return out.str();
+}
+
 // Throws the refusal with the three values written in the given unit.
 template <class Q>
 void Test(const Surcharge& item, const std::string& property, const Q& value, const Q& minimum, const Q& maximum,
           const Q& unit, bool openBelow = false) {
   if (Inside(value, minimum, maximum, openBelow)) return;
-  throw Surcharge::OutOfRangeError(property, item.Name(), value.ConvertedTo(unit), minimum.ConvertedTo(unit),
-                                   maximum.ConvertedTo(unit), openBelow);
+  throw Surcharge::OutOfRangeError(property, item.Name(), InUnit(value, unit), InUnit(minimum, unit),
+                                   InUnit(maximum, unit), openBelow);
 }
 
 // A whole-number option such as a loading type or a number of storeys.
