@@ -54,13 +54,19 @@ AlphaAlgorithm* AlphaAlgorithm::Clone() const { return new AlphaAlgorithm(*this)
 
 void AlphaAlgorithm::Copy(const Item& other) { *this = dynamic_cast<const AlphaAlgorithm&>(other); }
 
-int AlphaAlgorithm::Accept(BaseVisitor& visitor) { return DispatchAccept<AlphaAlgorithm, OptionAlgorithm, Algorithm>(visitor, *this); }
+int AlphaAlgorithm::Accept(BaseVisitor& visitor) {
+    return DispatchAccept<AlphaAlgorithm, OptionAlgorithm, Algorithm>(visitor, *this);
+}
 
-int AlphaAlgorithm::Accept(BaseVisitor& visitor) const { return DispatchAccept<const AlphaAlgorithm, const OptionAlgorithm, const  Algorithm>(visitor, *this); }
+int AlphaAlgorithm::Accept(BaseVisitor& visitor) const {
+    return DispatchAccept<const AlphaAlgorithm, const OptionAlgorithm, const Algorithm>(visitor, *this);
+}
 
 std::string AlphaAlgorithm::Type() const { return AlgorithmsDLL::Instance().LoadString(4020); }
 
-BitmapResource AlphaAlgorithm::TypeImage(bool large) const { return BitmapResource(4002, AlgorithmsDLL::Instance(), large); }
+BitmapResource AlphaAlgorithm::TypeImage(bool large) const {
+    return BitmapResource(4002, AlgorithmsDLL::Instance(), large);
+}
 
 std::string AlphaAlgorithm::Description() const { return AlgorithmsDLL::Instance().LoadString(4200); }
 
@@ -82,7 +88,8 @@ Algorithm::Scalar AlphaAlgorithm::operator()(const Stress& cu, const Stress& sig
     switch (Option()) {
     case api:
     case api_with_length_factor: {
-        if (cu < Stress()) ThrowDomainError(AlgorithmsDLL::Instance().LoadString(domain_text), cu.ConvertedTo(SIUnits::kPa));
+        if (cu < Stress())
+            ThrowDomainError(AlgorithmsDLL::Instance().LoadString(domain_text), cu.ConvertedTo(SIUnits::kPa));
         const Scalar alpha = APIAlpha(cu, sigmaV);
         if (Option() == api) return alpha;
         return Scalar(alpha.SIValue() * LengthFactor(slenderness.SIValue()));

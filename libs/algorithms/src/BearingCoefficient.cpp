@@ -45,13 +45,19 @@ BearingCoefficient* BearingCoefficient::Clone() const { return new BearingCoeffi
 
 void BearingCoefficient::Copy(const Item& other) { *this = dynamic_cast<const BearingCoefficient&>(other); }
 
-int BearingCoefficient::Accept(BaseVisitor& visitor) { return DispatchAccept<BearingCoefficient, OptionAlgorithm, Algorithm>(visitor, *this); }
+int BearingCoefficient::Accept(BaseVisitor& visitor) {
+    return DispatchAccept<BearingCoefficient, OptionAlgorithm, Algorithm>(visitor, *this);
+}
 
-int BearingCoefficient::Accept(BaseVisitor& visitor) const { return DispatchAccept<const BearingCoefficient, const OptionAlgorithm, const  Algorithm>(visitor, *this); }
+int BearingCoefficient::Accept(BaseVisitor& visitor) const {
+    return DispatchAccept<const BearingCoefficient, const OptionAlgorithm, const Algorithm>(visitor, *this);
+}
 
 std::string BearingCoefficient::Type() const { return AlgorithmsDLL::Instance().LoadString(4035); }
 
-BitmapResource BearingCoefficient::TypeImage(bool large) const { return BitmapResource(4013, AlgorithmsDLL::Instance(), large); }
+BitmapResource BearingCoefficient::TypeImage(bool large) const {
+    return BitmapResource(4013, AlgorithmsDLL::Instance(), large);
+}
 
 std::string BearingCoefficient::Description() const { return AlgorithmsDLL::Instance().LoadString(4215); }
 

@@ -43,13 +43,19 @@ BetaAlgorithm* BetaAlgorithm::Clone() const { return new BetaAlgorithm(*this); }
 
 void BetaAlgorithm::Copy(const Item& other) { *this = dynamic_cast<const BetaAlgorithm&>(other); }
 
-int BetaAlgorithm::Accept(BaseVisitor& visitor) { return DispatchAccept<BetaAlgorithm, OptionAlgorithm, Algorithm>(visitor, *this); }
+int BetaAlgorithm::Accept(BaseVisitor& visitor) {
+    return DispatchAccept<BetaAlgorithm, OptionAlgorithm, Algorithm>(visitor, *this);
+}
 
-int BetaAlgorithm::Accept(BaseVisitor& visitor) const { return DispatchAccept<const BetaAlgorithm, const OptionAlgorithm, const  Algorithm>(visitor, *this); }
+int BetaAlgorithm::Accept(BaseVisitor& visitor) const {
+    return DispatchAccept<const BetaAlgorithm, const OptionAlgorithm, const Algorithm>(visitor, *this);
+}
 
 std::string BetaAlgorithm::Type() const { return AlgorithmsDLL::Instance().LoadString(4021); }
 
-BitmapResource BetaAlgorithm::TypeImage(bool large) const { return BitmapResource(4003, AlgorithmsDLL::Instance(), large); }
+BitmapResource BetaAlgorithm::TypeImage(bool large) const {
+    return BitmapResource(4003, AlgorithmsDLL::Instance(), large);
+}
 
 std::string BetaAlgorithm::Description() const { return AlgorithmsDLL::Instance().LoadString(4201); }
 

@@ -30,7 +30,8 @@ void LateralEarthPressureCoefficient::Swap(LateralEarthPressureCoefficient& othe
     std::swap(custom_kt_, other.custom_kt_);
 }
 
-LateralEarthPressureCoefficient& LateralEarthPressureCoefficient::operator=(const LateralEarthPressureCoefficient& other) {
+LateralEarthPressureCoefficient& LateralEarthPressureCoefficient::operator=(
+    const LateralEarthPressureCoefficient& other) {
     if (this != &other) {
         LateralEarthPressureCoefficient copy(other);
         Swap(copy);
@@ -40,17 +41,28 @@ LateralEarthPressureCoefficient& LateralEarthPressureCoefficient::operator=(cons
 
 LateralEarthPressureCoefficient::~LateralEarthPressureCoefficient() = default;
 
-LateralEarthPressureCoefficient* LateralEarthPressureCoefficient::Clone() const { return new LateralEarthPressureCoefficient(*this); }
+LateralEarthPressureCoefficient* LateralEarthPressureCoefficient::Clone() const {
+    return new LateralEarthPressureCoefficient(*this);
+}
 
-void LateralEarthPressureCoefficient::Copy(const Item& other) { *this = dynamic_cast<const LateralEarthPressureCoefficient&>(other); }
+void LateralEarthPressureCoefficient::Copy(const Item& other) {
+    *this = dynamic_cast<const LateralEarthPressureCoefficient&>(other);
+}
 
-int LateralEarthPressureCoefficient::Accept(BaseVisitor& visitor) { return DispatchAccept<LateralEarthPressureCoefficient, OptionAlgorithm, Algorithm>(visitor, *this); }
+int LateralEarthPressureCoefficient::Accept(BaseVisitor& visitor) {
+    return DispatchAccept<LateralEarthPressureCoefficient, OptionAlgorithm, Algorithm>(visitor, *this);
+}
 
-int LateralEarthPressureCoefficient::Accept(BaseVisitor& visitor) const { return DispatchAccept<const LateralEarthPressureCoefficient, const OptionAlgorithm, const  Algorithm>(visitor, *this); }
+int LateralEarthPressureCoefficient::Accept(BaseVisitor& visitor) const {
+    return DispatchAccept<const LateralEarthPressureCoefficient, const OptionAlgorithm, const Algorithm>(visitor,
+                                                                                                         *this);
+}
 
 std::string LateralEarthPressureCoefficient::Type() const { return AlgorithmsDLL::Instance().LoadString(4022); }
 
-BitmapResource LateralEarthPressureCoefficient::TypeImage(bool large) const { return BitmapResource(4004, AlgorithmsDLL::Instance(), large); }
+BitmapResource LateralEarthPressureCoefficient::TypeImage(bool large) const {
+    return BitmapResource(4004, AlgorithmsDLL::Instance(), large);
+}
 
 std::string LateralEarthPressureCoefficient::Description() const { return AlgorithmsDLL::Instance().LoadString(4202); }
 

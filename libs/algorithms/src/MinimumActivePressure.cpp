@@ -44,13 +44,19 @@ MinimumActivePressure* MinimumActivePressure::Clone() const { return new Minimum
 
 void MinimumActivePressure::Copy(const Item& other) { *this = dynamic_cast<const MinimumActivePressure&>(other); }
 
-int MinimumActivePressure::Accept(BaseVisitor& visitor) { return DispatchAccept<MinimumActivePressure, OptionAlgorithm, Algorithm>(visitor, *this); }
+int MinimumActivePressure::Accept(BaseVisitor& visitor) {
+    return DispatchAccept<MinimumActivePressure, OptionAlgorithm, Algorithm>(visitor, *this);
+}
 
-int MinimumActivePressure::Accept(BaseVisitor& visitor) const { return DispatchAccept<const MinimumActivePressure, const OptionAlgorithm, const  Algorithm>(visitor, *this); }
+int MinimumActivePressure::Accept(BaseVisitor& visitor) const {
+    return DispatchAccept<const MinimumActivePressure, const OptionAlgorithm, const Algorithm>(visitor, *this);
+}
 
 std::string MinimumActivePressure::Type() const { return AlgorithmsDLL::Instance().LoadString(4029); }
 
-BitmapResource MinimumActivePressure::TypeImage(bool large) const { return BitmapResource(4011, AlgorithmsDLL::Instance(), large); }
+BitmapResource MinimumActivePressure::TypeImage(bool large) const {
+    return BitmapResource(4011, AlgorithmsDLL::Instance(), large);
+}
 
 std::string MinimumActivePressure::Description() const { return AlgorithmsDLL::Instance().LoadString(4209); }
 

@@ -24,13 +24,19 @@ MinimumSurcharge* MinimumSurcharge::Clone() const { return new MinimumSurcharge(
 
 void MinimumSurcharge::Copy(const Item& other) { *this = dynamic_cast<const MinimumSurcharge&>(other); }
 
-int MinimumSurcharge::Accept(BaseVisitor& visitor) { return DispatchAccept<MinimumSurcharge, Algorithm>(visitor, *this); }
+int MinimumSurcharge::Accept(BaseVisitor& visitor) {
+    return DispatchAccept<MinimumSurcharge, Algorithm>(visitor, *this);
+}
 
-int MinimumSurcharge::Accept(BaseVisitor& visitor) const { return DispatchAccept<const MinimumSurcharge, const Algorithm>(visitor, *this); }
+int MinimumSurcharge::Accept(BaseVisitor& visitor) const {
+    return DispatchAccept<const MinimumSurcharge, const Algorithm>(visitor, *this);
+}
 
 std::string MinimumSurcharge::Type() const { return AlgorithmsDLL::Instance().LoadString(4030); }
 
-BitmapResource MinimumSurcharge::TypeImage(bool large) const { return BitmapResource(4012, AlgorithmsDLL::Instance(), large); }
+BitmapResource MinimumSurcharge::TypeImage(bool large) const {
+    return BitmapResource(4012, AlgorithmsDLL::Instance(), large);
+}
 
 std::string MinimumSurcharge::Description() const { return AlgorithmsDLL::Instance().LoadString(4210); }
 

@@ -26,11 +26,15 @@ void ReesePYCurve::Copy(const Item& other) { *this = dynamic_cast<const ReesePYC
 
 int ReesePYCurve::Accept(BaseVisitor& visitor) { return DispatchAccept<ReesePYCurve, Algorithm>(visitor, *this); }
 
-int ReesePYCurve::Accept(BaseVisitor& visitor) const { return DispatchAccept<const ReesePYCurve, const Algorithm>(visitor, *this); }
+int ReesePYCurve::Accept(BaseVisitor& visitor) const {
+    return DispatchAccept<const ReesePYCurve, const Algorithm>(visitor, *this);
+}
 
 std::string ReesePYCurve::Type() const { return AlgorithmsDLL::Instance().LoadString(4037); }
 
-BitmapResource ReesePYCurve::TypeImage(bool large) const { return BitmapResource(4015, AlgorithmsDLL::Instance(), large); }
+BitmapResource ReesePYCurve::TypeImage(bool large) const {
+    return BitmapResource(4015, AlgorithmsDLL::Instance(), large);
+}
 
 std::string ReesePYCurve::Description() const { return AlgorithmsDLL::Instance().LoadString(4217); }
 

@@ -37,13 +37,19 @@ ResidualAdhesionRatio* ResidualAdhesionRatio::Clone() const { return new Residua
 
 void ResidualAdhesionRatio::Copy(const Item& other) { *this = dynamic_cast<const ResidualAdhesionRatio&>(other); }
 
-int ResidualAdhesionRatio::Accept(BaseVisitor& visitor) { return DispatchAccept<ResidualAdhesionRatio, OptionAlgorithm, Algorithm>(visitor, *this); }
+int ResidualAdhesionRatio::Accept(BaseVisitor& visitor) {
+    return DispatchAccept<ResidualAdhesionRatio, OptionAlgorithm, Algorithm>(visitor, *this);
+}
 
-int ResidualAdhesionRatio::Accept(BaseVisitor& visitor) const { return DispatchAccept<const ResidualAdhesionRatio, const OptionAlgorithm, const  Algorithm>(visitor, *this); }
+int ResidualAdhesionRatio::Accept(BaseVisitor& visitor) const {
+    return DispatchAccept<const ResidualAdhesionRatio, const OptionAlgorithm, const Algorithm>(visitor, *this);
+}
 
 std::string ResidualAdhesionRatio::Type() const { return AlgorithmsDLL::Instance().LoadString(4036); }
 
-BitmapResource ResidualAdhesionRatio::TypeImage(bool large) const { return BitmapResource(4014, AlgorithmsDLL::Instance(), large); }
+BitmapResource ResidualAdhesionRatio::TypeImage(bool large) const {
+    return BitmapResource(4014, AlgorithmsDLL::Instance(), large);
+}
 
 std::string ResidualAdhesionRatio::Description() const { return AlgorithmsDLL::Instance().LoadString(4216); }
 

@@ -25,7 +25,9 @@ Scour::Scour(const std::string& name, unsigned option, const std::string& notes)
 }
 
 Scour::Scour(const Scour& other)
-    : OptionAlgorithm(other), width_(other.width_), custom_global_(other.custom_global_),
+    : OptionAlgorithm(other),
+      width_(other.width_),
+      custom_global_(other.custom_global_),
       custom_local_(other.custom_local_) {}
 
 void Scour::Swap(Scour& other) {
@@ -51,7 +53,9 @@ void Scour::Copy(const Item& other) { *this = dynamic_cast<const Scour&>(other);
 
 int Scour::Accept(BaseVisitor& visitor) { return DispatchAccept<Scour, OptionAlgorithm, Algorithm>(visitor, *this); }
 
-int Scour::Accept(BaseVisitor& visitor) const { return DispatchAccept<const Scour, const OptionAlgorithm, const  Algorithm>(visitor, *this); }
+int Scour::Accept(BaseVisitor& visitor) const {
+    return DispatchAccept<const Scour, const OptionAlgorithm, const Algorithm>(visitor, *this);
+}
 
 std::string Scour::Type() const { return AlgorithmsDLL::Instance().LoadString(4026); }
 
@@ -96,9 +100,7 @@ bool Scour::IsValidCustomGlobalDepth(const Length& depth) const {
     return depth >= Length(0.0) && depth <= Length(50.0);
 }
 
-bool Scour::IsValidCustomLocalDepth(const Length& depth) const {
-    return depth >= Length(0.0) && depth <= Length(50.0);
-}
+bool Scour::IsValidCustomLocalDepth(const Length& depth) const { return depth >= Length(0.0) && depth <= Length(50.0); }
 
 void Scour::SetCustomGlobalDepth(const Length& depth) {
     if (!IsValidCustomGlobalDepth(depth)) {
@@ -113,8 +115,8 @@ void Scour::SetCustomGlobalDepth(const Length& depth) {
 void Scour::SetCustomLocalDepth(const Length& depth) {
     if (!IsValidCustomLocalDepth(depth)) {
         const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
-        ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(local_caption), depth.InBaseUnits(),
-                        Length(0.0), Length(50.0));
+        ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(local_caption), depth.InBaseUnits(), Length(0.0),
+                        Length(50.0));
     }
     custom_local_ = depth.InBaseUnits();
     UseCustomValues();

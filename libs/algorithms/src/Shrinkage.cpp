@@ -38,9 +38,13 @@ Shrinkage* Shrinkage::Clone() const { return new Shrinkage(*this); }
 
 void Shrinkage::Copy(const Item& other) { *this = dynamic_cast<const Shrinkage&>(other); }
 
-int Shrinkage::Accept(BaseVisitor& visitor) { return DispatchAccept<Shrinkage, OptionAlgorithm, Algorithm>(visitor, *this); }
+int Shrinkage::Accept(BaseVisitor& visitor) {
+    return DispatchAccept<Shrinkage, OptionAlgorithm, Algorithm>(visitor, *this);
+}
 
-int Shrinkage::Accept(BaseVisitor& visitor) const { return DispatchAccept<const Shrinkage, const OptionAlgorithm, const  Algorithm>(visitor, *this); }
+int Shrinkage::Accept(BaseVisitor& visitor) const {
+    return DispatchAccept<const Shrinkage, const OptionAlgorithm, const Algorithm>(visitor, *this);
+}
 
 std::string Shrinkage::Type() const { return AlgorithmsDLL::Instance().LoadString(4025); }
 

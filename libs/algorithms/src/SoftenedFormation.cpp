@@ -24,13 +24,19 @@ SoftenedFormation* SoftenedFormation::Clone() const { return new SoftenedFormati
 
 void SoftenedFormation::Copy(const Item& other) { *this = dynamic_cast<const SoftenedFormation&>(other); }
 
-int SoftenedFormation::Accept(BaseVisitor& visitor) { return DispatchAccept<SoftenedFormation, Algorithm>(visitor, *this); }
+int SoftenedFormation::Accept(BaseVisitor& visitor) {
+    return DispatchAccept<SoftenedFormation, Algorithm>(visitor, *this);
+}
 
-int SoftenedFormation::Accept(BaseVisitor& visitor) const { return DispatchAccept<const SoftenedFormation, const Algorithm>(visitor, *this); }
+int SoftenedFormation::Accept(BaseVisitor& visitor) const {
+    return DispatchAccept<const SoftenedFormation, const Algorithm>(visitor, *this);
+}
 
 std::string SoftenedFormation::Type() const { return AlgorithmsDLL::Instance().LoadString(4032); }
 
-BitmapResource SoftenedFormation::TypeImage(bool large) const { return BitmapResource(4012, AlgorithmsDLL::Instance(), large); }
+BitmapResource SoftenedFormation::TypeImage(bool large) const {
+    return BitmapResource(4012, AlgorithmsDLL::Instance(), large);
+}
 
 std::string SoftenedFormation::Description() const { return AlgorithmsDLL::Instance().LoadString(4212); }
 

@@ -105,13 +105,20 @@ SkinFrictionLimit* SkinFrictionLimit::Clone() const { return new SkinFrictionLim
 
 void SkinFrictionLimit::Copy(const Item& other) { *this = dynamic_cast<const SkinFrictionLimit&>(other); }
 
-int SkinFrictionLimit::Accept(BaseVisitor& visitor) { return DispatchAccept<SkinFrictionLimit, StressLimit, OptionAlgorithm, Algorithm>(visitor, *this); }
+int SkinFrictionLimit::Accept(BaseVisitor& visitor) {
+    return DispatchAccept<SkinFrictionLimit, StressLimit, OptionAlgorithm, Algorithm>(visitor, *this);
+}
 
-int SkinFrictionLimit::Accept(BaseVisitor& visitor) const { return DispatchAccept<const SkinFrictionLimit, const StressLimit, const  OptionAlgorithm, const  Algorithm>(visitor, *this); }
+int SkinFrictionLimit::Accept(BaseVisitor& visitor) const {
+    return DispatchAccept<const SkinFrictionLimit, const StressLimit, const OptionAlgorithm, const Algorithm>(visitor,
+                                                                                                              *this);
+}
 
 std::string SkinFrictionLimit::Type() const { return AlgorithmsDLL::Instance().LoadString(4027); }
 
-BitmapResource SkinFrictionLimit::TypeImage(bool large) const { return BitmapResource(4009, AlgorithmsDLL::Instance(), large); }
+BitmapResource SkinFrictionLimit::TypeImage(bool large) const {
+    return BitmapResource(4009, AlgorithmsDLL::Instance(), large);
+}
 
 std::string SkinFrictionLimit::Description() const { return AlgorithmsDLL::Instance().LoadString(4207); }
 
@@ -169,13 +176,20 @@ BearingPressureLimit* BearingPressureLimit::Clone() const { return new BearingPr
 
 void BearingPressureLimit::Copy(const Item& other) { *this = dynamic_cast<const BearingPressureLimit&>(other); }
 
-int BearingPressureLimit::Accept(BaseVisitor& visitor) { return DispatchAccept<BearingPressureLimit, StressLimit, OptionAlgorithm, Algorithm>(visitor, *this); }
+int BearingPressureLimit::Accept(BaseVisitor& visitor) {
+    return DispatchAccept<BearingPressureLimit, StressLimit, OptionAlgorithm, Algorithm>(visitor, *this);
+}
 
-int BearingPressureLimit::Accept(BaseVisitor& visitor) const { return DispatchAccept<const BearingPressureLimit, const StressLimit, const  OptionAlgorithm, const  Algorithm>(visitor, *this); }
+int BearingPressureLimit::Accept(BaseVisitor& visitor) const {
+    return DispatchAccept<const BearingPressureLimit, const StressLimit, const OptionAlgorithm, const Algorithm>(
+        visitor, *this);
+}
 
 std::string BearingPressureLimit::Type() const { return AlgorithmsDLL::Instance().LoadString(4028); }
 
-BitmapResource BearingPressureLimit::TypeImage(bool large) const { return BitmapResource(4010, AlgorithmsDLL::Instance(), large); }
+BitmapResource BearingPressureLimit::TypeImage(bool large) const {
+    return BitmapResource(4010, AlgorithmsDLL::Instance(), large);
+}
 
 std::string BearingPressureLimit::Description() const { return AlgorithmsDLL::Instance().LoadString(4208); }
 

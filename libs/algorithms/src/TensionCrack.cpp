@@ -26,11 +26,15 @@ void TensionCrack::Copy(const Item& other) { *this = dynamic_cast<const TensionC
 
 int TensionCrack::Accept(BaseVisitor& visitor) { return DispatchAccept<TensionCrack, Algorithm>(visitor, *this); }
 
-int TensionCrack::Accept(BaseVisitor& visitor) const { return DispatchAccept<const TensionCrack, const Algorithm>(visitor, *this); }
+int TensionCrack::Accept(BaseVisitor& visitor) const {
+    return DispatchAccept<const TensionCrack, const Algorithm>(visitor, *this);
+}
 
 std::string TensionCrack::Type() const { return AlgorithmsDLL::Instance().LoadString(4033); }
 
-BitmapResource TensionCrack::TypeImage(bool large) const { return BitmapResource(4012, AlgorithmsDLL::Instance(), large); }
+BitmapResource TensionCrack::TypeImage(bool large) const {
+    return BitmapResource(4012, AlgorithmsDLL::Instance(), large);
+}
 
 std::string TensionCrack::Description() const { return AlgorithmsDLL::Instance().LoadString(4213); }
 

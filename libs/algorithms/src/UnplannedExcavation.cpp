@@ -24,13 +24,19 @@ UnplannedExcavation* UnplannedExcavation::Clone() const { return new UnplannedEx
 
 void UnplannedExcavation::Copy(const Item& other) { *this = dynamic_cast<const UnplannedExcavation&>(other); }
 
-int UnplannedExcavation::Accept(BaseVisitor& visitor) { return DispatchAccept<UnplannedExcavation, Algorithm>(visitor, *this); }
+int UnplannedExcavation::Accept(BaseVisitor& visitor) {
+    return DispatchAccept<UnplannedExcavation, Algorithm>(visitor, *this);
+}
 
-int UnplannedExcavation::Accept(BaseVisitor& visitor) const { return DispatchAccept<const UnplannedExcavation, const Algorithm>(visitor, *this); }
+int UnplannedExcavation::Accept(BaseVisitor& visitor) const {
+    return DispatchAccept<const UnplannedExcavation, const Algorithm>(visitor, *this);
+}
 
 std::string UnplannedExcavation::Type() const { return AlgorithmsDLL::Instance().LoadString(4031); }
 
-BitmapResource UnplannedExcavation::TypeImage(bool large) const { return BitmapResource(4012, AlgorithmsDLL::Instance(), large); }
+BitmapResource UnplannedExcavation::TypeImage(bool large) const {
+    return BitmapResource(4012, AlgorithmsDLL::Instance(), large);
+}
 
 std::string UnplannedExcavation::Description() const { return AlgorithmsDLL::Instance().LoadString(4211); }
 

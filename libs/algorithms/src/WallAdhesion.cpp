@@ -50,13 +50,19 @@ WallAdhesion* WallAdhesion::Clone() const { return new WallAdhesion(*this); }
 
 void WallAdhesion::Copy(const Item& other) { *this = dynamic_cast<const WallAdhesion&>(other); }
 
-int WallAdhesion::Accept(BaseVisitor& visitor) { return DispatchAccept<WallAdhesion, OptionAlgorithm, Algorithm>(visitor, *this); }
+int WallAdhesion::Accept(BaseVisitor& visitor) {
+    return DispatchAccept<WallAdhesion, OptionAlgorithm, Algorithm>(visitor, *this);
+}
 
-int WallAdhesion::Accept(BaseVisitor& visitor) const { return DispatchAccept<const WallAdhesion, const OptionAlgorithm, const  Algorithm>(visitor, *this); }
+int WallAdhesion::Accept(BaseVisitor& visitor) const {
+    return DispatchAccept<const WallAdhesion, const OptionAlgorithm, const Algorithm>(visitor, *this);
+}
 
 std::string WallAdhesion::Type() const { return AlgorithmsDLL::Instance().LoadString(4024); }
 
-BitmapResource WallAdhesion::TypeImage(bool large) const { return BitmapResource(4006, AlgorithmsDLL::Instance(), large); }
+BitmapResource WallAdhesion::TypeImage(bool large) const {
+    return BitmapResource(4006, AlgorithmsDLL::Instance(), large);
+}
 
 std::string WallAdhesion::Description() const { return AlgorithmsDLL::Instance().LoadString(4204); }
 

@@ -44,13 +44,19 @@ WallFriction* WallFriction::Clone() const { return new WallFriction(*this); }
 
 void WallFriction::Copy(const Item& other) { *this = dynamic_cast<const WallFriction&>(other); }
 
-int WallFriction::Accept(BaseVisitor& visitor) { return DispatchAccept<WallFriction, OptionAlgorithm, Algorithm>(visitor, *this); }
+int WallFriction::Accept(BaseVisitor& visitor) {
+    return DispatchAccept<WallFriction, OptionAlgorithm, Algorithm>(visitor, *this);
+}
 
-int WallFriction::Accept(BaseVisitor& visitor) const { return DispatchAccept<const WallFriction, const OptionAlgorithm, const  Algorithm>(visitor, *this); }
+int WallFriction::Accept(BaseVisitor& visitor) const {
+    return DispatchAccept<const WallFriction, const OptionAlgorithm, const Algorithm>(visitor, *this);
+}
 
 std::string WallFriction::Type() const { return AlgorithmsDLL::Instance().LoadString(4023); }
 
-BitmapResource WallFriction::TypeImage(bool large) const { return BitmapResource(4005, AlgorithmsDLL::Instance(), large); }
+BitmapResource WallFriction::TypeImage(bool large) const {
+    return BitmapResource(4005, AlgorithmsDLL::Instance(), large);
+}
 
 std::string WallFriction::Description() const { return AlgorithmsDLL::Instance().LoadString(4203); }
 

@@ -24,13 +24,19 @@ WesselinkPYCurve* WesselinkPYCurve::Clone() const { return new WesselinkPYCurve(
 
 void WesselinkPYCurve::Copy(const Item& other) { *this = dynamic_cast<const WesselinkPYCurve&>(other); }
 
-int WesselinkPYCurve::Accept(BaseVisitor& visitor) { return DispatchAccept<WesselinkPYCurve, Algorithm>(visitor, *this); }
+int WesselinkPYCurve::Accept(BaseVisitor& visitor) {
+    return DispatchAccept<WesselinkPYCurve, Algorithm>(visitor, *this);
+}
 
-int WesselinkPYCurve::Accept(BaseVisitor& visitor) const { return DispatchAccept<const WesselinkPYCurve, const Algorithm>(visitor, *this); }
+int WesselinkPYCurve::Accept(BaseVisitor& visitor) const {
+    return DispatchAccept<const WesselinkPYCurve, const Algorithm>(visitor, *this);
+}
 
 std::string WesselinkPYCurve::Type() const { return AlgorithmsDLL::Instance().LoadString(4038); }
 
-BitmapResource WesselinkPYCurve::TypeImage(bool large) const { return BitmapResource(4015, AlgorithmsDLL::Instance(), large); }
+BitmapResource WesselinkPYCurve::TypeImage(bool large) const {
+    return BitmapResource(4015, AlgorithmsDLL::Instance(), large);
+}
 
 std::string WesselinkPYCurve::Description() const { return AlgorithmsDLL::Instance().LoadString(4218); }
 

@@ -31,7 +31,9 @@ BearingCapacityAlgorithm::BearingCapacityAlgorithm(const std::string& name, unsi
 }
 
 BearingCapacityAlgorithm::BearingCapacityAlgorithm(const BearingCapacityAlgorithm& other)
-    : OptionAlgorithm(other), custom_nq_(other.custom_nq_), custom_ny_(other.custom_ny_),
+    : OptionAlgorithm(other),
+      custom_nq_(other.custom_nq_),
+      custom_ny_(other.custom_ny_),
       custom_nc_(other.custom_nc_) {}
 
 void BearingCapacityAlgorithm::Swap(BearingCapacityAlgorithm& other) {
@@ -55,13 +57,19 @@ BearingCapacityAlgorithm* BearingCapacityAlgorithm::Clone() const { return new B
 
 void BearingCapacityAlgorithm::Copy(const Item& other) { *this = dynamic_cast<const BearingCapacityAlgorithm&>(other); }
 
-int BearingCapacityAlgorithm::Accept(BaseVisitor& visitor) { return DispatchAccept<BearingCapacityAlgorithm, OptionAlgorithm, Algorithm>(visitor, *this); }
+int BearingCapacityAlgorithm::Accept(BaseVisitor& visitor) {
+    return DispatchAccept<BearingCapacityAlgorithm, OptionAlgorithm, Algorithm>(visitor, *this);
+}
 
-int BearingCapacityAlgorithm::Accept(BaseVisitor& visitor) const { return DispatchAccept<const BearingCapacityAlgorithm, const OptionAlgorithm, const  Algorithm>(visitor, *this); }
+int BearingCapacityAlgorithm::Accept(BaseVisitor& visitor) const {
+    return DispatchAccept<const BearingCapacityAlgorithm, const OptionAlgorithm, const Algorithm>(visitor, *this);
+}
 
 std::string BearingCapacityAlgorithm::Type() const { return QuorvaneDLL::Instance().LoadString(11510); }
 
-BitmapResource BearingCapacityAlgorithm::TypeImage(bool large) const { return BitmapResource(11501, QuorvaneDLL::Instance(), large); }
+BitmapResource BearingCapacityAlgorithm::TypeImage(bool large) const {
+    return BitmapResource(11501, QuorvaneDLL::Instance(), large);
+}
 
 std::string BearingCapacityAlgorithm::Description() const { return QuorvaneDLL::Instance().LoadString(11588); }
 

@@ -74,7 +74,8 @@ double BearingCapacityFactors::CheckedAngle(const Angle& phi) const {
 }
 
 double BearingCapacityFactors::CheckedLength(const Length& length) const {
-    if (!(length > Length(0.0))) ThrowDomainError(QuorvaneDLL::Instance().LoadString(QuorvaneTexts::domain), length.InBaseUnits());
+    if (!(length > Length(0.0)))
+        ThrowDomainError(QuorvaneDLL::Instance().LoadString(QuorvaneTexts::domain), length.InBaseUnits());
     return length.SIValue();
 }
 

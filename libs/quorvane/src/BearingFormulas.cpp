@@ -96,9 +96,7 @@ double MeyerhofNy(double phi) { return (PrandtlNq(phi) - 1.0) * std::tan(1.4 * p
 
 double MeyerhofSc(double phi, double r) { return 1.0 + 0.2 * PassiveCoefficient(phi) * r; }
 
-double MeyerhofSq(double phi, double r) {
-    return phi > 10.0 * degree ? 1.0 + 0.1 * PassiveCoefficient(phi) * r : 1.0;
-}
+double MeyerhofSq(double phi, double r) { return phi > 10.0 * degree ? 1.0 + 0.1 * PassiveCoefficient(phi) * r : 1.0; }
 
 double MeyerhofDc(double phi, double dOverB) { return 1.0 + 0.2 * std::sqrt(PassiveCoefficient(phi)) * dOverB; }
 

@@ -8,13 +8,18 @@ namespace Morrowfell {
 
 using namespace BearingFormulas;
 
-BerezantzevBearingCapacityFactors::BerezantzevBearingCapacityFactors(const std::string& name, const std::string& notes) : BearingCapacityFactors(name, notes) {}
+BerezantzevBearingCapacityFactors::BerezantzevBearingCapacityFactors(const std::string& name, const std::string& notes)
+    : BearingCapacityFactors(name, notes) {}
 
-BerezantzevBearingCapacityFactors::BerezantzevBearingCapacityFactors(const BerezantzevBearingCapacityFactors& other) : BearingCapacityFactors(other) {}
+BerezantzevBearingCapacityFactors::BerezantzevBearingCapacityFactors(const BerezantzevBearingCapacityFactors& other)
+    : BearingCapacityFactors(other) {}
 
-void BerezantzevBearingCapacityFactors::Swap(BerezantzevBearingCapacityFactors& other) { BearingCapacityFactors::Swap(other); }
+void BerezantzevBearingCapacityFactors::Swap(BerezantzevBearingCapacityFactors& other) {
+    BearingCapacityFactors::Swap(other);
+}
 
-BerezantzevBearingCapacityFactors& BerezantzevBearingCapacityFactors::operator=(const BerezantzevBearingCapacityFactors& other) {
+BerezantzevBearingCapacityFactors& BerezantzevBearingCapacityFactors::operator=(
+    const BerezantzevBearingCapacityFactors& other) {
     if (this != &other) {
         BerezantzevBearingCapacityFactors copy(other);
         Swap(copy);
@@ -24,23 +29,38 @@ BerezantzevBearingCapacityFactors& BerezantzevBearingCapacityFactors::operator=(
 
 BerezantzevBearingCapacityFactors::~BerezantzevBearingCapacityFactors() = default;
 
-BerezantzevBearingCapacityFactors* BerezantzevBearingCapacityFactors::Clone() const { return new BerezantzevBearingCapacityFactors(*this); }
+BerezantzevBearingCapacityFactors* BerezantzevBearingCapacityFactors::Clone() const {
+    return new BerezantzevBearingCapacityFactors(*this);
+}
 
-void BerezantzevBearingCapacityFactors::Copy(const Item& other) { *this = dynamic_cast<const BerezantzevBearingCapacityFactors&>(other); }
+void BerezantzevBearingCapacityFactors::Copy(const Item& other) {
+    *this = dynamic_cast<const BerezantzevBearingCapacityFactors&>(other);
+}
 
-int BerezantzevBearingCapacityFactors::Accept(BaseVisitor& visitor) { return DispatchAccept<BerezantzevBearingCapacityFactors, BearingCapacityFactors, Algorithm>(visitor, *this); }
+int BerezantzevBearingCapacityFactors::Accept(BaseVisitor& visitor) {
+    return DispatchAccept<BerezantzevBearingCapacityFactors, BearingCapacityFactors, Algorithm>(visitor, *this);
+}
 
-int BerezantzevBearingCapacityFactors::Accept(BaseVisitor& visitor) const { return DispatchAccept<const BerezantzevBearingCapacityFactors, const BearingCapacityFactors, const  Algorithm>(visitor, *this); }
+int BerezantzevBearingCapacityFactors::Accept(BaseVisitor& visitor) const {
+    return DispatchAccept<const BerezantzevBearingCapacityFactors, const BearingCapacityFactors, const Algorithm>(
+        visitor, *this);
+}
 
 std::string BerezantzevBearingCapacityFactors::Type() const { return QuorvaneDLL::Instance().LoadString(11506); }
 
-BitmapResource BerezantzevBearingCapacityFactors::TypeImage(bool large) const { return BitmapResource(11506, QuorvaneDLL::Instance(), large); }
+BitmapResource BerezantzevBearingCapacityFactors::TypeImage(bool large) const {
+    return BitmapResource(11506, QuorvaneDLL::Instance(), large);
+}
 
 std::string BerezantzevBearingCapacityFactors::Description() const { return QuorvaneDLL::Instance().LoadString(11584); }
 
-Algorithm::Scalar BerezantzevBearingCapacityFactors::Nq(const Angle& phi) const { return Scalar(BerezantzevNq(CheckedAngle(phi))); }
+Algorithm::Scalar BerezantzevBearingCapacityFactors::Nq(const Angle& phi) const {
+    return Scalar(BerezantzevNq(CheckedAngle(phi)));
+}
 
-Algorithm::Scalar BerezantzevBearingCapacityFactors::Nc(const Angle& phi) const { return Scalar(BerezantzevNc(CheckedAngle(phi))); }
+Algorithm::Scalar BerezantzevBearingCapacityFactors::Nc(const Angle& phi) const {
+    return Scalar(BerezantzevNc(CheckedAngle(phi)));
+}
 
 Algorithm::Scalar BerezantzevBearingCapacityFactors::Ny(const Angle& phi) const {
     CheckedAngle(phi);

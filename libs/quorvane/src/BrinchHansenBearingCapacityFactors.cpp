@@ -8,13 +8,19 @@ namespace Morrowfell {
 
 using namespace BearingFormulas;
 
-BrinchHansenBearingCapacityFactors::BrinchHansenBearingCapacityFactors(const std::string& name, const std::string& notes) : BearingCapacityFactors(name, notes) {}
+BrinchHansenBearingCapacityFactors::BrinchHansenBearingCapacityFactors(const std::string& name,
+                                                                       const std::string& notes)
+    : BearingCapacityFactors(name, notes) {}
 
-BrinchHansenBearingCapacityFactors::BrinchHansenBearingCapacityFactors(const BrinchHansenBearingCapacityFactors& other) : BearingCapacityFactors(other) {}
+BrinchHansenBearingCapacityFactors::BrinchHansenBearingCapacityFactors(const BrinchHansenBearingCapacityFactors& other)
+    : BearingCapacityFactors(other) {}
 
-void BrinchHansenBearingCapacityFactors::Swap(BrinchHansenBearingCapacityFactors& other) { BearingCapacityFactors::Swap(other); }
+void BrinchHansenBearingCapacityFactors::Swap(BrinchHansenBearingCapacityFactors& other) {
+    BearingCapacityFactors::Swap(other);
+}
 
-BrinchHansenBearingCapacityFactors& BrinchHansenBearingCapacityFactors::operator=(const BrinchHansenBearingCapacityFactors& other) {
+BrinchHansenBearingCapacityFactors& BrinchHansenBearingCapacityFactors::operator=(
+    const BrinchHansenBearingCapacityFactors& other) {
     if (this != &other) {
         BrinchHansenBearingCapacityFactors copy(other);
         Swap(copy);
@@ -24,25 +30,44 @@ BrinchHansenBearingCapacityFactors& BrinchHansenBearingCapacityFactors::operator
 
 BrinchHansenBearingCapacityFactors::~BrinchHansenBearingCapacityFactors() = default;
 
-BrinchHansenBearingCapacityFactors* BrinchHansenBearingCapacityFactors::Clone() const { return new BrinchHansenBearingCapacityFactors(*this); }
+BrinchHansenBearingCapacityFactors* BrinchHansenBearingCapacityFactors::Clone() const {
+    return new BrinchHansenBearingCapacityFactors(*this);
+}
 
-void BrinchHansenBearingCapacityFactors::Copy(const Item& other) { *this = dynamic_cast<const BrinchHansenBearingCapacityFactors&>(other); }
+void BrinchHansenBearingCapacityFactors::Copy(const Item& other) {
+    *this = dynamic_cast<const BrinchHansenBearingCapacityFactors&>(other);
+}
 
-int BrinchHansenBearingCapacityFactors::Accept(BaseVisitor& visitor) { return DispatchAccept<BrinchHansenBearingCapacityFactors, BearingCapacityFactors, Algorithm>(visitor, *this); }
+int BrinchHansenBearingCapacityFactors::Accept(BaseVisitor& visitor) {
+    return DispatchAccept<BrinchHansenBearingCapacityFactors, BearingCapacityFactors, Algorithm>(visitor, *this);
+}
 
-int BrinchHansenBearingCapacityFactors::Accept(BaseVisitor& visitor) const { return DispatchAccept<const BrinchHansenBearingCapacityFactors, const BearingCapacityFactors, const  Algorithm>(visitor, *this); }
+int BrinchHansenBearingCapacityFactors::Accept(BaseVisitor& visitor) const {
+    return DispatchAccept<const BrinchHansenBearingCapacityFactors, const BearingCapacityFactors, const Algorithm>(
+        visitor, *this);
+}
 
 std::string BrinchHansenBearingCapacityFactors::Type() const { return QuorvaneDLL::Instance().LoadString(11504); }
 
-BitmapResource BrinchHansenBearingCapacityFactors::TypeImage(bool large) const { return BitmapResource(11504, QuorvaneDLL::Instance(), large); }
+BitmapResource BrinchHansenBearingCapacityFactors::TypeImage(bool large) const {
+    return BitmapResource(11504, QuorvaneDLL::Instance(), large);
+}
 
-std::string BrinchHansenBearingCapacityFactors::Description() const { return QuorvaneDLL::Instance().LoadString(11582); }
+std::string BrinchHansenBearingCapacityFactors::Description() const {
+    return QuorvaneDLL::Instance().LoadString(11582);
+}
 
-Algorithm::Scalar BrinchHansenBearingCapacityFactors::Nq(const Angle& phi) const { return Scalar(PrandtlNq(CheckedAngle(phi))); }
+Algorithm::Scalar BrinchHansenBearingCapacityFactors::Nq(const Angle& phi) const {
+    return Scalar(PrandtlNq(CheckedAngle(phi)));
+}
 
-Algorithm::Scalar BrinchHansenBearingCapacityFactors::Nc(const Angle& phi) const { return Scalar(PrandtlNc(CheckedAngle(phi))); }
+Algorithm::Scalar BrinchHansenBearingCapacityFactors::Nc(const Angle& phi) const {
+    return Scalar(PrandtlNc(CheckedAngle(phi)));
+}
 
-Algorithm::Scalar BrinchHansenBearingCapacityFactors::Ny(const Angle& phi) const { return Scalar(HansenNy(CheckedAngle(phi))); }
+Algorithm::Scalar BrinchHansenBearingCapacityFactors::Ny(const Angle& phi) const {
+    return Scalar(HansenNy(CheckedAngle(phi)));
+}
 
 Algorithm::Scalar BrinchHansenBearingCapacityFactors::Sc(const Angle& phi, const Length& B, const Length& L) const {
     const double f = CheckedAngle(phi);

@@ -29,17 +29,28 @@ CustomBearingCapacityFactors& CustomBearingCapacityFactors::operator=(const Cust
 
 CustomBearingCapacityFactors::~CustomBearingCapacityFactors() = default;
 
-CustomBearingCapacityFactors* CustomBearingCapacityFactors::Clone() const { return new CustomBearingCapacityFactors(*this); }
+CustomBearingCapacityFactors* CustomBearingCapacityFactors::Clone() const {
+    return new CustomBearingCapacityFactors(*this);
+}
 
-void CustomBearingCapacityFactors::Copy(const Item& other) { *this = dynamic_cast<const CustomBearingCapacityFactors&>(other); }
+void CustomBearingCapacityFactors::Copy(const Item& other) {
+    *this = dynamic_cast<const CustomBearingCapacityFactors&>(other);
+}
 
-int CustomBearingCapacityFactors::Accept(BaseVisitor& visitor) { return DispatchAccept<CustomBearingCapacityFactors, BearingCapacityFactors, Algorithm>(visitor, *this); }
+int CustomBearingCapacityFactors::Accept(BaseVisitor& visitor) {
+    return DispatchAccept<CustomBearingCapacityFactors, BearingCapacityFactors, Algorithm>(visitor, *this);
+}
 
-int CustomBearingCapacityFactors::Accept(BaseVisitor& visitor) const { return DispatchAccept<const CustomBearingCapacityFactors, const BearingCapacityFactors, const  Algorithm>(visitor, *this); }
+int CustomBearingCapacityFactors::Accept(BaseVisitor& visitor) const {
+    return DispatchAccept<const CustomBearingCapacityFactors, const BearingCapacityFactors, const Algorithm>(visitor,
+                                                                                                             *this);
+}
 
 std::string CustomBearingCapacityFactors::Type() const { return QuorvaneDLL::Instance().LoadString(11509); }
 
-BitmapResource CustomBearingCapacityFactors::TypeImage(bool large) const { return BitmapResource(11509, QuorvaneDLL::Instance(), large); }
+BitmapResource CustomBearingCapacityFactors::TypeImage(bool large) const {
+    return BitmapResource(11509, QuorvaneDLL::Instance(), large);
+}
 
 std::string CustomBearingCapacityFactors::Description() const { return QuorvaneDLL::Instance().LoadString(11587); }
 
@@ -50,11 +61,17 @@ Algorithm::Scalar CustomBearingCapacityFactors::Nc(const Angle& /*phi*/) const {
 
 Algorithm::Scalar CustomBearingCapacityFactors::Ny(const Angle& /*phi*/) const { return ny_; }
 
-bool CustomBearingCapacityFactors::IsValidNq(const Scalar& nq) const { return nq >= Scalar(1.0) && nq <= Scalar(1000.0); }
+bool CustomBearingCapacityFactors::IsValidNq(const Scalar& nq) const {
+    return nq >= Scalar(1.0) && nq <= Scalar(1000.0);
+}
 
-bool CustomBearingCapacityFactors::IsValidNc(const Scalar& nc) const { return nc > Scalar(0.0) && nc <= Scalar(1000.0); }
+bool CustomBearingCapacityFactors::IsValidNc(const Scalar& nc) const {
+    return nc > Scalar(0.0) && nc <= Scalar(1000.0);
+}
 
-bool CustomBearingCapacityFactors::IsValidNy(const Scalar& ny) const { return ny >= Scalar(0.0) && ny <= Scalar(2000.0); }
+bool CustomBearingCapacityFactors::IsValidNy(const Scalar& ny) const {
+    return ny >= Scalar(0.0) && ny <= Scalar(2000.0);
+}
 
 void CustomBearingCapacityFactors::SetNq(const Scalar& nq) {
     if (!IsValidNq(nq)) {

@@ -8,11 +8,15 @@ namespace Morrowfell {
 
 using namespace BearingFormulas;
 
-MeyerhofBearingCapacityFactors::MeyerhofBearingCapacityFactors(const std::string& name, const std::string& notes) : BearingCapacityFactors(name, notes) {}
+MeyerhofBearingCapacityFactors::MeyerhofBearingCapacityFactors(const std::string& name, const std::string& notes)
+    : BearingCapacityFactors(name, notes) {}
 
-MeyerhofBearingCapacityFactors::MeyerhofBearingCapacityFactors(const MeyerhofBearingCapacityFactors& other) : BearingCapacityFactors(other) {}
+MeyerhofBearingCapacityFactors::MeyerhofBearingCapacityFactors(const MeyerhofBearingCapacityFactors& other)
+    : BearingCapacityFactors(other) {}
 
-void MeyerhofBearingCapacityFactors::Swap(MeyerhofBearingCapacityFactors& other) { BearingCapacityFactors::Swap(other); }
+void MeyerhofBearingCapacityFactors::Swap(MeyerhofBearingCapacityFactors& other) {
+    BearingCapacityFactors::Swap(other);
+}
 
 MeyerhofBearingCapacityFactors& MeyerhofBearingCapacityFactors::operator=(const MeyerhofBearingCapacityFactors& other) {
     if (this != &other) {
@@ -24,25 +28,42 @@ MeyerhofBearingCapacityFactors& MeyerhofBearingCapacityFactors::operator=(const 
 
 MeyerhofBearingCapacityFactors::~MeyerhofBearingCapacityFactors() = default;
 
-MeyerhofBearingCapacityFactors* MeyerhofBearingCapacityFactors::Clone() const { return new MeyerhofBearingCapacityFactors(*this); }
+MeyerhofBearingCapacityFactors* MeyerhofBearingCapacityFactors::Clone() const {
+    return new MeyerhofBearingCapacityFactors(*this);
+}
 
-void MeyerhofBearingCapacityFactors::Copy(const Item& other) { *this = dynamic_cast<const MeyerhofBearingCapacityFactors&>(other); }
+void MeyerhofBearingCapacityFactors::Copy(const Item& other) {
+    *this = dynamic_cast<const MeyerhofBearingCapacityFactors&>(other);
+}
 
-int MeyerhofBearingCapacityFactors::Accept(BaseVisitor& visitor) { return DispatchAccept<MeyerhofBearingCapacityFactors, BearingCapacityFactors, Algorithm>(visitor, *this); }
+int MeyerhofBearingCapacityFactors::Accept(BaseVisitor& visitor) {
+    return DispatchAccept<MeyerhofBearingCapacityFactors, BearingCapacityFactors, Algorithm>(visitor, *this);
+}
 
-int MeyerhofBearingCapacityFactors::Accept(BaseVisitor& visitor) const { return DispatchAccept<const MeyerhofBearingCapacityFactors, const BearingCapacityFactors, const  Algorithm>(visitor, *this); }
+int MeyerhofBearingCapacityFactors::Accept(BaseVisitor& visitor) const {
+    return DispatchAccept<const MeyerhofBearingCapacityFactors, const BearingCapacityFactors, const Algorithm>(visitor,
+                                                                                                               *this);
+}
 
 std::string MeyerhofBearingCapacityFactors::Type() const { return QuorvaneDLL::Instance().LoadString(11503); }
 
-BitmapResource MeyerhofBearingCapacityFactors::TypeImage(bool large) const { return BitmapResource(11503, QuorvaneDLL::Instance(), large); }
+BitmapResource MeyerhofBearingCapacityFactors::TypeImage(bool large) const {
+    return BitmapResource(11503, QuorvaneDLL::Instance(), large);
+}
 
 std::string MeyerhofBearingCapacityFactors::Description() const { return QuorvaneDLL::Instance().LoadString(11581); }
 
-Algorithm::Scalar MeyerhofBearingCapacityFactors::Nq(const Angle& phi) const { return Scalar(PrandtlNq(CheckedAngle(phi))); }
+Algorithm::Scalar MeyerhofBearingCapacityFactors::Nq(const Angle& phi) const {
+    return Scalar(PrandtlNq(CheckedAngle(phi)));
+}
 
-Algorithm::Scalar MeyerhofBearingCapacityFactors::Nc(const Angle& phi) const { return Scalar(PrandtlNc(CheckedAngle(phi))); }
+Algorithm::Scalar MeyerhofBearingCapacityFactors::Nc(const Angle& phi) const {
+    return Scalar(PrandtlNc(CheckedAngle(phi)));
+}
 
-Algorithm::Scalar MeyerhofBearingCapacityFactors::Ny(const Angle& phi) const { return Scalar(MeyerhofNy(CheckedAngle(phi))); }
+Algorithm::Scalar MeyerhofBearingCapacityFactors::Ny(const Angle& phi) const {
+    return Scalar(MeyerhofNy(CheckedAngle(phi)));
+}
 
 Algorithm::Scalar MeyerhofBearingCapacityFactors::Sc(const Angle& phi, const Length& B, const Length& L) const {
     const double f = CheckedAngle(phi);

@@ -8,11 +8,15 @@ namespace Morrowfell {
 
 using namespace BearingFormulas;
 
-TerzaghiBearingCapacityFactors::TerzaghiBearingCapacityFactors(const std::string& name, const std::string& notes) : BearingCapacityFactors(name, notes) {}
+TerzaghiBearingCapacityFactors::TerzaghiBearingCapacityFactors(const std::string& name, const std::string& notes)
+    : BearingCapacityFactors(name, notes) {}
 
-TerzaghiBearingCapacityFactors::TerzaghiBearingCapacityFactors(const TerzaghiBearingCapacityFactors& other) : BearingCapacityFactors(other) {}
+TerzaghiBearingCapacityFactors::TerzaghiBearingCapacityFactors(const TerzaghiBearingCapacityFactors& other)
+    : BearingCapacityFactors(other) {}
 
-void TerzaghiBearingCapacityFactors::Swap(TerzaghiBearingCapacityFactors& other) { BearingCapacityFactors::Swap(other); }
+void TerzaghiBearingCapacityFactors::Swap(TerzaghiBearingCapacityFactors& other) {
+    BearingCapacityFactors::Swap(other);
+}
 
 TerzaghiBearingCapacityFactors& TerzaghiBearingCapacityFactors::operator=(const TerzaghiBearingCapacityFactors& other) {
     if (this != &other) {
@@ -24,25 +28,42 @@ TerzaghiBearingCapacityFactors& TerzaghiBearingCapacityFactors::operator=(const 
 
 TerzaghiBearingCapacityFactors::~TerzaghiBearingCapacityFactors() = default;
 
-TerzaghiBearingCapacityFactors* TerzaghiBearingCapacityFactors::Clone() const { return new TerzaghiBearingCapacityFactors(*this); }
+TerzaghiBearingCapacityFactors* TerzaghiBearingCapacityFactors::Clone() const {
+    return new TerzaghiBearingCapacityFactors(*this);
+}
 
-void TerzaghiBearingCapacityFactors::Copy(const Item& other) { *this = dynamic_cast<const TerzaghiBearingCapacityFactors&>(other); }
+void TerzaghiBearingCapacityFactors::Copy(const Item& other) {
+    *this = dynamic_cast<const TerzaghiBearingCapacityFactors&>(other);
+}
 
-int TerzaghiBearingCapacityFactors::Accept(BaseVisitor& visitor) { return DispatchAccept<TerzaghiBearingCapacityFactors, BearingCapacityFactors, Algorithm>(visitor, *this); }
+int TerzaghiBearingCapacityFactors::Accept(BaseVisitor& visitor) {
+    return DispatchAccept<TerzaghiBearingCapacityFactors, BearingCapacityFactors, Algorithm>(visitor, *this);
+}
 
-int TerzaghiBearingCapacityFactors::Accept(BaseVisitor& visitor) const { return DispatchAccept<const TerzaghiBearingCapacityFactors, const BearingCapacityFactors, const  Algorithm>(visitor, *this); }
+int TerzaghiBearingCapacityFactors::Accept(BaseVisitor& visitor) const {
+    return DispatchAccept<const TerzaghiBearingCapacityFactors, const BearingCapacityFactors, const Algorithm>(visitor,
+                                                                                                               *this);
+}
 
 std::string TerzaghiBearingCapacityFactors::Type() const { return QuorvaneDLL::Instance().LoadString(11502); }
 
-BitmapResource TerzaghiBearingCapacityFactors::TypeImage(bool large) const { return BitmapResource(11502, QuorvaneDLL::Instance(), large); }
+BitmapResource TerzaghiBearingCapacityFactors::TypeImage(bool large) const {
+    return BitmapResource(11502, QuorvaneDLL::Instance(), large);
+}
 
 std::string TerzaghiBearingCapacityFactors::Description() const { return QuorvaneDLL::Instance().LoadString(11580); }
 
-Algorithm::Scalar TerzaghiBearingCapacityFactors::Nq(const Angle& phi) const { return Scalar(TerzaghiNq(CheckedAngle(phi))); }
+Algorithm::Scalar TerzaghiBearingCapacityFactors::Nq(const Angle& phi) const {
+    return Scalar(TerzaghiNq(CheckedAngle(phi)));
+}
 
-Algorithm::Scalar TerzaghiBearingCapacityFactors::Nc(const Angle& phi) const { return Scalar(TerzaghiNc(CheckedAngle(phi))); }
+Algorithm::Scalar TerzaghiBearingCapacityFactors::Nc(const Angle& phi) const {
+    return Scalar(TerzaghiNc(CheckedAngle(phi)));
+}
 
-Algorithm::Scalar TerzaghiBearingCapacityFactors::Ny(const Angle& phi) const { return Scalar(TerzaghiNy(CheckedAngle(phi))); }
+Algorithm::Scalar TerzaghiBearingCapacityFactors::Ny(const Angle& phi) const {
+    return Scalar(TerzaghiNy(CheckedAngle(phi)));
+}
 
 Algorithm::Scalar TerzaghiBearingCapacityFactors::Sc(const Angle& phi, const Length& B, const Length& L) const {
     CheckedAngle(phi);

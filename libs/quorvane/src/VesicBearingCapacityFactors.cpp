@@ -35,17 +35,28 @@ VesicBearingCapacityFactors& VesicBearingCapacityFactors::operator=(const VesicB
 
 VesicBearingCapacityFactors::~VesicBearingCapacityFactors() = default;
 
-VesicBearingCapacityFactors* VesicBearingCapacityFactors::Clone() const { return new VesicBearingCapacityFactors(*this); }
+VesicBearingCapacityFactors* VesicBearingCapacityFactors::Clone() const {
+    return new VesicBearingCapacityFactors(*this);
+}
 
-void VesicBearingCapacityFactors::Copy(const Item& other) { *this = dynamic_cast<const VesicBearingCapacityFactors&>(other); }
+void VesicBearingCapacityFactors::Copy(const Item& other) {
+    *this = dynamic_cast<const VesicBearingCapacityFactors&>(other);
+}
 
-int VesicBearingCapacityFactors::Accept(BaseVisitor& visitor) { return DispatchAccept<VesicBearingCapacityFactors, BearingCapacityFactors, Algorithm>(visitor, *this); }
+int VesicBearingCapacityFactors::Accept(BaseVisitor& visitor) {
+    return DispatchAccept<VesicBearingCapacityFactors, BearingCapacityFactors, Algorithm>(visitor, *this);
+}
 
-int VesicBearingCapacityFactors::Accept(BaseVisitor& visitor) const { return DispatchAccept<const VesicBearingCapacityFactors, const BearingCapacityFactors, const  Algorithm>(visitor, *this); }
+int VesicBearingCapacityFactors::Accept(BaseVisitor& visitor) const {
+    return DispatchAccept<const VesicBearingCapacityFactors, const BearingCapacityFactors, const Algorithm>(visitor,
+                                                                                                            *this);
+}
 
 std::string VesicBearingCapacityFactors::Type() const { return QuorvaneDLL::Instance().LoadString(11505); }
 
-BitmapResource VesicBearingCapacityFactors::TypeImage(bool large) const { return BitmapResource(11505, QuorvaneDLL::Instance(), large); }
+BitmapResource VesicBearingCapacityFactors::TypeImage(bool large) const {
+    return BitmapResource(11505, QuorvaneDLL::Instance(), large);
+}
 
 std::string VesicBearingCapacityFactors::Description() const { return QuorvaneDLL::Instance().LoadString(11583); }
 

@@ -10,14 +10,16 @@
 
 namespace Morrowfell {
 
-ActiveCoefficients::ActiveCoefficients(const std::string& name, const std::string& notes) : ActiveCoefficients(name, 1, notes) {}
+ActiveCoefficients::ActiveCoefficients(const std::string& name, const std::string& notes)
+    : ActiveCoefficients(name, 1, notes) {}
 
 ActiveCoefficients::ActiveCoefficients(const std::string& name, unsigned option, const std::string& notes)
     : LimitingCoefficients(name, option, notes), custom_ka_(0.33), custom_kac_(1.15) {
     CheckOption();
 }
 
-ActiveCoefficients::ActiveCoefficients(const ActiveCoefficients& other) : LimitingCoefficients(other), custom_ka_(other.custom_ka_), custom_kac_(other.custom_kac_) {}
+ActiveCoefficients::ActiveCoefficients(const ActiveCoefficients& other)
+    : LimitingCoefficients(other), custom_ka_(other.custom_ka_), custom_kac_(other.custom_kac_) {}
 
 void ActiveCoefficients::Swap(ActiveCoefficients& other) {
     LimitingCoefficients::Swap(other);
@@ -39,13 +41,20 @@ ActiveCoefficients* ActiveCoefficients::Clone() const { return new ActiveCoeffic
 
 void ActiveCoefficients::Copy(const Item& other) { *this = dynamic_cast<const ActiveCoefficients&>(other); }
 
-int ActiveCoefficients::Accept(BaseVisitor& visitor) { return DispatchAccept<ActiveCoefficients, LimitingCoefficients, OptionAlgorithm, Algorithm>(visitor, *this); }
+int ActiveCoefficients::Accept(BaseVisitor& visitor) {
+    return DispatchAccept<ActiveCoefficients, LimitingCoefficients, OptionAlgorithm, Algorithm>(visitor, *this);
+}
 
-int ActiveCoefficients::Accept(BaseVisitor& visitor) const { return DispatchAccept<const ActiveCoefficients, const LimitingCoefficients, const  OptionAlgorithm, const  Algorithm>(visitor, *this); }
+int ActiveCoefficients::Accept(BaseVisitor& visitor) const {
+    return DispatchAccept<const ActiveCoefficients, const LimitingCoefficients, const OptionAlgorithm, const Algorithm>(
+        visitor, *this);
+}
 
 std::string ActiveCoefficients::Type() const { return TilvernDLL::Instance().LoadString(5502); }
 
-BitmapResource ActiveCoefficients::TypeImage(bool large) const { return BitmapResource(5501, TilvernDLL::Instance(), large); }
+BitmapResource ActiveCoefficients::TypeImage(bool large) const {
+    return BitmapResource(5501, TilvernDLL::Instance(), large);
+}
 
 std::string ActiveCoefficients::Description() const { return TilvernDLL::Instance().LoadString(5560); }
 

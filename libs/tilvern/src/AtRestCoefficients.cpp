@@ -9,14 +9,16 @@
 
 namespace Morrowfell {
 
-AtRestCoefficients::AtRestCoefficients(const std::string& name, const std::string& notes) : AtRestCoefficients(name, 1, notes) {}
+AtRestCoefficients::AtRestCoefficients(const std::string& name, const std::string& notes)
+    : AtRestCoefficients(name, 1, notes) {}
 
 AtRestCoefficients::AtRestCoefficients(const std::string& name, unsigned option, const std::string& notes)
     : LimitingCoefficients(name, option, notes), custom_k0_(0.5) {
     CheckOption();
 }
 
-AtRestCoefficients::AtRestCoefficients(const AtRestCoefficients& other) : LimitingCoefficients(other), custom_k0_(other.custom_k0_) {}
+AtRestCoefficients::AtRestCoefficients(const AtRestCoefficients& other)
+    : LimitingCoefficients(other), custom_k0_(other.custom_k0_) {}
 
 void AtRestCoefficients::Swap(AtRestCoefficients& other) {
     LimitingCoefficients::Swap(other);
@@ -37,13 +39,20 @@ AtRestCoefficients* AtRestCoefficients::Clone() const { return new AtRestCoeffic
 
 void AtRestCoefficients::Copy(const Item& other) { *this = dynamic_cast<const AtRestCoefficients&>(other); }
 
-int AtRestCoefficients::Accept(BaseVisitor& visitor) { return DispatchAccept<AtRestCoefficients, LimitingCoefficients, OptionAlgorithm, Algorithm>(visitor, *this); }
+int AtRestCoefficients::Accept(BaseVisitor& visitor) {
+    return DispatchAccept<AtRestCoefficients, LimitingCoefficients, OptionAlgorithm, Algorithm>(visitor, *this);
+}
 
-int AtRestCoefficients::Accept(BaseVisitor& visitor) const { return DispatchAccept<const AtRestCoefficients, const LimitingCoefficients, const  OptionAlgorithm, const  Algorithm>(visitor, *this); }
+int AtRestCoefficients::Accept(BaseVisitor& visitor) const {
+    return DispatchAccept<const AtRestCoefficients, const LimitingCoefficients, const OptionAlgorithm, const Algorithm>(
+        visitor, *this);
+}
 
 std::string AtRestCoefficients::Type() const { return TilvernDLL::Instance().LoadString(5504); }
 
-BitmapResource AtRestCoefficients::TypeImage(bool large) const { return BitmapResource(5503, TilvernDLL::Instance(), large); }
+BitmapResource AtRestCoefficients::TypeImage(bool large) const {
+    return BitmapResource(5503, TilvernDLL::Instance(), large);
+}
 
 std::string AtRestCoefficients::Description() const { return TilvernDLL::Instance().LoadString(5562); }
 
@@ -57,7 +66,8 @@ Algorithm::Scalar AtRestCoefficients::K0(const Angle& phi, const Scalar& ocr) co
     if (Option() == 0) return custom_k0_;
     const double s = std::sin(CheckedAngle(phi));
     if (Option() == 1) return Scalar(1.0 - s);
-    if (!(ocr >= Scalar(1.0))) ThrowDomainError(TilvernDLL::Instance().LoadString(TilvernTexts::domain), ocr.InBaseUnits());
+    if (!(ocr >= Scalar(1.0)))
+        ThrowDomainError(TilvernDLL::Instance().LoadString(TilvernTexts::domain), ocr.InBaseUnits());
     return Scalar((1.0 - s) * std::pow(ocr.SIValue(), s));
 }
 
