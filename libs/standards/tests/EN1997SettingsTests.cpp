@@ -25,7 +25,7 @@ TEST(EN1997Settings, RegistryPrototypeIsSpreadFoundationGeoDa1Combination2) {
   EXPECT_EQ(s.LimitStateName(), "GEO (ground)");
   EXPECT_EQ(s.DesignApproachName(), "Design Approach 1");
   EXPECT_EQ(s.CombinationName(), "Combination 2 (A2 + M2 + R1)");
-  // What the inspector shows for it in a persistent situation.
+  // The factor rows shown for it in a persistent situation.
   EXPECT_ACTIONS(StructuralRow(s, Situation::persistent), 1.0, 1.0, 1.3, 0.0);
   EXPECT_ACTIONS(GeotechnicalRow(s, Situation::persistent), 1.0, 1.0, 1.3, 0.0);
   EXPECT_MATERIALS(Materials(s, Situation::persistent), 1.25, 1.25, 1.4, 1.4);

@@ -18,7 +18,7 @@ class DirectAction : public Action {
   void Swap(DirectAction& other);
 
   const Variability& GetVariability() const { return variability_; }
-  // The inspector sets the option by name on this one.
+  // The property grid sets the option by name on this one.
   Variability& GetVariability() { return variability_; }
   void SetVariability(const Variability& v) { variability_ = v; }
 
