@@ -16,7 +16,7 @@ TEST(WaterTableReport, GroundWaterShowsThePressureItActsWith) {
   ground.SetDensity(1020.0 * SIUnits::kg_per_m3);
   ground.SpecifyHydraulicGradient(true);
   ground.SetHydraulicGradient(12.0 * SIUnits::kN_per_m3);
-  // Stored but not specified: the table acts with no pressure at its level.
+  // Stored while switched off: the table acts with no pressure at its level.
   ground.SetHydraulicPressure(-20.0 * SIUnits::kPa);
   ground.SetDepth(1.5 * SIUnits::m);
   LinearSeepageWaterTable seepage("Seepage", "");
