@@ -3,7 +3,12 @@
 
 #include <standards/EN1997.h>
 
+#include <actions/CombinationOfActions.h>
+#include <actions/ForceAction.h>
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace Morrowfell;
 using namespace StandardsTest;
@@ -158,11 +163,28 @@ TEST(EN1997Factors, ArgumentsOutsideTheOptionsAreRefused) {
 TEST(EN1997Factors, DesignVerticalActionOfTheBearingCheck) {
   // DA1 Combination 1: vertical forces 100, 50, 0, 0 kN for the four variabilities give
   // Fd = 1.35 * 100 + 1.5 * 50 = 210 kN.
+  auto permanent = std::make_shared<ForceAction>("G", "");
+  permanent->SetF(Action::Force(), Action::Force(), Action::Force(100e3));
+  permanent->SetVariability(Variability(Variability::Permanent));
+  auto variable = std::make_shared<ForceAction>("Q", "");
+  variable->SetF(Action::Force(), Action::Force(), Action::Force(50e3));
+  CombinationOfActions action("C", "");
+  action.AddAction(permanent);
+  action.AddAction(variable);
+
   const EN1997 s = Make(LS::GEO, 1, 1);
-  const double forces[4] = {100e3, 50e3, 0.0, 0.0};
   double fd = 0.0;
-  for (int k = 0; k < 4; ++k) fd += forces[k] * Structural(s, Situation::persistent, V(k), false);
+  for (int k = 0; k < 4; ++k)
+    fd += action.VerticalForce(Variability(V(k))).SIValue() * Structural(s, Situation::persistent, V(k), false);
   EXPECT_DOUBLE_EQ(fd, 210e3);
+  EXPECT_DOUBLE_EQ(action.RepresentativeVerticalForce().SIValue(), 150e3);
+
+  // DA1 Combination 2 (A2): 1.0 * 100 + 1.3 * 50 = 165 kN.
+  const EN1997 c2 = Make(LS::GEO, 1, 2);
+  fd = 0.0;
+  for (int k = 0; k < 4; ++k)
+    fd += action.VerticalForce(Variability(V(k))).SIValue() * Structural(c2, Situation::persistent, V(k), false);
+  EXPECT_DOUBLE_EQ(fd, 165e3);
 }
 
 TEST(EN1997Factors, ModelFactorIsStoredAndLimited) {
