@@ -1,6 +1,11 @@
 #include "Support.h"
 
 #include <tavml/ActionXML.h>
+#include <tavml/BoreholeXML.h>
+#include <tavml/ConcreteXML.h>
+#include <tavml/GroundXML.h>
+#include <tavml/SteelXML.h>
+#include <tavml/WaterTableXML.h>
 #include <tavml/OrdnanceDatumXML.h>
 #include <tavml/ProjectInfoXML.h>
 #include <tavml/SurchargeXML.h>
@@ -42,6 +47,18 @@ void RegisterAll()
                                  "Morrowfell::BuildingSurcharge"};
         Readers<SurchargeReader>(surcharges);
         Writers<SurchargeWriter>(surcharges);
+        Readers<GroundReader>({"Morrowfell::PlaneGround"});
+        Writers<GroundWriter>({"Morrowfell::PlaneGround"});
+        const auto waterTables = {"Morrowfell::GroundWaterTable", "Morrowfell::StandingWaterTable",
+                                  "Morrowfell::LinearSeepageWaterTable"};
+        Readers<WaterTableReader>(waterTables);
+        Writers<WaterTableWriter>(waterTables);
+        Readers<BoreholeReader>({"Morrowfell::Borehole", "Morrowfell::StandardPenetrationTest"});
+        Writers<BoreholeWriter>({"Morrowfell::Borehole", "Morrowfell::StandardPenetrationTest"});
+        Readers<ConcreteReader>({"Morrowfell::GradeConcrete", "Morrowfell::CustomConcrete"});
+        Writers<ConcreteWriter>({"Morrowfell::GradeConcrete", "Morrowfell::CustomConcrete"});
+        Readers<SteelReader>({"Morrowfell::GradeSteel", "Morrowfell::CustomSteel"});
+        Writers<SteelWriter>({"Morrowfell::GradeSteel", "Morrowfell::CustomSteel"});
         return true;
     }();
     (void)done;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <pelmuir/GroundWaterTable.h>
+#include <pelmuir/LinearSeepageWaterTable.h>
+#include <pelmuir/StandingWaterTable.h>
+#include <tavml/SpaceItemXML.h>
+
+namespace Morrowfell::XML {
+
+class WaterTableWriter : public SpaceItemWriter,
+                         public Visitor<const GroundWaterTable, int>,
+                         public Visitor<const StandingWaterTable, int>,
+                         public Visitor<const LinearSeepageWaterTable, int> {
+public:
+    explicit WaterTableWriter(ObjectModel& model);
+    static Writer* Create(ObjectModel& model);
+    int Visit(const GroundWaterTable& item) override;
+    int Visit(const StandingWaterTable& item) override;
+    int Visit(const LinearSeepageWaterTable& item) override;
+
+private:
+    void WriteGroundWaterTable(const GroundWaterTable& item);
+};
+
+class WaterTableReader : public SpaceItemReader,
+                         public Visitor<GroundWaterTable, int>,
+                         public Visitor<StandingWaterTable, int>,
+                         public Visitor<LinearSeepageWaterTable, int> {
+public:
+    WaterTableReader(ObjectModel& model, std::shared_ptr<BaseDocument> document, const std::filesystem::path& path);
+    static Reader* Create(ObjectModel& model, std::shared_ptr<BaseDocument> document, const std::filesystem::path& path);
+    std::shared_ptr<Item> CreateItem(const std::string& elementName) override;
+    int Visit(GroundWaterTable& item) override;
+    int Visit(StandingWaterTable& item) override;
+    int Visit(LinearSeepageWaterTable& item) override;
+
+private:
+    void ReadDensity(WaterTable& item);
+    void ReadGroundWaterTable(GroundWaterTable& item);
+};
+
+}  // namespace Morrowfell::XML
