@@ -89,7 +89,7 @@ TEST(SoilLayer, StrengthWithoutSoilIsRefusedWithTheLayersName)
         layer.AngleOfShearing(Peak);
         FAIL() << "no error";
     } catch (const SoilLayer::NoSoilError& error) {
-        EXPECT_STREQ(error.what(), "No soil has been specified for layer 'Made ground'");
+        EXPECT_STREQ(error.what(), "Layer 'Made ground' has no soil");
     }
     EXPECT_THROW(layer.Cohesion(CriticalState), SoilLayer::NoSoilError);
     EXPECT_THROW(layer.UndrainedStrengthAt(Length(1.0)), Error);
