@@ -25,21 +25,14 @@ Ground::Ground(const std::string& name, const std::string& notes)
 }
 
 Ground::Ground(const std::string& name, const Length& p1, const Length& p2, const Length& p3, const std::string& notes)
-    : SpaceItem(name, p1, p2, p3, notes),
-      x_start_(-Infinity()),
-      x_end_(Infinity()),
-      y_start_(-Infinity()),
+    : SpaceItem(name, p1, p2, p3, notes), x_start_(-Infinity()), x_end_(Infinity()), y_start_(-Infinity()),
       y_end_(Infinity())
 {
 }
 
 Ground::Ground(const Ground& other)
-    : SpaceItem(other),
-      GeometricalObject(other),
-      x_start_(other.x_start_),
-      x_end_(other.x_end_),
-      y_start_(other.y_start_),
-      y_end_(other.y_end_)
+    : SpaceItem(other), GeometricalObject(other), x_start_(other.x_start_), x_end_(other.x_end_),
+      y_start_(other.y_start_), y_end_(other.y_end_)
 {
 }
 
@@ -55,7 +48,8 @@ void Ground::Swap(Ground& other)
 }
 
 template <class V>
-void Ground::Refuse(const std::string& caption, const V& value, const std::pair<V, V>& limits, bool lowerExclusive) const
+void Ground::Refuse(const std::string& caption, const V& value, const std::pair<V, V>& limits,
+                    bool lowerExclusive) const
 {
     std::string text = Load(lowerExclusive ? range_exclusive : range_inclusive);
     const std::string tag = "<Property/>";

@@ -33,7 +33,10 @@ void Slope::Swap(Slope& other)
     std::swap(crest_, other.crest_);
 }
 
-std::pair<Ground::Length, Ground::Length> Slope::HeightLimits() { return {Length(0.0, SIUnits::m), Length(100.0, SIUnits::m)}; }
+std::pair<Ground::Length, Ground::Length> Slope::HeightLimits()
+{
+    return {Length(0.0, SIUnits::m), Length(100.0, SIUnits::m)};
+}
 
 std::pair<Angle, Angle> Slope::FaceAngleLimits() { return {Angle(0), Angle(90)}; }
 

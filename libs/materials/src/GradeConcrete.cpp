@@ -61,7 +61,8 @@ void GradeConcrete::SetGradeValues(const std::string& grade, const Stress& cube,
         error.Replace("<Name/>", Name());
         throw error;
     }
-    if (!InRange(cube, CubeStrengthLimits(), false)) RefuseStress(Load(cube_strength), cube, CubeStrengthLimits(), false);
+    if (!InRange(cube, CubeStrengthLimits(), false))
+        RefuseStress(Load(cube_strength), cube, CubeStrengthLimits(), false);
     if (!InRange(cylinder, CylinderStrengthLimits(), false))
         RefuseStress(Load(cylinder_strength), cylinder, CylinderStrengthLimits(), false);
     grade_ = grade;

@@ -26,8 +26,8 @@ std::string EngineeringCaption(int id) { return EngineeringDLL::Instance().LoadS
 
 } // namespace
 
-ManMadeMaterial::ManMadeMaterial(const std::string& name, const std::string& notes, const Density& rho,
-                                 const Stress& E, const Scalar& nu)
+ManMadeMaterial::ManMadeMaterial(const std::string& name, const std::string& notes, const Density& rho, const Stress& E,
+                                 const Scalar& nu)
     : Material(name, notes), rho_(rho.InBaseUnits()),
       stiffness_(std::make_shared<Stiffness>(Stiffness::EtoG(E, nu).InBaseUnits(), nu.InBaseUnits()))
 {
@@ -107,7 +107,8 @@ bool ManMadeMaterial::IsValidYoungsModulus(const Stress& E) const { return InRan
 
 void ManMadeMaterial::SetYoungsModulus(const Stress& E)
 {
-    if (!IsValidYoungsModulus(E)) RefuseStress(EngineeringCaption(youngs_modulus_caption), E, YoungsModulusLimits(), true);
+    if (!IsValidYoungsModulus(E))
+        RefuseStress(EngineeringCaption(youngs_modulus_caption), E, YoungsModulusLimits(), true);
     stiffness_->SetShearModulus(Stiffness::EtoG(E, stiffness_->PoissonsRatio()).InBaseUnits());
 }
 
@@ -117,7 +118,8 @@ bool ManMadeMaterial::IsValidPoissonsRatio(const Scalar& nu) const { return InRa
 
 void ManMadeMaterial::SetPoissonsRatio(const Scalar& nu)
 {
-    if (!IsValidPoissonsRatio(nu)) Refuse(*this, EngineeringCaption(poissons_ratio_caption), nu, PoissonsRatioLimits(), false);
+    if (!IsValidPoissonsRatio(nu))
+        Refuse(*this, EngineeringCaption(poissons_ratio_caption), nu, PoissonsRatioLimits(), false);
     stiffness_->SetPoissonsRatio(nu.InBaseUnits());
 }
 

@@ -44,7 +44,10 @@ void Steel::SetYieldStrength(const Stress& fy)
 
 std::string Steel::Kind() const { return Load(steels); }
 
-BitmapResource Steel::KindImage(bool large) const { return BitmapResource(steels_bitmap, MaterialsDLL::Instance(), large); }
+BitmapResource Steel::KindImage(bool large) const
+{
+    return BitmapResource(steels_bitmap, MaterialsDLL::Instance(), large);
+}
 
 // ---- GradeSteel
 

@@ -47,7 +47,10 @@ double Rho(const ManMadeMaterial& m) { return m.MassDensity().SIValue(); }
 double E(const ManMadeMaterial& m) { return m.YoungsModulus().SIValue(); }
 double Nu(const ManMadeMaterial& m) { return m.PoissonsRatio().SIValue(); }
 double Cube(const ManMadeMaterial& m) { return dynamic_cast<const CustomConcrete&>(m).CubeStrength().SIValue(); }
-double Cylinder(const ManMadeMaterial& m) { return dynamic_cast<const CustomConcrete&>(m).CylinderStrength().SIValue(); }
+double Cylinder(const ManMadeMaterial& m)
+{
+    return dynamic_cast<const CustomConcrete&>(m).CylinderStrength().SIValue();
+}
 double Strength(const ManMadeMaterial& m) { return dynamic_cast<const CustomMaterial&>(m).Strength().SIValue(); }
 double Yield(const ManMadeMaterial& m) { return dynamic_cast<const Steel&>(m).YieldStrength().SIValue(); }
 

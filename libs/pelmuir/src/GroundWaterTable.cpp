@@ -22,11 +22,8 @@ GroundWaterTable::GroundWaterTable(const std::string& name, const Length& p1, co
 }
 
 GroundWaterTable::GroundWaterTable(const GroundWaterTable& other)
-    : WaterTable(other),
-      gradient_specified_(other.gradient_specified_),
-      gradient_(other.gradient_),
-      pressure_specified_(other.pressure_specified_),
-      pressure_(other.pressure_)
+    : WaterTable(other), gradient_specified_(other.gradient_specified_), gradient_(other.gradient_),
+      pressure_specified_(other.pressure_specified_), pressure_(other.pressure_)
 {
 }
 

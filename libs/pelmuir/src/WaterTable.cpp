@@ -40,7 +40,8 @@ void WaterTable::Swap(WaterTable& other)
 template <class V>
 void WaterTable::Refuse(int captionText, const V& value, const std::pair<V, V>& limits) const
 {
-    throw OutOfRangeError(RangeText(captionText), Name(), value.ConvertedTo(limits.second), limits.first, limits.second);
+    throw OutOfRangeError(RangeText(captionText), Name(), value.ConvertedTo(limits.second), limits.first,
+                          limits.second);
 }
 
 template void WaterTable::Refuse<WaterTable::MassDensity>(int, const MassDensity&,

@@ -25,10 +25,7 @@ Chalk& Chalk::operator=(const Chalk& other)
 
 Chalk::~Chalk() = default;
 
-void Chalk::Swap(Chalk& other)
-{
-    Soil::Swap(other);
-}
+void Chalk::Swap(Chalk& other) { Soil::Swap(other); }
 
 std::vector<std::string> Chalk::AdmissibleClasses() const { return Texts(5165, 5166); }
 

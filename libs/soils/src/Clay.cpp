@@ -26,10 +26,7 @@ Clay& Clay::operator=(const Clay& other)
 
 Clay::~Clay() = default;
 
-void Clay::Swap(Clay& other)
-{
-    CohesiveSoil::Swap(other);
-}
+void Clay::Swap(Clay& other) { CohesiveSoil::Swap(other); }
 
 std::vector<std::string> Clay::AdmissibleClasses() const { return Texts(5130, 5134); }
 

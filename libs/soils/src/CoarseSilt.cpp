@@ -25,10 +25,7 @@ CoarseSilt& CoarseSilt::operator=(const CoarseSilt& other)
 
 CoarseSilt::~CoarseSilt() = default;
 
-void CoarseSilt::Swap(CoarseSilt& other)
-{
-    Soil::Swap(other);
-}
+void CoarseSilt::Swap(CoarseSilt& other) { Soil::Swap(other); }
 
 std::vector<std::string> CoarseSilt::AdmissibleClasses() const { return Texts(5125, 5126); }
 

@@ -26,10 +26,7 @@ CohesiveMadeGround& CohesiveMadeGround::operator=(const CohesiveMadeGround& othe
 
 CohesiveMadeGround::~CohesiveMadeGround() = default;
 
-void CohesiveMadeGround::Swap(CohesiveMadeGround& other)
-{
-    CohesiveSoil::Swap(other);
-}
+void CohesiveMadeGround::Swap(CohesiveMadeGround& other) { CohesiveSoil::Swap(other); }
 
 std::vector<std::string> CohesiveMadeGround::AdmissibleClasses() const { return Texts(5145, 5146); }
 
@@ -46,13 +43,19 @@ BitmapResource CohesiveMadeGround::PatternBitmap() const { return BitmapResource
 
 std::string CohesiveMadeGround::Type() const { return Load(5007); }
 
-BitmapResource CohesiveMadeGround::TypeImage(bool large) const { return BitmapResource(5007, SoilsDLL::Instance(), large); }
+BitmapResource CohesiveMadeGround::TypeImage(bool large) const
+{
+    return BitmapResource(5007, SoilsDLL::Instance(), large);
+}
 
 Item* CohesiveMadeGround::Clone() const { return new CohesiveMadeGround(*this); }
 
 void CohesiveMadeGround::Copy(const Item& other) { *this = dynamic_cast<const CohesiveMadeGround&>(other); }
 
-int CohesiveMadeGround::Accept(BaseVisitor& visitor) { return DispatchAccept<CohesiveMadeGround, CohesiveSoil, Soil, Material>(visitor, *this); }
+int CohesiveMadeGround::Accept(BaseVisitor& visitor)
+{
+    return DispatchAccept<CohesiveMadeGround, CohesiveSoil, Soil, Material>(visitor, *this);
+}
 
 int CohesiveMadeGround::Accept(BaseVisitor& visitor) const
 {

@@ -22,22 +22,14 @@ namespace {
 
 CohesiveSoil::CohesiveSoil(const std::string& name, const std::string& notes, const Defaults& defaults,
                            const UndrainedDefaults& undrained)
-    : Soil(name, notes, defaults),
-      cu_min_(Stress(undrained.minimum, SIUnits::kPa).InBaseUnits()),
-      dcu_(Stress(undrained.increase, SIUnits::kPa).InBaseUnits()),
-      z_min_(0.0),
-      dz_(Length(undrained.distance, SIUnits::m).InBaseUnits()),
-      e50_(undrained.half_strain)
+    : Soil(name, notes, defaults), cu_min_(Stress(undrained.minimum, SIUnits::kPa).InBaseUnits()),
+      dcu_(Stress(undrained.increase, SIUnits::kPa).InBaseUnits()), z_min_(0.0),
+      dz_(Length(undrained.distance, SIUnits::m).InBaseUnits()), e50_(undrained.half_strain)
 {
 }
 
 CohesiveSoil::CohesiveSoil(const CohesiveSoil& other)
-    : Soil(other),
-      cu_min_(other.cu_min_),
-      dcu_(other.dcu_),
-      z_min_(other.z_min_),
-      dz_(other.dz_),
-      e50_(other.e50_),
+    : Soil(other), cu_min_(other.cu_min_), dcu_(other.dcu_), z_min_(other.z_min_), dz_(other.dz_), e50_(other.e50_),
       fissured_(other.fissured_)
 {
 }
@@ -156,7 +148,8 @@ bool CohesiveSoil::IsValidDepthOfMaximumUndrainedStrength(const Length& z) const
 void CohesiveSoil::SetDepthOfMaximumUndrainedStrength(const Length& z)
 {
     if (z < z_min_) ThrowOrder(maximum_above_minimum, Error::ToText(z_min_.ConvertedTo(SIUnits::m)), Name());
-    const Limits<Length> limits{z_min_.ConvertedTo(SIUnits::m), (z_min_ + DistanceLimits().second).ConvertedTo(SIUnits::m)};
+    const Limits<Length> limits{z_min_.ConvertedTo(SIUnits::m),
+                                (z_min_ + DistanceLimits().second).ConvertedTo(SIUnits::m)};
     if (!IsValidDepthOfMaximumUndrainedStrength(z)) Refuse(depth_of_maximum, z, limits, false);
     dz_ = (z - z_min_).InBaseUnits();
 }
@@ -173,7 +166,10 @@ CohesiveSoil::Stress CohesiveSoil::UndrainedStrengthAt(const Length& z) const
 
 CohesiveSoil::Scalar CohesiveSoil::UndrainedHalfStrain() const { return e50_; }
 
-bool CohesiveSoil::IsValidUndrainedHalfStrain(const Scalar& e50) const { return InRange(e50, HalfStrainLimits(), true); }
+bool CohesiveSoil::IsValidUndrainedHalfStrain(const Scalar& e50) const
+{
+    return InRange(e50, HalfStrainLimits(), true);
+}
 
 void CohesiveSoil::SetUndrainedHalfStrain(const Scalar& e50)
 {

@@ -26,10 +26,7 @@ CustomCohesiveSoil& CustomCohesiveSoil::operator=(const CustomCohesiveSoil& othe
 
 CustomCohesiveSoil::~CustomCohesiveSoil() = default;
 
-void CustomCohesiveSoil::Swap(CustomCohesiveSoil& other)
-{
-    CohesiveSoil::Swap(other);
-}
+void CustomCohesiveSoil::Swap(CustomCohesiveSoil& other) { CohesiveSoil::Swap(other); }
 
 std::vector<std::string> CustomCohesiveSoil::AdmissibleClasses() const { return Texts(5161, 5161); }
 
@@ -45,13 +42,19 @@ BitmapResource CustomCohesiveSoil::PatternBitmap() const { return BitmapResource
 
 std::string CustomCohesiveSoil::Type() const { return Load(5011); }
 
-BitmapResource CustomCohesiveSoil::TypeImage(bool large) const { return BitmapResource(5011, SoilsDLL::Instance(), large); }
+BitmapResource CustomCohesiveSoil::TypeImage(bool large) const
+{
+    return BitmapResource(5011, SoilsDLL::Instance(), large);
+}
 
 Item* CustomCohesiveSoil::Clone() const { return new CustomCohesiveSoil(*this); }
 
 void CustomCohesiveSoil::Copy(const Item& other) { *this = dynamic_cast<const CustomCohesiveSoil&>(other); }
 
-int CustomCohesiveSoil::Accept(BaseVisitor& visitor) { return DispatchAccept<CustomCohesiveSoil, CohesiveSoil, Soil, Material>(visitor, *this); }
+int CustomCohesiveSoil::Accept(BaseVisitor& visitor)
+{
+    return DispatchAccept<CustomCohesiveSoil, CohesiveSoil, Soil, Material>(visitor, *this);
+}
 
 int CustomCohesiveSoil::Accept(BaseVisitor& visitor) const
 {

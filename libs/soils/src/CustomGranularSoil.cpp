@@ -25,10 +25,7 @@ CustomGranularSoil& CustomGranularSoil::operator=(const CustomGranularSoil& othe
 
 CustomGranularSoil::~CustomGranularSoil() = default;
 
-void CustomGranularSoil::Swap(CustomGranularSoil& other)
-{
-    Soil::Swap(other);
-}
+void CustomGranularSoil::Swap(CustomGranularSoil& other) { Soil::Swap(other); }
 
 std::vector<std::string> CustomGranularSoil::AdmissibleClasses() const { return Texts(5160, 5160); }
 
@@ -44,13 +41,19 @@ BitmapResource CustomGranularSoil::PatternBitmap() const { return BitmapResource
 
 std::string CustomGranularSoil::Type() const { return Load(5010); }
 
-BitmapResource CustomGranularSoil::TypeImage(bool large) const { return BitmapResource(5010, SoilsDLL::Instance(), large); }
+BitmapResource CustomGranularSoil::TypeImage(bool large) const
+{
+    return BitmapResource(5010, SoilsDLL::Instance(), large);
+}
 
 Item* CustomGranularSoil::Clone() const { return new CustomGranularSoil(*this); }
 
 void CustomGranularSoil::Copy(const Item& other) { *this = dynamic_cast<const CustomGranularSoil&>(other); }
 
-int CustomGranularSoil::Accept(BaseVisitor& visitor) { return DispatchAccept<CustomGranularSoil, Soil, Material>(visitor, *this); }
+int CustomGranularSoil::Accept(BaseVisitor& visitor)
+{
+    return DispatchAccept<CustomGranularSoil, Soil, Material>(visitor, *this);
+}
 
 int CustomGranularSoil::Accept(BaseVisitor& visitor) const
 {

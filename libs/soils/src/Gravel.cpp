@@ -25,10 +25,7 @@ Gravel& Gravel::operator=(const Gravel& other)
 
 Gravel::~Gravel() = default;
 
-void Gravel::Swap(Gravel& other)
-{
-    Soil::Swap(other);
-}
+void Gravel::Swap(Gravel& other) { Soil::Swap(other); }
 
 std::vector<std::string> Gravel::AdmissibleClasses() const { return Texts(5100, 5105); }
 

@@ -25,10 +25,7 @@ MadeGround& MadeGround::operator=(const MadeGround& other)
 
 MadeGround::~MadeGround() = default;
 
-void MadeGround::Swap(MadeGround& other)
-{
-    Soil::Swap(other);
-}
+void MadeGround::Swap(MadeGround& other) { Soil::Swap(other); }
 
 std::vector<std::string> MadeGround::AdmissibleClasses() const { return Texts(5140, 5142); }
 

@@ -26,10 +26,7 @@ OrganicSoil& OrganicSoil::operator=(const OrganicSoil& other)
 
 OrganicSoil::~OrganicSoil() = default;
 
-void OrganicSoil::Swap(OrganicSoil& other)
-{
-    CohesiveSoil::Swap(other);
-}
+void OrganicSoil::Swap(OrganicSoil& other) { CohesiveSoil::Swap(other); }
 
 std::vector<std::string> OrganicSoil::AdmissibleClasses() const { return Texts(5150, 5152); }
 
@@ -52,7 +49,10 @@ Item* OrganicSoil::Clone() const { return new OrganicSoil(*this); }
 
 void OrganicSoil::Copy(const Item& other) { *this = dynamic_cast<const OrganicSoil&>(other); }
 
-int OrganicSoil::Accept(BaseVisitor& visitor) { return DispatchAccept<OrganicSoil, CohesiveSoil, Soil, Material>(visitor, *this); }
+int OrganicSoil::Accept(BaseVisitor& visitor)
+{
+    return DispatchAccept<OrganicSoil, CohesiveSoil, Soil, Material>(visitor, *this);
+}
 
 int OrganicSoil::Accept(BaseVisitor& visitor) const
 {

@@ -26,10 +26,7 @@ RiverSoil& RiverSoil::operator=(const RiverSoil& other)
 
 RiverSoil::~RiverSoil() = default;
 
-void RiverSoil::Swap(RiverSoil& other)
-{
-    CohesiveSoil::Swap(other);
-}
+void RiverSoil::Swap(RiverSoil& other) { CohesiveSoil::Swap(other); }
 
 std::vector<std::string> RiverSoil::AdmissibleClasses() const { return Texts(5155, 5157); }
 
@@ -52,7 +49,10 @@ Item* RiverSoil::Clone() const { return new RiverSoil(*this); }
 
 void RiverSoil::Copy(const Item& other) { *this = dynamic_cast<const RiverSoil&>(other); }
 
-int RiverSoil::Accept(BaseVisitor& visitor) { return DispatchAccept<RiverSoil, CohesiveSoil, Soil, Material>(visitor, *this); }
+int RiverSoil::Accept(BaseVisitor& visitor)
+{
+    return DispatchAccept<RiverSoil, CohesiveSoil, Soil, Material>(visitor, *this);
+}
 
 int RiverSoil::Accept(BaseVisitor& visitor) const
 {

@@ -25,10 +25,7 @@ Rock& Rock::operator=(const Rock& other)
 
 Rock::~Rock() = default;
 
-void Rock::Swap(Rock& other)
-{
-    Soil::Swap(other);
-}
+void Rock::Swap(Rock& other) { Soil::Swap(other); }
 
 std::vector<std::string> Rock::AdmissibleClasses() const { return Texts(5170, 5172); }
 

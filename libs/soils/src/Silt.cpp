@@ -26,10 +26,7 @@ Silt& Silt::operator=(const Silt& other)
 
 Silt::~Silt() = default;
 
-void Silt::Swap(Silt& other)
-{
-    CohesiveSoil::Swap(other);
-}
+void Silt::Swap(Silt& other) { CohesiveSoil::Swap(other); }
 
 std::vector<std::string> Silt::AdmissibleClasses() const { return Texts(5120, 5122); }
 

@@ -29,9 +29,7 @@ std::string ReplaceAll(std::string text, const std::string& tag, const std::stri
 } // namespace
 
 Soil::Soil(const std::string& name, const std::string& notes, const Defaults& defaults)
-    : Material(name, notes),
-      class_(Load(defaults.class_text)),
-      state_(Load(defaults.state_text)),
+    : Material(name, notes), class_(Load(defaults.class_text)), state_(Load(defaults.state_text)),
       dry_(Weight(defaults.dry, SIUnits::kN_per_m3).InBaseUnits()),
       wet_(Weight(defaults.wet, SIUnits::kN_per_m3).InBaseUnits()),
       critical_(Angle(defaults.critical_angle), Stress(0.0)),
@@ -45,15 +43,8 @@ Soil::Soil(const std::string& name, const std::string& notes, const Defaults& de
 
 // A copy owns stiffnesses of its own.
 Soil::Soil(const Soil& other)
-    : Material(other),
-      class_(other.class_),
-      state_(other.state_),
-      strict_(other.strict_),
-      dry_(other.dry_),
-      wet_(other.wet_),
-      peak_(other.peak_),
-      critical_(other.critical_),
-      default_G_(other.default_G_),
+    : Material(other), class_(other.class_), state_(other.state_), strict_(other.strict_), dry_(other.dry_),
+      wet_(other.wet_), peak_(other.peak_), critical_(other.critical_), default_G_(other.default_G_),
       default_nu_(other.default_nu_)
 {
     for (unsigned level = 0; level < no_of_strain_levels; ++level)
@@ -141,9 +132,15 @@ Soil::Limits<Soil::Length> Soil::ModulusReferenceDepthLimits()
     return {Length(-100.0, SIUnits::m), Length(200.0, SIUnits::m)};
 }
 
-Soil::Limits<Soil::Stress> Soil::ShearModulusLimits() { return {Stress(0.0, SIUnits::GPa), Stress(100.0, SIUnits::GPa)}; }
+Soil::Limits<Soil::Stress> Soil::ShearModulusLimits()
+{
+    return {Stress(0.0, SIUnits::GPa), Stress(100.0, SIUnits::GPa)};
+}
 
-Soil::Limits<Soil::Length> Soil::ModulusDepthIncreaseLimits() { return {Length(0.0, SIUnits::m), Length(200.0, SIUnits::m)}; }
+Soil::Limits<Soil::Length> Soil::ModulusDepthIncreaseLimits()
+{
+    return {Length(0.0, SIUnits::m), Length(200.0, SIUnits::m)};
+}
 
 Soil::Limits<Soil::Stress> Soil::ShearModulusIncreaseLimits()
 {
@@ -152,7 +149,10 @@ Soil::Limits<Soil::Stress> Soil::ShearModulusIncreaseLimits()
 
 Soil::Limits<Soil::Scalar> Soil::PoissonsRatioLimits() { return {Scalar(0.0), Scalar(0.49)}; }
 
-Soil::Limits<Soil::Stress> Soil::YoungsModulusLimits() { return {Stress(0.0, SIUnits::GPa), Stress(300.0, SIUnits::GPa)}; }
+Soil::Limits<Soil::Stress> Soil::YoungsModulusLimits()
+{
+    return {Stress(0.0, SIUnits::GPa), Stress(300.0, SIUnits::GPa)};
+}
 
 Soil::Limits<Soil::Stress> Soil::YoungsModulusIncreaseLimits()
 {
@@ -233,7 +233,8 @@ void Soil::SetDryWeight(const Weight& gamma)
 {
     const auto typical = TypicalRange();
     if (!InRange(gamma, WeightLimits(), true)) Refuse(dry_weight, gamma, WeightLimits(), true);
-    if (gamma > wet_) Throw(dry_above_wet, "<Value/>", Error::ToText(wet_.ConvertedTo(SIUnits::kN_per_m3)), "<Name/>", Name());
+    if (gamma > wet_)
+        Throw(dry_above_wet, "<Value/>", Error::ToText(wet_.ConvertedTo(SIUnits::kN_per_m3)), "<Name/>", Name());
     CheckWeight(dry_weight, gamma, typical ? &typical->dry : nullptr);
     dry_ = gamma.InBaseUnits();
 }
@@ -242,7 +243,8 @@ void Soil::SetWetWeight(const Weight& gamma)
 {
     const auto typical = TypicalRange();
     if (!InRange(gamma, WeightLimits(), true)) Refuse(wet_weight, gamma, WeightLimits(), true);
-    if (gamma < dry_) Throw(wet_below_dry, "<Value/>", Error::ToText(dry_.ConvertedTo(SIUnits::kN_per_m3)), "<Name/>", Name());
+    if (gamma < dry_)
+        Throw(wet_below_dry, "<Value/>", Error::ToText(dry_.ConvertedTo(SIUnits::kN_per_m3)), "<Name/>", Name());
     CheckWeight(wet_weight, gamma, typical ? &typical->wet : nullptr);
     wet_ = gamma.InBaseUnits();
 }
@@ -252,7 +254,8 @@ void Soil::SetWeights(const Weight& dry, const Weight& wet)
     const auto typical = TypicalRange();
     CheckWeight(dry_weight, dry, typical ? &typical->dry : nullptr);
     CheckWeight(wet_weight, wet, typical ? &typical->wet : nullptr);
-    if (dry > wet) Throw(dry_above_wet, "<Value/>", Error::ToText(wet.ConvertedTo(SIUnits::kN_per_m3)), "<Name/>", Name());
+    if (dry > wet)
+        Throw(dry_above_wet, "<Value/>", Error::ToText(wet.ConvertedTo(SIUnits::kN_per_m3)), "<Name/>", Name());
     dry_ = dry.InBaseUnits();
     wet_ = wet.InBaseUnits();
 }
@@ -445,7 +448,8 @@ void Soil::SetModulusDepthIncrease(const Length& dz, unsigned level)
 void Soil::SetShearModulusIncrease(const Stress& dG, unsigned level)
 {
     CheckLevel(level);
-    if (!IsValidShearModulusIncrease(dG, level)) Refuse(shear_modulus_increase, dG, ShearModulusIncreaseLimits(), false);
+    if (!IsValidShearModulusIncrease(dG, level))
+        Refuse(shear_modulus_increase, dG, ShearModulusIncreaseLimits(), false);
     ChangeStiffness(level, dG, [](Stiffness& s, const Stress& v) { s.SetShearModulusIncrease(v); });
 }
 

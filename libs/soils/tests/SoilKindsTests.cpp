@@ -52,7 +52,9 @@ TEST(SoilKinds, EveryKindStartsValidUnderItsOwnStrictValidation)
             EXPECT_TRUE(cohesive->IsValidUndrainedHalfStrain(cohesive->UndrainedHalfStrain()));
             EXPECT_GT(cohesive->MinimumUndrainedStrength(), kPa(0));
         }
-        const bool custom = std::string(kind.type).rfind("Custom", 0) == 0 && std::string(kind.type) != "CustomMadeGround";
+        // The two kinds the user describes (CohesiveMadeGround is named CustomMadeGround, but is not one).
+        const std::string type = kind.type;
+        const bool custom = type == "CustomGranularSoil" || type == "CustomCohesiveSoil";
         EXPECT_EQ(soil->TypicalRange().has_value(), !custom);
         EXPECT_EQ(soil->HasPeakDrainedStrength(), !custom);
     }

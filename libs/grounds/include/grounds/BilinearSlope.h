@@ -23,7 +23,7 @@ public:
     Length UpperHeight() const;
     void SetUpperHeight(const Length& h);
     bool IsValidUpperHeight(const Length& h) const;
-    static std::pair<Length, Length> UpperHeightLimits();  // [0, 100] m
+    static std::pair<Length, Length> UpperHeightLimits(); // [0, 100] m
 
     Angle UpperSlope() const;
     void SetUpperSlope(const Angle& beta);

@@ -21,9 +21,9 @@ public:
     virtual Angle SlopeAngle() const;
     void SetSlopeAngle(const Angle& alpha);
     bool IsValidSlopeAngle(const Angle& alpha) const;
-    static std::pair<Angle, Angle> SlopeAngleLimits();     // [-45, 45]°
+    static std::pair<Angle, Angle> SlopeAngleLimits(); // [-45, 45]°
 
-    std::string Type() const override;                     // "Plane Ground", also the factory name
+    std::string Type() const override; // "Plane Ground", also the factory name
     BitmapResource TypeImage(bool large) const override;
     Item* Clone() const override;
     void Copy(const Item& other) override;

@@ -15,17 +15,17 @@ public:
     virtual Length Height() const;
     void SetHeight(const Length& h);
     bool IsValidHeight(const Length& h) const;
-    static std::pair<Length, Length> HeightLimits();       // (0, 100] m
+    static std::pair<Length, Length> HeightLimits(); // (0, 100] m
 
     Angle MainSlope() const;
     void SetMainSlope(const Angle& beta);
     bool IsValidMainSlope(const Angle& beta) const;
-    static std::pair<Angle, Angle> FaceAngleLimits();      // (0, 90]°
+    static std::pair<Angle, Angle> FaceAngleLimits(); // (0, 90]°
 
     Angle CrestSlope() const;
     void SetCrestSlope(const Angle& theta);
     bool IsValidCrestSlope(const Angle& theta) const;
-    static std::pair<Angle, Angle> CrestSlopeLimits();     // [-45, 45]°
+    static std::pair<Angle, Angle> CrestSlopeLimits(); // [-45, 45]°
 
 protected:
     Slope(const std::string& name, const std::string& notes);

@@ -27,7 +27,7 @@ public:
     Length Flat() const;
     void SetFlat(const Length& f);
     bool IsValidFlat(const Length& f) const;
-    static std::pair<Length, Length> DimensionLimits();   // [0, 100] m
+    static std::pair<Length, Length> DimensionLimits(); // [0, 100] m
 
     std::string Type() const override;
     BitmapResource TypeImage(bool large) const override;

@@ -20,8 +20,8 @@ public:
     std::string Kind() const override;
     BitmapResource KindImage(bool large) const override;
 
-    static Limits<Stress> CubeStrengthLimits();       // (0, 150] MPa
-    static Limits<Stress> CylinderStrengthLimits();   // (0, 120] MPa
+    static Limits<Stress> CubeStrengthLimits(); // (0, 150] MPa
+    static Limits<Stress> CylinderStrengthLimits(); // (0, 120] MPa
 
 protected:
     using ManMadeMaterial::ManMadeMaterial;

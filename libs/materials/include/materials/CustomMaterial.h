@@ -18,10 +18,10 @@ public:
     Stress Strength() const;
     void SetStrength(const Stress& f);
     bool IsValidStrength(const Stress& f) const;
-    static Limits<Stress> StrengthLimits();            // (0, 1000] MPa
+    static Limits<Stress> StrengthLimits(); // (0, 1000] MPa
 
     std::string Type() const override;
-    std::string Kind() const override;                 // "Custom Materials"
+    std::string Kind() const override; // "Custom Materials"
     BitmapResource TypeImage(bool large) const override;
     BitmapResource KindImage(bool large) const override;
     Item* Clone() const override;

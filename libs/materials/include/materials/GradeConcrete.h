@@ -18,7 +18,7 @@ public:
     ~GradeConcrete() override;
     void Swap(GradeConcrete& other);
 
-    std::string Grade() const;                          // e.g. "C30/37"
+    std::string Grade() const; // e.g. "C30/37"
     std::filesystem::path LibraryFile() const;
 
     // For the library reader. Each strength is zero (not given) or inside the custom concrete's range;

@@ -53,10 +53,10 @@ public:
     void SetPoissonsRatio(const Scalar& nu);
     bool IsValidPoissonsRatio(const Scalar& nu) const;
 
-    static Limits<Density> MassDensityLimits();        // [100, 25 000] kg/m³
-    static Limits<Weight> WeightDensityLimits();       // the same limits times g
-    static Limits<Stress> YoungsModulusLimits();       // (0, 1000] GPa
-    static Limits<Scalar> PoissonsRatioLimits();       // [0, 0.49]
+    static Limits<Density> MassDensityLimits(); // [100, 25 000] kg/m³
+    static Limits<Weight> WeightDensityLimits(); // the same limits times g
+    static Limits<Stress> YoungsModulusLimits(); // (0, 1000] GPa
+    static Limits<Scalar> PoissonsRatioLimits(); // [0, 0.49]
 
 protected:
     ManMadeMaterial(const std::string& name, const std::string& notes, const Density& rho, const Stress& E,

@@ -16,7 +16,7 @@ public:
     Stress YieldStrength() const;
     void SetYieldStrength(const Stress& fy);
     bool IsValidYieldStrength(const Stress& fy) const;
-    static Limits<Stress> YieldStrengthLimits();       // (0, 1000] MPa
+    static Limits<Stress> YieldStrengthLimits(); // (0, 1000] MPa
 
     // "Steels"
     std::string Kind() const override;
@@ -40,7 +40,7 @@ public:
     ~GradeSteel() override;
     void Swap(GradeSteel& other);
 
-    std::string Grade() const;                          // e.g. "S355"
+    std::string Grade() const; // e.g. "S355"
     std::filesystem::path LibraryFile() const;
     // For the library reader: a non-empty grade and a yield strength inside its range.
     void SetGradeValues(const std::string& grade, const Stress& fy);

@@ -20,7 +20,7 @@ public:
     Scalar Ru() const;
     void SetRu(const Scalar& ru);
     bool IsValidRu(const Scalar& ru) const;
-    static std::pair<Scalar, Scalar> RuLimits();   // [0, 1]
+    static std::pair<Scalar, Scalar> RuLimits(); // [0, 1]
 
     std::string Type() const override;
     BitmapResource TypeImage(bool large) const override;

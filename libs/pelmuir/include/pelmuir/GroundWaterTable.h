@@ -26,7 +26,7 @@ public:
     // Stored even while not specified.
     void SetHydraulicGradient(const Weight& i);
     bool IsValidHydraulicGradient(const Weight& i) const;
-    static std::pair<Weight, Weight> HydraulicGradientLimits();   // [0, 30] kN/m³
+    static std::pair<Weight, Weight> HydraulicGradientLimits(); // [0, 30] kN/m³
 
     // Whether the stored pressure at the water level applies (otherwise it is zero).
     bool IsHydraulicPressureSpecified() const { return pressure_specified_; }
@@ -36,7 +36,7 @@ public:
     // Stored even while not specified; negative is suction.
     void SetHydraulicPressure(const Stress& u0);
     bool IsValidHydraulicPressure(const Stress& u0) const;
-    static std::pair<Stress, Stress> HydraulicPressureLimits();   // [-100, 1000] kPa
+    static std::pair<Stress, Stress> HydraulicPressureLimits(); // [-100, 1000] kPa
 
     // The pore pressure at a depth, given the pressure p the strata carry down to it: p at or above
     // the water level; below it u_D + i (depth - D), where u_D is the specified pressure at the

@@ -28,7 +28,7 @@ public:
     Length NeapTidalRange() const;
     void SetNeapTidalRange(const Length& r);
     bool IsValidNeapTidalRange(const Length& r) const;
-    static std::pair<Length, Length> TidalRangeLimits();   // [0, 20] m
+    static std::pair<Length, Length> TidalRangeLimits(); // [0, 20] m
 
     std::string Type() const override;
     BitmapResource TypeImage(bool large) const override;

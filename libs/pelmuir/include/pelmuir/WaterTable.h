@@ -30,7 +30,7 @@ public:
     MassDensity Density() const;
     void SetDensity(const MassDensity& rho);
     bool IsValidDensity(const MassDensity& rho) const;
-    static std::pair<MassDensity, MassDensity> DensityLimits();   // [950, 1250] kg/m³, fresh water to brine
+    static std::pair<MassDensity, MassDensity> DensityLimits(); // [950, 1250] kg/m³, fresh water to brine
 
     // rho_w g.
     Weight UnitWeightOfWater() const;
@@ -49,8 +49,7 @@ public:
 protected:
     WaterTable(const std::string& name, const std::string& notes);
     // The three lengths go to SpaceItem unchanged: depth, x, y.
-    WaterTable(const std::string& name, const Length& p1, const Length& p2, const Length& p3,
-               const std::string& notes);
+    WaterTable(const std::string& name, const Length& p1, const Length& p2, const Length& p3, const std::string& notes);
     WaterTable(const WaterTable& other);
     void Swap(WaterTable& other);
 

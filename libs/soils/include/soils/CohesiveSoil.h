@@ -56,17 +56,17 @@ public:
     bool IsValidUndrainedYoungsModulus(const Stress& Eu, unsigned level) const;
     bool IsValidUndrainedYoungsModulusIncrease(const Stress& dEu, unsigned level) const;
 
-    static Limits<Stress> UndrainedStrengthLimits();         // [0, 2000] kPa (minimum and increase)
-    static Limits<Length> DepthLimits();                     // [-100, 200] m
-    static Limits<Length> DistanceLimits();                  // [0, 200] m
-    static Limits<Scalar> HalfStrainLimits();                // (0, 0.1]
+    static Limits<Stress> UndrainedStrengthLimits(); // [0, 2000] kPa (minimum and increase)
+    static Limits<Length> DepthLimits(); // [-100, 200] m
+    static Limits<Length> DistanceLimits(); // [0, 200] m
+    static Limits<Scalar> HalfStrainLimits(); // (0, 0.1]
 
 protected:
     // The starting profile of a kind.
     struct UndrainedDefaults {
-        double minimum;        // kPa
-        double increase;       // kPa
-        double distance;       // m
+        double minimum; // kPa
+        double increase; // kPa
+        double distance; // m
         double half_strain;
     };
 

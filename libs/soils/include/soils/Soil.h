@@ -50,7 +50,7 @@ public:
     struct TypicalRanges {
         Limits<Weight> dry;
         Limits<Weight> wet;
-        Limits<Angle> angle;      // peak and critical-state phi'
+        Limits<Angle> angle; // peak and critical-state phi'
     };
 
     static constexpr unsigned no_of_strain_levels = 2;
@@ -129,9 +129,9 @@ public:
     void SetShearModulus(const Stress& G, unsigned level);
     void SetModulusDepthIncrease(const Length& dz, unsigned level);
     void SetShearModulusIncrease(const Stress& dG, unsigned level);
-    void SetPoissonsRatio(const Scalar& nu, unsigned level);          // keeps G
-    void SetYoungsModulus(const Stress& E, unsigned level);           // G = E / (2 (1 + nu))
-    void SetYoungsModulusIncrease(const Stress& dE, unsigned level);  // dG = dE / (2 (1 + nu))
+    void SetPoissonsRatio(const Scalar& nu, unsigned level); // keeps G
+    void SetYoungsModulus(const Stress& E, unsigned level); // G = E / (2 (1 + nu))
+    void SetYoungsModulusIncrease(const Stress& dE, unsigned level); // dG = dE / (2 (1 + nu))
     void SetAnisotropy(const Scalar& n, unsigned level);
     bool IsValidModulusReferenceDepth(const Length& z0, unsigned level) const;
     bool IsValidShearModulus(const Stress& G, unsigned level) const;
@@ -143,23 +143,23 @@ public:
     bool IsValidAnisotropy(const Scalar& n, unsigned level) const;
 
     // Absolute limits.
-    static Limits<Weight> WeightLimits();                    // (0, 30] kN/m³
-    static Limits<Angle> AngleOfShearingLimits();            // [0, 50]°
-    static Limits<Stress> CohesionLimits();                  // [0, 1000] kPa
-    static Limits<Length> ModulusReferenceDepthLimits();     // [-100, 200] m
-    static Limits<Stress> ShearModulusLimits();              // (0, 100] GPa
-    static Limits<Length> ModulusDepthIncreaseLimits();      // [0, 200] m
-    static Limits<Stress> ShearModulusIncreaseLimits();      // [0, 100] GPa
-    static Limits<Scalar> PoissonsRatioLimits();             // [0, 0.49]
-    static Limits<Stress> YoungsModulusLimits();             // (0, 300] GPa
-    static Limits<Stress> YoungsModulusIncreaseLimits();     // [0, 300] GPa
-    static Limits<Scalar> AnisotropyLimits();                // [0.1, 10]
+    static Limits<Weight> WeightLimits(); // (0, 30] kN/m³
+    static Limits<Angle> AngleOfShearingLimits(); // [0, 50]°
+    static Limits<Stress> CohesionLimits(); // [0, 1000] kPa
+    static Limits<Length> ModulusReferenceDepthLimits(); // [-100, 200] m
+    static Limits<Stress> ShearModulusLimits(); // (0, 100] GPa
+    static Limits<Length> ModulusDepthIncreaseLimits(); // [0, 200] m
+    static Limits<Stress> ShearModulusIncreaseLimits(); // [0, 100] GPa
+    static Limits<Scalar> PoissonsRatioLimits(); // [0, 0.49]
+    static Limits<Stress> YoungsModulusLimits(); // (0, 300] GPa
+    static Limits<Stress> YoungsModulusIncreaseLimits(); // [0, 300] GPa
+    static Limits<Scalar> AnisotropyLimits(); // [0.1, 10]
 
     // The kind's fill pattern for drawings of boreholes.
     virtual BitmapResource PatternBitmap() const = 0;
 
-    std::string Kind() const override;          // "Soils"
-    std::string Category() const override;      // "Materials"
+    std::string Kind() const override; // "Soils"
+    std::string Category() const override; // "Materials"
     BitmapResource KindImage(bool large) const override;
     BitmapResource CategoryImage(bool large) const override;
     CursorResource DroppingCursor() const override;
@@ -168,15 +168,15 @@ public:
 protected:
     // The starting values of a kind.
     struct Defaults {
-        int class_text;                      // soils text of the class
-        int state_text;                      // soils text of the state
-        double dry;                          // kN/m³
-        double wet;                          // kN/m³
-        std::optional<double> peak_angle;    // degrees; none: no peak strength
-        double peak_cohesion;                // kPa
-        double critical_angle;               // degrees
-        double shear_modulus;                // MPa, level 0
-        double poissons_ratio;               // level 0
+        int class_text; // soils text of the class
+        int state_text; // soils text of the state
+        double dry; // kN/m³
+        double wet; // kN/m³
+        std::optional<double> peak_angle; // degrees; none: no peak strength
+        double peak_cohesion; // kPa
+        double critical_angle; // degrees
+        double shear_modulus; // MPa, level 0
+        double poissons_ratio; // level 0
     };
 
     Soil(const std::string& name, const std::string& notes, const Defaults& defaults);
