@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <typeinfo>
 #include <string>
 
 using namespace Morrowfell;
@@ -143,6 +145,36 @@ TEST(BoreholeLimits, ValuesAreStoredInBaseUnits)
     StandardPenetrationTest test("T1", "");
     test.SetDepth(Length(350.0, SIUnits::cm));
     EXPECT_DOUBLE_EQ(test.Depth().Value(), 3.5);
+}
+
+TEST(StandardPenetrationTest, DefaultsCopyAndSwap)
+{
+    StandardPenetrationTest test("T1", "n1");
+    EXPECT_DOUBLE_EQ(test.Depth().Value(), 1.0);
+    EXPECT_EQ(test.BlowCount(), 10u);
+    test.SetDepth(Length(4.5));
+    test.SetBlowCount(27u);
+
+    std::unique_ptr<Item> clone(test.Clone());
+    auto& copy = dynamic_cast<StandardPenetrationTest&>(*clone);
+    EXPECT_EQ(copy.Name(), "T1");
+    EXPECT_EQ(copy.Notes(), "n1");
+    EXPECT_DOUBLE_EQ(copy.Depth().Value(), 4.5);
+    EXPECT_EQ(copy.BlowCount(), 27u);
+
+    StandardPenetrationTest other("T2", "n2");
+    other.Swap(test);
+    EXPECT_EQ(other.Name(), "T1");
+    EXPECT_DOUBLE_EQ(other.Depth().Value(), 4.5);
+    EXPECT_EQ(other.BlowCount(), 27u);
+    EXPECT_EQ(test.Name(), "T2");
+    EXPECT_DOUBLE_EQ(test.Depth().Value(), 1.0);
+    EXPECT_EQ(test.BlowCount(), 10u);
+
+    test.Copy(other);
+    EXPECT_EQ(test.BlowCount(), 27u);
+    SoilLayer layer("L", "");
+    EXPECT_THROW(test.Copy(layer), std::bad_cast);
 }
 
 } // namespace
