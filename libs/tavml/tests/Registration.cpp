@@ -4,6 +4,7 @@
 #include <tavml/BoreholeXML.h>
 #include <tavml/ConcreteXML.h>
 #include <tavml/GroundXML.h>
+#include <tavml/SoilXML.h>
 #include <tavml/SteelXML.h>
 #include <tavml/WaterTableXML.h>
 #include <tavml/OrdnanceDatumXML.h>
@@ -59,6 +60,13 @@ void RegisterAll()
         Writers<ConcreteWriter>({"Morrowfell::GradeConcrete", "Morrowfell::CustomConcrete"});
         Readers<SteelReader>({"Morrowfell::GradeSteel", "Morrowfell::CustomSteel"});
         Writers<SteelWriter>({"Morrowfell::GradeSteel", "Morrowfell::CustomSteel"});
+        const auto soils = {"Morrowfell::Gravel",     "Morrowfell::Sand",          "Morrowfell::Silt",
+                            "Morrowfell::CoarseSilt", "Morrowfell::Clay",          "Morrowfell::CustomGranularSoil",
+                            "Morrowfell::CustomCohesiveSoil", "Morrowfell::MadeGround", "Morrowfell::CohesiveMadeGround",
+                            "Morrowfell::OrganicSoil", "Morrowfell::RiverSoil",    "Morrowfell::Rock",
+                            "Morrowfell::Chalk"};
+        Readers<SoilReader>(soils);
+        Writers<SoilWriter>(soils);
         return true;
     }();
     (void)done;
