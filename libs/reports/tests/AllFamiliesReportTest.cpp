@@ -5,6 +5,7 @@
 #include <reports/BoreholeReport.h>
 #include <reports/DesignStandardReport.h>
 #include <reports/GroundReport.h>
+#include <reports/InterfaceReport.h>
 #include <reports/LayerReport.h>
 #include <reports/ManMadeMaterialReport.h>
 #include <reports/OrdnanceDatumReport.h>
@@ -37,6 +38,7 @@ struct AllFamilies : ActionReport,
                      DesignStandardReport,
                      TilvernReport,
                      GroundReport,
+                     InterfaceReport,
                      LayerReport,
                      ManMadeMaterialReport,
                      OrdnanceDatumReport,
