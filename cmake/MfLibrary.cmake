@@ -10,16 +10,16 @@ add_library(mf_test_main STATIC ${CMAKE_SOURCE_DIR}/cmake/testmain/TestMain.cpp)
 target_compile_definitions(mf_test_main PRIVATE MF_TEST_ROOT="${CMAKE_BINARY_DIR}/test-home")
 target_link_libraries(mf_test_main PUBLIC GTest::gtest GTest::gmock)
 
-# mf_add_test(<target> SOURCES <files...> LIBS <libs...> [MAIN <file>])
+# mf_add_test(<target> SOURCES <files...> LIBS <libs...> [MAIN_LIBRARY <static library with main>])
 # One GoogleTest binary per folder, its cases discovered when the tests run.
 function(mf_add_test target)
-  cmake_parse_arguments(ARG "" "MAIN" "SOURCES;LIBS" ${ARGN})
-  add_executable(${target} ${ARG_SOURCES} ${ARG_MAIN})
-  target_compile_options(${target} PRIVATE ${MF_WARNINGS})
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
-  if(NOT ARG_MAIN)
-    target_link_libraries(${target} PRIVATE mf_test_main)
+  cmake_parse_arguments(ARG "" "MAIN_LIBRARY" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_MAIN_LIBRARY)
+    set(ARG_MAIN_LIBRARY mf_test_main)
   endif()
+  add_executable(${target} ${ARG_SOURCES})
+  target_compile_options(${target} PRIVATE ${MF_WARNINGS})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} ${ARG_MAIN_LIBRARY} GTest::gtest GTest::gmock)
   target_compile_definitions(${target} PRIVATE
     MF_SOURCE_DIR="${CMAKE_SOURCE_DIR}" MF_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
