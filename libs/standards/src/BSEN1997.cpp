@@ -41,6 +41,8 @@ void BSEN1997::Swap(BSEN1997& other) {
   std::swap(testing_, other.testing_);
 }
 
+bool BSEN1997::IsValidDesignApproach(unsigned approach) const { return approach == 1; }
+
 void BSEN1997::SetDesignApproach(unsigned approach) {
   if (approach != 1) throw Error(StandardsDLL::Instance().LoadString(approach_refused_text));
   EN1997::SetDesignApproach(approach);
@@ -50,9 +52,11 @@ void BSEN1997::SetDesignApproachByName(const std::string& name) { EN1997::SetDes
 
 // The model factor on pile resistances calculated from ground test results is 1.4, or 1.2 when
 // the resistance is verified by a maintained load test to the unfactored ultimate resistance.
+bool BSEN1997::IsValidPileTesting(PileTesting testing) const { return static_cast<unsigned>(testing) <= 2; }
+
 void BSEN1997::SetPileTesting(PileTesting testing) {
   const unsigned value = static_cast<unsigned>(testing);
-  if (value > 2)
+  if (!IsValidPileTesting(testing))
     throw OutOfRangeError(StandardsDLL::Instance().LoadString(testing_caption), Name(), value, 0u, 2u);
   SetResistanceModelFactor(Scalar(testing == PileTesting::None ? 1.4 : 1.2));
   testing_ = testing;

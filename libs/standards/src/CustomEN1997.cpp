@@ -61,9 +61,17 @@ void CustomEN1997::Swap(CustomEN1997& other) {
   std::swap(gammaRh_, other.gammaRh_);
 }
 
+bool CustomEN1997::IsValidFactorOnUnfavourablePermanentAction(const Scalar& factor) const {
+  return factor.SIValue() >= 1.0 && factor.SIValue() <= 2.0;
+}
+
 void CustomEN1997::SetFactorOnUnfavourablePermanentAction(const Scalar& factor) {
   TestRange(factor, 1.0, 2.0, ActionsDLL::Instance().LoadString(permanent_caption));
   gammaG_ = factor.InBaseUnits();
+}
+
+bool CustomEN1997::IsValidFactorOnUnfavourableVariableAction(const Scalar& factor) const {
+  return factor.SIValue() >= 1.0 && factor.SIValue() <= 2.0;
 }
 
 void CustomEN1997::SetFactorOnUnfavourableVariableAction(const Scalar& factor) {
@@ -71,9 +79,17 @@ void CustomEN1997::SetFactorOnUnfavourableVariableAction(const Scalar& factor) {
   gammaQ_ = factor.InBaseUnits();
 }
 
+bool CustomEN1997::IsValidFactorOnShearing(const Scalar& factor) const {
+  return factor.SIValue() >= 1.0 && factor.SIValue() <= 2.0;
+}
+
 void CustomEN1997::SetFactorOnShearing(const Scalar& factor) {
   TestRange(factor, 1.0, 2.0, StandardsDLL::Instance().LoadString(shearing_caption));
   gammaPhi_ = factor.InBaseUnits();
+}
+
+bool CustomEN1997::IsValidFactorOnCohesion(const Scalar& factor) const {
+  return factor.SIValue() >= 1.0 && factor.SIValue() <= 2.0;
 }
 
 void CustomEN1997::SetFactorOnCohesion(const Scalar& factor) {
@@ -81,14 +97,26 @@ void CustomEN1997::SetFactorOnCohesion(const Scalar& factor) {
   gammaC_ = factor.InBaseUnits();
 }
 
+bool CustomEN1997::IsValidFactorOnUndrainedStrength(const Scalar& factor) const {
+  return factor.SIValue() >= 1.0 && factor.SIValue() <= 2.0;
+}
+
 void CustomEN1997::SetFactorOnUndrainedStrength(const Scalar& factor) {
   TestRange(factor, 1.0, 2.0, StandardsDLL::Instance().LoadString(undrained_caption));
   gammaCu_ = factor.InBaseUnits();
 }
 
+bool CustomEN1997::IsValidFactorOnBearingResistance(const Scalar& factor) const {
+  return factor.SIValue() >= 1.0 && factor.SIValue() <= 3.0;
+}
+
 void CustomEN1997::SetFactorOnBearingResistance(const Scalar& factor) {
   TestRange(factor, 1.0, 3.0, StandardsDLL::Instance().LoadString(bearing_caption));
   gammaRv_ = factor.InBaseUnits();
+}
+
+bool CustomEN1997::IsValidFactorOnSlidingResistance(const Scalar& factor) const {
+  return factor.SIValue() >= 1.0 && factor.SIValue() <= 3.0;
 }
 
 void CustomEN1997::SetFactorOnSlidingResistance(const Scalar& factor) {

@@ -98,9 +98,14 @@ void EN1997::SetStructureType(StructureType structure) {
   structure_ = structure;
 }
 
+bool EN1997::IsValidLimitState(LimitState limitState) const {
+  const unsigned value = static_cast<unsigned>(limitState);
+  return value >= 1 && value <= 6;
+}
+
 void EN1997::SetLimitState(LimitState limitState) {
   const unsigned value = static_cast<unsigned>(limitState);
-  if (value < 1 || value > 6)
+  if (!IsValidLimitState(limitState))
     throw OutOfRangeError(StandardsDLL::Instance().LoadString(limit_state_caption), Name(), value, 1u, 6u);
   limitState_ = limitState;
 }
@@ -121,8 +126,10 @@ void EN1997::SetLimitStateByName(const std::string& name) {
   throw error;
 }
 
+bool EN1997::IsValidDesignApproach(unsigned approach) const { return approach >= 1 && approach <= 4; }
+
 void EN1997::SetDesignApproach(unsigned approach) {
-  if (approach < 1 || approach > 4)
+  if (!EN1997::IsValidDesignApproach(approach))
     throw OutOfRangeError(StandardsDLL::Instance().LoadString(approach_caption), Name(), approach, 1u, 4u);
   designApproach_ = approach;
 }
@@ -143,8 +150,10 @@ void EN1997::SetDesignApproachByName(const std::string& name) {
   throw error;
 }
 
+bool EN1997::IsValidCombination(unsigned combination) const { return combination >= 1 && combination <= 3; }
+
 void EN1997::SetCombination(unsigned combination) {
-  if (combination < 1 || combination > 3)
+  if (!IsValidCombination(combination))
     throw OutOfRangeError(StandardsDLL::Instance().LoadString(combination_caption), Name(), combination, 1u, 3u);
   combination_ = combination;
 }

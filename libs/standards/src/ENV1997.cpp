@@ -55,9 +55,14 @@ void ENV1997::SetStructureType(StructureType structure) {
   structure_ = structure;
 }
 
+bool ENV1997::IsValidDesignCase(DesignCase designCase) const {
+  const unsigned value = static_cast<unsigned>(designCase);
+  return value >= 1 && value <= 4;
+}
+
 void ENV1997::SetDesignCase(DesignCase designCase) {
   const unsigned value = static_cast<unsigned>(designCase);
-  if (value < 1 || value > 4)
+  if (!IsValidDesignCase(designCase))
     throw OutOfRangeError(StandardsDLL::Instance().LoadString(case_caption), Name(), value, 1u, 4u);
   designCase_ = designCase;
 }

@@ -512,8 +512,10 @@ constexpr int bs8002_case_first = 9079;  // + case
 constexpr int unknown_option_text = 9171;
 }  // namespace
 
+bool BS8002::IsValidDesignCase(unsigned designCase) const { return designCase >= 1 && designCase <= 3; }
+
 void BS8002::SetDesignCase(unsigned designCase) {
-  if (designCase < 1 || designCase > 3)
+  if (!IsValidDesignCase(designCase))
     throw OutOfRangeError(StandardsDLL::Instance().LoadString(bs8002_case_caption), Name(), designCase, 1u, 3u);
   designCase_ = designCase;
 }

@@ -47,14 +47,26 @@ DesignStandard::Scalar BS8004::FactorOnTotalResistance(const Situation&, PileTyp
   return total_;
 }
 
+bool BS8004::IsValidFactorOnBaseResistance(const Scalar& factor) const {
+  return factor.SIValue() >= 1.0 && factor.SIValue() <= 5.0;
+}
+
 void BS8004::SetFactorOnBaseResistance(const Scalar& factor) {
   TestRange(factor, 1.0, 5.0, StandardsDLL::Instance().LoadString(base_caption));
   base_ = factor.InBaseUnits();
 }
 
+bool BS8004::IsValidFactorOnShaftResistance(const Scalar& factor) const {
+  return factor.SIValue() >= 1.0 && factor.SIValue() <= 5.0;
+}
+
 void BS8004::SetFactorOnShaftResistance(const Scalar& factor) {
   TestRange(factor, 1.0, 5.0, StandardsDLL::Instance().LoadString(shaft_caption));
   shaft_ = factor.InBaseUnits();
+}
+
+bool BS8004::IsValidFactorOnTotalResistance(const Scalar& factor) const {
+  return factor.SIValue() >= 1.0 && factor.SIValue() <= 5.0;
 }
 
 void BS8004::SetFactorOnTotalResistance(const Scalar& factor) {

@@ -27,6 +27,8 @@ TEST(BSEN1997, DesignApproach1OnlyAndRecommendedFactorsOnActionsAndSoil) {
   EXPECT_EQ(RefusalOf([&] { s.SetDesignApproach(3); }), "The UK National Annex requires Design Approach 1");
   EXPECT_EQ(RefusalOf([&] { s.SetDesignApproachByName("DA2"); }), "'DA2' is not an option of 'UK'");
   EXPECT_NO_THROW(s.SetDesignApproachByName("Design Approach 1"));
+  EXPECT_TRUE(s.IsValidDesignApproach(1));
+  EXPECT_FALSE(s.IsValidDesignApproach(2));
   // Through the base class as well.
   EN1997& base = s;
   EXPECT_THROW(base.SetDesignApproach(2), Error);
@@ -161,6 +163,8 @@ TEST(CustomEN1997, LimitsOfTheUserFactors) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.caption);
     CustomEN1997 s("Mine", ST(1), LS(3), 1u, "");
+    EXPECT_TRUE(s.IsValidFactorOnSlidingResistance(Scalar(3.0)));
+    EXPECT_FALSE(s.IsValidFactorOnShearing(Scalar(2.5)));
     (s.*r.set)(Scalar(1.0));
     (s.*r.set)(Scalar(r.maximum));
     EXPECT_DOUBLE_EQ((s.*r.get)().SIValue(), r.maximum);

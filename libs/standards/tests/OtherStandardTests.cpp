@@ -98,6 +98,9 @@ TEST(BS8004, ResistanceFactorLimits) {
             "γt (pile, total) of 'BS' must be >= 1 and <= 5. Value entered = -2");
   EXPECT_DOUBLE_EQ(s.FactorOnBaseResistance(situation, BoredPile, true, std::any()).SIValue(), 5.0);
   EXPECT_DOUBLE_EQ(s.FactorOnTotalResistance(situation, BoredPile, true, std::any()).SIValue(), 2.0);
+  EXPECT_TRUE(s.IsValidFactorOnBaseResistance(Scalar(1.0)));
+  EXPECT_FALSE(s.IsValidFactorOnShaftResistance(Scalar(5.01)));
+  EXPECT_FALSE(s.IsValidFactorOnTotalResistance(Scalar(0.0)));
 
   BS8004 copy(s);
   BS8004 other("Other", "");

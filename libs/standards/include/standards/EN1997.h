@@ -28,16 +28,19 @@ class EN1997 : public DesignStandard {
   void SetStructureType(StructureType structure);
 
   LimitState GetLimitState() const { return limitState_; }
+  bool IsValidLimitState(LimitState limitState) const;
   void SetLimitState(LimitState limitState);
   std::string LimitStateName() const;
   void SetLimitStateByName(const std::string& name);
 
   unsigned DesignApproach() const { return designApproach_; }
+  virtual bool IsValidDesignApproach(unsigned approach) const;
   virtual void SetDesignApproach(unsigned approach);
   std::string DesignApproachName() const;
   virtual void SetDesignApproachByName(const std::string& name);
 
   unsigned Combination() const { return combination_; }
+  bool IsValidCombination(unsigned combination) const;
   void SetCombination(unsigned combination);
   std::string CombinationName() const;
   void SetCombinationByName(const std::string& name);
@@ -111,10 +114,12 @@ class BSEN1997 : public EN1997 {
   void Swap(BSEN1997& other);
 
   // Any approach but Design Approach 1 is refused.
+  bool IsValidDesignApproach(unsigned approach) const override;
   void SetDesignApproach(unsigned approach) override;
   void SetDesignApproachByName(const std::string& name) override;
 
   PileTesting GetPileTesting() const { return testing_; }
+  bool IsValidPileTesting(PileTesting testing) const;
   // Also sets gamma_R;d: 1.4 without a load test, 1.2 with one.
   void SetPileTesting(PileTesting testing);
   std::string PileTestingName() const;
@@ -176,8 +181,10 @@ class CustomEN1997 : public EN1997 {
 
   // gamma_G and gamma_Q on unfavourable actions; 1.0 to 2.0.
   Scalar FactorOnUnfavourablePermanentAction() const { return gammaG_; }
+  bool IsValidFactorOnUnfavourablePermanentAction(const Scalar& factor) const;
   void SetFactorOnUnfavourablePermanentAction(const Scalar& factor);
   Scalar FactorOnUnfavourableVariableAction() const { return gammaQ_; }
+  bool IsValidFactorOnUnfavourableVariableAction(const Scalar& factor) const;
   void SetFactorOnUnfavourableVariableAction(const Scalar& factor);
 
   // gamma_phi', gamma_c', gamma_cu; 1.0 to 2.0.
@@ -185,18 +192,23 @@ class CustomEN1997 : public EN1997 {
   using DesignStandard::FactorOnCohesion;
   using DesignStandard::FactorOnUndrainedStrength;
   Scalar FactorOnShearing() const { return gammaPhi_; }
+  bool IsValidFactorOnShearing(const Scalar& factor) const;
   void SetFactorOnShearing(const Scalar& factor);
   Scalar FactorOnCohesion() const { return gammaC_; }
+  bool IsValidFactorOnCohesion(const Scalar& factor) const;
   void SetFactorOnCohesion(const Scalar& factor);
   Scalar FactorOnUndrainedStrength() const { return gammaCu_; }
+  bool IsValidFactorOnUndrainedStrength(const Scalar& factor) const;
   void SetFactorOnUndrainedStrength(const Scalar& factor);
 
   // gamma_R;v and gamma_R;h; 1.0 to 3.0.
   using DesignStandard::FactorOnBearingResistance;
   using DesignStandard::FactorOnSlidingResistance;
   Scalar FactorOnBearingResistance() const { return gammaRv_; }
+  bool IsValidFactorOnBearingResistance(const Scalar& factor) const;
   void SetFactorOnBearingResistance(const Scalar& factor);
   Scalar FactorOnSlidingResistance() const { return gammaRh_; }
+  bool IsValidFactorOnSlidingResistance(const Scalar& factor) const;
   void SetFactorOnSlidingResistance(const Scalar& factor);
 
   Scalar FactorOnStructuralAction(const Situation& situation, const Variability& variability, bool favourable,

@@ -22,6 +22,7 @@ class ENV1997 : public DesignStandard {
   void SetStructureType(StructureType structure);
 
   DesignCase GetDesignCase() const { return designCase_; }
+  bool IsValidDesignCase(DesignCase designCase) const;
   void SetDesignCase(DesignCase designCase);
   std::string DesignCaseName() const;
   void SetDesignCaseByName(const std::string& name);

@@ -169,6 +169,7 @@ class BS8002 : public DesignStandard {
   // 1 moderately conservative, 2 worst credible, 3 most probable; stored only (the factors
   // apply to all three).
   unsigned DesignCase() const { return designCase_; }
+  bool IsValidDesignCase(unsigned designCase) const;
   void SetDesignCase(unsigned designCase);
   std::string DesignCaseName() const;
   void SetDesignCaseByName(const std::string& name);

@@ -23,6 +23,9 @@ class BS8004 : public DesignStandard {
   Scalar FactorOnTotalResistance(const Situation& situation, PileType pile, bool drained,
                                  const std::any& extra) const override;
   // 1.0 to 5.0.
+  bool IsValidFactorOnBaseResistance(const Scalar& factor) const;
+  bool IsValidFactorOnShaftResistance(const Scalar& factor) const;
+  bool IsValidFactorOnTotalResistance(const Scalar& factor) const;
   void SetFactorOnBaseResistance(const Scalar& factor);
   void SetFactorOnShaftResistance(const Scalar& factor);
   void SetFactorOnTotalResistance(const Scalar& factor);
