@@ -194,6 +194,14 @@ bool BaseApplication::CloseDocument() {
 
 void BaseApplication::SetSavePrompt(SavePrompt prompt) { save_prompt_ = std::move(prompt); }
 
+std::string BaseApplication::SavePromptText(const BaseDocument& document) {
+  std::string text = Text(1512);
+  const std::string name = document.Path().empty() ? document.Description() : document.Path().string();
+  const auto tag = text.find("<Path/>");
+  if (tag != std::string::npos) text.replace(tag, 7, name);
+  return text;
+}
+
 void BaseApplication::SetURLOpener(URLOpener opener) { url_opener_ = std::move(opener); }
 
 // ---- manuals and help

@@ -246,6 +246,13 @@ TEST_F(Application, TheSavePromptDecidesWhatHappensToAModifiedDocument) {
   }
 }
 
+TEST_F(Application, ThePromptTextNamesThePathOrTheDocument) {
+  NamesDocument document;
+  EXPECT_EQ(BaseApplication::SavePromptText(document), "Do you want to save the changes to Document?");
+  document.SetPath("/projects/site.cvx");
+  EXPECT_EQ(BaseApplication::SavePromptText(document), "Do you want to save the changes to /projects/site.cvx?");
+}
+
 TEST_F(Application, SavingWithoutAPathPassesNoPathErrorAndKeepsTheDocumentOpen) {
   auto document = app->NewDocument();
   document->AddItem(std::make_shared<Plain>("Pad 1"));

@@ -79,6 +79,9 @@ class BaseApplication : public Module, public UserOptions, public std::enable_sh
   bool CloseDocument();
 
   void SetSavePrompt(SavePrompt prompt);
+  // The question a save prompt asks about that document (core text 1512 with its path, or its
+  // description while it has none).
+  static std::string SavePromptText(const BaseDocument& document);
   void SetURLOpener(URLOpener opener);
 
   void RegisterManual(std::shared_ptr<ElectronicDocument> manual);
