@@ -1,6 +1,12 @@
 #include "Support.h"
 
 #include <tavml/ActionXML.h>
+#include <tavml/AlgorithmXML.h>
+#include <tavml/DesignStandardXML.h>
+#include <tavml/InterfaceXML.h>
+#include <tavml/LayerXML.h>
+#include <tavml/MouldedSectionXML.h>
+#include <tavml/TilvernXML.h>
 #include <tavml/BoreholeXML.h>
 #include <tavml/ConcreteXML.h>
 #include <tavml/GroundXML.h>
@@ -67,6 +73,29 @@ void RegisterAll()
                             "Morrowfell::Chalk"};
         Readers<SoilReader>(soils);
         Writers<SoilWriter>(soils);
+        const auto sections = {"Morrowfell::CircularSection", "Morrowfell::RectangularSection", "Morrowfell::CustomSection"};
+        Readers<MouldedSectionReader>(sections);
+        Writers<MouldedSectionWriter>(sections);
+        const auto algorithms = {"Morrowfell::AlphaAlgorithm", "Morrowfell::BetaAlgorithm",
+                                 "Morrowfell::LateralEarthPressureCoefficient", "Morrowfell::WallFriction",
+                                 "Morrowfell::BearingCapacityAlgorithm", "Morrowfell::Shrinkage"};
+        Readers<AlgorithmReader>(algorithms);
+        Writers<AlgorithmWriter>(algorithms);
+        const auto interfaces = {"Morrowfell::Eurocode7Interface", "Morrowfell::CustomInterfaceRatios",
+                                 "Morrowfell::CustomInterfaceValues"};
+        Readers<InterfaceReader>(interfaces);
+        Writers<InterfaceWriter>(interfaces);
+        const auto coefficients = {"Morrowfell::ActiveCoefficients", "Morrowfell::PassiveCoefficients",
+                                   "Morrowfell::AtRestCoefficients"};
+        Readers<TilvernReader>(coefficients);
+        Writers<TilvernWriter>(coefficients);
+        Readers<LayerReader>({"Morrowfell::SoilLayer", "Morrowfell::RigidLayer"});
+        Writers<LayerWriter>({"Morrowfell::SoilLayer", "Morrowfell::RigidLayer"});
+        const auto standards = {"Morrowfell::BS8004", "Morrowfell::CustomWorkingStressDesignStandard",
+                                "Morrowfell::ENV1997", "Morrowfell::EN1997", "Morrowfell::BSEN1997",
+                                "Morrowfell::ISEN1997", "Morrowfell::CustomEN1997"};
+        Readers<DesignStandardReader>(standards);
+        Writers<DesignStandardWriter>(standards);
         return true;
     }();
     (void)done;

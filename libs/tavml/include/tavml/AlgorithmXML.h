@@ -1,0 +1,59 @@
+#pragma once
+
+#include <algorithms/AlphaAlgorithm.h>
+#include <algorithms/BetaAlgorithm.h>
+#include <algorithms/LateralEarthPressureCoefficient.h>
+#include <algorithms/Shrinkage.h>
+#include <algorithms/WallFriction.h>
+#include <quorvane/BearingCapacityAlgorithm.h>
+#include <tavml/Reader.h>
+#include <tavml/Writer.h>
+
+namespace Morrowfell::XML {
+
+class AlgorithmWriter : public Writer,
+                        public Visitor<const AlphaAlgorithm, int>,
+                        public Visitor<const BetaAlgorithm, int>,
+                        public Visitor<const LateralEarthPressureCoefficient, int>,
+                        public Visitor<const WallFriction, int>,
+                        public Visitor<const BearingCapacityAlgorithm, int>,
+                        public Visitor<const Shrinkage, int> {
+public:
+    explicit AlgorithmWriter(ObjectModel& model);
+    static Writer* Create(ObjectModel& model);
+    int Visit(const AlphaAlgorithm& item) override;
+    int Visit(const BetaAlgorithm& item) override;
+    int Visit(const LateralEarthPressureCoefficient& item) override;
+    int Visit(const WallFriction& item) override;
+    int Visit(const BearingCapacityAlgorithm& item) override;
+    int Visit(const Shrinkage& item) override;
+
+private:
+    void WriteOption(const OptionAlgorithm& item);
+};
+
+// Reads the custom values first and the option last: setting a custom value selects option 0.
+class AlgorithmReader : public Reader,
+                        public Visitor<AlphaAlgorithm, int>,
+                        public Visitor<BetaAlgorithm, int>,
+                        public Visitor<LateralEarthPressureCoefficient, int>,
+                        public Visitor<WallFriction, int>,
+                        public Visitor<BearingCapacityAlgorithm, int>,
+                        public Visitor<Shrinkage, int> {
+public:
+    AlgorithmReader(ObjectModel& model, std::shared_ptr<BaseDocument> document, const std::filesystem::path& path);
+    static Reader* Create(ObjectModel& model, std::shared_ptr<BaseDocument> document, const std::filesystem::path& path);
+    std::shared_ptr<Item> CreateItem(const std::string& elementName) override;
+    using Reader::Visit;
+    int Visit(AlphaAlgorithm& item) override;
+    int Visit(BetaAlgorithm& item) override;
+    int Visit(LateralEarthPressureCoefficient& item) override;
+    int Visit(WallFriction& item) override;
+    int Visit(BearingCapacityAlgorithm& item) override;
+    int Visit(Shrinkage& item) override;
+
+private:
+    void ReadOption(OptionAlgorithm& item);
+};
+
+}  // namespace Morrowfell::XML

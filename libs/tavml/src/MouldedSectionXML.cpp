@@ -1,0 +1,97 @@
+#include <tavml/MouldedSectionXML.h>
+
+#include <morrowfell/Units.h>
+
+namespace Morrowfell::XML {
+
+MouldedSectionWriter::MouldedSectionWriter(ObjectModel& model) : Writer(model)
+{
+    SetBranch(CreateBranch(Root(), "Sections"));
+}
+
+Writer* MouldedSectionWriter::Create(ObjectModel& model) { return new MouldedSectionWriter(model); }
+
+int MouldedSectionWriter::Visit(const CircularSection& item)
+{
+    BeginItem(item);
+    AddToBranch(CreateQuantity("CircularSection.diameter", item.Diameter(), SIUnits::m));
+    return 1;
+}
+
+int MouldedSectionWriter::Visit(const RectangularSection& item)
+{
+    BeginItem(item);
+    AddToBranch(CreateQuantity("RectangularSection.breadth", item.Breadth(), SIUnits::m));
+    AddToBranch(CreateQuantity("RectangularSection.depth", item.Depth(), SIUnits::m));
+    return 1;
+}
+
+int MouldedSectionWriter::Visit(const CustomSection& item)
+{
+    BeginItem(item);
+    AddToBranch(CreateQuantity("CustomSection.circumference", item.Circumference(), SIUnits::m));
+    AddToBranch(CreateQuantity("CustomSection.area", item.Area(), SIUnits::m2));
+    AddToBranch(CreateQuantity("CustomSection.sectionModulus", item.SectionModulus(), SIUnits::m3));
+    AddToBranch(CreateQuantity("CustomSection.momentOfInertia", item.MomentOfInertia(), SIUnits::m4));
+    return 1;
+}
+
+MouldedSectionReader::MouldedSectionReader(ObjectModel& model, std::shared_ptr<BaseDocument> document,
+                                           const std::filesystem::path& path)
+    : Reader(model, std::move(document), path)
+{
+}
+
+Reader* MouldedSectionReader::Create(ObjectModel& model, std::shared_ptr<BaseDocument> document,
+                                     const std::filesystem::path& path)
+{
+    return new MouldedSectionReader(model, std::move(document), path);
+}
+
+std::shared_ptr<Item> MouldedSectionReader::CreateItem(const std::string& elementName)
+{
+    if (elementName == "CircularSection")
+        return std::make_shared<CircularSection>("", "");
+    if (elementName == "RectangularSection")
+        return std::make_shared<RectangularSection>("", "");
+    if (elementName == "CustomSection")
+        return std::make_shared<CustomSection>("", "");
+    return Reader::CreateItem(elementName);
+}
+
+int MouldedSectionReader::Visit(CircularSection& item)
+{
+    Quantity<0, 1, 0> length;
+    if (TrySelectQuantity("CircularSection.diameter", length))
+        item.SetDiameter(length);
+    return 1;
+}
+
+int MouldedSectionReader::Visit(RectangularSection& item)
+{
+    Quantity<0, 1, 0> length;
+    if (TrySelectQuantity("RectangularSection.breadth", length))
+        item.SetBreadth(length);
+    if (TrySelectQuantity("RectangularSection.depth", length))
+        item.SetDepth(length);
+    return 1;
+}
+
+int MouldedSectionReader::Visit(CustomSection& item)
+{
+    Quantity<0, 1, 0> length;
+    if (TrySelectQuantity("CustomSection.circumference", length))
+        item.SetCircumference(length);
+    Quantity<0, 2, 0> area;
+    if (TrySelectQuantity("CustomSection.area", area))
+        item.SetArea(area);
+    Quantity<0, 3, 0> modulus;
+    if (TrySelectQuantity("CustomSection.sectionModulus", modulus))
+        item.SetSectionModulus(modulus);
+    Quantity<0, 4, 0> inertia;
+    if (TrySelectQuantity("CustomSection.momentOfInertia", inertia))
+        item.SetMomentOfInertia(inertia);
+    return 1;
+}
+
+}  // namespace Morrowfell::XML
