@@ -1,6 +1,7 @@
 #include <quorvane/BearingCapacityAlgorithm.h>
 
 #include "BearingFormulas.h"
+#include "DomainChecks.h"
 #include "Texts.h"
 
 #include <quorvane/QuorvaneDLL.h>
@@ -9,6 +10,8 @@
 namespace Morrowfell {
 
 using namespace BearingFormulas;
+using QuorvaneDomain::CheckedAngle;
+using QuorvaneDomain::CheckedLength;
 
 namespace {
 enum Method : unsigned {
@@ -94,23 +97,9 @@ std::vector<std::string> BearingCapacityAlgorithm::OptionNames() const {
     return names;
 }
 
-double BearingCapacityAlgorithm::CheckedAngle(const Angle& phi) const {
-    if (!(phi >= Angle(0.0) && phi <= Angle(50.0))) {
-        ThrowDomainError(QuorvaneDLL::Instance().LoadString(QuorvaneTexts::domain), phi);
-    }
-    return phi.Radians();
-}
-
-double BearingCapacityAlgorithm::CheckedLength(const Length& length) const {
-    if (!(length > Length(0.0))) {
-        ThrowDomainError(QuorvaneDLL::Instance().LoadString(QuorvaneTexts::domain), length.InBaseUnits());
-    }
-    return length.SIValue();
-}
-
 Algorithm::Scalar BearingCapacityAlgorithm::Nq(const Angle& phi) const {
     if (Option() == user_defined) return custom_nq_;
-    const double f = CheckedAngle(phi);
+    const double f = CheckedAngle(*this, phi);
     switch (Option()) {
     case terzaghi:
         return Scalar(TerzaghiNq(f));
@@ -127,7 +116,7 @@ Algorithm::Scalar BearingCapacityAlgorithm::Nq(const Angle& phi) const {
 
 Algorithm::Scalar BearingCapacityAlgorithm::Ny(const Angle& phi) const {
     if (Option() == user_defined) return custom_ny_;
-    const double f = CheckedAngle(phi);
+    const double f = CheckedAngle(*this, phi);
     switch (Option()) {
     case terzaghi:
         return Scalar(TerzaghiNy(f));
@@ -146,7 +135,7 @@ Algorithm::Scalar BearingCapacityAlgorithm::Ny(const Angle& phi) const {
 
 Algorithm::Scalar BearingCapacityAlgorithm::Nc(const Angle& phi) const {
     if (Option() == user_defined) return custom_nc_;
-    const double f = CheckedAngle(phi);
+    const double f = CheckedAngle(*this, phi);
     switch (Option()) {
     case terzaghi:
         return Scalar(TerzaghiNc(f));
@@ -163,8 +152,8 @@ Algorithm::Scalar BearingCapacityAlgorithm::Nc(const Angle& phi) const {
 
 Algorithm::Scalar BearingCapacityAlgorithm::Sc(const Angle& phi, const Length& B, const Length& L) const {
     if (Option() == user_defined) return Scalar(1.0);
-    const double f = CheckedAngle(phi);
-    const double r = ShapeRatio(CheckedLength(B), CheckedLength(L));
+    const double f = CheckedAngle(*this, phi);
+    const double r = ShapeRatio(CheckedLength(*this, B), CheckedLength(*this, L));
     switch (Option()) {
     case terzaghi:
         return Scalar(TerzaghiSc(r));
@@ -183,8 +172,8 @@ Algorithm::Scalar BearingCapacityAlgorithm::Sc(const Angle& phi, const Length& B
 
 Algorithm::Scalar BearingCapacityAlgorithm::Sq(const Angle& phi, const Length& B, const Length& L) const {
     if (Option() == user_defined) return Scalar(1.0);
-    const double f = CheckedAngle(phi);
-    const double r = ShapeRatio(CheckedLength(B), CheckedLength(L));
+    const double f = CheckedAngle(*this, phi);
+    const double r = ShapeRatio(CheckedLength(*this, B), CheckedLength(*this, L));
     switch (Option()) {
     case meyerhof:
         return Scalar(MeyerhofSq(f, r));
@@ -201,8 +190,8 @@ Algorithm::Scalar BearingCapacityAlgorithm::Sq(const Angle& phi, const Length& B
 
 Algorithm::Scalar BearingCapacityAlgorithm::Sy(const Angle& phi, const Length& B, const Length& L) const {
     if (Option() == user_defined) return Scalar(1.0);
-    const double f = CheckedAngle(phi);
-    const double r = ShapeRatio(CheckedLength(B), CheckedLength(L));
+    const double f = CheckedAngle(*this, phi);
+    const double r = ShapeRatio(CheckedLength(*this, B), CheckedLength(*this, L));
     switch (Option()) {
     case terzaghi:
         return Scalar(TerzaghiSy(r));
@@ -220,8 +209,8 @@ Algorithm::Scalar BearingCapacityAlgorithm::Sy(const Angle& phi, const Length& B
 
 Algorithm::Scalar BearingCapacityAlgorithm::Dc(const Angle& phi, const Length& D, const Length& B) const {
     if (Option() == user_defined) return Scalar(1.0);
-    const double f = CheckedAngle(phi);
-    const double b = CheckedLength(B);
+    const double f = CheckedAngle(*this, phi);
+    const double b = CheckedLength(*this, B);
     switch (Option()) {
     case meyerhof:
         return Scalar(MeyerhofDc(f, DepthRatio(D.SIValue(), b)));
@@ -236,8 +225,8 @@ Algorithm::Scalar BearingCapacityAlgorithm::Dc(const Angle& phi, const Length& D
 
 Algorithm::Scalar BearingCapacityAlgorithm::Dq(const Angle& phi, const Length& D, const Length& B) const {
     if (Option() == user_defined) return Scalar(1.0);
-    const double f = CheckedAngle(phi);
-    const double b = CheckedLength(B);
+    const double f = CheckedAngle(*this, phi);
+    const double b = CheckedLength(*this, B);
     switch (Option()) {
     case meyerhof:
         return Scalar(MeyerhofDq(f, DepthRatio(D.SIValue(), b)));
@@ -251,8 +240,8 @@ Algorithm::Scalar BearingCapacityAlgorithm::Dq(const Angle& phi, const Length& D
 
 Algorithm::Scalar BearingCapacityAlgorithm::Dy(const Angle& phi, const Length& D, const Length& B) const {
     if (Option() == user_defined) return Scalar(1.0);
-    const double f = CheckedAngle(phi);
-    const double b = CheckedLength(B);
+    const double f = CheckedAngle(*this, phi);
+    const double b = CheckedLength(*this, B);
     if (Option() == meyerhof) return Scalar(MeyerhofDq(f, DepthRatio(D.SIValue(), b)));
     return Scalar(1.0);
 }

@@ -1,5 +1,6 @@
 #include <quorvane/BearingCapacityFactors.h>
 
+#include "DomainChecks.h"
 #include "Texts.h"
 
 #include <quorvane/QuorvaneDLL.h>
@@ -66,17 +67,10 @@ CursorResource BearingCapacityFactors::CopyingCursor() const {
     return CursorResource(QuorvaneTexts::copying_cursor, QuorvaneDLL::Instance());
 }
 
-double BearingCapacityFactors::CheckedAngle(const Angle& phi) const {
-    if (!(phi >= Angle(0.0) && phi <= Angle(50.0))) {
-        ThrowDomainError(QuorvaneDLL::Instance().LoadString(QuorvaneTexts::domain), phi);
-    }
-    return phi.Radians();
-}
+double BearingCapacityFactors::CheckedAngle(const Angle& phi) const { return QuorvaneDomain::CheckedAngle(*this, phi); }
 
 double BearingCapacityFactors::CheckedLength(const Length& length) const {
-    if (!(length > Length(0.0)))
-        ThrowDomainError(QuorvaneDLL::Instance().LoadString(QuorvaneTexts::domain), length.InBaseUnits());
-    return length.SIValue();
+    return QuorvaneDomain::CheckedLength(*this, length);
 }
 
 } // namespace Morrowfell

@@ -27,9 +27,9 @@ double TerzaghiSy(double r);
 // Meyerhof (1963).
 double MeyerhofNy(double phi);
 double MeyerhofSc(double phi, double r);
-double MeyerhofSq(double phi, double r);  // also sγ
+double MeyerhofSq(double phi, double r); // also sγ
 double MeyerhofDc(double phi, double dOverB);
-double MeyerhofDq(double phi, double dOverB);  // also dγ
+double MeyerhofDq(double phi, double dOverB); // also dγ
 
 // Brinch Hansen (1970).
 double HansenNy(double phi);

@@ -58,9 +58,6 @@ public:
     Scalar CustomNc() const;
 
 private:
-    double CheckedAngle(const Angle& phi) const;
-    double CheckedLength(const Length& length) const;
-
     Scalar custom_nq_;
     Scalar custom_ny_;
     Scalar custom_nc_;
