@@ -67,6 +67,22 @@ int AlgorithmWriter::Visit(const Shrinkage& item)
     return 1;
 }
 
+int AlgorithmWriter::Visit(const SkinFrictionLimit& item)
+{
+    BeginItem(item);
+    AddToBranch(CreateQuantity("SkinFrictionLimit.customSkinFriction", item.CustomSkinFriction(), SIUnits::Pa));
+    WriteOption(item);
+    return 1;
+}
+
+int AlgorithmWriter::Visit(const BearingPressureLimit& item)
+{
+    BeginItem(item);
+    AddToBranch(CreateQuantity("BearingPressureLimit.customBearingPressure", item.CustomBearingPressure(), SIUnits::Pa));
+    WriteOption(item);
+    return 1;
+}
+
 AlgorithmReader::AlgorithmReader(ObjectModel& model, std::shared_ptr<BaseDocument> document,
                                  const std::filesystem::path& path)
     : Reader(model, std::move(document), path)
@@ -93,6 +109,10 @@ std::shared_ptr<Item> AlgorithmReader::CreateItem(const std::string& elementName
         return std::make_shared<BearingCapacityAlgorithm>("", 8, "");
     if (elementName == "Shrinkage")
         return std::make_shared<Shrinkage>("", 1, "");
+    if (elementName == "SkinFrictionLimit")
+        return std::make_shared<SkinFrictionLimit>("", "");
+    if (elementName == "BearingPressureLimit")
+        return std::make_shared<BearingPressureLimit>("", "");
     return Reader::CreateItem(elementName);
 }
 
@@ -165,6 +185,24 @@ int AlgorithmReader::Visit(Shrinkage& item)
     Quantity<0, 1, 0> depth;
     if (TrySelectQuantity("Shrinkage.customDepth", depth))
         item.SetCustomDepth(depth);
+    ReadOption(item);
+    return 1;
+}
+
+int AlgorithmReader::Visit(SkinFrictionLimit& item)
+{
+    Quantity<1, -1, -2> limit;
+    if (TrySelectQuantity("SkinFrictionLimit.customSkinFriction", limit))
+        item.SetCustomSkinFriction(limit);
+    ReadOption(item);
+    return 1;
+}
+
+int AlgorithmReader::Visit(BearingPressureLimit& item)
+{
+    Quantity<1, -1, -2> limit;
+    if (TrySelectQuantity("BearingPressureLimit.customBearingPressure", limit))
+        item.SetCustomBearingPressure(limit);
     ReadOption(item);
     return 1;
 }

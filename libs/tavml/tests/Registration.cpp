@@ -81,6 +81,8 @@ void RegisterAll()
                                  "Morrowfell::BearingCapacityAlgorithm", "Morrowfell::Shrinkage"};
         Readers<AlgorithmReader>(algorithms);
         Writers<AlgorithmWriter>(algorithms);
+        Readers<AlgorithmReader>({"Morrowfell::SkinFrictionLimit", "Morrowfell::BearingPressureLimit"});
+        Writers<AlgorithmWriter>({"Morrowfell::SkinFrictionLimit", "Morrowfell::BearingPressureLimit"});
         const auto interfaces = {"Morrowfell::Eurocode7Interface", "Morrowfell::CustomInterfaceRatios",
                                  "Morrowfell::CustomInterfaceValues"};
         Readers<InterfaceReader>(interfaces);

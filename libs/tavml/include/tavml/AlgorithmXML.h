@@ -4,6 +4,7 @@
 #include <algorithms/BetaAlgorithm.h>
 #include <algorithms/LateralEarthPressureCoefficient.h>
 #include <algorithms/Shrinkage.h>
+#include <algorithms/StressLimit.h>
 #include <algorithms/WallFriction.h>
 #include <quorvane/BearingCapacityAlgorithm.h>
 #include <tavml/Reader.h>
@@ -17,7 +18,9 @@ class AlgorithmWriter : public Writer,
                         public Visitor<const LateralEarthPressureCoefficient, int>,
                         public Visitor<const WallFriction, int>,
                         public Visitor<const BearingCapacityAlgorithm, int>,
-                        public Visitor<const Shrinkage, int> {
+                        public Visitor<const Shrinkage, int>,
+                        public Visitor<const SkinFrictionLimit, int>,
+                        public Visitor<const BearingPressureLimit, int> {
 public:
     explicit AlgorithmWriter(ObjectModel& model);
     static Writer* Create(ObjectModel& model);
@@ -27,6 +30,9 @@ public:
     int Visit(const WallFriction& item) override;
     int Visit(const BearingCapacityAlgorithm& item) override;
     int Visit(const Shrinkage& item) override;
+    // The stress limits a layer refers to.
+    int Visit(const SkinFrictionLimit& item) override;
+    int Visit(const BearingPressureLimit& item) override;
 
 private:
     void WriteOption(const OptionAlgorithm& item);
@@ -39,7 +45,9 @@ class AlgorithmReader : public Reader,
                         public Visitor<LateralEarthPressureCoefficient, int>,
                         public Visitor<WallFriction, int>,
                         public Visitor<BearingCapacityAlgorithm, int>,
-                        public Visitor<Shrinkage, int> {
+                        public Visitor<Shrinkage, int>,
+                        public Visitor<SkinFrictionLimit, int>,
+                        public Visitor<BearingPressureLimit, int> {
 public:
     AlgorithmReader(ObjectModel& model, std::shared_ptr<BaseDocument> document, const std::filesystem::path& path);
     static Reader* Create(ObjectModel& model, std::shared_ptr<BaseDocument> document, const std::filesystem::path& path);
@@ -51,6 +59,8 @@ public:
     int Visit(WallFriction& item) override;
     int Visit(BearingCapacityAlgorithm& item) override;
     int Visit(Shrinkage& item) override;
+    int Visit(SkinFrictionLimit& item) override;
+    int Visit(BearingPressureLimit& item) override;
 
 private:
     void ReadOption(OptionAlgorithm& item);
