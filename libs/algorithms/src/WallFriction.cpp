@@ -8,6 +8,7 @@ namespace Morrowfell {
 
 namespace {
 constexpr int range_text = 4050;
+constexpr int domain_text = 4053;
 constexpr int delta_caption = 4082;
 constexpr int user_defined_text = 4005;
 constexpr int first_option_text = 4331;
@@ -67,6 +68,10 @@ std::vector<std::string> WallFriction::OptionNames() const {
 }
 
 Angle WallFriction::operator()(const Angle& phi) const {
+    // Outside the range of a soil's angle of shearing resistance no rule applies (a negative angle would
+    // give a negative friction).
+    if (!(phi >= Angle(0.0) && phi <= Angle(50.0)))
+        ThrowDomainError(AlgorithmsDLL::Instance().LoadString(domain_text), phi);
     Angle delta;
     switch (Option()) {
     case equal_to_phi:

@@ -115,6 +115,18 @@ TEST(WallFriction, GivesTheInterfaceAngleOfEachOption) {
     }
 }
 
+TEST(WallFriction, RefusesAnAngleOutsideTheRangeOfSoils) {
+    WallFriction friction("Base friction", 3, true, "");
+    try {
+        friction(Angle(-1.0)); // e.g. a design angle not yet worked out
+        ADD_FAILURE() << "gave a wall friction for a negative angle";
+    } catch (const Algorithm::DomainError& e) {
+        EXPECT_STREQ(e.what(), "The method of 'Base friction' cannot be applied to -1°");
+    }
+    EXPECT_THROW(friction(Angle(51.0)), Algorithm::DomainError);
+    EXPECT_NEAR(friction(Angle(50.0)).Degrees(), 45.0, 1e-9);
+}
+
 TEST(WallAdhesion, GivesTheAdhesionOfEachOption) {
     struct Case {
         unsigned option;

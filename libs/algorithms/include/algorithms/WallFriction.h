@@ -28,6 +28,7 @@ public:
     std::string Description() const override;
     std::vector<std::string> OptionNames() const override;
 
+    // φ' outside 0°-50° throws DomainError.
     Angle operator()(const Angle& phi) const;
 
     bool IsLimitedToAngleOfShearing() const;
