@@ -9,9 +9,9 @@ namespace {
 using Structure = DesignStandard::StructureType;
 using LimitState = EN1997::LimitState;
 
-// The readings the inspector shows for a working-stress standard.
+// The readings the property grid shows for a working-stress standard.
 const Situation persistent(Situation::persistent);
-constexpr PileType inspectorPile = static_cast<PileType>(1);
+constexpr PileType editorPile = static_cast<PileType>(1);
 
 }  // namespace
 
@@ -26,11 +26,11 @@ int DesignStandardWriter::Visit(const BS8004& item)
 {
     BeginItem(item);
     AddToBranch(CreateQuantity("BS8004.factorOnBaseResistance",
-                               item.FactorOnBaseResistance(persistent, inspectorPile, true, std::any())));
+                               item.FactorOnBaseResistance(persistent, editorPile, true, std::any())));
     AddToBranch(CreateQuantity("BS8004.factorOnShaftResistance",
-                               item.FactorOnShaftResistance(persistent, inspectorPile, true, false, std::any())));
+                               item.FactorOnShaftResistance(persistent, editorPile, true, false, std::any())));
     AddToBranch(CreateQuantity("BS8004.factorOnTotalResistance",
-                               item.FactorOnTotalResistance(persistent, inspectorPile, true, std::any())));
+                               item.FactorOnTotalResistance(persistent, editorPile, true, std::any())));
     return 1;
 }
 
