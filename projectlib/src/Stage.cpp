@@ -1,0 +1,166 @@
+#include <corvale/Stage.h>
+
+#include <corvale/CorvaleDLL.h>
+
+#include <actions/Action.h>
+#include <boreholes/Borehole.h>
+#include <engineering/SpaceItem.h>
+#include <grounds/Ground.h>
+#include <pelmuir/WaterTable.h>
+#include <vizerive/SpreadFoundation.h>
+
+#include <functional>
+#include <typeinfo>
+#include <utility>
+
+namespace Morrowfell::Corvale {
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> As(const std::weak_ptr<Item>& element) {
+  return std::dynamic_pointer_cast<T>(element.lock());
+}
+
+template <class T>
+bool IsA(const std::shared_ptr<Item>& item) {
+  return std::dynamic_pointer_cast<T>(item) != nullptr;
+}
+
+// The first live element of class T.
+template <class T>
+std::shared_ptr<T> First(const ConstructionStage::ElementList& elements) {
+  for (const auto& element : elements) {
+    if (auto found = As<T>(element)) return found;
+  }
+  return {};
+}
+
+// The live element of class T with the least key; the first on ties. The predicate filters.
+template <class T, class Key>
+std::shared_ptr<T> Least(const ConstructionStage::ElementList& elements, const Key& key,
+                         const std::function<bool(const T&)>& admit = {}) {
+  std::shared_ptr<T> best;
+  for (const auto& element : elements) {
+    auto candidate = As<T>(element);
+    if (!candidate || (admit && !admit(*candidate))) continue;
+    if (!best || key(*candidate) < key(*best)) best = candidate;
+  }
+  return best;
+}
+
+}  // namespace
+
+Stage::Stage(const std::string& name, bool flag, const std::string& notes)
+    : ConstructionStage(name, notes), flag_(flag) {}
+
+Stage::Stage(const Stage& other) : ConstructionStage(other), flag_(other.flag_) {}
+
+Stage& Stage::operator=(const Stage& other) {
+  AssignByCopyAndSwap(other);
+  return *this;
+}
+
+Stage::~Stage() = default;
+
+void Stage::Swap(Stage& other) {
+  ConstructionStage::Swap(other);
+  if (this != &other) std::swap(flag_, other.flag_);
+}
+
+Stage* Stage::Clone() const { return CloneByCopy(); }
+
+void Stage::Copy(const Item& other) { AssignByCopyAndSwap(dynamic_cast<const Stage&>(other)); }
+
+bool Stage::InsertElement(std::weak_ptr<Item> element) {
+  const auto item = element.lock();
+  if (IsA<Ground>(item)) {
+    RemoveGround();
+  } else if (IsA<Borehole>(item)) {
+    RemoveBorehole();
+  } else if (IsA<SpreadFoundation>(item)) {
+    RemoveFoundation();
+  } else if (IsA<Action>(item)) {
+    RemoveAction();
+  } else if (!IsA<SpaceItem>(item)) {
+    return false;
+  }
+  return ConstructionStage::InsertElement(element);
+}
+
+void Stage::RemoveGround() { EraseElements(IsA<Ground>); }
+
+void Stage::RemoveBorehole() { EraseElements(IsA<Borehole>); }
+
+void Stage::RemoveFoundation() { EraseElements(IsA<SpreadFoundation>); }
+
+void Stage::RemoveAction() { EraseElements(IsA<Action>); }
+
+bool Stage::HasGround() const { return First<Ground>(Elements()) != nullptr; }
+
+bool Stage::HasBorehole() const { return First<Borehole>(Elements()) != nullptr; }
+
+bool Stage::HasWaterTable() const { return First<WaterTable>(Elements()) != nullptr; }
+
+bool Stage::HasFoundation() const { return FindFoundation() != nullptr; }
+
+bool Stage::HasAction() const { return FindAction() != nullptr; }
+
+unsigned Stage::NoOfBoreholes() const {
+  unsigned count = 0;
+  for (const auto& element : Elements()) {
+    if (As<Borehole>(element)) ++count;
+  }
+  return count;
+}
+
+std::shared_ptr<Action> Stage::FindAction() const { return First<Action>(Elements()); }
+
+std::shared_ptr<SpreadFoundation> Stage::FindFoundation() const { return First<SpreadFoundation>(Elements()); }
+
+std::shared_ptr<Borehole> Stage::FindBorehole() const { return FindNearestBoreholeTo(Length(0.0), Length(0.0)); }
+
+std::shared_ptr<Borehole> Stage::FindNearestBoreholeTo(const Length& x, const Length& y) const {
+  if (NoOfBoreholes() <= 1) return First<Borehole>(Elements());
+  // Squared distance in plan, in square metres.
+  const auto distance = [&x, &y](const Borehole& borehole) {
+    const double dx = (borehole.GetX() - x).SIValue();
+    const double dy = (borehole.GetY() - y).SIValue();
+    return dx * dx + dy * dy;
+  };
+  return Least<Borehole>(Elements(), distance);
+}
+
+std::shared_ptr<Borehole> Stage::FindShallowestBorehole() const {
+  // Depth grows downwards, so the bottom of a borehole lies at its depth plus its length.
+  return Least<Borehole>(Elements(), [](const Borehole& borehole) { return borehole.Depth() + borehole.Length(); });
+}
+
+std::shared_ptr<WaterTable> Stage::FindShallowestWaterTable() const {
+  return Least<WaterTable>(Elements(), [](const WaterTable& table) { return table.Depth(); });
+}
+
+std::shared_ptr<WaterTable> Stage::FindDeepestWaterTableAbove(const Length& depth) const {
+  // The deepest is the least by negated depth, so ties still go to the first.
+  return Least<WaterTable>(
+      Elements(), [](const WaterTable& table) { return -table.Depth(); },
+      [&depth](const WaterTable& table) { return table.Depth() < depth; });
+}
+
+bool Stage::AcceptType(const std::string& type) const { return type != Type(); }
+
+int Stage::Accept(BaseVisitor& visitor) { return DispatchAccept<Stage, ConstructionStage>(visitor, *this); }
+
+int Stage::Accept(BaseVisitor& visitor) const {
+  return DispatchAccept<const Stage, const ConstructionStage>(visitor, *this);
+}
+
+std::string Stage::Type() const { return CorvaleDLL::Instance().LoadString(22501); }
+
+BitmapResource Stage::TypeImage(bool large) const { return CategoryImage(large); }
+
+bool Stage::IsComposite() const { return true; }
+
+bool Stage::IsValid() const { return true; }
+
+}  // namespace Morrowfell::Corvale
