@@ -15,7 +15,7 @@ void WaterTableWriter::WriteGroundWaterTable(const GroundWaterTable& item)
 {
     VisitSpaceItem(item);
     AddToBranch(CreateQuantity("WaterTable.density", item.Density(), SIUnits::kg_per_m3));
-    // The getters hide a stored value that is not specified; a copy with both switched on gives it,
+    // The getters hide a stored value that is switched off; a copy with both switched on gives it,
     // so switching the flag on after reopening shows what was entered.
     GroundWaterTable stored(item);
     stored.SpecifyHydraulicGradient(true);
