@@ -1,9 +1,7 @@
 #include <interfaces/BS8002Interface.h>
 
 #include <interfaces/InterfacesDLL.h>
-#include <morrowfell/Units.h>
 
-#include <algorithm>
 #include <cmath>
 
 namespace Morrowfell {
@@ -49,12 +47,8 @@ Angle BS8002Interface::InterfaceFriction(const Angle& phi) const {
     return Angle::FromRadians(std::atan(0.75 * std::tan(phi.Radians())));
 }
 
-Algorithm::Stress BS8002Interface::InterfaceAdhesion(const Stress& c) const {
-    return std::min(c.InBaseUnits() * 0.5, Stress(50.0, SIUnits::kPa).InBaseUnits());
-}
+Algorithm::Stress BS8002Interface::InterfaceAdhesion(const Stress& c) const { return HalfUpTo50kPa(c); }
 
-Algorithm::Stress BS8002Interface::InterfaceUndrainedAdhesion(const Stress& cu) const {
-    return std::min(cu.InBaseUnits() * 0.5, Stress(50.0, SIUnits::kPa).InBaseUnits());
-}
+Algorithm::Stress BS8002Interface::InterfaceUndrainedAdhesion(const Stress& cu) const { return HalfUpTo50kPa(cu); }
 
 } // namespace Morrowfell

@@ -1,10 +1,6 @@
 #include <interfaces/CP2Interface.h>
 
 #include <interfaces/InterfacesDLL.h>
-#include <morrowfell/Units.h>
-
-#include <algorithm>
-#include <cmath>
 
 namespace Morrowfell {
 
@@ -48,8 +44,6 @@ Angle CP2Interface::InterfaceFriction(const Angle& phi) const { return phi * 0.5
 
 Algorithm::Stress CP2Interface::InterfaceAdhesion(const Stress& /*c*/) const { return Stress(); }
 
-Algorithm::Stress CP2Interface::InterfaceUndrainedAdhesion(const Stress& cu) const {
-    return std::min(cu.InBaseUnits() * 0.5, Stress(50.0, SIUnits::kPa).InBaseUnits());
-}
+Algorithm::Stress CP2Interface::InterfaceUndrainedAdhesion(const Stress& cu) const { return HalfUpTo50kPa(cu); }
 
 } // namespace Morrowfell

@@ -1,10 +1,6 @@
 #include <interfaces/Eurocode7Interface.h>
 
 #include <interfaces/InterfacesDLL.h>
-#include <morrowfell/Units.h>
-
-#include <algorithm>
-#include <cmath>
 
 namespace Morrowfell {
 

@@ -1,10 +1,6 @@
 #include <interfaces/PilingHandbookInterface.h>
 
 #include <interfaces/InterfacesDLL.h>
-#include <morrowfell/Units.h>
-
-#include <algorithm>
-#include <cmath>
 
 namespace Morrowfell {
 
@@ -51,7 +47,7 @@ Angle PilingHandbookInterface::InterfaceFriction(const Angle& phi) const { retur
 Algorithm::Stress PilingHandbookInterface::InterfaceAdhesion(const Stress& /*c*/) const { return Stress(); }
 
 Algorithm::Stress PilingHandbookInterface::InterfaceUndrainedAdhesion(const Stress& cu) const {
-    return std::min(cu.InBaseUnits() * 0.5, Stress(50.0, SIUnits::kPa).InBaseUnits());
+    return HalfUpTo50kPa(cu);
 }
 
 } // namespace Morrowfell

@@ -1,6 +1,9 @@
 #include <interfaces/SoilStructureInterface.h>
 
 #include <interfaces/InterfacesDLL.h>
+#include <morrowfell/Units.h>
+
+#include <algorithm>
 
 namespace Morrowfell {
 
@@ -39,6 +42,10 @@ CursorResource SoilStructureInterface::DroppingCursor() const {
 
 CursorResource SoilStructureInterface::CopyingCursor() const {
     return CursorResource(copying_cursor, InterfacesDLL::Instance());
+}
+
+Algorithm::Stress SoilStructureInterface::HalfUpTo50kPa(const Stress& c) {
+    return std::min(c.InBaseUnits() * 0.5, Stress(50.0, SIUnits::kPa).InBaseUnits());
 }
 
 } // namespace Morrowfell

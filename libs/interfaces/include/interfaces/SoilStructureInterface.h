@@ -29,6 +29,9 @@ protected:
     SoilStructureInterface(const std::string& name, const std::string& notes);
     SoilStructureInterface(const SoilStructureInterface& other);
     void Swap(SoilStructureInterface& other);
+
+    // ½·c, not more than 50 kPa: the wall adhesion of several documents.
+    static Stress HalfUpTo50kPa(const Stress& c);
 };
 
 } // namespace Morrowfell
