@@ -11,7 +11,7 @@ namespace {
 
 using Scalar = Algorithm::Scalar;
 
-TEST(Copies, CloneAndCopyCarryOptionCustomValuesNameAndNotes) {
+TEST(AlgorithmCopies, CloneAndCopyCarryOptionCustomValuesNameAndNotes) {
     WallFriction source("Base", 2, false, "rough");
     source.SetCustomAngleOfFriction(Angle(12.0)); // option 0 now
     std::unique_ptr<WallFriction> clone(source.Clone());
@@ -32,14 +32,14 @@ TEST(Copies, CloneAndCopyCarryOptionCustomValuesNameAndNotes) {
     EXPECT_EQ(source.Option(), 0u);
 }
 
-TEST(Copies, CopyFromAnotherClassIsABadCast) {
+TEST(AlgorithmCopies, CopyFromAnotherClassIsABadCast) {
     AlphaAlgorithm alpha("a", 1, "");
     BetaAlgorithm beta("b", 1, "");
     EXPECT_THROW(alpha.Copy(beta), std::bad_cast);
     EXPECT_EQ(alpha.Name(), "a");
 }
 
-TEST(Copies, SwapExchangesEverything) {
+TEST(AlgorithmCopies, SwapExchangesEverything) {
     Scour a("A", 1, "first");
     Scour b("B", 0, "second");
     a.SetWidth(Algorithm::Length(3.0));
@@ -81,7 +81,7 @@ struct Recorder : Visitor<WallFriction>,
     int own_answer = 1;
 };
 
-TEST(Visits, OwnClassFirstThenEachBaseThenTheCatchAll) {
+TEST(AlgorithmVisits, OwnClassFirstThenEachBaseThenTheCatchAll) {
     WallFriction friction("w", 1, true, "");
     Recorder recorder;
     EXPECT_EQ(friction.Accept(recorder), 1);
@@ -118,7 +118,7 @@ TEST(Visits, OwnClassFirstThenEachBaseThenTheCatchAll) {
     EXPECT_EQ(Scour("s", "").Accept(nobody), 0);
 }
 
-TEST(Texts, EveryItemHasItsTypeKindCategoryAndDescription) {
+TEST(AlgorithmTexts, EveryItemHasItsTypeKindCategoryAndDescription) {
     struct Case {
         std::unique_ptr<Algorithm> item;
         const char* type;
@@ -162,7 +162,7 @@ TEST(Texts, EveryItemHasItsTypeKindCategoryAndDescription) {
     }
 }
 
-TEST(Texts, TheCaptionsTheInspectorsLoadArePresent) {
+TEST(AlgorithmTexts, TheCaptionsTheInspectorsLoadArePresent) {
     const AlgorithmsDLL& module = AlgorithmsDLL::Instance();
     for (int id : {4000, 4001, 4002, 4003, 4004, 4005, 4013, 4050, 4051, 4052, 4053, 4061,
                    4062, 4069, 4070, 4072, 4082, 4097, 4104, 4108, 4109, 4140, 4152, 4163}) {

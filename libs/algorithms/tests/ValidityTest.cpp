@@ -28,7 +28,7 @@ struct Row {
     std::string message_for_above;   // the whole text for `above`
 };
 
-TEST(CustomValues, AcceptInsideTheirLimitsAndRefuseOutside) {
+TEST(AlgorithmCustomValues, AcceptInsideTheirLimitsAndRefuseOutside) {
     AlphaAlgorithm alpha("Alpha", 1, "");
     BetaAlgorithm beta("Beta", 1, "");
     LateralEarthPressureCoefficient k("K", 1, "");
@@ -101,14 +101,14 @@ TEST(CustomValues, AcceptInsideTheirLimitsAndRefuseOutside) {
     }
 }
 
-TEST(CustomValues, ARefusedValueKeepsTheOption) {
+TEST(AlgorithmCustomValues, ARefusedValueKeepsTheOption) {
     WallFriction friction("w", 2, true, "");
     EXPECT_THROW(friction.SetCustomAngleOfFriction(Angle(50.0)), Algorithm::OutOfRangeError);
     EXPECT_EQ(friction.Option(), 2u);
     EXPECT_DOUBLE_EQ(friction(Angle(30.0)).Degrees(), 20.0);
 }
 
-TEST(CustomValues, ACustomValueSwitchesToUserDefinedAndKeepsTheOthers) {
+TEST(AlgorithmCustomValues, ACustomValueSwitchesToUserDefinedAndKeepsTheOthers) {
     LateralEarthPressureCoefficient k("k", 2, "");
     k.SetCustomKt(Scalar(0.4));
     EXPECT_EQ(k.Option(), 0u);
@@ -123,7 +123,7 @@ TEST(CustomValues, ACustomValueSwitchesToUserDefinedAndKeepsTheOthers) {
     EXPECT_DOUBLE_EQ(k.CustomKt().Value(), 0.4);
 }
 
-TEST(Options, EachClassListsUserDefinedFirstThenItsMethods) {
+TEST(AlgorithmOptions, EachClassListsUserDefinedFirstThenItsMethods) {
     EXPECT_EQ(AlphaAlgorithm("a", 1, "").OptionNames(),
               (std::vector<std::string>{"User-defined", "API RP 2A (1987)", "API RP 2A with length factor",
                                         "Skempton (1959)"}));
@@ -144,7 +144,7 @@ TEST(Options, EachClassListsUserDefinedFirstThenItsMethods) {
     EXPECT_EQ(ResidualAdhesionRatio("s", "").OptionNames(), (std::vector<std::string>{"User-defined"}));
 }
 
-TEST(Options, AnOptionBeyondTheListIsRefusedAndNoItemIsMade) {
+TEST(AlgorithmOptions, AnOptionBeyondTheListIsRefusedAndNoItemIsMade) {
     try {
         AlphaAlgorithm alpha("Alpha", 4, "");
         ADD_FAILURE() << "made with option 4";
@@ -163,7 +163,7 @@ TEST(Options, AnOptionBeyondTheListIsRefusedAndNoItemIsMade) {
     EXPECT_EQ(beta.OptionName(), "O'Neill and Reese (1999)");
 }
 
-TEST(Options, AnUnknownMethodNameIsRefusedAndTheOptionKept) {
+TEST(AlgorithmOptions, AnUnknownMethodNameIsRefusedAndTheOptionKept) {
     WallFriction friction("Base friction", 3, true, "");
     try {
         friction.SetOptionByName("Rough");

@@ -134,7 +134,7 @@ struct Recorder : Visitor<BearingCapacityAlgorithm>, Visitor<BearingCapacityFact
     std::string seen;
 };
 
-TEST(Visits, FactorSetsReachTheirBaseAndTheAlgorithmItsOwnVisit) {
+TEST(QuorvaneVisits, FactorSetsReachTheirBaseAndTheAlgorithmItsOwnVisit) {
     Recorder recorder;
     BearingCapacityAlgorithm algorithm("b", 8, "");
     algorithm.Accept(recorder);
@@ -145,7 +145,7 @@ TEST(Visits, FactorSetsReachTheirBaseAndTheAlgorithmItsOwnVisit) {
     EXPECT_EQ(recorder.seen, "algorithm;factors;const algorithm;");
 }
 
-TEST(Texts, TypesKindsCategoriesPicturesAndCaptions) {
+TEST(QuorvaneTexts, TypesKindsCategoriesPicturesAndCaptions) {
     struct Case {
         std::unique_ptr<Algorithm> item;
         const char* type;
