@@ -70,10 +70,7 @@ Algorithm::Scalar PassiveCoefficients::Kp(const Angle& phi, const Angle& delta, 
     const double d = std::min(CheckedWallFriction(delta, phi), f / 2.0);
     const double b = CheckedSlope(beta, phi);
     if (Option() == 1) {
-        if (b == 0.0) {
-            if (f == 0.0) return Scalar(1.0);
-            return Scalar((1.0 + std::sin(f)) / (1.0 - std::sin(f)));
-        }
+        if (b == 0.0) return Scalar((1.0 + std::sin(f)) / (1.0 - std::sin(f)));
         const double cb = std::cos(b);
         const double root = std::sqrt(std::max(cb * cb - std::cos(f) * std::cos(f), 0.0));
         return Scalar(cb * (cb + root) / (cb - root));
