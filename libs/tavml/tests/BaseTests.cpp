@@ -17,6 +17,7 @@
 #include <tavml/Errors.h>
 #include <tavml/Numbers.h>
 #include <tavml/OrdnanceDatumXML.h>
+#include <tavml/TavMLDLL.h>
 
 #include "Support.h"
 
@@ -316,7 +317,8 @@ TEST(WriterBase, WriterFactoryFailures)
         static Writer* Create(ObjectModel& m) { return new Other(m); }
     };
     EXPECT_FALSE(WriterFactory::Instance().Register("Test::Datum", &Other::Create));  // first stays
-    EXPECT_TRUE(WriterFactory::Instance().Register("Test::Other", &Other::Create));
+    WriterFactory::Instance().Register("Test::Other", &Other::Create);
+    EXPECT_TRUE(WriterFactory::Instance().IsRegistered("Test::Other"));
     EXPECT_EQ(ErrorText([&] { WriterFactory::Instance().Call("Test::Other", &datum, model); }),
               "The XML writer for 'Test::Other' does not write this item");
     EXPECT_EQ(WriterFactory::Instance().Call("Test::Datum", &datum, model), 1);
@@ -450,4 +452,29 @@ TEST(ReferencePoints, RoundTrip)
     EXPECT_EQ(p->Name(), "Point 1");
     EXPECT_EQ(p->Notes(), "");
     EXPECT_EQ(p->GetDepth(), point->GetDepth());
+}
+
+TEST(Texts, EveryErrorTextIsInTheTable)
+{
+    for (int id = 11000; id <= 11018; ++id)
+        EXPECT_TRUE(TavMLDLL::Instance().HasString(id)) << id;
+    EXPECT_EQ(TavMLDLL::Instance().LoadString(11007), "<Path/> does not hold a '<Root/>' document");
+}
+
+TEST(ObjectModel, ClearDocumentEmptiesTheModelForANewFile)
+{
+    ObjectModel model;
+    StartDocument(model);
+    Element detached = model.CreateElement("Loose");
+    model.ClearDocument();
+    EXPECT_TRUE(model.DocumentElement().IsNull());
+    std::string text;
+    Writer(model).SaveDocument(text);
+    EXPECT_EQ(text, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    // A file loaded over a model replaces what it held.
+    const std::string data = "<Other a=\"1\"/>";
+    StartDocument(model);
+    model.LoadMemory(data.data(), data.size());
+    EXPECT_EQ(model.DocumentElement().Name(), "Other");
+    EXPECT_EQ(model.DocumentElement().Children().size(), 0u);
 }

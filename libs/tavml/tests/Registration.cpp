@@ -1,4 +1,5 @@
 #include "Support.h"
+#include "TestStage.h"
 
 #include <tavml/ActionXML.h>
 #include <tavml/AlgorithmXML.h>
@@ -98,6 +99,8 @@ void RegisterAll()
                                 "Morrowfell::ISEN1997", "Morrowfell::CustomEN1997"};
         Readers<DesignStandardReader>(standards);
         Writers<DesignStandardWriter>(standards);
+        Writers<StageWriter>({"TavMLTest::Stage", "Morrowfell::ConstructionSequence"});
+        Readers<StageReader>({"Morrowfell::Stage", "Morrowfell::ConstructionSequence"});
         return true;
     }();
     (void)done;

@@ -56,29 +56,9 @@ namespace {
 
 using Length = Quantity<0, 1, 0>;
 
-class SequenceWriter : public ScenarioWriter, public Visitor<const ConstructionSequence, int> {
-public:
-    using ScenarioWriter::ScenarioWriter;
-    static Writer* Create(ObjectModel& m) { return new SequenceWriter(m); }
-    int Visit(const ConstructionSequence& s) override { return VisitConstructionSequence(s); }
-};
-
-class SequenceReader : public ScenarioReader, public Visitor<ConstructionSequence, int> {
-public:
-    using ScenarioReader::ScenarioReader;
-    static Reader* Create(ObjectModel& m, std::shared_ptr<BaseDocument> d, const std::filesystem::path& p)
-    {
-        return new SequenceReader(m, std::move(d), p);
-    }
-    std::shared_ptr<Item> CreateItem(const std::string&) override { return std::make_shared<ConstructionSequence>("", ""); }
-    int Visit(ConstructionSequence& s) override { return VisitConstructionSequence(s); }
-};
-
 // One item of every kind, in the order of the project file's passes.
 std::vector<std::shared_ptr<Item>> EveryKind()
 {
-    WriterFactory::Instance().Register("Morrowfell::ConstructionSequence", &SequenceWriter::Create);
-    ReaderFactory::Instance().Register("Morrowfell::ConstructionSequence", &SequenceReader::Create);
     const Length zero;
     const Variability variable;
     auto sand = std::make_shared<Sand>("Sand", "");
