@@ -1,6 +1,5 @@
 #include <tavml/Reader.h>
 
-#include <functional>
 
 #include <morrowfell/BaseApplication.h>
 #include <morrowfell/ClassName.h>
@@ -48,21 +47,29 @@ int Reader::Visit(const std::string& rootPath, BaseDocument& document)
     if (!target)
         target = document_;
 
-    const std::function<void(pugi::xml_node)> walk = [&](pugi::xml_node parent) {
-        for (pugi::xml_node child : parent.children()) {
-            if (child.type() != pugi::node_element)
-                continue;
-            const std::string name = child.name();
-            if (child.attribute("name")) {
+    // Depth first in document order, without recursion: the data may come from anywhere, and a
+    // deeply nested block must not exhaust the stack.
+    pugi::xml_node node = root.first_child();
+    while (node) {
+        bool descend = false;
+        if (node.type() == pugi::node_element) {
+            const std::string name = node.name();
+            if (node.attribute("name")) {
                 std::unique_ptr<Reader> reader =
                     ReaderFactory::Instance().Call("Morrowfell::" + name, Model(), target, path_);
-                document.AddItem(reader->ReadItem(Element::Wrap(child, &Model())));
+                document.AddItem(reader->ReadItem(Element::Wrap(node, &Model())));
             } else if (name.find('.') == std::string::npos) {
-                walk(child);
+                descend = node.first_child();  // a container
             }
         }
-    };
-    walk(root);
+        if (descend) {
+            node = node.first_child();
+            continue;
+        }
+        while (node != root && !node.next_sibling())
+            node = node.parent();
+        node = node == root ? pugi::xml_node() : node.next_sibling();
+    }
     return 1;
 }
 

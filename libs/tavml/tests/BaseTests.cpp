@@ -478,3 +478,18 @@ TEST(ObjectModel, ClearDocumentEmptiesTheModelForANewFile)
     EXPECT_EQ(model.DocumentElement().Name(), "Other");
     EXPECT_EQ(model.DocumentElement().Children().size(), 0u);
 }
+
+TEST(ReaderBase, DeeplyNestedContainersDoNotExhaustTheStack)
+{
+    const int depth = 200000;
+    std::string body;
+    for (int i = 0; i < depth; ++i)
+        body += "<C>";
+    body += "<OrdnanceDatum name=\"Deep\"/>";
+    for (int i = 0; i < depth; ++i)
+        body += "</C>";
+    const auto document = ReadItems(Project(body + "<GeometricalObjects><ObservationPoint name=\"P\"/></GeometricalObjects>"));
+    ASSERT_EQ(document->Items().size(), 2u);
+    EXPECT_EQ(document->Items()[0]->Name(), "Deep");
+    EXPECT_EQ(document->Items()[1]->Name(), "P");
+}
