@@ -9,6 +9,8 @@
 #include <actions/ForceAction.h>
 #include <actions/MomentAction.h>
 #include <boreholes/Borehole.h>
+#include <boreholes/RigidLayer.h>
+#include <boreholes/SoilLayer.h>
 #include <boreholes/StandardPenetrationTest.h>
 #include <engineering/ReferencePoints.h>
 #include <grounds/PlaneGround.h>
@@ -42,14 +44,19 @@
 #include <soils/Rock.h>
 #include <soils/Sand.h>
 #include <soils/Silt.h>
+#include <standards/EN1997.h>
+#include <standards/ENV1997.h>
+#include <standards/WorkingStressStandards.h>
 #include <surcharges/UniformSurcharges.h>
 #include <tavml/ActionXML.h>
 #include <tavml/AlgorithmXML.h>
 #include <tavml/BoreholeXML.h>
 #include <tavml/ConcreteXML.h>
+#include <tavml/DesignStandardXML.h>
 #include <tavml/Factories.h>
 #include <tavml/GroundXML.h>
 #include <tavml/InterfaceXML.h>
+#include <tavml/LayerXML.h>
 #include <tavml/MouldedSectionXML.h>
 #include <tavml/OrdnanceDatumXML.h>
 #include <tavml/ProjectInfoXML.h>
@@ -102,6 +109,11 @@ Types EarthPressureCoefficients() {
   return {&typeid(ActiveCoefficients), &typeid(PassiveCoefficients), &typeid(AtRestCoefficients)};
 }
 
+Types DesignStandards() {
+  return {&typeid(BS8004), &typeid(CustomWorkingStressDesignStandard), &typeid(ENV1997), &typeid(EN1997),
+          &typeid(BSEN1997), &typeid(ISEN1997), &typeid(CustomEN1997)};
+}
+
 }  // namespace
 
 std::string WriterKey(const std::type_info& type) { return ClassName(type); }
@@ -123,11 +135,12 @@ void RegisterReaders() {
   Readers({&typeid(PlaneGround)}, &XML::GroundReader::Create);
   Readers({&typeid(OrdnanceDatum), &typeid(ObservationPoint)}, &XML::OrdnanceDatumReader::Create);
   Readers({&typeid(Borehole)}, &XML::BoreholeReader::Create);
+  Readers({&typeid(SoilLayer), &typeid(RigidLayer)}, &XML::LayerReader::Create);
   Readers({&typeid(StandardPenetrationTest)}, &XML::BoreholeReader::Create);
   // A linear-seepage water table is written like the others, so it must read back like them.
   Readers({&typeid(GroundWaterTable), &typeid(StandingWaterTable), &typeid(LinearSeepageWaterTable)},
           &XML::WaterTableReader::Create);
-  // Footings: the product's own footing reader.
+  // PadFooting, StripFooting and CircularFooting go here, read by the product's FootingReader::Create.
   Readers({&typeid(ForceAction), &typeid(MomentAction), &typeid(CombinationOfActions)}, &XML::ActionReader::Create);
   Readers({&typeid(CustomUniformSurcharge), &typeid(HighwaySurcharge), &typeid(RailwaySurcharge),
            &typeid(BuildingSurcharge), &typeid(FootpathSurcharge)},
@@ -140,7 +153,9 @@ void RegisterReaders() {
   Readers(Algorithms(), &XML::AlgorithmReader::Create);
   Readers(Interfaces(), &XML::InterfaceReader::Create);
   Readers(EarthPressureCoefficients(), &XML::TilvernReader::Create);
-  // Construction sequences and stages: the product's own stage reader.
+  Readers(DesignStandards(), &XML::DesignStandardReader::Create);
+  // ConstructionSequence and Stage go here, read by the product's StageReader::Create; ReaderKey gives the
+  // stage's key. The product's validation command follows them with its own reader.
 }
 
 void RegisterWriters() {
@@ -150,10 +165,11 @@ void RegisterWriters() {
   Writers({&typeid(PlaneGround)}, &XML::GroundWriter::Create);
   Writers({&typeid(OrdnanceDatum), &typeid(ObservationPoint)}, &XML::OrdnanceDatumWriter::Create);
   Writers({&typeid(Borehole)}, &XML::BoreholeWriter::Create);
+  Writers({&typeid(SoilLayer), &typeid(RigidLayer)}, &XML::LayerWriter::Create);
   Writers({&typeid(StandardPenetrationTest)}, &XML::BoreholeWriter::Create);
   Writers({&typeid(GroundWaterTable), &typeid(StandingWaterTable), &typeid(LinearSeepageWaterTable)},
           &XML::WaterTableWriter::Create);
-  // Footings: the product's own footing writer.
+  // PadFooting, StripFooting and CircularFooting go here, written by the product's FootingWriter::Create.
   Writers({&typeid(ForceAction), &typeid(MomentAction)}, &XML::DirectActionWriter::Create);
   Writers({&typeid(CombinationOfActions)}, &XML::CombinationOfActionsWriter::Create);
   Writers({&typeid(CustomUniformSurcharge), &typeid(HighwaySurcharge), &typeid(RailwaySurcharge),
@@ -165,10 +181,12 @@ void RegisterWriters() {
   Writers({&typeid(CircularSection), &typeid(RectangularSection), &typeid(CustomSection)},
           &XML::MouldedSectionWriter::Create);
   Writers(Algorithms(), &XML::AlgorithmWriter::Create);
+  Writers(DesignStandards(), &XML::DesignStandardWriter::Create);
   // Interface and earth-pressure items are read, so a project holding one must also save.
   Writers(Interfaces(), &XML::InterfaceWriter::Create);
   Writers(EarthPressureCoefficients(), &XML::TilvernWriter::Create);
-  // Construction sequences and stages: the product's own stage writer.
+  // ConstructionSequence and Stage go here, written by the product's StageWriter::Create, followed by the
+  // product's validation command with its own writer.
 }
 
 }  // namespace Morrowfell::Corvale
