@@ -430,7 +430,8 @@ TEST(ReferencePoints, RoundTrip)
     datum->SetDepth(Quantity<0, 1, 0>(-0.1));
     datum->SetX(Quantity<0, 1, 0>(1e-7));
     datum->SetY(Quantity<0, 1, 0>(999.5));
-    auto point = std::make_shared<ObservationPoint>("Point 1", "");
+    // Blanks, line ends, markup characters and non-ASCII text come back as they were.
+    auto point = std::make_shared<ObservationPoint>("Point <1> & \"2\"", " a\r\nb\tc  é ");
     point->SetDepth(Quantity<0, 1, 0>(12.25));
     const std::string text = WriteItems({datum, point});
     EXPECT_NE(text.find("<OrdnanceDatum name=\"Datum 1\">\n      <Item.notes>site datum</Item.notes>\n"
@@ -449,8 +450,8 @@ TEST(ReferencePoints, RoundTrip)
     EXPECT_EQ(d->GetDepth(), datum->GetDepth());
     EXPECT_EQ(d->GetX(), datum->GetX());
     EXPECT_EQ(d->GetY(), datum->GetY());
-    EXPECT_EQ(p->Name(), "Point 1");
-    EXPECT_EQ(p->Notes(), "");
+    EXPECT_EQ(p->Name(), point->Name());
+    EXPECT_EQ(p->Notes(), point->Notes());
     EXPECT_EQ(p->GetDepth(), point->GetDepth());
 }
 
