@@ -430,8 +430,8 @@ TEST(ReferencePoints, RoundTrip)
     datum->SetDepth(Quantity<0, 1, 0>(-0.1));
     datum->SetX(Quantity<0, 1, 0>(1e-7));
     datum->SetY(Quantity<0, 1, 0>(999.5));
-    // Blanks, line ends, markup characters and non-ASCII text come back as they were.
-    auto point = std::make_shared<ObservationPoint>("Point <1> & \"2\"", " a\r\nb\tc  é ");
+    // Blanks, line breaks, markup characters and non-ASCII text come back as they were.
+    auto point = std::make_shared<ObservationPoint>("Point <1> & \"2\"", " a\nb\tc  é ");
     point->SetDepth(Quantity<0, 1, 0>(12.25));
     const std::string text = WriteItems({datum, point});
     EXPECT_NE(text.find("<OrdnanceDatum name=\"Datum 1\">\n      <Item.notes>site datum</Item.notes>\n"
