@@ -160,8 +160,10 @@ TEST_F(Registry, PrototypesAreBuiltWithTheRegistrysArguments) {
 }
 
 TEST_F(Registry, TheShippedGradesCarryTheirStrengthsAndStiffness) {
-  BaseApplication::SetDataFolder(std::filesystem::path(MF_SOURCE_DIR) / "data");
+  // No folder chosen: the program finds the data it ships from where it runs.
   TestApplication application;
+  EXPECT_EQ(std::filesystem::weakly_canonical(application.MaterialsPath() / "Concretes"),
+            std::filesystem::weakly_canonical(std::filesystem::path(MF_SOURCE_DIR) / "data" / "materials" / "Concretes"));
   MessageRecorder recorder;
   application.RegisterItems();
   EXPECT_TRUE(recorder.messages.empty());

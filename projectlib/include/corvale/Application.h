@@ -13,7 +13,7 @@ namespace Morrowfell::Corvale {
 
 // The product's application object: the names and files handed to the core, the registration steps
 // run at start, the manuals, the report and the creation of project documents. The program derives
-// its one application object from it and fills the inspector and graphics registries.
+// its one application object from it and fills the registries of the property grid and the drawing.
 class Application : public BaseApplication {
  public:
   // Makes the item of a grade file from the grade's prototype name and the file.
