@@ -1,0 +1,25 @@
+#pragma once
+// The line of a water table; one class per water-table kind, each holding the item as its own kind.
+
+#include <drawing/Graphic.h>
+
+#include <pelmuir/WaterTable.h>
+
+namespace Morrowfell {
+
+class BaseWaterTableGraphic : public Graphic {
+ public:
+  explicit BaseWaterTableGraphic(std::shared_ptr<const Item> item) : Graphic(std::move(item)) {}
+};
+
+template <class T>
+class WaterTableGraphic : public BaseWaterTableGraphic {
+ public:
+  explicit WaterTableGraphic(std::shared_ptr<const T> table) : BaseWaterTableGraphic(table), table_(table) {}
+  std::shared_ptr<const T> Table() const { return table_; }
+
+ private:
+  std::shared_ptr<const T> table_;
+};
+
+}  // namespace Morrowfell

@@ -1,0 +1,49 @@
+#include <shell/CursorLookup.h>
+
+#include <platform/Error.h>
+
+#include <QPixmap>
+
+#include <string>
+
+namespace Morrowfell {
+
+CursorLookup& CursorLookup::Instance() {
+  static CursorLookup lookup;
+  return lookup;
+}
+
+int CursorLookup::Find(const CursorResource& resource) {
+  const auto found = numbers_.find(resource);
+  if (found != numbers_.end()) return found->second;
+  return Add(resource);
+}
+
+int CursorLookup::Add(const CursorResource& resource) {
+  int number = static_cast<int>(numbers_.size()) + 1;
+  QPixmap picture;
+  const auto image = resource.Load();
+  if (image && picture.loadFromData(image->png.data(), static_cast<uint>(image->png.size()), "PNG")) {
+    cursors_[number] = QCursor(picture, image->hot_x, image->hot_y);
+  } else {
+    number = drag_cursor;
+  }
+  numbers_.emplace(resource, number);
+  const auto found = numbers_.find(resource);
+  if (found == numbers_.end()) throw InternalError("CursorLookup::Add");
+  return found->second;
+}
+
+QCursor CursorLookup::Cursor(int number) const {
+  const auto found = cursors_.find(number);
+  return found == cursors_.end() ? QCursor(Qt::DragMoveCursor) : found->second;
+}
+
+void LoadResourceBitmap(QPixmap& bitmap, const BitmapResource& resource) {
+  const auto png = resource.Load();
+  if (!png || !bitmap.loadFromData(png->data(), static_cast<uint>(png->size()), "PNG")) {
+    throw Error("Bitmap resource " + std::to_string(resource.Id()) + " not found");
+  }
+}
+
+}  // namespace Morrowfell

@@ -1,0 +1,241 @@
+// The main window's desktops, panels, visual styles and keys.
+#include <shell/TMfApplicationUI.h>
+
+#include <shell/KeyCodes.h>
+#include <shell/VisualStyles.h>
+
+#include <morrowfell/KeyboardPress.h>
+#include <morrowfell/SignalManager.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace Morrowfell {
+
+namespace {
+
+DockPanelId MainPanelOf(std::uint32_t desktop) {
+  switch (desktop) {
+    case 0:
+    case 6: return DockPanelId::browser;
+    case 4: return DockPanelId::graph_paper;
+    case 5: return DockPanelId::reporter;
+    default: return DockPanelId::drawing_board;
+  }
+}
+
+std::vector<DockPanelId> AlsoShownOn(std::uint32_t desktop) {
+  switch (desktop) {
+    case 1: return {DockPanelId::project_manager};
+    case 2: return {DockPanelId::project_manager, DockPanelId::stockyard};
+    case 3: return {DockPanelId::project_manager, DockPanelId::property_inspector};
+    case 4: return {DockPanelId::workbook};
+    case 5: return {DockPanelId::project_manager};
+    default: return {};
+  }
+}
+
+Qt::DockWidgetArea QtArea(DockArea area) {
+  switch (area) {
+    case DockArea::left: return Qt::LeftDockWidgetArea;
+    case DockArea::top: return Qt::TopDockWidgetArea;
+    case DockArea::bottom: return Qt::BottomDockWidgetArea;
+    default: return Qt::RightDockWidgetArea;
+  }
+}
+
+}  // namespace
+
+QDockWidget* TMfApplicationUI::DockPanel(DockPanelId panel) const {
+  return panels_[static_cast<std::size_t>(panel)].dock;
+}
+
+void TMfApplicationUI::ArrangeDesktop(std::uint32_t desktop) {
+  const bool message_board = layout_.Visible(DockPanelId::message_board);
+  {
+    DockingControllerUpdate outer(layout_);
+    if (desktop <= 6) {
+      DockingControllerUpdate update(layout_);
+      DockAllPanels(MainPanelOf(desktop));
+      SetAllPanelsVisible(false);
+      ShowDockPanel(MainPanelOf(desktop));
+      for (auto panel : AlsoShownOn(desktop)) ShowDockPanel(panel);
+    }
+    if (message_board) {
+      ShowDockPanel(DockPanelId::message_board);
+    } else {
+      HideDockPanel(DockPanelId::message_board);
+    }
+  }
+  current_desktop_ = desktop;
+}
+
+void TMfApplicationUI::DockAllPanels(DockPanelId main) {
+  DockingControllerUpdate update(layout_);
+  for (int i = 0; i < dock_panel_count; ++i) layout_.UnDock(static_cast<DockPanelId>(i));
+  layout_.Dock(main, DockArea::client, -1);
+  if (main != DockPanelId::drawing_board) layout_.Dock(DockPanelId::drawing_board, DockArea::top, -1);
+  if (main != DockPanelId::graph_paper) layout_.Dock(DockPanelId::graph_paper, DockArea::left, -1);
+  if (main != DockPanelId::workbook) layout_.Dock(DockPanelId::workbook, DockArea::left, -1);
+  layout_.Dock(DockPanelId::project_manager, DockArea::right, 0);
+  layout_.Dock(DockPanelId::property_inspector, DockArea::right, 1);
+  layout_.Dock(DockPanelId::stockyard, DockArea::right, 2);
+  if (main != DockPanelId::browser) layout_.Dock(DockPanelId::browser, DockArea::bottom, -1);
+  if (main != DockPanelId::reporter) layout_.Dock(DockPanelId::reporter, DockArea::bottom, -1);
+  layout_.Dock(DockPanelId::message_board, DockArea::bottom, -1);
+}
+
+void TMfApplicationUI::SetAllPanelsVisible(bool visible) {
+  DockingControllerUpdate update(layout_);
+  for (int i = 0; i < dock_panel_count; ++i) layout_.SetVisible(static_cast<DockPanelId>(i), visible);
+}
+
+void TMfApplicationUI::OpenAllPanels() {
+  {
+    DockingControllerUpdate update(layout_);
+    DockAllPanels(DockPanelId::drawing_board);
+    SetAllPanelsVisible(true);
+  }
+  current_desktop_ = custom;
+}
+
+void TMfApplicationUI::CloseAllPanels() {
+  {
+    DockingControllerUpdate update(layout_);
+    SetAllPanelsVisible(false);
+    DockAllPanels(DockPanelId::drawing_board);
+  }
+  current_desktop_ = custom;
+}
+
+void TMfApplicationUI::ShowDockPanel(DockPanelId panel) {
+  DockingControllerUpdate update(layout_);
+  layout_.SetVisible(panel, true);
+}
+
+void TMfApplicationUI::HideDockPanel(DockPanelId panel) {
+  DockingControllerUpdate update(layout_);
+  layout_.SetVisible(panel, false);
+}
+
+void TMfApplicationUI::ToggleDockPanel(DockPanelId panel, UI::RibbonTab* tab) {
+  if (layout_.Visible(panel)) {
+    HideDockPanel(panel);
+  } else {
+    ShowDockPanel(panel);
+  }
+  if (tab && layout_.Visible(panel)) ribbon_->SetActiveTab(tab);
+}
+
+void TMfApplicationUI::PanelVisibilityChanged(DockPanelId panel, bool visible) {
+  auto& entry = PanelOf(panel);
+  if (entry.tab) ribbon_->SetTabVisible(entry.tab, visible);
+}
+
+void TMfApplicationUI::Realign() {
+  realigning_ = true;
+  auto* site_layout = dock_site_->layout();
+  bool site_shows_panel = false;
+  for (auto& panel : panels_) {
+    const DockArea area = layout_.Area(panel.id);
+    const bool visible = layout_.Visible(panel.id);
+    if (area == DockArea::client) {
+      // The main panel fills the dock site.
+      removeDockWidget(panel.dock);
+      panel.dock->hide();
+      if (panel.frame->parentWidget() != dock_site_) {
+        panel.frame->setParent(dock_site_);
+        site_layout->addWidget(panel.frame);
+      }
+      panel.frame->setVisible(visible);
+      site_shows_panel = site_shows_panel || visible;
+      continue;
+    }
+    if (panel.frame->parentWidget() == dock_site_) {
+      site_layout->removeWidget(panel.frame);
+      panel.dock->setWidget(panel.frame);
+      panel.frame->show();
+    }
+    removeDockWidget(panel.dock);
+  }
+  for (DockArea area : {DockArea::top, DockArea::left, DockArea::right, DockArea::bottom, DockArea::none}) {
+    const auto in_area = area == DockArea::none ? std::vector<DockPanelId>{} : layout_.PanelsIn(area);
+    for (auto id : in_area) {
+      auto& panel = PanelOf(id);
+      const Qt::Orientation orientation =
+          area == DockArea::left || area == DockArea::right ? Qt::Vertical : Qt::Horizontal;
+      addDockWidget(QtArea(area), panel.dock, orientation);
+      panel.dock->setVisible(layout_.Visible(id));
+    }
+  }
+  // A visible panel that is docked nowhere goes to the right.
+  for (auto& panel : panels_) {
+    if (layout_.Area(panel.id) == DockArea::none && layout_.Visible(panel.id)) {
+      addDockWidget(Qt::RightDockWidgetArea, panel.dock);
+      panel.dock->show();
+    }
+  }
+  dock_site_hint_->setVisible(!site_shows_panel);
+  resizeDocks({DockPanel(DockPanelId::project_manager), DockPanel(DockPanelId::property_inspector),
+               DockPanel(DockPanelId::stockyard)},
+              {280, 280, 280}, Qt::Horizontal);
+  resizeDocks({DockPanel(DockPanelId::graph_paper), DockPanel(DockPanelId::workbook)}, {320, 320}, Qt::Horizontal);
+  resizeDocks({DockPanel(DockPanelId::browser), DockPanel(DockPanelId::reporter),
+               DockPanel(DockPanelId::message_board)},
+              {170, 170, 170}, Qt::Vertical);
+  realigning_ = false;
+}
+
+bool TMfApplicationUI::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Close && !realigning_) {
+    for (auto& panel : panels_) {
+      if (panel.dock == watched && layout_.Visible(panel.id)) {
+        Command([&] { HideDockPanel(panel.id); });
+      }
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TMfApplicationUI::ApplyMainWindowStyle(int style) {
+  const MainWindowStyle window_style = MainWindowStyleFor(style);
+  if (!window_style.colour_scheme.isEmpty()) ribbon_->SetColorScheme(window_style.colour_scheme);
+  setPalette(PaletteFor(style));
+  applied_style_ = style;
+}
+
+void TMfApplicationUI::keyPressEvent(QKeyEvent* event) {
+  // Only keys typed while the window itself has the focus reach the panes this way.
+  QWidget* focus = QApplication::focusWidget();
+  if (focus && focus != this) {
+    QMainWindow::keyPressEvent(event);
+    return;
+  }
+  if (event->key() == Qt::Key_Insert) keyboard_panel_->SetOverwrite(!keyboard_panel_->Overwrite());
+  const std::uint16_t code = VirtualKeyCode(*event);
+  Command([&] {
+    FormKeyDown(event->key(), event->modifiers(), code);
+    const QString text = event->text();
+    if (!text.isEmpty() && text.at(0).isPrint()) FormKeyPress(text.toLatin1().at(0));
+  });
+}
+
+void TMfApplicationUI::FormKeyDown(int, Qt::KeyboardModifiers shift, std::uint16_t code) {
+  auto press = std::make_shared<KeyboardPress>();
+  press->key = code;
+  press->character = 0;
+  press->shift = ShiftState(shift);
+  press->kind = KeyboardPress::key_down;
+  SignalManager::Instance().KeyboardPressNotify(press);
+}
+
+void TMfApplicationUI::FormKeyPress(char character) {
+  auto press = std::make_shared<KeyboardPress>();
+  press->key = 0;
+  press->character = character;
+  press->shift = 0;
+  press->kind = KeyboardPress::character_typed;
+  SignalManager::Instance().KeyboardPressNotify(press);
+}
+
+}  // namespace Morrowfell

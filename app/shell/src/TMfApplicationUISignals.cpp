@@ -1,0 +1,176 @@
+// The main window's signal handlers, caption, status bar and workbook selectors.
+#include <shell/TMfApplicationUI.h>
+
+#include <panes/TMfMessageBoard.h>
+#include <workbook/TMfWorkbook.h>
+
+#include <boreholes/Borehole.h>
+#include <tavui/TavUIDLL.h>
+
+#include <filesystem>
+#include <sstream>
+
+namespace Morrowfell {
+
+namespace {
+std::string PathOf(const std::shared_ptr<const BaseDocument>& document) {
+  return document ? document->Path().string() : std::string();
+}
+}  // namespace
+
+void TMfApplicationUI::UpdateCaption(const std::string& text) {
+  std::ostringstream caption;
+  if (!text.empty()) caption << text << " - ";
+  caption << ProductString(22545) << " <Beta Build>";
+  setWindowTitle(QString::fromStdString(caption.str()));
+}
+
+void TMfApplicationUI::SetModifiedIndicator(bool modified) {
+  modified_panel_->SetIndicatorType(0, modified ? UI::StatusIndicators::yellow : UI::StatusIndicators::off);
+}
+
+void TMfApplicationUI::SetSeverityIndicator(int severity) {
+  switch (severity) {
+    case Message::information: messages_panel_->SetIndicatorType(0, UI::StatusIndicators::green); break;
+    case Message::warning: messages_panel_->SetIndicatorType(1, UI::StatusIndicators::yellow); break;
+    case Message::error: messages_panel_->SetIndicatorType(2, UI::StatusIndicators::red); break;
+    case Message::critical: messages_panel_->SetIndicatorType(3, UI::StatusIndicators::blue); break;
+    default: break;
+  }
+}
+
+void TMfApplicationUI::ShowDocumentFileName(const std::string& path) {
+  std::error_code error;
+  if (!path.empty() && std::filesystem::exists(path, error)) {
+    SetDocumentStatusText(std::filesystem::path(path).filename().string());
+  } else {
+    SetDocumentStatusText(TavUIDLL::Instance().LoadString(10004));
+  }
+}
+
+void TMfApplicationUI::SetDocumentStatusText(const std::string& text) {
+  document_panel_->setText(QString::fromStdString(text));
+}
+
+void TMfApplicationUI::ShowSelectedItemName(const std::string& name) {
+  item_panel_->setText(QString::fromStdString(name.empty() ? TavUIDLL::Instance().LoadString(10002) : name));
+}
+
+void TMfApplicationUI::OnDocumentCreated(std::shared_ptr<const BaseDocument> document) {
+  UpdateCaption(PathOf(document));
+  ArrangeDesktop(construct);
+  ShowDocumentFileName(PathOf(document));
+  SetModifiedIndicator(false);
+}
+
+void TMfApplicationUI::OnDocumentOpened(std::shared_ptr<const BaseDocument> document) {
+  UpdateCaption(PathOf(document));
+  ArrangeDesktop(normal);
+  ShowDocumentFileName(PathOf(document));
+  SetModifiedIndicator(false);
+  RefreshWorkbookSelectors();
+}
+
+void TMfApplicationUI::OnDocumentSaved(std::shared_ptr<const BaseDocument> document) {
+  UpdateCaption(PathOf(document));
+  ShowDocumentFileName(PathOf(document));
+  SetModifiedIndicator(false);
+}
+
+void TMfApplicationUI::OnDocumentClosed(std::shared_ptr<const BaseDocument>) {
+  UpdateCaption("");
+  CloseAllPanels();
+  ArrangeDesktop(normal);
+  SetDocumentStatusText(TavUIDLL::Instance().LoadString(10000));
+  SetModifiedIndicator(false);
+  RefreshWorkbookSelectors();
+}
+
+void TMfApplicationUI::OnItemCreated(std::shared_ptr<const Item> item) {
+  ShowDockPanel(DockPanelId::project_manager);
+  ShowDockPanel(DockPanelId::drawing_board);
+  current_desktop_ = custom;
+  SetModifiedIndicator(true);
+  if (!item) return;
+  for (auto* combo : selectors_) {
+    if (combo->accessibleName().toStdString() == item->Type()) {
+      combo->addItem(QString::fromStdString(item->Name()));
+      break;
+    }
+  }
+}
+
+void TMfApplicationUI::OnItemSelected(std::shared_ptr<const Item> item) {
+  ShowSelectedItemName(item ? item->Name() : std::string());
+  SyncWorkbookSelectors(nullptr);
+}
+
+void TMfApplicationUI::OnItemDeselected(std::shared_ptr<const Item>) { ShowSelectedItemName(""); }
+
+void TMfApplicationUI::OnItemEditing(std::shared_ptr<const Item>) { ShowDockPanel(DockPanelId::property_inspector); }
+
+void TMfApplicationUI::OnItemChanged(std::shared_ptr<const Item>) {
+  SetModifiedIndicator(true);
+  SyncWorkbookSelectors(nullptr);
+}
+
+void TMfApplicationUI::OnItemDestroyed(std::shared_ptr<const Item> item) {
+  if (!item) return;
+  const QString name = QString::fromStdString(item->Name());
+  for (auto* combo : selectors_) {
+    const int index = combo->findText(name, Qt::MatchExactly);
+    if (index >= 0) {
+      combo->removeItem(index);
+      break;
+    }
+  }
+}
+
+void TMfApplicationUI::OnMessage(std::shared_ptr<Message> message, bool) {
+  if (!message) return;
+  const int severity = static_cast<int>(message->Severity());
+  SetSeverityIndicator(severity);
+  if (severity >= static_cast<std::int32_t>(app_->open_message_board_threshold)) {
+    ShowDockPanel(DockPanelId::message_board);
+    message_board_->SetTabIndex(severity + 1);
+  }
+}
+
+void TMfApplicationUI::OnCreateRequested(const std::string&) { ShowDockPanel(DockPanelId::stockyard); }
+
+void TMfApplicationUI::RefreshWorkbookSelectors() {
+  const auto document = app_->GetDocument();
+  if (!document) {
+    for (auto* combo : selectors_) combo->clear();
+    return;
+  }
+  QComboBox* boreholes = selectors_.front();
+  boreholes->clear();
+  for (const auto& item : document->Items()) {
+    if (std::dynamic_pointer_cast<const Borehole>(item)) boreholes->addItem(QString::fromStdString(item->Name()));
+  }
+  SyncWorkbookSelectors(nullptr);
+}
+
+void TMfApplicationUI::SyncWorkbookSelectors(QComboBox* skip) {
+  for (auto* combo : selectors_) {
+    if (combo != skip) SyncWorkbookSelector(combo);
+  }
+}
+
+void TMfApplicationUI::SyncWorkbookSelector(QComboBox* combo) {
+  const std::string name = workbook_->SheetItemName(combo->accessibleName().toStdString());
+  if (name.empty()) {
+    combo->setCurrentIndex(-1);
+    return;
+  }
+  const int index = combo->findText(QString::fromStdString(name), Qt::MatchExactly);
+  if (index >= 0) combo->setCurrentIndex(index);
+}
+
+void TMfApplicationUI::WorkbookSelectorChange(QComboBox* combo) {
+  if (combo->currentIndex() >= 0) workbook_->ShowItemByName(combo->currentText().toStdString());
+  SyncWorkbookSelectors(combo);
+}
+
+}  // namespace Morrowfell

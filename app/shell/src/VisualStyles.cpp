@@ -1,0 +1,67 @@
+#include <shell/VisualStyles.h>
+
+#include <QApplication>
+#include <QStyle>
+
+namespace Morrowfell {
+
+namespace {
+int Clamp(int style) { return style < 0 || style > 9 ? 6 : style; }
+}  // namespace
+
+ControlStyle ControlStyleFor(int style) {
+  static const char* const skins[] = {"Office2007Blue", "Office2007Black", "Office2007Silver", "Office2007Green"};
+  ControlStyle result;
+  switch (Clamp(style)) {
+    case 0: result = {1, 6, 0, false, {}, 1}; break;
+    case 1: result = {0, 1, 1, false, {}, 0}; break;
+    case 2: result = {9, 5, 2, false, {}, 1}; break;
+    case 3: result = {17, 7, 3, false, {}, 3}; break;
+    case 4: result = {7, 9, 1, true, {}, 2}; break;
+    case 5: result = {19, 9, 1, true, {}, 2}; break;
+    default: {
+      const int skin = Clamp(style) - 6;
+      result = {15, 0, 1, false, skins[skin], 4};
+    }
+  }
+  return result;
+}
+
+MainWindowStyle MainWindowStyleFor(int style) {
+  MainWindowStyle result;
+  switch (style) {
+    case 4: result.docking_view_style = 3; result.bar_manager_style = 3; return result;
+    case 5: result.docking_view_style = 1; return result;
+    case 7: result.colour_scheme = "Office2007Black"; return result;
+    case 8: result.colour_scheme = "Office2007Silver"; return result;
+    case 9: result.colour_scheme = "Office2007Green"; return result;
+    default: result.colour_scheme = "Office2007Blue"; return result;
+  }
+}
+
+QPalette PaletteFor(int style) {
+  QPalette palette = QApplication::style()->standardPalette();
+  auto tint = [&palette](QColor window, QColor button, QColor highlight) {
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::Button, button);
+    palette.setColor(QPalette::Highlight, highlight);
+  };
+  switch (Clamp(style)) {
+    case 0: tint(QColor(236, 236, 236), QColor(236, 236, 236), QColor(60, 110, 180)); break;
+    case 2: tint(QColor(248, 248, 248), QColor(255, 255, 255), QColor(60, 110, 180)); break;
+    case 3: tint(QColor(221, 233, 248), QColor(231, 240, 252), QColor(255, 200, 90)); break;
+    case 4: tint(QColor(236, 233, 216), QColor(240, 238, 225), QColor(49, 106, 197)); break;
+    case 5: tint(QColor(233, 238, 245), QColor(242, 245, 250), QColor(51, 153, 255)); break;
+    case 6: tint(QColor(214, 228, 245), QColor(226, 236, 250), QColor(255, 213, 120)); break;
+    case 7: tint(QColor(83, 83, 83), QColor(105, 105, 105), QColor(255, 213, 120));
+      palette.setColor(QPalette::WindowText, Qt::white);
+      palette.setColor(QPalette::ButtonText, Qt::white);
+      break;
+    case 8: tint(QColor(222, 225, 230), QColor(233, 235, 238), QColor(255, 213, 120)); break;
+    case 9: tint(QColor(215, 235, 215), QColor(228, 244, 228), QColor(255, 213, 120)); break;
+    default: break;
+  }
+  return palette;
+}
+
+}  // namespace Morrowfell

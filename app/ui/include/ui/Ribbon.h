@@ -1,0 +1,112 @@
+#pragma once
+// A ribbon: an application button with its menu, a quick-access bar, and tabs of captioned groups
+// whose buttons are bound to actions (caption, enabled, checked and visible follow the action).
+
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <vector>
+
+namespace Morrowfell::UI {
+
+// A picture made from a caption's first letter, for commands that have no picture of their own.
+QIcon GlyphIcon(const QString& caption, const QColor& colour);
+
+class RibbonGroup : public QFrame {
+  Q_OBJECT
+ public:
+  RibbonGroup(const QString& caption, QWidget* parent);
+  QString Caption() const { return caption_; }
+  // A large button (picture above the caption) or a small one (three to a column).
+  QToolButton* AddAction(QAction* action, bool large = true);
+  void AddWidget(QWidget* widget);
+  std::vector<QAction*> Actions() const { return actions_; }
+
+ private:
+  QString caption_;
+  QHBoxLayout* buttons_;
+  QVBoxLayout* small_column_ = nullptr;
+  int small_count_ = 0;
+  std::vector<QAction*> actions_;
+};
+
+class RibbonTab : public QWidget {
+  Q_OBJECT
+ public:
+  RibbonTab(const QString& caption, QWidget* parent);
+  QString Caption() const { return caption_; }
+  RibbonGroup* AddGroup(const QString& caption);
+  std::vector<RibbonGroup*> Groups() const { return groups_; }
+  RibbonGroup* Group(const QString& caption) const;
+
+ private:
+  QString caption_;
+  QHBoxLayout* layout_;
+  std::vector<RibbonGroup*> groups_;
+};
+
+// The popup of the application button: a column of commands, an extra pane with a titled list
+// (the recent projects), and buttons at its foot.
+class ApplicationMenu : public QFrame {
+  Q_OBJECT
+ public:
+  explicit ApplicationMenu(QWidget* parent);
+  QToolButton* AddAction(QAction* action);
+  QToolButton* AddSubmenu(const QString& caption, QMenu* menu);
+  void AddSeparator();
+  QToolButton* AddFooterAction(QAction* action);
+  void SetExtraPaneHeader(const QString& header);
+  QString ExtraPaneHeader() const;
+  QListWidget* ExtraPane() const { return extra_; }
+  // The command captions top to bottom, "-" for a separator.
+  QStringList CommandCaptions() const;
+  void Popup(const QPoint& at);
+
+ signals:
+  void ExtraPaneItemClicked(int index);
+
+ private:
+  QVBoxLayout* commands_;
+  QHBoxLayout* footer_;
+  QLabel* header_;
+  QListWidget* extra_;
+  QStringList captions_;
+};
+
+class RibbonBar : public QWidget {
+  Q_OBJECT
+ public:
+  explicit RibbonBar(QWidget* parent);
+
+  RibbonTab* AddTab(const QString& objectName, const QString& caption);
+  RibbonTab* Tab(const QString& objectName) const;
+  std::vector<RibbonTab*> Tabs() const { return tabs_; }
+  void SetTabVisible(RibbonTab* tab, bool visible);
+  bool IsTabVisible(RibbonTab* tab) const;
+  void SetActiveTab(RibbonTab* tab);
+  RibbonTab* ActiveTab() const;
+
+  QToolButton* ApplicationButton() const { return app_button_; }
+  ApplicationMenu* Menu() const { return menu_; }
+  QToolBar* QuickAccess() const { return quick_access_; }
+  // The ribbon's colour scheme ("Office2007Blue", ...).
+  void SetColorScheme(const QString& scheme);
+  QString ColorScheme() const { return scheme_; }
+
+ private:
+  QTabWidget* tabs_widget_;
+  QToolButton* app_button_;
+  ApplicationMenu* menu_;
+  QToolBar* quick_access_;
+  std::vector<RibbonTab*> tabs_;
+  QString scheme_;
+};
+
+}  // namespace Morrowfell::UI

@@ -1,0 +1,249 @@
+#include <ui/Ribbon.h>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+
+namespace Morrowfell::UI {
+
+QIcon GlyphIcon(const QString& caption, const QColor& colour) {
+  QString text = caption;
+  text.remove('&');
+  const QChar letter = text.isEmpty() ? QChar('?') : text.at(0);
+  QIcon icon;
+  for (int size : {16, 32}) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(colour);
+    painter.setPen(colour.darker(140));
+    painter.drawRoundedRect(QRectF(0.5, 0.5, size - 1, size - 1), size / 6.0, size / 6.0);
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(size * 2 / 3);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QString(letter));
+    icon.addPixmap(pixmap);
+  }
+  return icon;
+}
+
+RibbonGroup::RibbonGroup(const QString& caption, QWidget* parent) : QFrame(parent), caption_(caption) {
+  setFrameShape(QFrame::StyledPanel);
+  setObjectName(caption);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(3, 2, 3, 1);
+  layout->setSpacing(1);
+  buttons_ = new QHBoxLayout();
+  buttons_->setSpacing(2);
+  layout->addLayout(buttons_, 1);
+  auto* label = new QLabel(caption, this);
+  label->setAlignment(Qt::AlignCenter);
+  label->setObjectName("GroupCaption");
+  QFont font = label->font();
+  font.setPointSizeF(font.pointSizeF() * 0.85);
+  label->setFont(font);
+  layout->addWidget(label);
+}
+
+QToolButton* RibbonGroup::AddAction(QAction* action, bool large) {
+  auto* button = new QToolButton(this);
+  button->setDefaultAction(action);
+  button->setAutoRaise(true);
+  if (large) {
+    small_column_ = nullptr;
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setIconSize(QSize(32, 32));
+    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    buttons_->addWidget(button);
+  } else {
+    if (!small_column_ || small_count_ == 3) {
+      small_column_ = new QVBoxLayout();
+      small_column_->setSpacing(0);
+      buttons_->addLayout(small_column_);
+      small_count_ = 0;
+    }
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setIconSize(QSize(16, 16));
+    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    small_column_->addWidget(button);
+    ++small_count_;
+  }
+  actions_.push_back(action);
+  return button;
+}
+
+void RibbonGroup::AddWidget(QWidget* widget) {
+  small_column_ = nullptr;
+  widget->setParent(this);
+  buttons_->addWidget(widget);
+}
+
+RibbonTab::RibbonTab(const QString& caption, QWidget* parent) : QWidget(parent), caption_(caption) {
+  layout_ = new QHBoxLayout(this);
+  layout_->setContentsMargins(2, 2, 2, 2);
+  layout_->setSpacing(3);
+  layout_->addStretch(1);
+}
+
+RibbonGroup* RibbonTab::AddGroup(const QString& caption) {
+  auto* group = new RibbonGroup(caption, this);
+  layout_->insertWidget(layout_->count() - 1, group);
+  groups_.push_back(group);
+  return group;
+}
+
+RibbonGroup* RibbonTab::Group(const QString& caption) const {
+  for (auto* group : groups_) {
+    if (group->Caption() == caption) return group;
+  }
+  return nullptr;
+}
+
+ApplicationMenu::ApplicationMenu(QWidget* parent) : QFrame(parent, Qt::Popup) {
+  setFrameShape(QFrame::Panel);
+  setFrameShadow(QFrame::Raised);
+  auto* outer = new QVBoxLayout(this);
+  auto* columns = new QHBoxLayout();
+  outer->addLayout(columns);
+  commands_ = new QVBoxLayout();
+  commands_->setSpacing(1);
+  columns->addLayout(commands_);
+  auto* pane = new QVBoxLayout();
+  header_ = new QLabel(this);
+  QFont font = header_->font();
+  font.setBold(true);
+  header_->setFont(font);
+  pane->addWidget(header_);
+  extra_ = new QListWidget(this);
+  extra_->setMinimumWidth(320);
+  pane->addWidget(extra_);
+  columns->addLayout(pane, 1);
+  footer_ = new QHBoxLayout();
+  footer_->addStretch(1);
+  outer->addLayout(footer_);
+  connect(extra_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    const int index = extra_->row(item);
+    hide();
+    emit ExtraPaneItemClicked(index);
+  });
+}
+
+QToolButton* ApplicationMenu::AddAction(QAction* action) {
+  auto* button = new QToolButton(this);
+  button->setDefaultAction(action);
+  button->setAutoRaise(true);
+  button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  button->setIconSize(QSize(32, 32));
+  button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  connect(button, &QToolButton::triggered, this, &QWidget::hide);
+  commands_->addWidget(button);
+  captions_ << action->text();
+  return button;
+}
+
+QToolButton* ApplicationMenu::AddSubmenu(const QString& caption, QMenu* menu) {
+  auto* button = new QToolButton(this);
+  button->setText(caption);
+  button->setMenu(menu);
+  button->setPopupMode(QToolButton::InstantPopup);
+  button->setAutoRaise(true);
+  button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  button->setIcon(GlyphIcon(caption, QColor(70, 110, 170)));
+  button->setIconSize(QSize(32, 32));
+  button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  connect(menu, &QMenu::triggered, this, &QWidget::hide);
+  commands_->addWidget(button);
+  captions_ << caption;
+  return button;
+}
+
+void ApplicationMenu::AddSeparator() {
+  auto* line = new QFrame(this);
+  line->setFrameShape(QFrame::HLine);
+  line->setFrameShadow(QFrame::Sunken);
+  commands_->addWidget(line);
+  captions_ << "-";
+}
+
+QToolButton* ApplicationMenu::AddFooterAction(QAction* action) {
+  auto* button = new QToolButton(this);
+  button->setDefaultAction(action);
+  button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  connect(button, &QToolButton::triggered, this, &QWidget::hide);
+  footer_->addWidget(button);
+  return button;
+}
+
+void ApplicationMenu::SetExtraPaneHeader(const QString& header) { header_->setText(header); }
+QString ApplicationMenu::ExtraPaneHeader() const { return header_->text(); }
+QStringList ApplicationMenu::CommandCaptions() const { return captions_; }
+
+void ApplicationMenu::Popup(const QPoint& at) {
+  adjustSize();
+  move(at);
+  show();
+}
+
+RibbonBar::RibbonBar(QWidget* parent) : QWidget(parent) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  auto* top = new QHBoxLayout();
+  top->setContentsMargins(2, 2, 2, 0);
+  app_button_ = new QToolButton(this);
+  app_button_->setObjectName("ApplicationButton");
+  app_button_->setIcon(GlyphIcon("C", QColor(40, 90, 160)));
+  app_button_->setIconSize(QSize(24, 24));
+  app_button_->setAutoRaise(true);
+  top->addWidget(app_button_);
+  quick_access_ = new QToolBar("Quick Access", this);
+  quick_access_->setObjectName("QuickAccess");
+  quick_access_->setIconSize(QSize(16, 16));
+  top->addWidget(quick_access_);
+  top->addStretch(1);
+  layout->addLayout(top);
+  tabs_widget_ = new QTabWidget(this);
+  tabs_widget_->setDocumentMode(true);
+  tabs_widget_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  tabs_widget_->setFixedHeight(118);
+  layout->addWidget(tabs_widget_);
+  menu_ = new ApplicationMenu(this);
+  connect(app_button_, &QToolButton::clicked, this,
+          [this] { menu_->Popup(app_button_->mapToGlobal(QPoint(0, app_button_->height()))); });
+}
+
+RibbonTab* RibbonBar::AddTab(const QString& objectName, const QString& caption) {
+  auto* tab = new RibbonTab(caption, tabs_widget_);
+  tab->setObjectName(objectName);
+  tabs_widget_->addTab(tab, caption);
+  tabs_.push_back(tab);
+  return tab;
+}
+
+RibbonTab* RibbonBar::Tab(const QString& objectName) const {
+  for (auto* tab : tabs_) {
+    if (tab->objectName() == objectName) return tab;
+  }
+  return nullptr;
+}
+
+void RibbonBar::SetTabVisible(RibbonTab* tab, bool visible) {
+  const int index = tabs_widget_->indexOf(tab);
+  if (index >= 0) tabs_widget_->setTabVisible(index, visible);
+}
+
+bool RibbonBar::IsTabVisible(RibbonTab* tab) const {
+  const int index = tabs_widget_->indexOf(tab);
+  return index >= 0 && tabs_widget_->isTabVisible(index);
+}
+
+void RibbonBar::SetActiveTab(RibbonTab* tab) { tabs_widget_->setCurrentWidget(tab); }
+
+RibbonTab* RibbonBar::ActiveTab() const { return qobject_cast<RibbonTab*>(tabs_widget_->currentWidget()); }
+
+void RibbonBar::SetColorScheme(const QString& scheme) { scheme_ = scheme; }
+
+}  // namespace Morrowfell::UI
