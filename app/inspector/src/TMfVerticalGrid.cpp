@@ -112,6 +112,8 @@ TMfVerticalGrid::TMfVerticalGrid(QWidget* owner) : QFrame(owner) {
   grid_control_->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
                                  QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                  QAbstractItemView::AnyKeyPressed);
+  // Captions on the left, values on the right, no column titles.
+  grid_control_->setHeaderHidden(true);
   grid_control_->header()->setSectionResizeMode(0, QHeaderView::Interactive);
   grid_control_->header()->setStretchLastSection(true);
   grid_control_->setContextMenuPolicy(Qt::CustomContextMenu);
