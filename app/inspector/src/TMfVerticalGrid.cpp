@@ -521,8 +521,10 @@ void TMfVerticalGrid::ExpandAllActionExecute() {
 
 void TMfVerticalGrid::PrintPreviewActionExecute() {
   Guarded([&] {
-    if (!OpenDocument()) return;
+    std::shared_ptr<BaseDocument> document = OpenDocument();
+    if (!document) return;
     QPrinter printer(QPrinter::HighResolution);
+    PrepareReport(printer, *document);
     QPrintPreviewDialog preview(&printer, this);
     preview.setWindowTitle(QStringLiteral("Property Inspector Print Preview"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,

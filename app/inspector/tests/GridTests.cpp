@@ -294,6 +294,23 @@ TEST_F(GridSelection, RebuildAskedForInsideASetterRunsAfterTheWrite) {
   EXPECT_FALSE(Find("Rebuilds"));
 }
 
+TEST_F(GridSelection, ItemDestroyedInsideASetterClearsTheRowsAfterTheWrite) {
+  auto item = AddSample("S1");
+  Select(item);
+  TMfVerticalGrid* frame = grid.get();
+  EditorRow* row =
+      frame->CreateTextRow(Inspected().SecondCategory(), "Destroys", 1, {},
+                           [item](GridRow*, const QVariant&) { SignalManager::Instance().ItemDestroyed(item); });
+  frame->Model()->setData(frame->Model()->IndexOf(row, 1), "x");
+  EXPECT_FALSE(frame->InspectedItem());
+  // The rows stay until the write has returned, but no longer reach the item.
+  EXPECT_GT(frame->Model()->rowCount(), 0);
+  EXPECT_EQ(Shown("Label"), "0");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(frame->Model()->rowCount(), 0);
+  EXPECT_EQ(frame->CreateTextRow(nullptr, "Next", 1, {}, {})->Name(), "Row0");
+}
+
 TEST_F(GridSelection, FrameExpandAllOpensOnlyRowsWithSeveralChildren) {
   auto item = AddSample("S1");
   grid->show();
