@@ -2,6 +2,13 @@
 
 #include <limits>
 
+#include <quorvane/APIRP2ABearingCapacityFactors.h>
+#include <quorvane/BerezantzevBearingCapacityFactors.h>
+#include <quorvane/BrinchHansenBearingCapacityFactors.h>
+#include <quorvane/Eurocode7BearingCapacityFactors.h>
+#include <quorvane/MeyerhofBearingCapacityFactors.h>
+#include <quorvane/TerzaghiBearingCapacityFactors.h>
+
 #include <morrowfell/Units.h>
 
 namespace Morrowfell::XML {
@@ -83,6 +90,73 @@ int AlgorithmWriter::Visit(const BearingPressureLimit& item)
     return 1;
 }
 
+int AlgorithmWriter::Visit(const BearingCoefficient& item)
+{
+    BeginItem(item);
+    AddToBranch(CreateQuantity("BearingCoefficient.customNc", item.CustomNc()));
+    WriteOption(item);
+    return 1;
+}
+
+int AlgorithmWriter::Visit(const MinimumActivePressure& item)
+{
+    BeginItem(item);
+    AddToBranch(CreateQuantity("MinimumActivePressure.customGradient", item.CustomGradient(), SIUnits::N_per_m3));
+    WriteOption(item);
+    return 1;
+}
+
+int AlgorithmWriter::Visit(const ResidualAdhesionRatio& item)
+{
+    BeginItem(item);
+    AddToBranch(CreateQuantity("ResidualAdhesionRatio.ratio", item.Ratio()));
+    WriteOption(item);
+    return 1;
+}
+
+int AlgorithmWriter::Visit(const Scour& item)
+{
+    BeginItem(item);
+    AddToBranch(CreateQuantity("Scour.width", item.Width(), SIUnits::m));
+    AddToBranch(CreateQuantity("Scour.customGlobalDepth", item.CustomGlobalDepth(), SIUnits::m));
+    AddToBranch(CreateQuantity("Scour.customLocalDepth", item.CustomLocalDepth(), SIUnits::m));
+    WriteOption(item);
+    return 1;
+}
+
+int AlgorithmWriter::Visit(const WallAdhesion& item)
+{
+    BeginItem(item);
+    AddToBranch(CreateQuantity("WallAdhesion.customAdhesion", item.CustomAdhesion(), SIUnits::Pa));
+    WriteOption(item);
+    return 1;
+}
+
+int AlgorithmWriter::Visit(const CustomBearingCapacityFactors& item)
+{
+    BeginItem(item);
+    // The user's factors do not depend on the angle.
+    const Angle any;
+    AddToBranch(CreateQuantity("CustomBearingCapacityFactors.nq", item.Nq(any)));
+    AddToBranch(CreateQuantity("CustomBearingCapacityFactors.nc", item.Nc(any)));
+    AddToBranch(CreateQuantity("CustomBearingCapacityFactors.ny", item.Ny(any)));
+    return 1;
+}
+
+int AlgorithmWriter::Visit(const VesicBearingCapacityFactors& item)
+{
+    BeginItem(item);
+    AddToBranch(CreateQuantity("VesicBearingCapacityFactors.k0", item.K0()));
+    AddToBranch(CreateQuantity("VesicBearingCapacityFactors.rigidityIndex", item.RigidityIndex()));
+    return 1;
+}
+
+int AlgorithmWriter::Visit(const Algorithm& item)
+{
+    BeginItem(item);
+    return 1;
+}
+
 AlgorithmReader::AlgorithmReader(ObjectModel& model, std::shared_ptr<BaseDocument> document,
                                  const std::filesystem::path& path)
     : Reader(model, std::move(document), path)
@@ -109,6 +183,46 @@ std::shared_ptr<Item> AlgorithmReader::CreateItem(const std::string& elementName
         return std::make_shared<BearingCapacityAlgorithm>("", 8, "");
     if (elementName == "Shrinkage")
         return std::make_shared<Shrinkage>("", 1, "");
+    if (elementName == "BearingCoefficient")
+        return std::make_shared<BearingCoefficient>("", "");
+    if (elementName == "MinimumActivePressure")
+        return std::make_shared<MinimumActivePressure>("", "");
+    if (elementName == "ResidualAdhesionRatio")
+        return std::make_shared<ResidualAdhesionRatio>("", "");
+    if (elementName == "Scour")
+        return std::make_shared<Scour>("", "");
+    if (elementName == "WallAdhesion")
+        return std::make_shared<WallAdhesion>("", "");
+    if (elementName == "MinimumSurcharge")
+        return std::make_shared<MinimumSurcharge>("", "");
+    if (elementName == "PassivePressureMethod")
+        return std::make_shared<PassivePressureMethod>("", "");
+    if (elementName == "ReesePYCurve")
+        return std::make_shared<ReesePYCurve>("", "");
+    if (elementName == "SoftenedFormation")
+        return std::make_shared<SoftenedFormation>("", "");
+    if (elementName == "TensionCrack")
+        return std::make_shared<TensionCrack>("", "");
+    if (elementName == "UnplannedExcavation")
+        return std::make_shared<UnplannedExcavation>("", "");
+    if (elementName == "WesselinkPYCurve")
+        return std::make_shared<WesselinkPYCurve>("", "");
+    if (elementName == "APIRP2ABearingCapacityFactors")
+        return std::make_shared<APIRP2ABearingCapacityFactors>("", "");
+    if (elementName == "BerezantzevBearingCapacityFactors")
+        return std::make_shared<BerezantzevBearingCapacityFactors>("", "");
+    if (elementName == "BrinchHansenBearingCapacityFactors")
+        return std::make_shared<BrinchHansenBearingCapacityFactors>("", "");
+    if (elementName == "CustomBearingCapacityFactors")
+        return std::make_shared<CustomBearingCapacityFactors>("", "");
+    if (elementName == "Eurocode7BearingCapacityFactors")
+        return std::make_shared<Eurocode7BearingCapacityFactors>("", "");
+    if (elementName == "MeyerhofBearingCapacityFactors")
+        return std::make_shared<MeyerhofBearingCapacityFactors>("", "");
+    if (elementName == "TerzaghiBearingCapacityFactors")
+        return std::make_shared<TerzaghiBearingCapacityFactors>("", "");
+    if (elementName == "VesicBearingCapacityFactors")
+        return std::make_shared<VesicBearingCapacityFactors>("", "");
     if (elementName == "SkinFrictionLimit")
         return std::make_shared<SkinFrictionLimit>("", "");
     if (elementName == "BearingPressureLimit")
@@ -206,5 +320,78 @@ int AlgorithmReader::Visit(BearingPressureLimit& item)
     ReadOption(item);
     return 1;
 }
+
+int AlgorithmReader::Visit(BearingCoefficient& item)
+{
+    Quantity<0, 0, 0> value;
+    if (TrySelectQuantity("BearingCoefficient.customNc", value))
+        item.SetCustomNc(value);
+    ReadOption(item);
+    return 1;
+}
+
+int AlgorithmReader::Visit(MinimumActivePressure& item)
+{
+    Quantity<1, -2, -2> gradient;
+    if (TrySelectQuantity("MinimumActivePressure.customGradient", gradient))
+        item.SetGradient(gradient);
+    ReadOption(item);
+    return 1;
+}
+
+int AlgorithmReader::Visit(ResidualAdhesionRatio& item)
+{
+    Quantity<0, 0, 0> ratio;
+    if (TrySelectQuantity("ResidualAdhesionRatio.ratio", ratio))
+        item.SetCustomRatio(ratio);
+    ReadOption(item);
+    return 1;
+}
+
+int AlgorithmReader::Visit(Scour& item)
+{
+    Quantity<0, 1, 0> length;
+    if (TrySelectQuantity("Scour.width", length))
+        item.SetWidth(length);
+    if (TrySelectQuantity("Scour.customGlobalDepth", length))
+        item.SetCustomGlobalDepth(length);
+    if (TrySelectQuantity("Scour.customLocalDepth", length))
+        item.SetCustomLocalDepth(length);
+    ReadOption(item);
+    return 1;
+}
+
+int AlgorithmReader::Visit(WallAdhesion& item)
+{
+    Quantity<1, -1, -2> adhesion;
+    if (TrySelectQuantity("WallAdhesion.customAdhesion", adhesion))
+        item.SetCustomAdhesion(adhesion);
+    ReadOption(item);
+    return 1;
+}
+
+int AlgorithmReader::Visit(CustomBearingCapacityFactors& item)
+{
+    Quantity<0, 0, 0> value;
+    if (TrySelectQuantity("CustomBearingCapacityFactors.nq", value))
+        item.SetNq(value);
+    if (TrySelectQuantity("CustomBearingCapacityFactors.nc", value))
+        item.SetNc(value);
+    if (TrySelectQuantity("CustomBearingCapacityFactors.ny", value))
+        item.SetNy(value);
+    return 1;
+}
+
+int AlgorithmReader::Visit(VesicBearingCapacityFactors& item)
+{
+    Quantity<0, 0, 0> value;
+    if (TrySelectQuantity("VesicBearingCapacityFactors.k0", value))
+        item.SetK0(value);
+    if (TrySelectQuantity("VesicBearingCapacityFactors.rigidityIndex", value))
+        item.SetRigidityIndex(value);
+    return 1;
+}
+
+int AlgorithmReader::Visit(Algorithm&) { return 1; }
 
 }  // namespace Morrowfell::XML

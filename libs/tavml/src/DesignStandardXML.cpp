@@ -90,6 +90,19 @@ int DesignStandardWriter::Visit(const CustomEN1997& item)
     return 1;
 }
 
+int DesignStandardWriter::Visit(const BS8002& item)
+{
+    BeginItem(item);
+    AddToBranch(CreateOption("BS8002.designCase", item.DesignCase(), item.DesignCaseName()));
+    return 1;
+}
+
+int DesignStandardWriter::Visit(const DesignStandard& item)
+{
+    BeginItem(item);
+    return 1;
+}
+
 DesignStandardReader::DesignStandardReader(ObjectModel& model, std::shared_ptr<BaseDocument> document,
                                            const std::filesystem::path& path)
     : Reader(model, std::move(document), path)
@@ -119,6 +132,20 @@ std::shared_ptr<Item> DesignStandardReader::CreateItem(const std::string& elemen
         return std::make_shared<ISEN1997>("", spread, LimitState::GEO, 2u, "");
     if (elementName == "CustomEN1997")
         return std::make_shared<CustomEN1997>("", spread, LimitState::GEO, 2u, "");
+    if (elementName == "BS8002")
+        return std::make_shared<BS8002>("", "");
+    if (elementName == "CP2")
+        return std::make_shared<CP2>("", "");
+    if (elementName == "PilingHandbook")
+        return std::make_shared<PilingHandbook>("", "");
+    if (elementName == "CIRIA104")
+        return std::make_shared<CIRIA104>("", "");
+    if (elementName == "Geoguide1")
+        return std::make_shared<Geoguide1>("", "");
+    if (elementName == "CIRIAC580")
+        return std::make_shared<CIRIAC580>("", "");
+    if (elementName == "APIRP2A")
+        return std::make_shared<APIRP2A>("", "");
     return Reader::CreateItem(elementName);
 }
 
@@ -220,5 +247,15 @@ int DesignStandardReader::Visit(CustomEN1997& item)
         item.SetFactorOnSlidingResistance(factor);
     return 1;
 }
+
+int DesignStandardReader::Visit(BS8002& item)
+{
+    unsigned value = 0;
+    if (TrySelectUnsigned("BS8002.designCase", value))
+        item.SetDesignCase(value);
+    return 1;
+}
+
+int DesignStandardReader::Visit(DesignStandard&) { return 1; }
 
 }  // namespace Morrowfell::XML

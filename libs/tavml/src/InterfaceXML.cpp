@@ -35,6 +35,12 @@ int InterfaceWriter::Visit(const CustomInterfaceValues& item)
     return 1;
 }
 
+int InterfaceWriter::Visit(const SoilStructureInterface& item)
+{
+    BeginItem(item);
+    return 1;
+}
+
 InterfaceReader::InterfaceReader(ObjectModel& model, std::shared_ptr<BaseDocument> document,
                                  const std::filesystem::path& path)
     : Reader(model, std::move(document), path)
@@ -55,6 +61,18 @@ std::shared_ptr<Item> InterfaceReader::CreateItem(const std::string& elementName
         return std::make_shared<CustomInterfaceRatios>("", "");
     if (elementName == "CustomInterfaceValues")
         return std::make_shared<CustomInterfaceValues>("", "");
+    if (elementName == "BS8002Interface")
+        return std::make_shared<BS8002Interface>("", "");
+    if (elementName == "CIRIA104Interface")
+        return std::make_shared<CIRIA104Interface>("", "");
+    if (elementName == "CIRIAC580Interface")
+        return std::make_shared<CIRIAC580Interface>("", "");
+    if (elementName == "CP2Interface")
+        return std::make_shared<CP2Interface>("", "");
+    if (elementName == "Geoguide1Interface")
+        return std::make_shared<Geoguide1Interface>("", "");
+    if (elementName == "PilingHandbookInterface")
+        return std::make_shared<PilingHandbookInterface>("", "");
     return Reader::CreateItem(elementName);
 }
 
@@ -92,5 +110,7 @@ int InterfaceReader::Visit(CustomInterfaceValues& item)
         item.SetUndrainedAdhesion(stress);
     return 1;
 }
+
+int InterfaceReader::Visit(SoilStructureInterface&) { return 1; }
 
 }  // namespace Morrowfell::XML

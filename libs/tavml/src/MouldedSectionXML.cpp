@@ -36,6 +36,18 @@ int MouldedSectionWriter::Visit(const CustomSection& item)
     return 1;
 }
 
+int MouldedSectionWriter::Visit(const HotRolledSection& item)
+{
+    BeginItem(item);
+    AddToBranch(CreateText("HotRolledSection.designation", item.Designation()));
+    AddToBranch(CreateText("HotRolledSection.drawingFile", item.DrawingFile().string()));
+    AddToBranch(CreateQuantity("HotRolledSection.area", item.Area(), SIUnits::m2));
+    AddToBranch(CreateQuantity("HotRolledSection.circumference", item.Circumference(), SIUnits::m));
+    AddToBranch(CreateQuantity("HotRolledSection.sectionModulus", item.SectionModulus(), SIUnits::m3));
+    AddToBranch(CreateQuantity("HotRolledSection.momentOfInertia", item.MomentOfInertia(), SIUnits::m4));
+    return 1;
+}
+
 MouldedSectionReader::MouldedSectionReader(ObjectModel& model, std::shared_ptr<BaseDocument> document,
                                            const std::filesystem::path& path)
     : Reader(model, std::move(document), path)
@@ -56,6 +68,12 @@ std::shared_ptr<Item> MouldedSectionReader::CreateItem(const std::string& elemen
         return std::make_shared<RectangularSection>("", "");
     if (elementName == "CustomSection")
         return std::make_shared<CustomSection>("", "");
+    if (elementName == "Larssen")
+        return std::make_shared<Larssen>("", "");
+    if (elementName == "Frodingham")
+        return std::make_shared<Frodingham>("", "");
+    if (elementName == "BearingPileSection")
+        return std::make_shared<BearingPileSection>("", "");
     return Reader::CreateItem(elementName);
 }
 
@@ -91,6 +109,28 @@ int MouldedSectionReader::Visit(CustomSection& item)
     Quantity<0, 4, 0> inertia;
     if (TrySelectQuantity("CustomSection.momentOfInertia", inertia))
         item.SetMomentOfInertia(inertia);
+    return 1;
+}
+
+int MouldedSectionReader::Visit(HotRolledSection& item)
+{
+    std::string designation = item.Designation();
+    std::string drawing = item.DrawingFile().string();
+    Quantity<0, 2, 0> area = item.Area();
+    Quantity<0, 1, 0> perimeter = item.Circumference();
+    Quantity<0, 3, 0> modulus = item.SectionModulus();
+    Quantity<0, 4, 0> inertia = item.MomentOfInertia();
+    bool given = TrySelectText("HotRolledSection.designation", designation);
+    given = TrySelectText("HotRolledSection.drawingFile", drawing) || given;
+    given = TrySelectQuantity("HotRolledSection.area", area) || given;
+    given = TrySelectQuantity("HotRolledSection.circumference", perimeter) || given;
+    given = TrySelectQuantity("HotRolledSection.sectionModulus", modulus) || given;
+    given = TrySelectQuantity("HotRolledSection.momentOfInertia", inertia) || given;
+    // A section that was never given its values keeps none (they are all zero until set).
+    const bool unset = designation.empty() && drawing.empty() && area.SIValue() == 0 && perimeter.SIValue() == 0 &&
+                       modulus.SIValue() == 0 && inertia.SIValue() == 0;
+    if (given && !unset)
+        item.SetSectionValues(designation, drawing, area, perimeter, modulus, inertia);
     return 1;
 }
 

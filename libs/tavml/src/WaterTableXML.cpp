@@ -50,6 +50,22 @@ int WaterTableWriter::Visit(const StandingWaterTable& item)
     return 1;
 }
 
+int WaterTableWriter::Visit(const BishopRuWaterTable& item)
+{
+    VisitSpaceItem(item);
+    AddToBranch(CreateQuantity("WaterTable.density", item.Density(), SIUnits::kg_per_m3));
+    AddToBranch(CreateQuantity("BishopRuWaterTable.ru", item.Ru()));
+    return 1;
+}
+
+int WaterTableWriter::Visit(const SlopeFlowWaterTable& item)
+{
+    VisitSpaceItem(item);
+    AddToBranch(CreateQuantity("WaterTable.density", item.Density(), SIUnits::kg_per_m3));
+    AddToBranch(CreateOption("SlopeFlowWaterTable.flow", item.Flow(), item.FlowName()));
+    return 1;
+}
+
 WaterTableReader::WaterTableReader(ObjectModel& model, std::shared_ptr<BaseDocument> document,
                                    const std::filesystem::path& path)
     : SpaceItemReader(model, std::move(document), path)
@@ -70,6 +86,10 @@ std::shared_ptr<Item> WaterTableReader::CreateItem(const std::string& elementNam
         return std::make_shared<StandingWaterTable>("", "");
     if (elementName == "LinearSeepageWaterTable")
         return std::make_shared<LinearSeepageWaterTable>("", "");
+    if (elementName == "BishopRuWaterTable")
+        return std::make_shared<BishopRuWaterTable>("", "");
+    if (elementName == "SlopeFlowWaterTable")
+        return std::make_shared<SlopeFlowWaterTable>("", "");
     return Reader::CreateItem(elementName);
 }
 
@@ -121,6 +141,26 @@ int WaterTableReader::Visit(StandingWaterTable& item)
     bool tidal = false;
     if (TrySelectBool("StandingWaterTable.tidal", tidal))
         item.SetTidal(tidal);
+    return 1;
+}
+
+int WaterTableReader::Visit(BishopRuWaterTable& item)
+{
+    VisitSpaceItem(item);
+    ReadDensity(item);
+    Quantity<0, 0, 0> ru;
+    if (TrySelectQuantity("BishopRuWaterTable.ru", ru))
+        item.SetRu(ru);
+    return 1;
+}
+
+int WaterTableReader::Visit(SlopeFlowWaterTable& item)
+{
+    VisitSpaceItem(item);
+    ReadDensity(item);
+    int flow = 0;
+    if (TrySelectOption("SlopeFlowWaterTable.flow", SlopeFlowWaterTable::no_of_flows, flow))
+        item.SetFlow(static_cast<unsigned>(flow));
     return 1;
 }
 

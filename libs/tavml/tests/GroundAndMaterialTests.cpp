@@ -44,11 +44,16 @@ TEST(Grounds, RoundTrip)
     auto ground = std::make_shared<PlaneGround>("Ground 1", "g");
     ground->SetSlopeAngle(Angle(-12.5));
     ground->SetDepth(Length(-1.25));
+    ground->SetYExtent(Length(-5), Length(7.5));
     const auto document = ReadItems(WriteItems({ground}));
     const auto g = Find<PlaneGround>(document, "Ground 1");
     EXPECT_EQ(g->Notes(), "g");
     EXPECT_EQ(g->SlopeAngle().Radians(), ground->SlopeAngle().Radians());
     EXPECT_EQ(g->GetDepth(), ground->GetDepth());
+    EXPECT_EQ(g->XStart(), ground->XStart());
+    EXPECT_EQ(g->XEnd(), ground->XEnd());
+    EXPECT_EQ(g->YStart(), Length(-5));
+    EXPECT_EQ(g->YEnd(), Length(7.5));
 
     // Degrees are accepted from hand-edited files.
     const auto edited = ReadItems(Project(

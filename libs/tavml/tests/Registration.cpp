@@ -10,6 +10,7 @@
 #include <tavml/TilvernXML.h>
 #include <tavml/BoreholeXML.h>
 #include <tavml/ConcreteXML.h>
+#include <tavml/CustomMaterialXML.h>
 #include <tavml/GroundXML.h>
 #include <tavml/SoilXML.h>
 #include <tavml/SteelXML.h>
@@ -101,6 +102,43 @@ void RegisterAll()
         Writers<DesignStandardWriter>(standards);
         Writers<StageWriter>({"TavMLTest::Stage", "Morrowfell::ConstructionSequence"});
         Readers<StageReader>({"Morrowfell::Stage", "Morrowfell::ConstructionSequence"});
+        // The kinds no prototype makes, in their families.
+        Readers<GroundReader>({"Morrowfell::LinearSlope", "Morrowfell::BilinearSlope", "Morrowfell::SteppedGround"});
+        Writers<GroundWriter>({"Morrowfell::LinearSlope", "Morrowfell::BilinearSlope", "Morrowfell::SteppedGround"});
+        Readers<WaterTableReader>({"Morrowfell::BishopRuWaterTable", "Morrowfell::SlopeFlowWaterTable"});
+        Writers<WaterTableWriter>({"Morrowfell::BishopRuWaterTable", "Morrowfell::SlopeFlowWaterTable"});
+        const auto moreSurcharges = {"Morrowfell::AreaSurcharge",       "Morrowfell::PointSurcharge",
+                                     "Morrowfell::PerpLineSurcharge",   "Morrowfell::ParaLineSurcharge",
+                                     "Morrowfell::PerpStripSurcharge",  "Morrowfell::ParaStripSurcharge",
+                                     "Morrowfell::RampSurcharge",       "Morrowfell::TriangularSurcharge"};
+        Readers<SurchargeReader>(moreSurcharges);
+        Writers<SurchargeWriter>(moreSurcharges);
+        const auto hotRolled = {"Morrowfell::Larssen", "Morrowfell::Frodingham", "Morrowfell::BearingPileSection"};
+        Readers<MouldedSectionReader>(hotRolled);
+        Writers<MouldedSectionWriter>(hotRolled);
+        Readers<CustomMaterialReader>({"Morrowfell::CustomMaterial"});
+        Writers<CustomMaterialWriter>({"Morrowfell::CustomMaterial"});
+        const auto moreAlgorithms = {
+            "Morrowfell::BearingCoefficient", "Morrowfell::MinimumActivePressure", "Morrowfell::ResidualAdhesionRatio",
+            "Morrowfell::Scour", "Morrowfell::WallAdhesion", "Morrowfell::MinimumSurcharge",
+            "Morrowfell::PassivePressureMethod", "Morrowfell::ReesePYCurve", "Morrowfell::SoftenedFormation",
+            "Morrowfell::TensionCrack", "Morrowfell::UnplannedExcavation", "Morrowfell::WesselinkPYCurve",
+            "Morrowfell::APIRP2ABearingCapacityFactors", "Morrowfell::BerezantzevBearingCapacityFactors",
+            "Morrowfell::BrinchHansenBearingCapacityFactors", "Morrowfell::CustomBearingCapacityFactors",
+            "Morrowfell::Eurocode7BearingCapacityFactors", "Morrowfell::MeyerhofBearingCapacityFactors",
+            "Morrowfell::TerzaghiBearingCapacityFactors", "Morrowfell::VesicBearingCapacityFactors"};
+        Readers<AlgorithmReader>(moreAlgorithms);
+        Writers<AlgorithmWriter>(moreAlgorithms);
+        const auto moreInterfaces = {"Morrowfell::BS8002Interface", "Morrowfell::CIRIA104Interface",
+                                     "Morrowfell::CIRIAC580Interface", "Morrowfell::CP2Interface",
+                                     "Morrowfell::Geoguide1Interface", "Morrowfell::PilingHandbookInterface"};
+        Readers<InterfaceReader>(moreInterfaces);
+        Writers<InterfaceWriter>(moreInterfaces);
+        const auto moreStandards = {"Morrowfell::BS8002", "Morrowfell::CP2", "Morrowfell::PilingHandbook",
+                                    "Morrowfell::CIRIA104", "Morrowfell::Geoguide1", "Morrowfell::CIRIAC580",
+                                    "Morrowfell::APIRP2A"};
+        Readers<DesignStandardReader>(moreStandards);
+        Writers<DesignStandardWriter>(moreStandards);
         return true;
     }();
     (void)done;

@@ -1,12 +1,26 @@
 #pragma once
 
 #include <algorithms/AlphaAlgorithm.h>
+#include <algorithms/BearingCoefficient.h>
+#include <algorithms/MinimumActivePressure.h>
+#include <algorithms/MinimumSurcharge.h>
+#include <algorithms/PassivePressureMethod.h>
+#include <algorithms/ReesePYCurve.h>
+#include <algorithms/ResidualAdhesionRatio.h>
+#include <algorithms/Scour.h>
+#include <algorithms/SoftenedFormation.h>
+#include <algorithms/TensionCrack.h>
+#include <algorithms/UnplannedExcavation.h>
+#include <algorithms/WallAdhesion.h>
+#include <algorithms/WesselinkPYCurve.h>
 #include <algorithms/BetaAlgorithm.h>
 #include <algorithms/LateralEarthPressureCoefficient.h>
 #include <algorithms/Shrinkage.h>
 #include <algorithms/StressLimit.h>
 #include <algorithms/WallFriction.h>
 #include <quorvane/BearingCapacityAlgorithm.h>
+#include <quorvane/CustomBearingCapacityFactors.h>
+#include <quorvane/VesicBearingCapacityFactors.h>
 #include <tavml/Reader.h>
 #include <tavml/Writer.h>
 
@@ -20,7 +34,15 @@ class AlgorithmWriter : public Writer,
                         public Visitor<const BearingCapacityAlgorithm, int>,
                         public Visitor<const Shrinkage, int>,
                         public Visitor<const SkinFrictionLimit, int>,
-                        public Visitor<const BearingPressureLimit, int> {
+                        public Visitor<const BearingPressureLimit, int>,
+                        public Visitor<const BearingCoefficient, int>,
+                        public Visitor<const MinimumActivePressure, int>,
+                        public Visitor<const ResidualAdhesionRatio, int>,
+                        public Visitor<const Scour, int>,
+                        public Visitor<const WallAdhesion, int>,
+                        public Visitor<const CustomBearingCapacityFactors, int>,
+                        public Visitor<const VesicBearingCapacityFactors, int>,
+                        public Visitor<const Algorithm, int> {
 public:
     explicit AlgorithmWriter(ObjectModel& model);
     static Writer* Create(ObjectModel& model);
@@ -33,6 +55,15 @@ public:
     // The stress limits a layer refers to.
     int Visit(const SkinFrictionLimit& item) override;
     int Visit(const BearingPressureLimit& item) override;
+    int Visit(const BearingCoefficient& item) override;
+    int Visit(const MinimumActivePressure& item) override;
+    int Visit(const ResidualAdhesionRatio& item) override;
+    int Visit(const Scour& item) override;
+    int Visit(const WallAdhesion& item) override;
+    int Visit(const CustomBearingCapacityFactors& item) override;
+    int Visit(const VesicBearingCapacityFactors& item) override;
+    // The algorithms without values of their own (their element and notes only).
+    int Visit(const Algorithm& item) override;
 
 private:
     void WriteOption(const OptionAlgorithm& item);
@@ -47,7 +78,15 @@ class AlgorithmReader : public Reader,
                         public Visitor<BearingCapacityAlgorithm, int>,
                         public Visitor<Shrinkage, int>,
                         public Visitor<SkinFrictionLimit, int>,
-                        public Visitor<BearingPressureLimit, int> {
+                        public Visitor<BearingPressureLimit, int>,
+                        public Visitor<BearingCoefficient, int>,
+                        public Visitor<MinimumActivePressure, int>,
+                        public Visitor<ResidualAdhesionRatio, int>,
+                        public Visitor<Scour, int>,
+                        public Visitor<WallAdhesion, int>,
+                        public Visitor<CustomBearingCapacityFactors, int>,
+                        public Visitor<VesicBearingCapacityFactors, int>,
+                        public Visitor<Algorithm, int> {
 public:
     AlgorithmReader(ObjectModel& model, std::shared_ptr<BaseDocument> document, const std::filesystem::path& path);
     static Reader* Create(ObjectModel& model, std::shared_ptr<BaseDocument> document, const std::filesystem::path& path);
@@ -61,6 +100,14 @@ public:
     int Visit(Shrinkage& item) override;
     int Visit(SkinFrictionLimit& item) override;
     int Visit(BearingPressureLimit& item) override;
+    int Visit(BearingCoefficient& item) override;
+    int Visit(MinimumActivePressure& item) override;
+    int Visit(ResidualAdhesionRatio& item) override;
+    int Visit(Scour& item) override;
+    int Visit(WallAdhesion& item) override;
+    int Visit(CustomBearingCapacityFactors& item) override;
+    int Visit(VesicBearingCapacityFactors& item) override;
+    int Visit(Algorithm& item) override;
 
 private:
     void ReadOption(OptionAlgorithm& item);

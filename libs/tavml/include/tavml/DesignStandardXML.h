@@ -2,6 +2,7 @@
 
 #include <standards/EN1997.h>
 #include <standards/ENV1997.h>
+#include <standards/OtherStandards.h>
 #include <standards/WorkingStressStandards.h>
 #include <tavml/Reader.h>
 #include <tavml/Writer.h>
@@ -15,7 +16,9 @@ class DesignStandardWriter : public Writer,
                              public Visitor<const EN1997, int>,
                              public Visitor<const BSEN1997, int>,
                              public Visitor<const ISEN1997, int>,
-                             public Visitor<const CustomEN1997, int> {
+                             public Visitor<const CustomEN1997, int>,
+                             public Visitor<const BS8002, int>,
+                             public Visitor<const DesignStandard, int> {
 public:
     explicit DesignStandardWriter(ObjectModel& model);
     static Writer* Create(ObjectModel& model);
@@ -26,6 +29,9 @@ public:
     int Visit(const BSEN1997& item) override;
     int Visit(const ISEN1997& item) override;
     int Visit(const CustomEN1997& item) override;
+    int Visit(const BS8002& item) override;
+    // The other standards, which hold no values of their own.
+    int Visit(const DesignStandard& item) override;
 
 private:
     void WriteEN1997(const EN1997& item);
@@ -38,7 +44,9 @@ class DesignStandardReader : public Reader,
                              public Visitor<EN1997, int>,
                              public Visitor<BSEN1997, int>,
                              public Visitor<ISEN1997, int>,
-                             public Visitor<CustomEN1997, int> {
+                             public Visitor<CustomEN1997, int>,
+                             public Visitor<BS8002, int>,
+                             public Visitor<DesignStandard, int> {
 public:
     DesignStandardReader(ObjectModel& model, std::shared_ptr<BaseDocument> document, const std::filesystem::path& path);
     static Reader* Create(ObjectModel& model, std::shared_ptr<BaseDocument> document, const std::filesystem::path& path);
@@ -51,6 +59,8 @@ public:
     int Visit(BSEN1997& item) override;
     int Visit(ISEN1997& item) override;
     int Visit(CustomEN1997& item) override;
+    int Visit(BS8002& item) override;
+    int Visit(DesignStandard& item) override;
 
 private:
     void ReadEN1997(EN1997& item, bool pileTesting);
