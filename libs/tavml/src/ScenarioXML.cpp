@@ -33,6 +33,13 @@ ScenarioReader::ScenarioReader(ObjectModel& model, std::shared_ptr<BaseDocument>
 {
 }
 
+std::shared_ptr<Item> ScenarioReader::CreateItem(const std::string& elementName)
+{
+    if (elementName == "ConstructionSequence")
+        return std::make_shared<ConstructionSequence>("", "");
+    return Reader::CreateItem(elementName);
+}
+
 int ScenarioReader::VisitConstructionStage(ConstructionStage& stage)
 {
     const Element situation = Branch().FirstChild("ConstructionStage.designSituation");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <morrowfell/BaseApplication.h>
+
 #include <engineering/ReferencePoints.h>
 #include <tavml/ScenarioXML.h>
 
@@ -98,4 +100,24 @@ TEST(Scenarios, BadStagesNameTheProblem)
         }
         EXPECT_EQ(error, c.expected) << c.body;
     }
+}
+
+TEST(Scenarios, TheBaseCreatesItemsFromThePrototypes)
+{
+    BaseApplication::ClearFactory();
+    BaseApplication::AddToFactory(std::make_shared<Stage>("Prototype", ""), "");
+    ObjectModel model;
+    Reader reader(model, std::make_shared<BaseDocument>(), "");
+    EXPECT_TRUE(std::dynamic_pointer_cast<Stage>(reader.CreateItem("Stage")));
+    std::string error;
+    try {
+        reader.CreateItem("Teapot");
+    } catch (const Morrowfell::Error& e) {
+        error = e.what();
+    }
+    EXPECT_EQ(error, "No item of class 'Teapot' can be read here");
+    // The scenario base makes sequences itself.
+    ScenarioReader scenarios(model, nullptr, "");
+    EXPECT_TRUE(std::dynamic_pointer_cast<ConstructionSequence>(scenarios.CreateItem("ConstructionSequence")));
+    BaseApplication::ClearFactory();
 }

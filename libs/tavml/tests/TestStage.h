@@ -58,7 +58,7 @@ public:
     {
         if (name == "Stage")
             return std::make_shared<Stage>("", "");
-        return std::make_shared<ConstructionSequence>("", "");
+        return ScenarioReader::CreateItem(name);
     }
     int Visit(ConstructionStage& stage) override { return VisitConstructionStage(stage); }
     int Visit(ConstructionSequence& sequence) override { return VisitConstructionSequence(sequence); }

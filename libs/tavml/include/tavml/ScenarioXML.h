@@ -18,6 +18,8 @@ public:
 class ScenarioReader : public Reader {
 public:
     ScenarioReader(ObjectModel& model, std::shared_ptr<BaseDocument> document, const std::filesystem::path& path);
+    // A sequence is made here; stages come from the prototypes (the product's stage class).
+    std::shared_ptr<Item> CreateItem(const std::string& elementName) override;
     int VisitConstructionStage(ConstructionStage& stage);
     int VisitConstructionSequence(ConstructionSequence& sequence);
 };
