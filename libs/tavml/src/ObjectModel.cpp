@@ -36,12 +36,8 @@ std::string CheckDoctype(pugi::xml_document& document, const char* data, std::si
         if (node.type() == pugi::node_doctype) {
             const std::string value = node.value();
             if (reason.empty() && value.find("<!ENTITY") != std::string::npos) {
-                std::size_t offset = 0;
-                if (data) {
-                    const std::string_view whole(data, size);
-                    const std::size_t at = whole.find("<!ENTITY");
-                    offset = at == std::string_view::npos ? 0 : at;
-                }
+                const std::size_t at = data ? std::string_view(data, size).find("<!ENTITY") : std::string_view::npos;
+                const std::size_t offset = at == std::string_view::npos ? 0 : at;
                 reason = Error(Text(11013)).Replace("<Offset/>", std::to_string(offset)).what();
             }
             document.remove_child(node);
@@ -228,15 +224,13 @@ void ObjectModel::LoadMemory(const char* data, std::size_t size)
 
 std::string ObjectModel::Load(const char* data, std::size_t size)
 {
+    // Parsed aside, so a block that is refused leaves the model as it was.
     pugi::xml_document loaded;
-    const pugi::xml_parse_result result =
-        data ? loaded.load_buffer(data, size, parse_options, pugi::encoding_auto) : loaded.load_string("");
-    std::string reason = result ? CheckDoctype(loaded, data, size) : Describe(result);
-    if (reason.empty() && !loaded.document_element())
-        reason = Describe(loaded.load_string(""));
+    const pugi::xml_parse_result result = loaded.load_buffer(data, size, parse_options, pugi::encoding_auto);
+    const std::string reason = result ? CheckDoctype(loaded, data, size) : Describe(result);
     if (!reason.empty())
         return reason;
-    document_.reset(loaded);
+    document_ = std::move(loaded);
     scratch_.reset();
     return {};
 }

@@ -169,9 +169,13 @@ TEST(Loading, MalformedDataGivesALoadErrorThatSaysWhy)
         EXPECT_NE(text.find(c.expected), std::string::npos) << c.data << " -> " << text;
         EXPECT_TRUE(model.DocumentElement().IsNull()) << c.data;
     }
+    // A refused block leaves what the model held.
     ObjectModel model;
+    StartDocument(model);
     const char* truncated = "<Corvale><OrdnanceDatum name=\"D\">";
     EXPECT_THROW(model.LoadMemory(truncated, std::strlen(truncated)), LoadError);
+    EXPECT_EQ(model.DocumentElement().Name(), "Corvale");
+    EXPECT_EQ(model.DocumentElement().Attribute("version"), "1.0");
 }
 
 TEST(Loading, NestedEntitiesAreRefusedFast)
