@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -46,7 +47,9 @@ std::string ReadFile(const fs::path& path)
 
 fs::path TestFolder(const std::string& name)
 {
-    const fs::path folder = fs::temp_directory_path() / ("tavml-" + name + "-" + std::to_string(::getpid()));
+    // Under the private home folder the test main gives every test process.
+    const char* home = std::getenv("HOME");
+    const fs::path folder = fs::path(home ? home : fs::temp_directory_path().c_str()) / ("tavml-" + name);
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;

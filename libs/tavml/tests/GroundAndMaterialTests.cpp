@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -168,7 +169,8 @@ TEST(Materials, ConcretesAndSteelsRoundTrip)
 
 TEST(Materials, GradeFileIsReadInItsOwnUnits)
 {
-    const auto folder = std::filesystem::temp_directory_path() / ("tavml-grade-" + std::to_string(::getpid()));
+    const char* home = std::getenv("HOME");
+    const auto folder = std::filesystem::path(home ? home : "/tmp") / "tavml-grade";
     std::filesystem::create_directories(folder);
     const auto path = folder / "C20-25.xml";
     std::ofstream(path) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
