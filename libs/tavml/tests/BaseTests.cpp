@@ -293,7 +293,8 @@ TEST(WriterBase, QuantityValueAndReferenceElements)
     writer.AddToBranch(writer.CreateQuantity("B", Quantity<0, 0, 0>(0.3)));
     writer.AddToBranch(writer.CreateAngle("C", Angle(90)));
     writer.AddToBranch(writer.CreateValue("D", true));
-    writer.AddToBranch(writer.CreateValue("E", 3LL));
+    writer.AddToBranch(writer.CreateValue("E", 3));
+    writer.AddToBranch(writer.CreateValue("E2", 4000000000u));
     writer.AddToBranch(writer.CreateReference("F", "Sand 1"));
     writer.AddToBranch(writer.CreateOption("G", 2, "Accidental"));
     std::string text;
@@ -303,6 +304,7 @@ TEST(WriterBase, QuantityValueAndReferenceElements)
     EXPECT_NE(text.find("<C value=\"1.5707963267948966\" units=\"rad\" />"), std::string::npos) << text;
     EXPECT_NE(text.find("<D value=\"true\" />"), std::string::npos) << text;
     EXPECT_NE(text.find("<E value=\"3\" />"), std::string::npos) << text;
+    EXPECT_NE(text.find("<E2 value=\"4000000000\" />"), std::string::npos) << text;
     EXPECT_NE(text.find("<F ref=\"Sand 1\" />"), std::string::npos) << text;
     EXPECT_NE(text.find("<G value=\"2\">Accidental</G>"), std::string::npos) << text;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <type_traits>
 
 #include <morrowfell/Angle.h>
 #include <morrowfell/Item.h>
@@ -43,6 +44,12 @@ public:
     Element CreateValue(const std::string& name, bool value);
     Element CreateValue(const std::string& name, const std::string& value);
     Element CreateValue(const std::string& name, const char* value) = delete;  // not a bool
+    // Any other whole number (int, unsigned, ...) is written as one.
+    template <class I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>, int> = 0>
+    Element CreateValue(const std::string& name, I value)
+    {
+        return CreateValue(name, static_cast<long long>(value));
+    }
     Element CreateAngle(const std::string& name, const Angle& angle);
     Element CreateReference(const std::string& name, const std::string& itemName);
 
