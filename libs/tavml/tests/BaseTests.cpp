@@ -11,6 +11,8 @@
 #include <limits>
 #include <numbers>
 #include <sstream>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <engineering/ReferencePoints.h>
@@ -260,6 +262,36 @@ TEST(Saving, AFailedSaveLeavesTheOldTargetAndNoTemporaryFile)
 
     // A folder that does not exist.
     EXPECT_THROW(Writer(model).SaveDocument(folder / "none" / "p.cvx"), SaveError);
+}
+
+TEST(Saving, AWriteThatFailsHalfwayLeavesTheOldFileWhole)
+{
+    const fs::path folder = TestFolder("full");
+    const fs::path path = folder / "p.cvx";
+    std::ofstream(path) << "old project";
+    ObjectModel model;
+    Element root = StartDocument(model);
+    root.SetAttribute("copyright", std::string(4096, 'c'));
+
+    // A file-size limit makes the write fail after a few bytes, as a full disc would.
+    struct rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string error;
+    try {
+        Writer(model).SaveDocument(path);
+    } catch (const SaveError& e) {
+        error = e.what();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_EQ(error.rfind("The XML file " + path.string() + " could not be written: ", 0), 0u) << error;
+    EXPECT_EQ(ReadFile(path), "old project");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);  // no temporary left
 }
 
 // ----------------------------------------------------------------------------- writer base
