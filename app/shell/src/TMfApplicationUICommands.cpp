@@ -45,8 +45,11 @@ void TMfApplicationUI::FormCreate() {
   }
   QCoreApplication::setApplicationName(QString::fromStdString(ProductString(22545)));
   Pump();
-  Action("BrowseHomeAction")->setText(QString::fromStdString(ProductString(22755)));
-  Action("AppAboutAction")->setText(QString::fromStdString(ProductString(22756)));
+  for (const auto& [name, text] : {std::pair{"BrowseHomeAction", 22755}, std::pair{"AppAboutAction", 22756}}) {
+    const QString caption = QString::fromStdString(ProductString(text));
+    Action(name)->setText(caption);
+    Action(name)->setIconText(caption);
+  }
   drawing_board_->CreateDrawingParts();
   try {
     if (app_->HasMRUFile()) {

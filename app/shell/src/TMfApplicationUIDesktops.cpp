@@ -176,13 +176,21 @@ void TMfApplicationUI::Realign() {
     }
   }
   dock_site_hint_->setVisible(!site_shows_panel);
-  resizeDocks({DockPanel(DockPanelId::project_manager), DockPanel(DockPanelId::property_inspector),
-               DockPanel(DockPanelId::stockyard)},
-              {280, 280, 280}, Qt::Horizontal);
-  resizeDocks({DockPanel(DockPanelId::graph_paper), DockPanel(DockPanelId::workbook)}, {320, 320}, Qt::Horizontal);
-  resizeDocks({DockPanel(DockPanelId::browser), DockPanel(DockPanelId::reporter),
-               DockPanel(DockPanelId::message_board)},
-              {170, 170, 170}, Qt::Vertical);
+  // Starting sizes of the docked panels that are shown.
+  auto resize = [this](std::initializer_list<DockPanelId> ids, int size, Qt::Orientation orientation) {
+    QList<QDockWidget*> docks;
+    QList<int> sizes;
+    for (auto id : ids) {
+      if (layout_.Visible(id) && layout_.Area(id) != DockArea::client && layout_.Area(id) != DockArea::none) {
+        docks << DockPanel(id);
+        sizes << size;
+      }
+    }
+    if (!docks.isEmpty()) resizeDocks(docks, sizes, orientation);
+  };
+  resize({DockPanelId::project_manager, DockPanelId::property_inspector, DockPanelId::stockyard}, 280, Qt::Horizontal);
+  resize({DockPanelId::graph_paper, DockPanelId::workbook}, 320, Qt::Horizontal);
+  resize({DockPanelId::browser, DockPanelId::reporter, DockPanelId::message_board}, 170, Qt::Vertical);
   realigning_ = false;
 }
 

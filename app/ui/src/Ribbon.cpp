@@ -140,7 +140,7 @@ QToolButton* ApplicationMenu::AddAction(QAction* action) {
   button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   connect(button, &QToolButton::triggered, this, &QWidget::hide);
   commands_->addWidget(button);
-  captions_ << action->text();
+  entries_.push_back(button);
   return button;
 }
 
@@ -156,7 +156,7 @@ QToolButton* ApplicationMenu::AddSubmenu(const QString& caption, QMenu* menu) {
   button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   connect(menu, &QMenu::triggered, this, &QWidget::hide);
   commands_->addWidget(button);
-  captions_ << caption;
+  entries_.push_back(button);
   return button;
 }
 
@@ -165,7 +165,7 @@ void ApplicationMenu::AddSeparator() {
   line->setFrameShape(QFrame::HLine);
   line->setFrameShadow(QFrame::Sunken);
   commands_->addWidget(line);
-  captions_ << "-";
+  entries_.push_back(nullptr);
 }
 
 QToolButton* ApplicationMenu::AddFooterAction(QAction* action) {
@@ -179,7 +179,11 @@ QToolButton* ApplicationMenu::AddFooterAction(QAction* action) {
 
 void ApplicationMenu::SetExtraPaneHeader(const QString& header) { header_->setText(header); }
 QString ApplicationMenu::ExtraPaneHeader() const { return header_->text(); }
-QStringList ApplicationMenu::CommandCaptions() const { return captions_; }
+QStringList ApplicationMenu::CommandCaptions() const {
+  QStringList captions;
+  for (auto* button : entries_) captions << (button ? button->text() : QString("-"));
+  return captions;
+}
 
 void ApplicationMenu::Popup(const QPoint& at) {
   adjustSize();

@@ -77,7 +77,7 @@ class ApplicationMenu : public QFrame {
   QHBoxLayout* footer_;
   QLabel* header_;
   QListWidget* extra_;
-  QStringList captions_;
+  std::vector<QToolButton*> entries_;  // null for a separator
 };
 
 class RibbonBar : public QWidget {

@@ -1,0 +1,144 @@
+#include "ShellFixture.h"
+
+#include <drawing/TMfDrawingBoard.h>
+
+#include <tavui/TavUIDLL.h>
+
+namespace shell_test {
+
+TEST_F(ShellTest, StartupAnnouncesTheApplicationThenRunsTheRegistrationStepsInOrder) {
+  boost::signals2::scoped_connection started = SignalManager::Instance().ConnectToAppStarted(
+      [this](BaseApplicationSignalPtr started_app) {
+        journal.push_back(started_app.get() == app.get() ? "AppStarted" : "AppStarted with another application");
+      });
+  auto& ui = Start();
+  EXPECT_EQ(journal, (std::vector<std::string>{"AppStarted", "RegisterItems", "RegisterGraphics", "RegisterInspectors",
+                                               "RegisterManuals", "RegisterXML", "RegisterExtras"}));
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(ui.windowTitle(), "Corvale 1 <Beta Build>");
+  EXPECT_EQ(ui.Action("BrowseHomeAction")->text(), "&Corvale Home Page");
+  EXPECT_EQ(ui.Action("AppAboutAction")->text(), "&About Corvale...");
+  EXPECT_TRUE(ui.DrawingBoard()->HasDrawingParts());
+}
+
+TEST_F(ShellTest, AFailingRegistrationStepSkipsTheRestAndIsOneCriticalMessage) {
+  app->fail_at = "RegisterInspectors";
+  auto& ui = Start();
+  EXPECT_EQ(journal, (std::vector<std::string>{"RegisterItems", "RegisterGraphics", "RegisterInspectors"}));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "RegisterInspectors failed");
+  EXPECT_EQ(messages[0].severity, Message::critical);
+  // The window still comes to life: caption, desktop and the critical light.
+  EXPECT_EQ(ui.windowTitle(), "Corvale 1 <Beta Build>");
+  EXPECT_EQ(ui.CurrentDesktop(), 1u);
+  EXPECT_EQ(ui.MessagesPanel()->IndicatorType(3), UI::StatusIndicators::blue);
+}
+
+TEST_F(ShellTest, CommandLineOpensExistingFilesAndSkipsOptionsAndMissingFiles) {
+  app->startup_view = 0;  // Welcome, overridden by an opened project
+  app->create_document_on_startup = true;
+  app->SaveUserOptions();
+  MakeProject("-dashed.cvx");
+  const std::string good = MakeProject("good.cvx");
+  std::filesystem::current_path(folder);
+  ASSERT_TRUE(std::filesystem::exists("-dashed.cvx"));
+  auto& ui = Start({"-dashed.cvx", (folder / "missing.cvx").c_str(), QString::fromStdString(good)});
+  ASSERT_TRUE(app->GetDocument());
+  EXPECT_EQ(app->GetDocument()->Path(), good);
+  EXPECT_EQ(ui.CurrentDesktop(), 1u);
+  EXPECT_EQ(app->startup_view, 1);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ShellTest, DoubleDashEndsTheOptionsSoADashedFileNameOpens) {
+  MakeProject("-dashed.cvx");
+  std::filesystem::current_path(folder);
+  Start({"--", "-dashed.cvx"});
+  ASSERT_TRUE(app->GetDocument());
+  EXPECT_EQ(std::filesystem::path(app->GetDocument()->Path()).filename(), "-dashed.cvx");
+}
+
+TEST_F(ShellTest, UnreadableCommandLineFileIsReportedAndTheWindowStillOpens) {
+  const auto bad = folder / "bad.cvx";
+  std::ofstream(bad) << "not a project";
+  auto& ui = Start({bad.c_str()});
+  EXPECT_FALSE(app->GetDocument());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].severity, Message::error);
+  EXPECT_NE(messages[0].text.find("bad.cvx"), std::string::npos);
+  EXPECT_EQ(ui.CurrentDesktop(), 1u);
+}
+
+TEST_F(ShellTest, NewProjectAtStartFollowsTheOption) {
+  struct Case {
+    bool option;
+    bool expect_document;
+  };
+  for (const Case c : {Case{true, true}, Case{false, false}}) {
+    SCOPED_TRACE(c.option);
+    app->create_document_on_startup = c.option;
+    app->SaveUserOptions();
+    Start();
+    EXPECT_EQ(app->GetDocument() != nullptr, c.expect_document);
+    window.reset();
+    app->CloseDocument();
+  }
+}
+
+TEST_F(ShellTest, RecentProjectsAreLoadedInTheFileOrder) {
+  {
+    std::ofstream mru(app->MRUFile());
+    mru << "/p/first.cvx\n/p/second.cvx\n\n/p/third.cvx\n";
+  }
+  auto& ui = Start();
+  EXPECT_EQ(ui.RecentProjects(), (QStringList{"/p/first.cvx", "/p/second.cvx", "/p/third.cvx"}));
+  EXPECT_EQ(ui.Ribbon()->Menu()->ExtraPaneHeader(), "Recent projects");
+}
+
+TEST_F(ShellTest, FormShowActivatesTheHomeTab) {
+  auto& ui = Start();
+  ui.Ribbon()->SetActiveTab(ui.Ribbon()->Tab("ViewTab"));
+  ui.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ui.Ribbon()->ActiveTab(), ui.Ribbon()->Tab("HomeTab"));
+}
+
+TEST_F(ShellTest, ClosingWithANeverSavedModifiedProjectAsksForAFileUntilTheUserDecides) {
+  auto& ui = Start();
+  app->NewDocument();
+  app->GetDocument()->SetModified(true);
+  // Yes (save) without a file: the Save As box, cancelled; asked again; then No.
+  answers = {BaseApplication::SaveAnswer::yes, BaseApplication::SaveAnswer::no};
+  EXPECT_TRUE(ui.FormCloseQuery());
+  EXPECT_EQ(prompts, 2);
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_TRUE(requests[0].save);
+  EXPECT_FALSE(app->GetDocument());
+}
+
+TEST_F(ShellTest, CloseRequestRefusedKeepsTheWindowOpen) {
+  auto& ui = Start();
+  app->NewDocument();
+  app->GetDocument()->SetModified(true);
+  answers = {BaseApplication::SaveAnswer::cancel};
+  ui.show();
+  EXPECT_FALSE(ui.close());
+  EXPECT_TRUE(app->GetDocument());
+  EXPECT_TRUE(ui.isVisible());
+}
+
+TEST_F(ShellTest, ClosingTheWindowSavesTheRecentListAndRestoresTheNormalDesktop) {
+  auto& ui = Start();
+  ui.AddRecentProject("/p/one.cvx");
+  ui.ArrangeDesktop(4);
+  std::filesystem::remove(app->MRUFile());
+  ui.show();
+  EXPECT_TRUE(ui.close());
+  EXPECT_EQ(ui.CurrentDesktop(), 1u);
+  std::ifstream mru(app->MRUFile());
+  std::string line;
+  std::getline(mru, line);
+  EXPECT_EQ(line, "/p/one.cvx");
+}
+
+}  // namespace shell_test

@@ -1,0 +1,383 @@
+#include "ShellFixture.h"
+
+#include <shell/VisualStyles.h>
+
+#include <drawing/TMfDrawingBoard.h>
+#include <panes/TMfMessageBoard.h>
+
+#include <morrowfell/KeyboardPress.h>
+
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+
+#include <set>
+
+namespace shell_test {
+
+TEST_F(ShellTest, DocumentCommandsEnableAsTheProjectAllows) {
+  auto& ui = Start();
+  struct Expect {
+    const char* action;
+    bool none, fresh, saved_unmodified, saved_modified;
+  };
+  const Expect rules[] = {
+      {"AppNewAction", true, false, false, false},
+      {"AppOpenAction", true, true, true, true},
+      {"AppOpenRecentAction", true, false, false, false},
+      {"AppSaveAction", false, false, false, true},
+      {"AppSaveAsDefaultFileAction", false, true, true, true},
+      {"AppCloseAction", false, true, true, true},
+      {"AppImportAction", true, false, false, false},
+      {"AppExportAction", true, true, true, true},
+  };
+  auto check = [&](int state) {
+    Update();
+    for (const auto& rule : rules) {
+      const bool expected[] = {rule.none, rule.fresh, rule.saved_unmodified, rule.saved_modified};
+      EXPECT_EQ(ui.Action(rule.action)->isEnabled(), expected[state]) << rule.action << " in state " << state;
+    }
+  };
+  check(0);
+  app->NewDocument();
+  app->GetDocument()->SetModified(true);  // modified but never saved: still no Save
+  check(1);
+  app->SaveDocumentAs(folder / "p.cvx");
+  check(2);
+  app->GetDocument()->SetModified(true);
+  check(3);
+}
+
+TEST_F(ShellTest, UpdateHandlersRunWhenTheEventLoopGoesIdle) {
+  auto& ui = Start();
+  Update();
+  ASSERT_TRUE(ui.Action("AppNewAction")->isEnabled());
+  app->NewDocument();
+  EXPECT_TRUE(ui.Action("AppNewAction")->isEnabled());  // not yet: nothing ran
+  {
+    // A real event loop, which waits for events and so goes idle.
+    QEventLoop loop;
+    QTimer::singleShot(200, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  EXPECT_FALSE(ui.Action("AppNewAction")->isEnabled());
+}
+
+TEST_F(ShellTest, DesktopsShowTheirPanelsAroundTheirMainPanel) {
+  auto& ui = Start();
+  using P = DockPanelId;
+  struct Desktop {
+    std::uint32_t number;
+    P main;
+    std::set<P> shown;
+  };
+  const Desktop desktops[] = {
+      {0, P::browser, {P::browser}},
+      {1, P::drawing_board, {P::drawing_board, P::project_manager}},
+      {2, P::drawing_board, {P::drawing_board, P::project_manager, P::stockyard}},
+      {3, P::drawing_board, {P::drawing_board, P::project_manager, P::property_inspector}},
+      {4, P::graph_paper, {P::graph_paper, P::workbook}},
+      {5, P::reporter, {P::reporter, P::project_manager}},
+      {6, P::browser, {P::browser}},
+  };
+  for (bool message_board : {false, true}) {
+    for (const auto& desktop : desktops) {
+      SCOPED_TRACE(testing::Message() << "desktop " << desktop.number << " message board " << message_board);
+      message_board ? ui.ShowDockPanel(P::message_board) : ui.HideDockPanel(P::message_board);
+      ui.ArrangeDesktop(desktop.number);
+      EXPECT_EQ(ui.CurrentDesktop(), desktop.number);
+      EXPECT_EQ(ui.Layout().Client(), desktop.main);
+      EXPECT_EQ(ui.Layout().Visible(P::message_board), message_board);
+      for (int i = 0; i < dock_panel_count; ++i) {
+        const auto panel = static_cast<P>(i);
+        if (panel == P::message_board) continue;
+        EXPECT_EQ(ui.Layout().Visible(panel), desktop.shown.count(panel) == 1) << "panel " << i;
+        // The widgets follow the model once the update has ended.
+        const bool shown = panel == desktop.main ? ui.Layout().Visible(panel) && !ui.DockPanel(panel)->isVisibleTo(&ui)
+                                                 : ui.DockPanel(panel)->isVisibleTo(&ui);
+        EXPECT_EQ(shown, desktop.shown.count(panel) == 1) << "widget of panel " << i;
+      }
+    }
+  }
+}
+
+TEST_F(ShellTest, DesktopsDockThePanelsInTheirFixedPlaces) {
+  auto& ui = Start();
+  ui.ArrangeDesktop(1);
+  using P = DockPanelId;
+  EXPECT_EQ(ui.Layout().PanelsIn(DockArea::right),
+            (std::vector<P>{P::project_manager, P::property_inspector, P::stockyard}));
+  EXPECT_EQ(ui.Layout().PanelsIn(DockArea::left), (std::vector<P>{P::graph_paper, P::workbook}));
+  EXPECT_EQ(ui.Layout().PanelsIn(DockArea::bottom), (std::vector<P>{P::browser, P::reporter, P::message_board}));
+  EXPECT_TRUE(ui.Layout().PanelsIn(DockArea::top).empty());
+  ui.ArrangeDesktop(5);
+  EXPECT_EQ(ui.Layout().PanelsIn(DockArea::top), std::vector<P>{P::drawing_board});
+  EXPECT_EQ(ui.Layout().PanelsIn(DockArea::bottom), (std::vector<P>{P::browser, P::message_board}));
+  EXPECT_EQ(ui.DrawingBoard()->parentWidget(), ui.DockPanel(P::drawing_board));
+}
+
+TEST_F(ShellTest, CustomOrUnknownDesktopsChangeNoPanelButAreRemembered) {
+  auto& ui = Start();
+  ui.ArrangeDesktop(3);
+  for (std::uint32_t number : {7u, 9u}) {
+    ui.ArrangeDesktop(number);
+    EXPECT_EQ(ui.CurrentDesktop(), number);
+    EXPECT_TRUE(ui.Layout().Visible(DockPanelId::property_inspector));
+    EXPECT_FALSE(ui.Layout().Visible(DockPanelId::stockyard));
+  }
+}
+
+TEST_F(ShellTest, PanelTogglesMakeTheDesktopCustomExceptMessageBoardAndReporter) {
+  auto& ui = Start();
+  struct Toggle {
+    const char* action;
+    DockPanelId panel;
+    const char* tab;
+    bool custom;
+  };
+  const Toggle toggles[] = {
+      {"PanelDrawingBoardAction", DockPanelId::drawing_board, "DrawingTab", true},
+      {"PanelWorkbookAction", DockPanelId::workbook, "WorkbookTab", true},
+      {"PanelGraphPaperAction", DockPanelId::graph_paper, "GraphPaperTab", true},
+      {"PanelBrowserAction", DockPanelId::browser, "BrowserTab", true},
+      {"PanelProjectManagerAction", DockPanelId::project_manager, nullptr, true},
+      {"PanelPropertyInspectorAction", DockPanelId::property_inspector, nullptr, true},
+      {"PanelStockyardAction", DockPanelId::stockyard, nullptr, true},
+      {"PanelMessageBoardAction", DockPanelId::message_board, "MessageBoardTab", false},
+      {"PanelReporterAction", DockPanelId::reporter, "ReporterTab", false},
+  };
+  for (const auto& toggle : toggles) {
+    SCOPED_TRACE(toggle.action);
+    ui.ArrangeDesktop(1);
+    const bool before = ui.Layout().Visible(toggle.panel);
+    ui.Action(toggle.action)->trigger();
+    EXPECT_EQ(ui.Layout().Visible(toggle.panel), !before);
+    EXPECT_EQ(ui.CurrentDesktop(), toggle.custom ? 7u : 1u);
+    Update();
+    EXPECT_EQ(ui.Action(toggle.action)->isChecked(), !before);
+    if (toggle.tab) {
+      auto* tab = ui.Ribbon()->Tab(toggle.tab);
+      EXPECT_EQ(ui.Ribbon()->IsTabVisible(tab), !before);
+      if (!before && std::string(toggle.tab) != "DrawingTab") {
+        EXPECT_EQ(ui.Ribbon()->ActiveTab(), tab);
+      }
+    }
+  }
+}
+
+TEST_F(ShellTest, OpenAllAndCloseAllEnableOnlyWhenTheyWouldChangeSomething) {
+  auto& ui = Start();
+  ui.OpenAllPanels();
+  Update();
+  EXPECT_EQ(ui.Layout().VisibleCount(), 9);
+  EXPECT_FALSE(ui.Action("OpenAllPanelsAction")->isEnabled());
+  EXPECT_TRUE(ui.Action("CloseAllPanelsAction")->isEnabled());
+  EXPECT_EQ(ui.CurrentDesktop(), 7u);
+  ui.CloseAllPanels();
+  Update();
+  EXPECT_EQ(ui.Layout().VisibleCount(), 0);
+  EXPECT_TRUE(ui.Action("OpenAllPanelsAction")->isEnabled());
+  EXPECT_FALSE(ui.Action("CloseAllPanelsAction")->isEnabled());
+  EXPECT_EQ(ui.Layout().Client(), DockPanelId::drawing_board);
+}
+
+TEST_F(ShellTest, DesktopCommandsCheckTheCurrentDesktop) {
+  auto& ui = Start();
+  const char* names[] = {"DesktopWelcomeAction", "DesktopNormalAction", "DesktopConstructAction",
+                         "DesktopSpecifyAction", "DesktopCheckAction",  "DesktopReviewAction",
+                         "DesktopNewsAction",    "DesktopCustomAction"};
+  ui.Action("DesktopReviewAction")->trigger();
+  Update();
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(ui.Action(names[i])->isChecked(), i == 5) << names[i];
+  ui.Action("PanelStockyardAction")->trigger();
+  Update();
+  EXPECT_TRUE(ui.Action("DesktopCustomAction")->isChecked());
+}
+
+TEST_F(ShellTest, DocumentSignalsArrangeDesktopsAndTheStatusBar) {
+  auto& ui = Start();
+  app->NewDocument();
+  EXPECT_EQ(ui.CurrentDesktop(), 2u);
+  ui.ShowDockPanel(DockPanelId::message_board);
+  app->CloseDocument();
+  EXPECT_EQ(ui.CurrentDesktop(), 1u);
+  // Closing hides every panel first, so the message board stays hidden on the Normal desktop.
+  EXPECT_FALSE(ui.Layout().Visible(DockPanelId::message_board));
+  EXPECT_TRUE(ui.Layout().Visible(DockPanelId::project_manager));
+  EXPECT_EQ(ui.DocumentStatusText(), "No project open");
+  EXPECT_EQ(ui.windowTitle(), "Corvale 1 <Beta Build>");
+}
+
+TEST_F(ShellTest, ItemSignalsDriveTheModifiedLightTheItemPanelAndThePanels) {
+  auto& ui = Start();
+  app->NewDocument();
+  ui.ShowSelectedItemName("Pad Footing 1");
+  EXPECT_EQ(ui.SelectedItemText(), "Pad Footing 1");
+  ui.OnItemDeselected(nullptr);
+  EXPECT_EQ(ui.SelectedItemText(), "No item selected");
+  ui.OnItemEditing(nullptr);
+  EXPECT_TRUE(ui.Layout().Visible(DockPanelId::property_inspector));
+  ui.OnItemChanged(nullptr);
+  EXPECT_EQ(ui.ModifiedPanel()->IndicatorType(0), UI::StatusIndicators::yellow);
+  ui.HideDockPanel(DockPanelId::stockyard);
+  SignalManager::Instance().CreateRequested("Pad Footing");
+  EXPECT_TRUE(ui.Layout().Visible(DockPanelId::stockyard));
+}
+
+TEST_F(ShellTest, MessagesLightTheirSeverityAndOpenTheBoardFromTheThreshold) {
+  auto& ui = Start();
+  struct Case {
+    std::uint32_t threshold;
+    int severity;
+    int indicator;
+    int colour;
+    bool opens;
+  };
+  const Case cases[] = {
+      {2, 0, 0, UI::StatusIndicators::green, false}, {2, 1, 1, UI::StatusIndicators::yellow, false},
+      {2, 2, 2, UI::StatusIndicators::red, true},    {2, 3, 3, UI::StatusIndicators::blue, true},
+      {255, 3, 3, UI::StatusIndicators::blue, false}, {0, 0, 0, UI::StatusIndicators::green, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "threshold " << c.threshold << " severity " << c.severity);
+    ui.HideDockPanel(DockPanelId::message_board);
+    ui.MessageBoard()->SetTabIndex(0);
+    app->open_message_board_threshold = c.threshold;
+    SignalManager::Instance().Broadcast(std::make_shared<LeafMessage>("note", c.severity), false);
+    EXPECT_EQ(ui.MessagesPanel()->IndicatorType(c.indicator), c.colour);
+    EXPECT_EQ(ui.Layout().Visible(DockPanelId::message_board), c.opens);
+    EXPECT_EQ(ui.MessageBoard()->TabIndex(), c.opens ? c.severity + 1 : 0);
+  }
+}
+
+TEST_F(ShellTest, CaptionNamesTheProjectFileBeforeTheProductTitle) {
+  auto& ui = Start();
+  ui.UpdateCaption("");
+  EXPECT_EQ(ui.windowTitle(), "Corvale 1 <Beta Build>");
+  ui.UpdateCaption("/home/eng/site.cvx");
+  EXPECT_EQ(ui.windowTitle(), "/home/eng/site.cvx - Corvale 1 <Beta Build>");
+}
+
+TEST_F(ShellTest, KeysReachTheDrawingBoardOnlyWhileTheWindowItselfHasTheFocus) {
+  auto& ui = Start();
+  ui.show();
+  ui.activateWindow();
+  ui.setFocusPolicy(Qt::StrongFocus);
+  ui.setFocus();
+  QCoreApplication::processEvents();
+  QTest::keyClick(&ui, Qt::Key_F12);
+  auto press = ui.DrawingBoard()->LastKeyboardPress();
+  ASSERT_TRUE(press);
+  EXPECT_EQ(press->key, 123);
+  EXPECT_EQ(press->kind, KeyboardPress::key_down);
+  QTest::keyClick(&ui, Qt::Key_Plus, Qt::KeypadModifier);
+  press = ui.DrawingBoard()->LastKeyboardPress();
+  ASSERT_TRUE(press);
+  EXPECT_EQ(press->kind, KeyboardPress::character_typed);
+  EXPECT_EQ(press->character, '+');
+
+  QWidget* pane = ui.MessageBoard()->Tree();
+  ui.ShowDockPanel(DockPanelId::message_board);
+  pane->setFocus();
+  QCoreApplication::processEvents();
+  const auto before = *ui.DrawingBoard()->LastKeyboardPress();
+  QTest::keyClick(pane, Qt::Key_F12);
+  EXPECT_EQ(ui.DrawingBoard()->LastKeyboardPress()->kind, before.kind);
+  EXPECT_EQ(ui.DrawingBoard()->LastKeyboardPress()->character, before.character);
+}
+
+TEST_F(ShellTest, RibbonHasEveryTabAndGroupInOrder) {
+  auto& ui = Start();
+  QStringList captions;
+  for (auto* tab : ui.Ribbon()->Tabs()) captions << tab->Caption();
+  EXPECT_EQ(captions, (QStringList{"Home", "Insert", "Scenario", "Build", "Wizards", "Tools", "View", "Drawing Board",
+                                   "Browser", "Reporter", "Message Board", "Graph Paper", "Workbook"}));
+  auto groups = [&](const char* tab) {
+    QStringList names;
+    for (auto* group : ui.Ribbon()->Tab(tab)->Groups()) names << group->Caption();
+    return names;
+  };
+  EXPECT_EQ(groups("HomeTab"), (QStringList{"File", "Clipboard", "Edit"}));
+  EXPECT_EQ(groups("BuildTab"), (QStringList{"Build Calculation", "Build Current Scenario", "Build All Scenarios"}));
+  EXPECT_EQ(groups("ViewTab"), (QStringList{"Desktops", "Panels", "View", "Visual Appearance"}));
+  EXPECT_EQ(groups("DrawingTab"), (QStringList{"Select/Zoom", "Orientation", "Scale", "Show/Hide"}));
+  EXPECT_EQ(ui.Ribbon()->Tab("InsertTab")->Group("Stockyard")->Actions().size(), 11u);
+  EXPECT_EQ(ui.Ribbon()->Tab("ViewTab")->Group("Panels")->Actions().size(), 11u);
+  EXPECT_EQ(ui.Ribbon()->Tab("GraphPaperTab")->Group("Graph Lines")->Actions().size(), 12u);
+  EXPECT_EQ(ui.WorkbookSelectors().size(), 6u);
+  QStringList quick;
+  for (auto* action : ui.Ribbon()->QuickAccess()->actions()) quick << action->objectName();
+  EXPECT_EQ(quick, (QStringList{"AppNewAction", "AppOpenAction", "AppSaveAction"}));
+  EXPECT_EQ(ui.Ribbon()->Menu()->CommandCaptions().join("|").toStdString(),
+            "&New|&Open|-|&Save|Sa&ve As|-|&Close|-|&About Corvale...");
+}
+
+TEST_F(ShellTest, EveryShortcutBelongsToOneCommand) {
+  auto& ui = Start();
+  std::map<QString, QString> owners;
+  for (auto* action : ui.Actions()) {
+    if (action->shortcut().isEmpty()) continue;
+    const QString key = action->shortcut().toString();
+    EXPECT_EQ(owners.count(key), 0u) << key.toStdString() << " on " << owners[key].toStdString() << " and "
+                                     << action->objectName().toStdString();
+    owners[key] = action->objectName();
+  }
+  EXPECT_EQ(owners["Ctrl+O"], "AppOpenAction");
+  EXPECT_EQ(owners["Ctrl+Alt+P"], "PanelProjectManagerAction");
+  EXPECT_EQ(owners["Ctrl+Alt+I"], "PanelPropertyInspectorAction");
+  EXPECT_EQ(owners["F5"], "RefreshAllAction");
+  EXPECT_EQ(owners["Ctrl+P"], "PrintReportAction");
+}
+
+TEST_F(ShellTest, SkinCommandsApplyAtOnceButCheckTheStoredOption) {
+  auto& ui = Start();
+  EXPECT_EQ(ui.AppliedStyle(), 1);  // the stored option at start
+  ui.Action("BlackSkinAction")->trigger();
+  EXPECT_EQ(ui.AppliedStyle(), 7);
+  EXPECT_EQ(ui.Ribbon()->ColorScheme(), "Office2007Black");
+  Update();
+  EXPECT_FALSE(ui.Action("BlackSkinAction")->isChecked());
+  app->visual_appearance = UserOptions::black_skin;
+  Update();
+  EXPECT_TRUE(ui.Action("BlackSkinAction")->isChecked());
+  EXPECT_FALSE(ui.Action("BlueSkinAction")->isChecked());
+}
+
+TEST(VisualStyles, EachStyleSetsItsControlsAndAboveNineMeansBlueSkin) {
+  struct Row {
+    int style, nav, tab, kind;
+    bool native;
+    const char* skin;
+    int status;
+  };
+  const Row rows[] = {
+      {0, 1, 6, 0, false, "", 1},       {1, 0, 1, 1, false, "", 0},
+      {2, 9, 5, 2, false, "", 1},       {3, 17, 7, 3, false, "", 3},
+      {4, 7, 9, 1, true, "", 2},        {5, 19, 9, 1, true, "", 2},
+      {6, 15, 0, 1, false, "Office2007Blue", 4}, {7, 15, 0, 1, false, "Office2007Black", 4},
+      {8, 15, 0, 1, false, "Office2007Silver", 4}, {9, 15, 0, 1, false, "Office2007Green", 4},
+      {12, 15, 0, 1, false, "Office2007Blue", 4},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.style);
+    const auto style = ControlStyleFor(row.style);
+    EXPECT_EQ(style.nav_bar_view, row.nav);
+    EXPECT_EQ(style.tab_style, row.tab);
+    if (!row.native && style.skin.isEmpty()) {
+      EXPECT_EQ(style.look_and_feel_kind, row.kind);
+    }
+    EXPECT_EQ(style.native_style, row.native);
+    EXPECT_EQ(style.skin, row.skin);
+    EXPECT_EQ(style.status_bar_paint_style, row.status);
+  }
+  EXPECT_EQ(MainWindowStyleFor(4).docking_view_style, 3);
+  EXPECT_EQ(MainWindowStyleFor(4).bar_manager_style, 3);
+  EXPECT_TRUE(MainWindowStyleFor(4).colour_scheme.isEmpty());
+  EXPECT_EQ(MainWindowStyleFor(5).docking_view_style, 1);
+  EXPECT_TRUE(MainWindowStyleFor(5).colour_scheme.isEmpty());
+  EXPECT_EQ(MainWindowStyleFor(8).colour_scheme, "Office2007Silver");
+  EXPECT_EQ(MainWindowStyleFor(0).colour_scheme, "Office2007Blue");
+  EXPECT_EQ(MainWindowStyleFor(0).docking_view_style, 4);
+}
+
+}  // namespace shell_test
