@@ -252,6 +252,36 @@ TEST(BearingULS, SettingTheItemsSchedulesClearingThemSuspends) {
   EXPECT_EQ(calculation.BearingCapacityAlgorithmName(), "");
 }
 
+// A standard that cannot give its factors.
+class FailingStandard : public FactorStandard {
+ public:
+  FailingStandard() : FactorStandard({1.0, 1.0, 1.0, 1.0}) {}
+  Scalar FactorOnStructuralAction(const Situation&, const Variability&, bool, const std::any&) const override {
+    throw Error("no factors");
+  }
+};
+
+TEST(BearingULS, AStepThatFailsClosesItsSection) {
+  Loaded loaded(100, 50, 0, 0);
+  const auto standard = std::make_shared<FailingStandard>();
+  BearingULS calculation("B1", loaded.stage, standard, false, "");
+
+  EXPECT_FALSE(calculation.Run(true));
+  EXPECT_EQ(calculation.State(), Command::failed);
+  const auto sections = Sections(*calculation.RootLog());
+  ASSERT_EQ(sections.size(), 3u);
+  EXPECT_EQ(sections[2], (Section{"Applying partial factors to actions", {}}));
+  EXPECT_EQ(Leaves(*calculation.RootLog()), (std::vector<Finding>{{Message::error, "no factors"}}));
+
+  // Called on its own, the step leaves no section open behind it either.
+  calculation.Reset();
+  calculation.LogInfo("before");
+  EXPECT_THROW(calculation.ApplyActionFactors(*standard, Situation()), Error);
+  calculation.LogInfo("after");
+  EXPECT_EQ(Leaves(*calculation.RootLog()), (std::vector<Finding>{{information, "before"}, {information, "after"}}));
+  EXPECT_EQ(Sections(*calculation.RootLog()), (std::vector<Section>{{"Applying partial factors to actions", {}}}));
+}
+
 TEST(BearingULS, TextsAndPictures) {
   const BearingULS calculation("B1", {}, {}, false, "");
   EXPECT_EQ(calculation.Type(), "Bearing ULS");
