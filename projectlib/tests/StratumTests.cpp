@@ -73,7 +73,7 @@ TEST(Stratum, OverburdenAddsTheWeightOfTheSlice) {
 
 TEST(Stratum, PorePressureFollowsTheTopHorizonsWaterTable) {
   auto hydrostatic = std::make_shared<GroundWaterTable>("GW", Metres(0), Metres(0), Metres(0), "");
-  // A specified gradient of 12 kN/m3 below a water level at 2 m.
+  // A gradient of 12 kN/m3 set below a water level at 2 m.
   auto graded = std::make_shared<GroundWaterTable>("graded", Metres(2), Metres(0), Metres(0), "");
   graded->SpecifyHydraulicGradient(true);
   graded->SetHydraulicGradient(Quantity<1, -2, -2>(12000.0));
@@ -86,7 +86,7 @@ TEST(Stratum, PorePressureFollowsTheTopHorizonsWaterTable) {
       // 5 + 9.80665 x 2
       {"hydrostatic", hydrostatic, 5.0, 24.6133},
       // above the level at the top; 5 + 12 x (3 - 2) at the bottom
-      {"specified gradient", graded, 5.0, 17.0},
+      {"gradient set by the user", graded, 5.0, 17.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.description);
