@@ -6,7 +6,9 @@
 
 #include <platform/ResourceTable.h>
 
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 
 extern const Morrowfell::ResourceTable corvale1_resources;
 
@@ -37,6 +39,8 @@ int main(int argc, char** argv) {
     });
     TMfApplicationUI window(application);
     window.FormCreate();
+    // Maximised; without a window manager the screen's size gives the same.
+    if (auto* screen = QGuiApplication::primaryScreen()) window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     QCoreApplication::processEvents();
     qt.exec();

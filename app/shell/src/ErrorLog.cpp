@@ -16,6 +16,8 @@ ErrorLog::~ErrorLog() {
 }
 
 bool ErrorLog::Open(const std::filesystem::path& path, std::ostream* errors) {
+  if (stream_.is_open()) stream_.close();
+  stream_.clear();
   stream_.open(path, std::ios::out | std::ios::app);
   if (!stream_.good()) {
     (errors ? *errors : std::cerr) << "Could not open the error log" << std::endl;
