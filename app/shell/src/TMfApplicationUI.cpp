@@ -507,6 +507,7 @@ void TMfApplicationUI::BuildPanels() {
   // The property grid takes this place when it joins the program.
   property_inspector_ = new QWidget(this);
   property_inspector_->setObjectName("PropertyInspector");
+  property_inspector_->setMinimumSize(200, 150);
   workbook_ = new TMfWorkbook(this);
   graph_paper_ = new TMfGraphPaper(this);
   reporter_ = new TMfReporter(this);

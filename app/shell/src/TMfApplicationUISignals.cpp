@@ -83,7 +83,9 @@ void TMfApplicationUI::OnDocumentClosed(std::shared_ptr<const BaseDocument>) {
   ArrangeDesktop(normal);
   SetDocumentStatusText(TavUIDLL::Instance().LoadString(10000));
   SetModifiedIndicator(false);
-  RefreshWorkbookSelectors();
+  // The core announces the close while it still holds the project, which is going all the same:
+  // the selectors are emptied as with no project open.
+  for (auto* combo : selectors_) combo->clear();
 }
 
 void TMfApplicationUI::OnItemCreated(std::shared_ptr<const Item> item) {

@@ -5,7 +5,9 @@
 #include <drawing/TMfDrawingBoard.h>
 #include <panes/TMfMessageBoard.h>
 
+#include <boreholes/Borehole.h>
 #include <morrowfell/KeyboardPress.h>
+#include <project/ConstructionSite.h>
 
 #include <QEventLoop>
 #include <QTest>
@@ -378,6 +380,43 @@ TEST(VisualStyles, EachStyleSetsItsControlsAndAboveNineMeansBlueSkin) {
   EXPECT_EQ(MainWindowStyleFor(8).colour_scheme, "Office2007Silver");
   EXPECT_EQ(MainWindowStyleFor(0).colour_scheme, "Office2007Blue");
   EXPECT_EQ(MainWindowStyleFor(0).docking_view_style, 4);
+}
+
+}  // namespace shell_test
+
+namespace shell_test {
+
+TEST_F(ShellTest, BoreholeSelectorFollowsCreatedOpenedAndDestroyedBoreholes) {
+  auto& ui = Start();
+  app->NewDocument();
+  QComboBox* boreholes = ui.WorkbookSelectors().front();
+  ASSERT_EQ(boreholes->accessibleName(), "Borehole");
+  auto first = std::make_shared<Borehole>("BH1", "");
+  auto second = std::make_shared<Borehole>("BH2", "");
+  auto site = std::make_shared<ConstructionSite>("Quay", "");
+  for (std::shared_ptr<Item> item : std::vector<std::shared_ptr<Item>>{first, site, second}) {
+    app->GetDocument()->AddItem(item);
+    SignalManager::Instance().ItemCreated(item);
+  }
+  EXPECT_EQ(boreholes->count(), 2);
+  EXPECT_EQ(boreholes->itemText(1), "BH2");
+  for (auto* combo : ui.WorkbookSelectors()) {
+    if (combo != boreholes) {
+      EXPECT_EQ(combo->count(), 0);
+    }
+  }
+  EXPECT_EQ(ui.CurrentDesktop(), 7u);
+  EXPECT_EQ(ui.ModifiedPanel()->IndicatorType(0), UI::StatusIndicators::yellow);
+  SignalManager::Instance().ItemDestroyed(first);
+  ASSERT_EQ(boreholes->count(), 1);
+  EXPECT_EQ(boreholes->itemText(0), "BH2");
+  // Refreshing from the document lists its boreholes in their stored order.
+  ui.RefreshWorkbookSelectors();
+  EXPECT_EQ(boreholes->count(), 2);
+  EXPECT_EQ(boreholes->itemText(0), "BH1");
+  EXPECT_EQ(boreholes->currentIndex(), -1);
+  app->CloseDocument();
+  EXPECT_EQ(boreholes->count(), 0);
 }
 
 }  // namespace shell_test
