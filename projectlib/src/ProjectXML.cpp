@@ -1,31 +1,32 @@
 #include "ProjectXML.h"
 
+#include <corvale/CVXReader.h>
 #include <corvale/Document.h>
-
-#include <morrowfell/MorrowfellDLL.h>
-#include <platform/Error.h>
-#include <tavml/Reader.h>
+#include <corvale/Writer.h>
 
 namespace Morrowfell::Corvale {
 
-namespace {
-
-// The root element of every project file.
-const char* const project_root = "/Corvale";
-
-}  // namespace
-
 void ReadProjectXML(XML::ObjectModel& model, const std::shared_ptr<Document>& document,
                     const std::filesystem::path& path) {
-  // The reader base walks the containers under the root and asks the reader registry for each item.
-  XML::Reader reader(model, document, path);
-  reader.Visit(project_root, *document);
+  // Everything is read into a scratch document first and handed over only when the whole file has
+  // been read: a bad file or block adds nothing to the open project, and the file's references
+  // resolve among its own items, never to a same-named item that the project already holds.
+  const auto scratch = std::make_shared<Document>();
+  scratch->emits_signals = false;
+  CVXReader reader(model, scratch, path);
+  reader.Visit(*scratch);
+
+  const bool datum = !model.DocumentElement().FirstChild("SiteDatum").IsNull();
+  if (datum) document->SetSiteDatum(scratch->SiteDatum());
+  // The scratch's items are new objects, so they are appended as they are, without a search per item.
+  auto& items = document->Items();
+  items.insert(items.end(), scratch->Items().begin(), scratch->Items().end());
+  if (!scratch->Items().empty()) document->SetModified(true);
 }
 
-void WriteProjectXML(XML::ObjectModel&, const Document&) {
-  // The project writer (frame of the file and order of the items) plugs in here; until it does, no
-  // project can be written.
-  throw Error(MorrowfellDLL::Instance().LoadString(1501));
+void WriteProjectXML(XML::ObjectModel& model, const Document& document) {
+  Writer writer(model);
+  writer.Visit(document);
 }
 
 std::string LastExtension(const std::filesystem::path& path) {

@@ -1,5 +1,11 @@
 #include <corvale/RegisterXML.h>
 
+#include <corvale/FootingXML.h>
+#include <corvale/Stage.h>
+#include <corvale/StageXML.h>
+#include <corvale/Validation.h>
+#include <corvale/ValidationXML.h>
+
 #include <actions/CombinationOfActions.h>
 #include <algorithms/AlphaAlgorithm.h>
 #include <algorithms/BetaAlgorithm.h>
@@ -28,6 +34,7 @@
 #include <project/ConstructionSite.h>
 #include <project/Party.h>
 #include <quorvane/BearingCapacityAlgorithm.h>
+#include <scenarios/ConstructionSequence.h>
 #include <sections/CircularSection.h>
 #include <sections/CustomSection.h>
 #include <sections/RectangularSection.h>
@@ -88,6 +95,8 @@ void Writers(const Types& types, XML::WriterCreator creator) {
   for (const auto* type : types) factory.Register(WriterKey(*type), creator);
 }
 
+Types Footings() { return {&typeid(PadFooting), &typeid(StripFooting), &typeid(CircularFooting)}; }
+
 Types Soils() {
   return {&typeid(Gravel),     &typeid(Sand),       &typeid(Silt),
           &typeid(CoarseSilt), &typeid(Clay),       &typeid(CustomGranularSoil),
@@ -140,7 +149,7 @@ void RegisterReaders() {
   // A linear-seepage water table is written like the others, so it must read back like them.
   Readers({&typeid(GroundWaterTable), &typeid(StandingWaterTable), &typeid(LinearSeepageWaterTable)},
           &XML::WaterTableReader::Create);
-  // PadFooting, StripFooting and CircularFooting go here, read by the product's FootingReader::Create.
+  Readers(Footings(), &FootingReader::Create);
   Readers({&typeid(ForceAction), &typeid(MomentAction), &typeid(CombinationOfActions)}, &XML::ActionReader::Create);
   Readers({&typeid(CustomUniformSurcharge), &typeid(HighwaySurcharge), &typeid(RailwaySurcharge),
            &typeid(BuildingSurcharge), &typeid(FootpathSurcharge)},
@@ -154,8 +163,9 @@ void RegisterReaders() {
   Readers(Interfaces(), &XML::InterfaceReader::Create);
   Readers(EarthPressureCoefficients(), &XML::TilvernReader::Create);
   Readers(DesignStandards(), &XML::DesignStandardReader::Create);
-  // ConstructionSequence and Stage go here, read by the product's StageReader::Create; ReaderKey gives the
-  // stage's key. The product's validation command follows them with its own reader.
+  Readers({&typeid(ConstructionSequence), &typeid(Stage)}, &StageReader::Create);
+  // The user's calculations are kept with the project.
+  Readers({&typeid(Validation)}, &ValidationReader::Create);
 }
 
 void RegisterWriters() {
@@ -169,7 +179,7 @@ void RegisterWriters() {
   Writers({&typeid(StandardPenetrationTest)}, &XML::BoreholeWriter::Create);
   Writers({&typeid(GroundWaterTable), &typeid(StandingWaterTable), &typeid(LinearSeepageWaterTable)},
           &XML::WaterTableWriter::Create);
-  // PadFooting, StripFooting and CircularFooting go here, written by the product's FootingWriter::Create.
+  Writers(Footings(), &FootingWriter::Create);
   Writers({&typeid(ForceAction), &typeid(MomentAction)}, &XML::DirectActionWriter::Create);
   Writers({&typeid(CombinationOfActions)}, &XML::CombinationOfActionsWriter::Create);
   Writers({&typeid(CustomUniformSurcharge), &typeid(HighwaySurcharge), &typeid(RailwaySurcharge),
@@ -185,8 +195,8 @@ void RegisterWriters() {
   // Interface and earth-pressure items are read, so a project holding one must also save.
   Writers(Interfaces(), &XML::InterfaceWriter::Create);
   Writers(EarthPressureCoefficients(), &XML::TilvernWriter::Create);
-  // ConstructionSequence and Stage go here, written by the product's StageWriter::Create, followed by the
-  // product's validation command with its own writer.
+  Writers({&typeid(ConstructionSequence), &typeid(Stage)}, &StageWriter::Create);
+  Writers({&typeid(Validation)}, &ValidationWriter::Create);
 }
 
 }  // namespace Morrowfell::Corvale

@@ -1,0 +1,131 @@
+#include <corvale/Writer.h>
+
+#include <corvale/CorvaleDLL.h>
+#include <corvale/Document.h>
+#include <corvale/Validation.h>
+
+#include <actions/CombinationOfActions.h>
+#include <actions/DirectAction.h>
+#include <algorithms/Algorithm.h>
+#include <boreholes/Borehole.h>
+#include <boreholes/Layer.h>
+#include <engineering/Classification.h>
+#include <materials/Material.h>
+#include <morrowfell/ClassName.h>
+#include <morrowfell/MorrowfellDLL.h>
+#include <pelmuir/WaterTable.h>
+#include <project/ProjectInfo.h>
+#include <scenarios/Calculation.h>
+#include <scenarios/Scenario.h>
+#include <sections/Section.h>
+#include <standards/DesignStandard.h>
+#include <tavml/Factories.h>
+#include <tavml/Numbers.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace Morrowfell::Corvale {
+
+namespace {
+
+using Pass = bool (*)(const Item&);
+
+template <class T>
+bool IsA(const Item& item) {
+  return dynamic_cast<const T*>(&item) != nullptr;
+}
+
+// One pass per class, in the order in which a reader needs them: everything an item names by reference
+// is written before it.
+const Pass passes[] = {
+    &IsA<ProjectInfo>,       &IsA<Algorithm>,         &IsA<Material>,
+    &IsA<Layer>,             &IsA<WaterTable>,        &IsA<Borehole>,
+    &IsA<Section>,           &IsA<StructuralElement>, &IsA<GeometricalObject>,
+    &IsA<DirectAction>,      &IsA<CombinationOfActions>, &IsA<DesignStandard>,
+    &IsA<Scenario>,          &IsA<Calculation>,
+    // The user's validations name a stage and a design standard, so they come last.
+    &IsA<Corvale::Validation>,
+};
+
+// Descending category, then descending type, both as byte strings; otherwise the list's own order.
+void SortForWriting(BaseDocument::ItemList& items) {
+  struct Key {
+    std::string category;
+    std::string type;
+    std::size_t index;
+  };
+  // The texts are taken once: an item's category and type may come from a string table.
+  std::vector<Key> keys;
+  keys.reserve(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    keys.push_back({items[i] ? items[i]->Category() : std::string(), items[i] ? items[i]->Type() : std::string(), i});
+  }
+  std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+    const int category = a.category.compare(b.category);
+    if (category != 0) return category > 0;
+    return a.type.compare(b.type) > 0;
+  });
+  BaseDocument::ItemList sorted;
+  sorted.reserve(items.size());
+  for (const Key& key : keys) sorted.push_back(std::move(items[key.index]));
+  items.swap(sorted);
+}
+
+}  // namespace
+
+Writer::Writer(XML::ObjectModel& model) : XML::Writer(model) {}
+
+int Writer::Visit(const Document& document) {
+  XML::ObjectModel& model = Model();
+  model.ClearDocument();
+
+  auto& items = const_cast<Document&>(document).Items();
+  if (!items.empty()) SortForWriting(items);
+
+  const auto& product = CorvaleDLL::Instance();
+  const auto& core = MorrowfellDLL::Instance();
+  XML::Node top = model.Document();
+
+  XML::Node declaration = model.CreateProcessingInstruction("xml", "version=\"1.0\"");
+  top.AppendChild(declaration);
+  declaration.Release();
+
+  XML::Node title = model.CreateComment(product.LoadString(22560));
+  top.AppendChild(title);
+  title.Release();
+  XML::Node writtenBy = model.CreateComment(core.LoadString(1505));
+  top.AppendChild(writtenBy);
+  writtenBy.Release();
+
+  XML::Element root = model.CreateElement(product.LoadString(22544));
+  root.SetAttribute("version", product.LoadString(22547));
+  root.SetAttribute("copyright", product.LoadString(22548));
+  root.SetAttribute("xmlns:xsi", core.LoadString(1506));
+  root.SetAttribute("xsi:noNamespaceSchemaLocation", product.LoadString(22561));
+  top.AppendChild(root);
+  SetBranch(root);
+  root.Release();
+
+  // The site datum is the document's, not an item's; a project at datum 0 writes no element, so its
+  // file is the plain form.
+  const double datum = document.SiteDatum().SIValue();
+  if (datum != 0.0) {
+    XML::Element element = model.CreateElement("SiteDatum");
+    element.SetAttribute("value", XML::FormatNumber(datum));
+    element.SetAttribute("units", "m");
+    AddToBranch(element);
+  }
+
+  const auto& factory = XML::WriterFactory::Instance();
+  for (const Pass pass : passes) {
+    for (const auto& item : items) {
+      if (item && pass(*item)) factory.Call(ClassName(*item), item.get(), model);
+    }
+  }
+  return 1;
+}
+
+}  // namespace Morrowfell::Corvale
