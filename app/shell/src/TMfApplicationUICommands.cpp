@@ -6,6 +6,7 @@
 #include <shell/TMfSplashScreen.h>
 
 #include <dialogs/FileBoxes.h>
+#include <dialogs/ProgramOptionsBox.h>
 #include <drawing/TMfDrawingBoard.h>
 #include <panes/TMfBrowser.h>
 #include <panes/TMfStockyard.h>
@@ -264,6 +265,11 @@ void TMfApplicationUI::ExportExecute() {
   } catch (const std::exception& e) {
     Broadcast(e.what(), Message::error);
   }
+}
+
+void TMfApplicationUI::AppOptionsActionExecute() {
+  ProgramOptionsBox box(*app_, 24);
+  box.Execute();
 }
 
 // ---------------------------------------------------------------- recent projects

@@ -36,6 +36,7 @@ void TMfApplicationUI::WireCommands() {
   OnUpdate("AppImportAction", [has_document](QAction& a) { a.setEnabled(!has_document()); });
   OnExecute("AppExportAction", [this] { ExportExecute(); });
   OnExecute("AppExitAction", [this] { AppExitActionExecute(); });
+  OnExecute("AppOptionsAction", [this] { AppOptionsActionExecute(); });
 
   // Desktops.
   const char* desktops[] = {"DesktopWelcomeAction", "DesktopNormalAction", "DesktopConstructAction",

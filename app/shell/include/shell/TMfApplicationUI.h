@@ -70,6 +70,7 @@ class TMfApplicationUI : public QMainWindow {
   void AppExitActionExecute();
   void ImportExecute();
   void ExportExecute();
+  void AppOptionsActionExecute();
 
   // --- recent projects
   void AddRecentProject(const std::string& path);
