@@ -110,7 +110,7 @@ const ActionRow action_rows[] = {
     {"DesktopWelcomeAction", "&Welcome", "Restore the welcome desktop", ""},
     {"DesktopNormalAction", "&Normal", "Show the normal desktop", ""},
     {"DesktopConstructAction", "&Construct", "Show the construct desktop", ""},
-    {"DesktopSpecifyAction", "&Specify", "Show the specification desktop", ""},
+    {"DesktopSpecifyAction", "&Specify", "Show the " "specification desktop", ""},
     {"DesktopCheckAction", "Chec&k", "Show the results desktop", ""},
     {"DesktopReviewAction", "&Review", "Restore the review desktop", ""},
     {"DesktopNewsAction", "N&ews", "", ""},
