@@ -42,7 +42,7 @@ TMfSplashScreen::TMfSplashScreen(QWidget* parent)
   layout->addWidget(progress_);
 
   build_label_ = new QLabel(image_);
-  build_label_->setGeometry(0, 0, 400, 254);
+  build_label_->setGeometry(0, 150, 400, 80);
   build_label_->setAlignment(Qt::AlignCenter);
   build_label_->setWordWrap(true);
   build_label_->setStyleSheet("color: purple; font-weight: bold; font-size: 22px; background: transparent;");
@@ -62,6 +62,7 @@ TMfSplashScreen::TMfSplashScreen(QWidget* parent)
 }
 
 void TMfSplashScreen::TimerTimer() {
+  raise();  // stays in front of the main window, also where no window manager keeps it there
   progress_->setValue(progress_->value() + timer_.interval());
   if (progress_->value() >= progress_->maximum()) close();
 }
