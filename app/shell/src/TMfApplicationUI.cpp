@@ -457,6 +457,10 @@ void TMfApplicationUI::BuildRibbon() {
   // Application menu, quick-access bar and the application button's tip.
   auto* menu = ribbon_->Menu();
   menu->setObjectName("ApplicationMenu");
+  for (const char* name : {"AppCloseAction", "AppSaveAsDefaultFileAction", "AppImportAction", "AppExportAction",
+                           "AppOptionsAction", "AppExitAction", "OpenReportAction"}) {
+    Action(name)->setIcon(UI::GlyphIcon(Action(name)->text(), TabColour(0)));
+  }
   for (const char* name : {"AppNewAction", "AppOpenAction"}) menu->AddAction(Action(name));
   menu->AddSeparator();
   menu->AddAction(Action("AppSaveAction"));
