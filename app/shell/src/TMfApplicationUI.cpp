@@ -472,6 +472,9 @@ void TMfApplicationUI::BuildRibbon() {
   save_as->addAction(save_as_cvx);
   save_as->setToolTipsVisible(true);
   menu->AddSubmenu("Sa&ve As", save_as);
+  // Import and Export have no place on the ribbon; the menu makes them reachable.
+  menu->AddAction(Action("AppImportAction"));
+  menu->AddAction(Action("AppExportAction"));
   menu->AddSeparator();
   menu->AddAction(Action("AppCloseAction"));
   menu->AddSeparator();

@@ -311,7 +311,7 @@ TEST_F(ShellTest, RibbonHasEveryTabAndGroupInOrder) {
   for (auto* action : ui.Ribbon()->QuickAccess()->actions()) quick << action->objectName();
   EXPECT_EQ(quick, (QStringList{"AppNewAction", "AppOpenAction", "AppSaveAction"}));
   EXPECT_EQ(ui.Ribbon()->Menu()->CommandCaptions().join("|").toStdString(),
-            "&New|&Open|-|&Save|Sa&ve As|-|&Close|-|&About Corvale...");
+            "&New|&Open|-|&Save|Sa&ve As|&Import|&Export|-|&Close|-|&About Corvale...");
 }
 
 TEST_F(ShellTest, EveryShortcutBelongsToOneCommand) {
