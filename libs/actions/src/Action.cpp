@@ -3,6 +3,7 @@
 #include <actions/ActionsDLL.h>
 
 #include <morrowfell/Units.h>
+#include <platform/Platform.h>
 
 #include <cmath>
 #include <locale>
@@ -29,9 +30,7 @@ std::string InUnit(const Q& value, const Q& unit) {
 }  // namespace
 
 std::string Action::OutOfRangeError::WithProperty(const std::string& text, const std::string& property) {
-  Error filled(text);
-  filled.Replace("<Property/>", property);
-  return filled.what();
+  return ReplaceEvery(text, "<Property/>", property);
 }
 
 Action::Action(const std::string& name, const std::string& notes) : SpaceItem(name, notes) {}

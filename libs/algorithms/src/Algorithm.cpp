@@ -1,6 +1,7 @@
 #include <algorithms/Algorithm.h>
 
 #include <algorithms/AlgorithmsDLL.h>
+#include <platform/Platform.h>
 
 namespace Morrowfell {
 
@@ -38,12 +39,7 @@ CursorResource Algorithm::DroppingCursor() const { return CursorResource(droppin
 CursorResource Algorithm::CopyingCursor() const { return CursorResource(copying_cursor, AlgorithmsDLL::Instance()); }
 
 std::string Algorithm::WithProperty(const std::string& text, const std::string& property) {
-    static const std::string tag = "<Property/>";
-    std::string result = text;
-    for (std::size_t at = result.find(tag); at != std::string::npos; at = result.find(tag, at + property.size())) {
-        result.replace(at, tag.size(), property);
-    }
-    return result;
+    return ReplaceEvery(text, "<Property/>", property);
 }
 
 } // namespace Morrowfell

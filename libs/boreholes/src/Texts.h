@@ -2,6 +2,7 @@
 // Text and picture numbers of the boreholes library, and the building of range refusals.
 
 #include <boreholes/BoreholesDLL.h>
+#include <platform/Platform.h>
 
 #include <string>
 
@@ -54,12 +55,7 @@ namespace Morrowfell {
 // The range text with <Property/> replaced by the row caption; the error fills the other tags.
 inline std::string BoreholesRangeText(int textId, const std::string& property)
 {
-    std::string text = BoreholesDLL::Instance().LoadString(textId);
-    const std::string tag = "<Property/>";
-    for (auto at = text.find(tag); at != std::string::npos; at = text.find(tag, at + property.size())) {
-        text.replace(at, tag.size(), property);
-    }
-    return text;
+    return ReplaceEvery(BoreholesDLL::Instance().LoadString(textId), "<Property/>", property);
 }
 
 inline std::string BoreholesString(int id) { return BoreholesDLL::Instance().LoadString(id); }

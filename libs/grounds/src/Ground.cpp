@@ -3,6 +3,7 @@
 #include "Texts.h"
 
 #include <morrowfell/Units.h>
+#include <platform/Platform.h>
 
 namespace Morrowfell {
 
@@ -51,10 +52,8 @@ template <class V>
 void Ground::Refuse(const std::string& caption, const V& value, const std::pair<V, V>& limits,
                     bool lowerExclusive) const
 {
-    std::string text = Load(lowerExclusive ? range_exclusive : range_inclusive);
-    const std::string tag = "<Property/>";
-    for (auto at = text.find(tag); at != std::string::npos; at = text.find(tag, at + caption.size()))
-        text.replace(at, tag.size(), caption);
+    const std::string text =
+        ReplaceEvery(Load(lowerExclusive ? range_exclusive : range_inclusive), "<Property/>", caption);
     throw OutOfRangeError(text, Name(), Shown(value, limits.second), limits.first, limits.second);
 }
 

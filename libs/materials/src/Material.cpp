@@ -2,17 +2,15 @@
 
 #include "Texts.h"
 
+#include <platform/Platform.h>
+
 namespace Morrowfell {
 
 using namespace MaterialsText;
 
 std::string MaterialsText::RangeText(const std::string& caption, bool lowerExclusive)
 {
-    std::string text = Load(lowerExclusive ? range_exclusive : range_inclusive);
-    const std::string tag = "<Property/>";
-    for (auto at = text.find(tag); at != std::string::npos; at = text.find(tag, at + caption.size()))
-        text.replace(at, tag.size(), caption);
-    return text;
+    return ReplaceEvery(Load(lowerExclusive ? range_exclusive : range_inclusive), "<Property/>", caption);
 }
 
 Material::Material(const std::string& name, const std::string& notes) : Item(name, notes) {}

@@ -7,6 +7,7 @@
 #include "AtomicFile.h"
 
 #include <platform/Error.h>
+#include <platform/Platform.h>
 
 #include <algorithm>
 #include <cctype>
@@ -195,11 +196,8 @@ bool BaseApplication::CloseDocument() {
 void BaseApplication::SetSavePrompt(SavePrompt prompt) { save_prompt_ = std::move(prompt); }
 
 std::string BaseApplication::SavePromptText(const BaseDocument& document) {
-  std::string text = Text(1512);
   const std::string name = document.Path().empty() ? document.Description() : document.Path().string();
-  const auto tag = text.find("<Path/>");
-  if (tag != std::string::npos) text.replace(tag, 7, name);
-  return text;
+  return ReplaceEvery(Text(1512), "<Path/>", name);
 }
 
 void BaseApplication::SetURLOpener(URLOpener opener) { url_opener_ = std::move(opener); }

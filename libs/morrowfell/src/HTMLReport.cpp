@@ -10,6 +10,7 @@
 #include "AtomicFile.h"
 
 #include <platform/Error.h>
+#include <platform/Platform.h>
 
 #include <libexslt/exslt.h>
 #include <libxml/parser.h>
@@ -52,10 +53,8 @@ void CollectError(void* /*context*/, const char* format, ...) {
 
 void Refuse(int text, const char* value) {
   if (report_refusals == nullptr) return;
-  std::string reason = MorrowfellDLL::Instance().LoadString(text);
-  const auto tag = reason.find("<File/>");
-  if (tag != std::string::npos) reason.replace(tag, 7, value != nullptr ? value : "");
-  *report_refusals += reason + "\n";
+  *report_refusals += ReplaceEvery(MorrowfellDLL::Instance().LoadString(text), "<File/>", value != nullptr ? value : "");
+  *report_refusals += "\n";
 }
 
 int ForbidWrite(xsltSecurityPrefsPtr, xsltTransformContextPtr context, const char* value) {

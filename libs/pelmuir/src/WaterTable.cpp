@@ -3,6 +3,7 @@
 #include "Texts.h"
 
 #include <morrowfell/Units.h>
+#include <platform/Platform.h>
 
 namespace Morrowfell {
 
@@ -10,12 +11,7 @@ using namespace PelmuirText;
 
 std::string PelmuirText::RangeText(int captionText)
 {
-    std::string text = Load(range_inclusive);
-    const std::string caption = Load(captionText);
-    const std::string tag = "<Property/>";
-    for (auto at = text.find(tag); at != std::string::npos; at = text.find(tag, at + caption.size()))
-        text.replace(at, tag.size(), caption);
-    return text;
+    return ReplaceEvery(Load(range_inclusive), "<Property/>", Load(captionText));
 }
 
 WaterTable::WaterTable(const std::string& name, const std::string& notes) : SpaceItem(name, notes), rho_(1000.0) {}

@@ -19,6 +19,14 @@ std::string StripNamespace(const std::string& typeName) {
   return typeName.substr(start);
 }
 
+std::string ReplaceEvery(std::string text, const std::string& tag, const std::string& value) {
+  if (tag.empty()) return text;
+  for (auto at = text.find(tag); at != std::string::npos; at = text.find(tag, at + value.size())) {
+    text.replace(at, tag.size(), value);
+  }
+  return text;
+}
+
 const std::string URLLoader::http_prefix = "http://";
 const std::string URLLoader::file_prefix = "file://";
 const std::string URLLoader::ftp_prefix = "ftp://";

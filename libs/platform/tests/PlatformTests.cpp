@@ -128,21 +128,28 @@ TEST(VersionInfo, UnknownHandleAndLibraryWithoutBlockAreEmpty) {
   EXPECT_EQ(library.ProductName(0), "");
 }
 
+struct ReplaceCase {
+  const char* text;
+  const char* tag;
+  const char* value;
+  const char* expected;
+};
+const ReplaceCase replace_cases[] = {
+    {"<Name/> and <Name/>", "<Name/>", "Pad", "Pad and Pad"},
+    {"no tag here", "<Name/>", "Pad", "no tag here"},
+    {"<Name/>!", "<Name/>", "x<Name/>y", "x<Name/>y!"},
+    {"<Name/><Name/>", "<Name/>", "", ""},
+    {"keep", "", "value", "keep"},
+    // A tag that the value forms with the text before it is past the scan and stays.
+    {"<Na<Name/>", "<Name/>", "me/>", "<Name/>"},
+};
+
+TEST(ReplaceEvery, FillsEveryOccurrenceAndNeverLoops) {
+  for (const auto& c : replace_cases) EXPECT_EQ(ReplaceEvery(c.text, c.tag, c.value), c.expected) << c.text;
+}
+
 TEST(Error, ReplaceFillsEveryOccurrenceAndNeverLoops) {
-  struct Case {
-    const char* text;
-    const char* tag;
-    const char* value;
-    const char* expected;
-  };
-  const Case cases[] = {
-      {"<Name/> and <Name/>", "<Name/>", "Pad", "Pad and Pad"},
-      {"no tag here", "<Name/>", "Pad", "no tag here"},
-      {"<Name/>!", "<Name/>", "x<Name/>y", "x<Name/>y!"},
-      {"<Name/><Name/>", "<Name/>", "", ""},
-      {"keep", "", "value", "keep"},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : replace_cases) {
     Error error(c.text);
     error.Replace(c.tag, c.value);
     EXPECT_STREQ(error.what(), c.expected) << c.text;

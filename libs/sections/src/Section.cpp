@@ -4,18 +4,15 @@
 
 #include "SectionTexts.h"
 
+#include <platform/Platform.h>
+
 namespace Morrowfell {
 
 using namespace SectionTexts;
 
 std::string Section::OutOfRangeError::TextFor(const std::string& property)
 {
-    std::string text = SectionsDLL::Instance().LoadString(value_range);
-    const std::string tag = "<Property/>";
-    for (auto at = text.find(tag); at != std::string::npos; at = text.find(tag, at + property.size())) {
-        text.replace(at, tag.size(), property);
-    }
-    return text;
+    return ReplaceEvery(SectionsDLL::Instance().LoadString(value_range), "<Property/>", property);
 }
 
 Section::Section(const std::string& name, const std::string& notes) : Item(name, notes) {}

@@ -4,6 +4,7 @@
 
 #include <engineering/EngineeringDLL.h>
 #include <morrowfell/Units.h>
+#include <platform/Platform.h>
 
 #include <algorithm>
 
@@ -17,13 +18,6 @@ std::string Caption(int id)
 {
     // Stiffness captions are the engineering library's; all others are ours.
     return id < 3000 ? EngineeringDLL::Instance().LoadString(id) : Load(id);
-}
-
-std::string ReplaceAll(std::string text, const std::string& tag, const std::string& value)
-{
-    for (auto at = text.find(tag); at != std::string::npos; at = text.find(tag, at + value.size()))
-        text.replace(at, tag.size(), value);
-    return text;
 }
 
 } // namespace
@@ -79,7 +73,7 @@ template <class V>
 void Soil::Refuse(int captionText, const V& value, const Limits<V>& limits, bool lowerExclusive) const
 {
     const std::string text =
-        ReplaceAll(Load(lowerExclusive ? range_exclusive : range_inclusive), "<Property/>", Caption(captionText));
+        ReplaceEvery(Load(lowerExclusive ? range_exclusive : range_inclusive), "<Property/>", Caption(captionText));
     throw OutOfRangeError(text, Name(), Shown(value, limits.second), limits.first, limits.second);
 }
 
@@ -95,8 +89,8 @@ namespace {
 template <class V>
 [[noreturn]] void RefuseTypical(const Soil& soil, int captionText, const V& value, const std::pair<V, V>& limits)
 {
-    std::string text = ReplaceAll(Load(typical_range), "<Property/>", Caption(captionText));
-    text = ReplaceAll(text, "<Type/>", soil.Type());
+    std::string text = ReplaceEvery(Load(typical_range), "<Property/>", Caption(captionText));
+    text = ReplaceEvery(text, "<Type/>", soil.Type());
     throw Soil::TypicalRangeError(text, soil.Name(), Shown(value, limits.second), limits.first, limits.second);
 }
 

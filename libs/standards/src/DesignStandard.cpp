@@ -1,6 +1,7 @@
 #include <standards/DesignStandard.h>
 
 #include <standards/StandardsDLL.h>
+#include <platform/Platform.h>
 
 #include <cmath>
 
@@ -16,9 +17,7 @@ constexpr int range_text = 9172;
 }  // namespace
 
 std::string DesignStandard::OutOfRangeError::Text(const std::string& property) {
-  Error text(StandardsDLL::Instance().LoadString(range_text));
-  text.Replace("<Property/>", property);
-  return text.what();
+  return ReplaceEvery(StandardsDLL::Instance().LoadString(range_text), "<Property/>", property);
 }
 
 DesignStandard::DesignStandard(const std::string& name, const std::string& notes) : Item(name, notes) {}

@@ -1,6 +1,7 @@
 #include <surcharges/Surcharge.h>
 
 #include <surcharges/SurchargesDLL.h>
+#include <platform/Platform.h>
 
 namespace Morrowfell {
 
@@ -15,9 +16,8 @@ constexpr int open_range_text = 6551;
 }  // namespace
 
 std::string Surcharge::OutOfRangeError::Text(const std::string& property, bool openBelow) {
-  Error text(SurchargesDLL::Instance().LoadString(openBelow ? open_range_text : closed_range_text));
-  text.Replace("<Property/>", property);
-  return text.what();
+  return ReplaceEvery(SurchargesDLL::Instance().LoadString(openBelow ? open_range_text : closed_range_text),
+                      "<Property/>", property);
 }
 
 Surcharge::Surcharge(const std::string& name, const std::string& notes) : DirectAction(name, notes) {}

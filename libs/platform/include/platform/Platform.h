@@ -1,5 +1,5 @@
 #pragma once
-// Small shared helpers: namespace stripping, pi and the URL prefixes.
+// Small shared helpers: namespace stripping, tag replacement, pi and the URL prefixes.
 
 #include <numbers>
 #include <string>
@@ -13,6 +13,10 @@ inline constexpr long double pi_l = std::numbers::pi_v<long double>;
 // "Morrowfell::Corvale::Stage" -> "Stage";
 // "Morrowfell::WaterTableGraphic<Morrowfell::GroundWaterTable>" -> "WaterTableGraphic<Morrowfell::GroundWaterTable>".
 std::string StripNamespace(const std::string& typeName);
+
+// The text with every occurrence of the tag replaced by the value. The search goes on after each
+// inserted value, so a value that holds the tag is not replaced again; an empty tag changes nothing.
+std::string ReplaceEvery(std::string text, const std::string& tag, const std::string& value);
 
 struct URLLoader {
   static const std::string http_prefix;
