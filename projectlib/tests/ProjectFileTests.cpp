@@ -105,6 +105,20 @@ class ProjectFile : public ::testing::Test {
   void SetUp() override { RegisterXML(); }
 };
 
+TEST_F(ProjectFile, TheProductsOwnClassesAreRegisteredUnderTheirKeys) {
+  const auto& readers = XML::ReaderFactory::Instance();
+  const auto& writers = XML::WriterFactory::Instance();
+  for (const std::string name : {"PadFooting", "StripFooting", "CircularFooting", "ConstructionSequence"}) {
+    EXPECT_TRUE(readers.IsRegistered("Morrowfell::" + name)) << name;
+    EXPECT_TRUE(writers.IsRegistered("Morrowfell::" + name)) << name;
+  }
+  // The product's stage and validation: written under their full names, read under the element's.
+  EXPECT_TRUE(writers.IsRegistered("Morrowfell::Corvale::Stage"));
+  EXPECT_TRUE(readers.IsRegistered("Morrowfell::Stage"));
+  EXPECT_TRUE(writers.IsRegistered("Morrowfell::Corvale::Validation"));
+  EXPECT_TRUE(readers.IsRegistered("Morrowfell::Validation"));
+}
+
 TEST_F(ProjectFile, AnEmptyProjectIsThePrologueAndAnEmptyRoot) {
   const Document document;
   EXPECT_EQ(Saved(document), prologue + "<Corvale " + root_attributes + " />\n");
