@@ -114,8 +114,7 @@ std::pair<Layer::Length, Layer::Length> Layer::ThicknessLimits()
 
 bool Layer::IsValidThickness(const Length& thickness) const
 {
-    const auto [minimum, maximum] = ThicknessLimits();
-    return thickness > minimum && thickness <= maximum;
+    return InRange(thickness, ThicknessLimits(), true);
 }
 
 void Layer::SetThickness(const Length& thickness)
@@ -135,8 +134,7 @@ std::pair<Angle, Angle> Layer::DipLimits() { return {Angle(0), Angle(89)}; }
 
 bool Layer::IsValidDip(const Angle& dip) const
 {
-    const auto [minimum, maximum] = DipLimits();
-    return dip >= minimum && dip <= maximum;
+    return InRange(dip, DipLimits());
 }
 
 void Layer::SetDip(const Angle& dip)

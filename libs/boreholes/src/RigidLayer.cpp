@@ -63,8 +63,7 @@ std::pair<Layer::WeightDensity, Layer::WeightDensity> RigidLayer::UnitWeightLimi
 
 bool RigidLayer::IsValidUnitWeight(const WeightDensity& weight) const
 {
-    const auto [minimum, maximum] = UnitWeightLimits();
-    return weight > minimum && weight <= maximum;
+    return InRange(weight, UnitWeightLimits(), true);
 }
 
 void RigidLayer::SetUnitWeight(const WeightDensity& weight)

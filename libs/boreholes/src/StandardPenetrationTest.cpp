@@ -100,8 +100,7 @@ std::pair<StandardPenetrationTest::Length, StandardPenetrationTest::Length> Stan
 
 bool StandardPenetrationTest::IsValidDepth(const Length& depth) const
 {
-    const auto [minimum, maximum] = DepthLimits();
-    return depth >= minimum && depth <= maximum;
+    return InRange(depth, DepthLimits());
 }
 
 void StandardPenetrationTest::SetDepth(const Length& depth)
@@ -121,8 +120,7 @@ std::pair<unsigned, unsigned> StandardPenetrationTest::BlowCountLimits() { retur
 
 bool StandardPenetrationTest::IsValidBlowCount(unsigned blows) const
 {
-    const auto [minimum, maximum] = BlowCountLimits();
-    return blows >= minimum && blows <= maximum;
+    return InRange(blows, BlowCountLimits());
 }
 
 void StandardPenetrationTest::SetBlowCount(unsigned blows)

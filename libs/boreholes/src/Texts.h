@@ -3,6 +3,7 @@
 
 #include <boreholes/BoreholesDLL.h>
 #include <platform/Platform.h>
+#include <platform/Range.h>
 
 #include <string>
 

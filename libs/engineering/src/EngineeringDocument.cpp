@@ -2,6 +2,7 @@
 
 #include <engineering/EngineeringDLL.h>
 #include <platform/Error.h>
+#include <platform/Range.h>
 
 namespace Morrowfell {
 
@@ -28,8 +29,7 @@ std::pair<EngineeringDocument::Length, EngineeringDocument::Length> EngineeringD
 void EngineeringDocument::SetSiteDatum(const Length& level)
 {
     const auto limits = SiteDatumLimits();
-    // Written so that a value that compares false with everything (NaN) is refused too.
-    if (!(limits.first <= level && level <= limits.second)) {
+    if (!InRange(level, limits)) {
         throw OutOfRangeError(EngineeringDLL::Instance().LoadString(datum_range), std::string(), level,
                               limits.first, limits.second);
     }

@@ -1,6 +1,7 @@
 #include <engineering/SpaceItem.h>
 
 #include <engineering/EngineeringDLL.h>
+#include <platform/Range.h>
 
 namespace Morrowfell {
 
@@ -9,11 +10,6 @@ namespace {
 enum Text { x_range = 2520, y_range = 2521, depth_range = 2522 };
 
 using Length = SpaceItem::Length;
-
-bool Inside(const Length& value, const SpaceItem::Limits& limits)
-{
-    return limits.first <= value && value <= limits.second;
-}
 
 } // namespace
 
@@ -102,9 +98,9 @@ void SpaceItem::MoveTo(const Length& x, const Length& y)
     y_ = y.InBaseUnits();
 }
 
-bool SpaceItem::IsValidDepth(const Length& depth) const { return Inside(depth, DepthLimits()); }
-bool SpaceItem::IsValidX(const Length& x) const { return Inside(x, XLimits()); }
-bool SpaceItem::IsValidY(const Length& y) const { return Inside(y, YLimits()); }
+bool SpaceItem::IsValidDepth(const Length& depth) const { return InRange(depth, DepthLimits()); }
+bool SpaceItem::IsValidX(const Length& x) const { return InRange(x, XLimits()); }
+bool SpaceItem::IsValidY(const Length& y) const { return InRange(y, YLimits()); }
 
 bool SpaceItem::IsValidPosition() const
 {

@@ -3,6 +3,7 @@
 #include <engineering/EngineeringDLL.h>
 #include <morrowfell/Units.h>
 #include <platform/Error.h>
+#include <platform/Range.h>
 
 #include <algorithm>
 #include <string>
@@ -23,12 +24,6 @@ enum Text {
     no_gradient = 2648
 };
 
-template <class Q>
-bool Inside(const Q& value, const std::pair<Q, Q>& limits)
-{
-    return limits.first <= value && value <= limits.second;
-}
-
 // Moduli are shown in GPa in refusal texts: "1000 GPa" reads better than "1e+12 Pa".
 template <class Q>
 Q Shown(const Q& limit)
@@ -46,7 +41,7 @@ Stiffness::Stress Shown(const Stiffness::Stress& limit)
 template <class Q>
 void Check(const Q& value, const std::pair<Q, Q>& limits, int text)
 {
-    if (!Inside(value, limits)) {
+    if (!InRange(value, limits)) {
         throw OutOfRangeError(EngineeringDLL::Instance().LoadString(text), std::string(), value,
                               Shown(limits.first), Shown(limits.second));
     }
@@ -92,15 +87,21 @@ Stiffness::Limits<Stiffness::Scalar> Stiffness::PoissonsRatioLimits() { return {
 Stiffness::Limits<Stiffness::Scalar> Stiffness::AnisotropyLimits() { return {Scalar(0.1), Scalar(10.0)}; }
 Stiffness::Limits<Stiffness::Stress> Stiffness::YoungsModulusLimits() { return {Stress(0.0), Stress(3000.0 * giga)}; }
 
-bool Stiffness::IsValidShearModulus(const Stress& G) const { return Inside(G, ShearModulusLimits()); }
-bool Stiffness::IsValidShearModulusIncrease(const Stress& dG) const { return Inside(dG, ShearModulusIncreaseLimits()); }
+bool Stiffness::IsValidShearModulus(const Stress& G) const { return InRange(G, ShearModulusLimits()); }
+bool Stiffness::IsValidShearModulusIncrease(const Stress& dG) const
+{
+    return InRange(dG, ShearModulusIncreaseLimits());
+}
 bool Stiffness::IsValidModulusReferenceDepth(const Length& z0) const
 {
-    return Inside(z0, ModulusReferenceDepthLimits());
+    return InRange(z0, ModulusReferenceDepthLimits());
 }
-bool Stiffness::IsValidModulusDepthIncrease(const Length& dz) const { return Inside(dz, ModulusDepthIncreaseLimits()); }
-bool Stiffness::IsValidPoissonsRatio(const Scalar& nu) const { return Inside(nu, PoissonsRatioLimits()); }
-bool Stiffness::IsValidAnisotropy(const Scalar& n) const { return Inside(n, AnisotropyLimits()); }
+bool Stiffness::IsValidModulusDepthIncrease(const Length& dz) const
+{
+    return InRange(dz, ModulusDepthIncreaseLimits());
+}
+bool Stiffness::IsValidPoissonsRatio(const Scalar& nu) const { return InRange(nu, PoissonsRatioLimits()); }
+bool Stiffness::IsValidAnisotropy(const Scalar& n) const { return InRange(n, AnisotropyLimits()); }
 
 // A Young's modulus is accepted only when the shear modulus it gives at the present ratio is one the
 // stiffness accepts, so the upper limit is the smaller of the two.
@@ -111,10 +112,10 @@ Stiffness::Limits<Stiffness::Stress> Stiffness::YoungsModulusLimitsAtRatio() con
     return {limits.first, from_shear < limits.second ? from_shear : limits.second};
 }
 
-bool Stiffness::IsValidYoungsModulus(const Stress& E) const { return Inside(E, YoungsModulusLimitsAtRatio()); }
+bool Stiffness::IsValidYoungsModulus(const Stress& E) const { return InRange(E, YoungsModulusLimitsAtRatio()); }
 bool Stiffness::IsValidYoungsModulusIncrease(const Stress& dE) const
 {
-    return Inside(dE, YoungsModulusLimitsAtRatio());
+    return InRange(dE, YoungsModulusLimitsAtRatio());
 }
 
 void Stiffness::SetShearModulus(const Stress& G)

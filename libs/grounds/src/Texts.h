@@ -3,6 +3,7 @@
 
 #include <grounds/GroundsDLL.h>
 #include <morrowfell/Angle.h>
+#include <platform/Range.h>
 
 #include <string>
 #include <utility>
@@ -42,12 +43,5 @@ enum Picture {
 };
 
 inline std::string Load(int id) { return GroundsDLL::Instance().LoadString(id); }
-
-// Inside [min, max], or (min, max] when the lower bound is exclusive; NaN is never inside.
-template <class V>
-bool InRange(const V& value, const std::pair<V, V>& limits, bool lowerExclusive)
-{
-    return (lowerExclusive ? value > limits.first : value >= limits.first) && value <= limits.second;
-}
 
 } // namespace Morrowfell::GroundsText

@@ -2,6 +2,7 @@
 // Text and picture numbers of the materials library, and the range refusal shared by its setters.
 
 #include <materials/MaterialsDLL.h>
+#include <platform/Range.h>
 
 #include <string>
 #include <utility>
@@ -49,16 +50,5 @@ inline std::string Load(int id) { return MaterialsDLL::Instance().LoadString(id)
 
 // The range text with every <Property/> replaced by the caption.
 std::string RangeText(const std::string& caption, bool lowerExclusive);
-
-} // namespace Morrowfell::MaterialsText
-
-namespace Morrowfell::MaterialsText {
-
-// Inside [min, max], or (min, max] when the lower bound is exclusive; NaN is never inside.
-template <class V>
-bool InRange(const V& value, const std::pair<V, V>& limits, bool lowerExclusive)
-{
-    return (lowerExclusive ? value > limits.first : value >= limits.first) && value <= limits.second;
-}
 
 } // namespace Morrowfell::MaterialsText

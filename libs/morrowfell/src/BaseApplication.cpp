@@ -8,6 +8,7 @@
 
 #include <platform/Error.h>
 #include <platform/Platform.h>
+#include <platform/Range.h>
 
 #include <algorithm>
 #include <cctype>
@@ -345,8 +346,7 @@ void BaseApplication::SetDrawingBoardExtents(const Quantity<0, 1, 0>& depth, con
   const Quantity<0, 1, 0> minimum(1.0);
   const Quantity<0, 1, 0> maximum(10000.0);
   for (const auto* extent : {&depth, &height, &width}) {
-    // Written so that a NaN is refused too.
-    if (!(*extent >= minimum && *extent <= maximum)) {
+    if (!InRange(*extent, {minimum, maximum})) {
       throw OutOfRangeError(Text(1522), "", *extent, minimum, maximum);
     }
   }

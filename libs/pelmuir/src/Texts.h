@@ -2,6 +2,7 @@
 // Text and picture numbers of the water-table library.
 
 #include <pelmuir/PelmuirDLL.h>
+#include <platform/Range.h>
 
 #include <string>
 #include <utility>
@@ -39,13 +40,6 @@ enum Picture {
 };
 
 inline std::string Load(int id) { return PelmuirDLL::Instance().LoadString(id); }
-
-// Inside [min, max]; NaN is never inside.
-template <class V>
-bool InRange(const V& value, const std::pair<V, V>& limits)
-{
-    return value >= limits.first && value <= limits.second;
-}
 
 // The range text with every <Property/> replaced by the caption.
 std::string RangeText(int captionText);

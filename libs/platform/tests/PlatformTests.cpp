@@ -4,10 +4,12 @@
 #include <platform/ModuleVersionInfo.h>
 #include <platform/Platform.h>
 #include <platform/PlatformDLL.h>
+#include <platform/Range.h>
 #include <platform/Resource.h>
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -184,6 +186,23 @@ TEST(Error, FamilyTreeAsHandlersRelyOnIt) {
     EXPECT_STREQ(e.what(), "bad");
   }
   EXPECT_FALSE(caughtAsError);
+}
+
+TEST(InRange, BothEndsInsideUnlessTheLowerIsExcludedAndNaNNever) {
+  struct Case {
+    double value;
+    bool lowerExclusive;
+    bool inside;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const Case cases[] = {
+      {1.0, false, true},  {1.0, true, false}, {1.5, true, true},   {2.0, false, true},  {2.0, true, true},
+      {0.99, false, false}, {2.01, false, false}, {nan, false, false}, {nan, true, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(InRange(c.value, {1.0, 2.0}, c.lowerExclusive), c.inside) << c.value << " " << c.lowerExclusive;
+  }
+  EXPECT_TRUE(InRange(5u, std::pair<unsigned, unsigned>(0u, 300u)));
 }
 
 TEST(StripNamespace, KeepsTemplateArgumentsWhole) {

@@ -29,7 +29,7 @@ void CircularSection::Swap(CircularSection& other)
 
 Section::Length CircularSection::Diameter() const { return diameter_; }
 
-bool CircularSection::IsValidDiameter(const Length& diameter) const { return InRange(diameter, LengthLimits()); }
+bool CircularSection::IsValidDiameter(const Length& diameter) const { return InRange(diameter, LengthLimits(), true); }
 
 void CircularSection::SetDiameter(const Length& diameter)
 {

@@ -35,18 +35,18 @@ Section::Length CustomSection::Circumference() const { return circumference_; }
 Section::Volume CustomSection::SectionModulus() const { return modulus_; }
 Section::SecondMoment CustomSection::MomentOfInertia() const { return inertia_; }
 
-bool CustomSection::IsValidArea(const AreaQuantity& area) const { return InRange(area, AreaLimits()); }
+bool CustomSection::IsValidArea(const AreaQuantity& area) const { return InRange(area, AreaLimits(), true); }
 bool CustomSection::IsValidCircumference(const Length& circumference) const
 {
-    return InRange(circumference, CircumferenceLimits());
+    return InRange(circumference, CircumferenceLimits(), true);
 }
 bool CustomSection::IsValidSectionModulus(const Volume& modulus) const
 {
-    return InRange(modulus, SectionModulusLimits());
+    return InRange(modulus, SectionModulusLimits(), true);
 }
 bool CustomSection::IsValidMomentOfInertia(const SecondMoment& inertia) const
 {
-    return InRange(inertia, MomentOfInertiaLimits());
+    return InRange(inertia, MomentOfInertiaLimits(), true);
 }
 
 void CustomSection::SetArea(const AreaQuantity& area)

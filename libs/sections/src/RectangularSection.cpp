@@ -29,8 +29,8 @@ void RectangularSection::Swap(RectangularSection& other)
 Section::Length RectangularSection::Breadth() const { return breadth_; }
 Section::Length RectangularSection::Depth() const { return depth_; }
 
-bool RectangularSection::IsValidBreadth(const Length& breadth) const { return InRange(breadth, LengthLimits()); }
-bool RectangularSection::IsValidDepth(const Length& depth) const { return InRange(depth, LengthLimits()); }
+bool RectangularSection::IsValidBreadth(const Length& breadth) const { return InRange(breadth, LengthLimits(), true); }
+bool RectangularSection::IsValidDepth(const Length& depth) const { return InRange(depth, LengthLimits(), true); }
 
 void RectangularSection::SetBreadth(const Length& breadth)
 {

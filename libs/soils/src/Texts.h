@@ -3,6 +3,7 @@
 
 #include <soils/SoilsDLL.h>
 #include <morrowfell/Angle.h>
+#include <platform/Range.h>
 
 #include <string>
 #include <utility>
@@ -55,13 +56,6 @@ enum EngineeringText {
 enum Picture { soils_bitmap = 5000, dropping_cursor = 5000, copying_cursor = 5001 };
 
 inline std::string Load(int id) { return SoilsDLL::Instance().LoadString(id); }
-
-// Inside [min, max], or (min, max] when the lower bound is exclusive; NaN is never inside.
-template <class V>
-bool InRange(const V& value, const std::pair<V, V>& limits, bool lowerExclusive)
-{
-    return (lowerExclusive ? value > limits.first : value >= limits.first) && value <= limits.second;
-}
 
 // A value as a refusal shows it: in the unit of the limits (angles in degrees).
 template <class Q>

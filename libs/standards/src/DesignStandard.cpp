@@ -2,8 +2,7 @@
 
 #include <standards/StandardsDLL.h>
 #include <platform/Platform.h>
-
-#include <cmath>
+#include <platform/Range.h>
 
 namespace Morrowfell {
 
@@ -61,7 +60,7 @@ double DesignStandard::ActionFactor(unsigned variability, bool favourable, doubl
 
 void DesignStandard::TestRange(const Scalar& value, double minimum, double maximum,
                                const std::string& caption) const {
-  if (value.SIValue() < minimum || value.SIValue() > maximum || std::isnan(value.SIValue()))
+  if (!InRange(value.SIValue(), {minimum, maximum}))
     throw OutOfRangeError(caption, Name(), value.InBaseUnits(), Scalar(minimum), Scalar(maximum));
 }
 

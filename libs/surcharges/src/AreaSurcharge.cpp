@@ -28,7 +28,7 @@ AreaSurcharge::AreaSurcharge(const std::string& name, const Stress& magnitude, c
 }
 
 bool AreaSurcharge::IsValidMagnitude(const Stress& magnitude) const {
-  return R::Inside(magnitude, Stress(), kPa(500.0));
+  return InRange(magnitude, {Stress(), kPa(500.0)});
 }
 
 void AreaSurcharge::SetMagnitude(const Stress& magnitude) {
@@ -37,7 +37,7 @@ void AreaSurcharge::SetMagnitude(const Stress& magnitude) {
 }
 
 bool AreaSurcharge::IsValidXWidth(const Length& width) const {
-  return R::Inside(width, Length(), metres(100.0), true);
+  return InRange(width, {Length(), metres(100.0)}, true);
 }
 
 void AreaSurcharge::SetXWidth(const Length& width) {
@@ -46,7 +46,7 @@ void AreaSurcharge::SetXWidth(const Length& width) {
 }
 
 bool AreaSurcharge::IsValidYWidth(const Length& width) const {
-  return R::Inside(width, Length(), metres(100.0), true);
+  return InRange(width, {Length(), metres(100.0)}, true);
 }
 
 void AreaSurcharge::SetYWidth(const Length& width) {

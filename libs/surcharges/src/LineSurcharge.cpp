@@ -31,7 +31,7 @@ void LineSurcharge::Swap(LineSurcharge& other) {
 }
 
 bool LineSurcharge::IsValidMagnitude(const LineForce& magnitude) const {
-  return R::Inside(magnitude, LineForce(), kN_per_m(5000.0));
+  return InRange(magnitude, {LineForce(), kN_per_m(5000.0)});
 }
 
 void LineSurcharge::SetMagnitude(const LineForce& magnitude) {

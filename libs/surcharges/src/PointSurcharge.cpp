@@ -22,7 +22,7 @@ PointSurcharge::PointSurcharge(const std::string& name, const Force& magnitude, 
 }
 
 bool PointSurcharge::IsValidMagnitude(const Force& magnitude) const {
-  return R::Inside(magnitude, Force(), kN(50000.0));
+  return InRange(magnitude, {Force(), kN(50000.0)});
 }
 
 void PointSurcharge::SetMagnitude(const Force& magnitude) {

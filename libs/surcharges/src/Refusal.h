@@ -5,8 +5,8 @@
 #include <surcharges/SurchargesDLL.h>
 
 #include <engineering/EngineeringDLL.h>
+#include <platform/Range.h>
 
-#include <cmath>
 #include <locale>
 #include <sstream>
 #include <string>
@@ -17,13 +17,6 @@ namespace Morrowfell::SurchargeRange {
 inline std::string Magnitude() { return EngineeringDLL::Instance().LoadString(2560); }
 inline std::string Width() { return EngineeringDLL::Instance().LoadString(2555); }
 inline std::string Own(int id) { return SurchargesDLL::Instance().LoadString(id); }
-
-// minimum <= value <= maximum, or minimum < value <= maximum when openBelow.
-template <class Q>
-bool Inside(const Q& value, const Q& minimum, const Q& maximum, bool openBelow = false) {
-  if (std::isnan(value.SIValue())) return false;
-  return (openBelow ? value > minimum : value >= minimum) && value <= maximum;
-}
 
 // Ten significant digits, so that a value just beyond a limit does not read as the limit itself.
 template <class Q>
@@ -39,7 +32,7 @@ std::string InUnit(const Q& value, const Q& unit) {
 template <class Q>
 void Test(const Surcharge& item, const std::string& property, const Q& value, const Q& minimum, const Q& maximum,
           const Q& unit, bool openBelow = false) {
-  if (Inside(value, minimum, maximum, openBelow)) return;
+  if (InRange(value, {minimum, maximum}, openBelow)) return;
   throw Surcharge::OutOfRangeError(property, item.Name(), InUnit(value, unit), InUnit(minimum, unit),
                                    InUnit(maximum, unit), openBelow);
 }

@@ -37,7 +37,7 @@ void StripSurcharge::Swap(StripSurcharge& other) {
 }
 
 bool StripSurcharge::IsValidMagnitude(const Stress& magnitude) const {
-  return R::Inside(magnitude, Stress(), kPa(500.0));
+  return InRange(magnitude, {Stress(), kPa(500.0)});
 }
 
 void StripSurcharge::SetMagnitude(const Stress& magnitude) {
@@ -46,7 +46,7 @@ void StripSurcharge::SetMagnitude(const Stress& magnitude) {
 }
 
 bool StripSurcharge::IsValidWidth(const Length& width) const {
-  return R::Inside(width, Length(), metres(100.0), true);
+  return InRange(width, {Length(), metres(100.0)}, true);
 }
 
 void StripSurcharge::SetWidth(const Length& width) {
@@ -188,7 +188,7 @@ TriangularSurcharge::TriangularSurcharge(const std::string& name, const Stress& 
 }
 
 bool TriangularSurcharge::IsValidPeakOffset(const Length& offset) const {
-  return R::Inside(offset, Length(), metres(100.0));
+  return InRange(offset, {Length(), metres(100.0)});
 }
 
 // Not tested against the width: the width may be edited afterwards.

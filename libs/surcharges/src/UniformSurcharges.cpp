@@ -39,7 +39,7 @@ CustomUniformSurcharge::CustomUniformSurcharge(const std::string& name, const St
 }
 
 bool CustomUniformSurcharge::IsValidMagnitude(const Stress& pressure) const {
-  return R::Inside(pressure, Stress(), kPa(500.0));
+  return InRange(pressure, {Stress(), kPa(500.0)});
 }
 
 void CustomUniformSurcharge::SetMagnitude(const Stress& pressure) {

@@ -3,6 +3,7 @@
 #include <morrowfell/Item.h>
 #include <morrowfell/Quantity.h>
 #include <platform/Error.h>
+#include <platform/Range.h>
 
 #include <string>
 #include <utility>
@@ -57,18 +58,11 @@ protected:
     Section(const Section& other);
     void Swap(Section& other);
 
-    // Lower end excluded, upper end included.
-    template <class Q>
-    static bool InRange(const Q& value, const Limits<Q>& limits)
-    {
-        return limits.first < value && value <= limits.second;
-    }
-
     // Refuses a value outside its range with the caption of the property (a text of this library).
     template <class Q>
     void Check(const Q& value, const Limits<Q>& limits, int caption) const
     {
-        if (!InRange(value, limits)) {
+        if (!InRange(value, limits, true)) {
             throw OutOfRangeError(Caption(caption), Name(), value, limits.first, limits.second);
         }
     }
