@@ -1,0 +1,141 @@
+// Reading and writing large projects through the project file's memory form, beside pugixml's own
+// parse and serialisation of the same text (the floor any reader or writer on top of it stands on).
+//   project_file_bench --benchmark_filter=. (sizes 10,000 and 20,000 items)
+
+#include <corvale/Document.h>
+#include <corvale/RegisterXML.h>
+#include <corvale/Stage.h>
+
+#include <actions/ForceAction.h>
+#include <boreholes/Borehole.h>
+#include <boreholes/SoilLayer.h>
+#include <grounds/PlaneGround.h>
+#include <materials/CustomConcrete.h>
+#include <morrowfell/Quantity.h>
+#include <pelmuir/GroundWaterTable.h>
+#include <soils/Sand.h>
+#include <vizerive/PadFooting.h>
+
+#include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace Morrowfell;
+using Corvale::Document;
+
+// Ten items per site: a soil, two layers of it in a borehole, a concrete and a pad footing of it, a
+// force, a water table, a ground and a stage that gathers borehole, footing, force and water table.
+std::shared_ptr<Document> MakeProject(int items) {
+  auto document = std::make_shared<Document>();
+  document->emits_signals = false;
+  for (int site = 0; site < items / 10; ++site) {
+    const std::string n = std::to_string(site);
+    auto sand = std::make_shared<Sand>("Sand " + n, "");
+    auto upper = std::make_shared<SoilLayer>("Upper " + n, "");
+    auto lower = std::make_shared<SoilLayer>("Lower " + n, "");
+    upper->SetSoil(sand);
+    lower->SetSoil(sand);
+    auto borehole = std::make_shared<Borehole>("BH " + n, "");
+    Borehole::AppendLayer(*borehole, upper);
+    Borehole::AppendLayer(*borehole, lower);
+    auto concrete = std::make_shared<CustomConcrete>("Concrete " + n);
+    auto pad = std::make_shared<PadFooting>("Pad " + n, "");
+    pad->SetMaterial(concrete);
+    pad->SetBreadth(Quantity<0, 1, 0>(1.0 + (site % 20) * 0.1));
+    auto force = std::make_shared<ForceAction>("Force " + n, "");
+    force->SetF_z(Quantity<1, 1, -2>(-1000.0 * (site % 97 + 1)));
+    auto water = std::make_shared<GroundWaterTable>("Water " + n, "");
+    auto ground = std::make_shared<PlaneGround>("Ground " + n);
+    auto stage = std::make_shared<Corvale::Stage>("Stage " + n, true, "");
+    for (const std::shared_ptr<Item>& element : std::initializer_list<std::shared_ptr<Item>>{borehole, pad, force, water}) {
+      stage->InsertElement(element);
+    }
+    for (const std::shared_ptr<Item>& item : std::initializer_list<std::shared_ptr<Item>>{
+             sand, upper, lower, borehole, concrete, pad, force, water, ground, stage}) {
+      document->Items().push_back(item);
+    }
+  }
+  return document;
+}
+
+struct Fixture {
+  std::shared_ptr<Document> document;
+  std::string text;
+};
+
+const Fixture& ProjectOf(int items) {
+  static std::map<int, Fixture> made;
+  auto found = made.find(items);
+  if (found == made.end()) {
+    static const bool registered = (Corvale::RegisterXML(), true);
+    (void)registered;
+    Fixture fixture{MakeProject(items), {}};
+    fixture.document->WriteMemory(fixture.text);
+    found = made.emplace(items, std::move(fixture)).first;
+  }
+  return found->second;
+}
+
+// The parse options of the XML layer.
+constexpr unsigned parse_options =
+    pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single | pugi::parse_doctype;
+
+struct StringWriter : pugi::xml_writer {
+  std::string text;
+  void write(const void* data, std::size_t size) override { text.append(static_cast<const char*>(data), size); }
+};
+
+void WriteProject(benchmark::State& state) {
+  const auto& project = ProjectOf(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    std::string text;
+    project.document->WriteMemory(text);
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.counters["bytes"] = static_cast<double>(project.text.size());
+}
+
+void ReadProject(benchmark::State& state) {
+  const auto& project = ProjectOf(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    auto document = std::make_shared<Document>();
+    document->emits_signals = false;
+    document->ReadMemory(project.text.data(), static_cast<int>(project.text.size()));
+    if (document->Items().size() != project.document->Items().size()) state.SkipWithError("items lost");
+    benchmark::DoNotOptimize(document.get());
+  }
+}
+
+void PugiParse(benchmark::State& state) {
+  const auto& project = ProjectOf(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    pugi::xml_document document;
+    document.load_buffer(project.text.data(), project.text.size(), parse_options, pugi::encoding_utf8);
+    benchmark::DoNotOptimize(document.first_child());
+  }
+}
+
+void PugiSave(benchmark::State& state) {
+  const auto& project = ProjectOf(static_cast<int>(state.range(0)));
+  pugi::xml_document document;
+  document.load_buffer(project.text.data(), project.text.size(), parse_options, pugi::encoding_utf8);
+  for (auto _ : state) {
+    StringWriter writer;
+    document.save(writer, "  ", pugi::format_default, pugi::encoding_utf8);
+    benchmark::DoNotOptimize(writer.text.data());
+  }
+}
+
+BENCHMARK(WriteProject)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadProject)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PugiParse)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PugiSave)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
