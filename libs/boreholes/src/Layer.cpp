@@ -1,5 +1,6 @@
 #include <boreholes/Layer.h>
 
+#include "HeldItems.h"
 #include "Texts.h"
 
 #include <algorithms/BearingPressureLimit.h>
@@ -12,23 +13,7 @@
 
 namespace Morrowfell {
 
-namespace {
-
-template <class T>
-std::string NameOf(const std::shared_ptr<T>& item)
-{
-    return item ? item->Name() : std::string();
-}
-
-template <class T>
-void DropIf(std::shared_ptr<T>& reference, const Item* destroyed)
-{
-    if (reference && static_cast<const Item*>(reference.get()) == destroyed) {
-        reference.reset();
-    }
-}
-
-} // namespace
+using namespace HeldItems;
 
 Layer::Layer(const std::string& name, const std::string& notes)
     : Item(name, notes), thickness_(1.0), dip_()

@@ -1,5 +1,6 @@
 #include <boreholes/SoilLayer.h>
 
+#include "HeldItems.h"
 #include "Texts.h"
 
 #include <algorithms/AlphaAlgorithm.h>
@@ -10,21 +11,9 @@
 
 namespace Morrowfell {
 
+using namespace HeldItems;
+
 namespace {
-
-template <class T>
-std::string NameOf(const std::shared_ptr<T>& item)
-{
-    return item ? item->Name() : std::string();
-}
-
-template <class T>
-void DropIf(std::shared_ptr<T>& reference, const Item* destroyed)
-{
-    if (reference && static_cast<const Item*>(reference.get()) == destroyed) {
-        reference.reset();
-    }
-}
 
 Error NoSoilText(const std::string& layerName)
 {
