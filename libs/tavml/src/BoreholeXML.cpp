@@ -1,7 +1,5 @@
 #include <tavml/BoreholeXML.h>
 
-#include <limits>
-
 #include <boreholes/Layer.h>
 #include <morrowfell/Units.h>
 
@@ -66,12 +64,9 @@ int BoreholeReader::Visit(StandardPenetrationTest& item)
     Quantity<0, 1, 0> depth;
     if (TrySelectQuantity("StandardPenetrationTest.depth", depth))
         item.SetDepth(depth);
-    long long blows = 0;
-    if (TrySelectInteger("StandardPenetrationTest.blowCount", blows)) {
-        if (blows < 0 || blows > std::numeric_limits<unsigned>::max())
-            NotAnOption("StandardPenetrationTest.blowCount", std::to_string(blows));
-        item.SetBlowCount(static_cast<unsigned>(blows));
-    }
+    unsigned blows = 0;
+    if (TrySelectUnsigned("StandardPenetrationTest.blowCount", blows))
+        item.SetBlowCount(blows);
     return 1;
 }
 

@@ -1,7 +1,5 @@
 #include <tavml/DesignStandardXML.h>
 
-#include <limits>
-
 namespace Morrowfell::XML {
 
 namespace {
@@ -147,17 +145,6 @@ std::shared_ptr<Item> DesignStandardReader::CreateItem(const std::string& elemen
     if (elementName == "APIRP2A")
         return std::make_shared<APIRP2A>("", "");
     return Reader::CreateItem(elementName);
-}
-
-bool DesignStandardReader::TrySelectUnsigned(const std::string& name, unsigned& out) const
-{
-    long long value = 0;
-    if (!TrySelectInteger(name, value))
-        return false;
-    if (value < 0 || value > std::numeric_limits<unsigned>::max())
-        NotAnOption(name, std::to_string(value));
-    out = static_cast<unsigned>(value);
-    return true;
 }
 
 int DesignStandardReader::Visit(BS8004& item)

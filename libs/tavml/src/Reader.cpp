@@ -1,12 +1,13 @@
 #include <tavml/Reader.h>
 
-
 #include <morrowfell/BaseApplication.h>
 #include <morrowfell/ClassName.h>
 #include <platform/Platform.h>
 #include <tavml/Errors.h>
 #include <tavml/Factories.h>
 #include <tavml/Numbers.h>
+
+#include <limits>
 
 namespace Morrowfell::XML {
 
@@ -206,6 +207,17 @@ bool Reader::TrySelectInteger(const std::string& name, long long& out) const
     if (!ok || used != value.size())
         throw ReadError(Error(Text(11015)).Replace("<Value/>", value).Replace("<Element/>", name).what());
     out = number;
+    return true;
+}
+
+bool Reader::TrySelectUnsigned(const std::string& name, unsigned& out) const
+{
+    long long value = 0;
+    if (!TrySelectInteger(name, value))
+        return false;
+    if (value < 0 || value > std::numeric_limits<unsigned>::max())
+        NotAnOption(name, std::to_string(value));
+    out = static_cast<unsigned>(value);
     return true;
 }
 

@@ -1,7 +1,5 @@
 #include <tavml/SurchargeXML.h>
 
-#include <limits>
-
 #include <morrowfell/Units.h>
 
 #include "DirectActionFields.h"
@@ -139,17 +137,6 @@ std::shared_ptr<Item> SurchargeReader::CreateItem(const std::string& elementName
     if (elementName == "TriangularSurcharge")
         return std::make_shared<TriangularSurcharge>("", "");
     return Reader::CreateItem(elementName);
-}
-
-bool SurchargeReader::TrySelectUnsigned(const std::string& name, unsigned& out) const
-{
-    long long value = 0;
-    if (!TrySelectInteger(name, value))
-        return false;
-    if (value < 0 || value > std::numeric_limits<unsigned>::max())
-        NotAnOption(name, std::to_string(value));
-    out = static_cast<unsigned>(value);
-    return true;
 }
 
 int SurchargeReader::Visit(CustomUniformSurcharge& item)

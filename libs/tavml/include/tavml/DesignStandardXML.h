@@ -64,7 +64,6 @@ public:
 
 private:
     void ReadEN1997(EN1997& item, bool pileTesting);
-    bool TrySelectUnsigned(const std::string& name, unsigned& out) const;
 };
 
 }  // namespace Morrowfell::XML

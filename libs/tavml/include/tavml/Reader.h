@@ -56,6 +56,8 @@ public:
     bool TrySelectAngle(const std::string& name, Angle& out) const;
     bool TrySelectBool(const std::string& name, bool& out) const;
     bool TrySelectInteger(const std::string& name, long long& out) const;
+    // A whole number that is not negative, for the unsigned setters (which check their own ranges).
+    bool TrySelectUnsigned(const std::string& name, unsigned& out) const;
     bool TrySelectDouble(const std::string& name, double& out) const;
     bool TrySelectText(const std::string& name, std::string& out) const;
     bool TrySelectValue(const std::string& name, std::string& out) const;

@@ -62,10 +62,6 @@ public:
     int Visit(LineSurcharge& item) override;
     int Visit(StripSurcharge& item) override;
     int Visit(TriangularSurcharge& item) override;
-
-private:
-    // A whole number that is not negative, for the unsigned setters (which check their own ranges).
-    bool TrySelectUnsigned(const std::string& name, unsigned& out) const;
 };
 
 }  // namespace Morrowfell::XML
