@@ -14,16 +14,62 @@
 #include <graphics/UniformSurchargeGraphic.h>
 #include <graphics/WaterTableGraphic.h>
 
+#include <inspector/InspectorFactory.h>
+#include <inspector/ItemInspector.h>
+#include <inspector/TMfVerticalGrid.h>
+
 #include <actions/CombinationOfActions.h>
 #include <actions/ForceAction.h>
 #include <actions/MomentAction.h>
+#include <algorithms/AlphaAlgorithm.h>
+#include <algorithms/BetaAlgorithm.h>
+#include <algorithms/LateralEarthPressureCoefficient.h>
+#include <algorithms/Scour.h>
+#include <algorithms/Shrinkage.h>
+#include <algorithms/StressLimit.h>
+#include <algorithms/WallAdhesion.h>
+#include <algorithms/WallFriction.h>
 #include <boreholes/Borehole.h>
+#include <boreholes/RigidLayer.h>
+#include <boreholes/SoilLayer.h>
+#include <boreholes/StandardPenetrationTest.h>
+#include <corvale/Stage.h>
 #include <engineering/ReferencePoints.h>
 #include <grounds/PlaneGround.h>
+#include <interfaces/CustomInterfaceRatios.h>
+#include <interfaces/CustomInterfaceValues.h>
+#include <interfaces/Eurocode7Interface.h>
+#include <materials/CustomConcrete.h>
+#include <materials/CustomMaterial.h>
+#include <materials/GradeConcrete.h>
 #include <morrowfell/ClassName.h>
 #include <pelmuir/GroundWaterTable.h>
 #include <pelmuir/LinearSeepageWaterTable.h>
 #include <pelmuir/StandingWaterTable.h>
+#include <project/Amendment.h>
+#include <project/ConstructionSite.h>
+#include <project/Party.h>
+#include <quorvane/BearingCapacityAlgorithm.h>
+#include <scenarios/ConstructionSequence.h>
+#include <sections/CircularSection.h>
+#include <sections/CustomSection.h>
+#include <sections/RectangularSection.h>
+#include <soils/Chalk.h>
+#include <soils/Clay.h>
+#include <soils/CoarseSilt.h>
+#include <soils/CohesiveMadeGround.h>
+#include <soils/CustomCohesiveSoil.h>
+#include <soils/CustomGranularSoil.h>
+#include <soils/Gravel.h>
+#include <soils/MadeGround.h>
+#include <soils/OrganicSoil.h>
+#include <soils/RiverSoil.h>
+#include <soils/Rock.h>
+#include <soils/Sand.h>
+#include <soils/Silt.h>
+#include <standards/EN1997.h>
+#include <standards/ENV1997.h>
+#include <standards/WorkingStressStandards.h>
 #include <surcharges/UniformSurcharges.h>
 #include <vizerive/CircularFooting.h>
 #include <vizerive/PadFooting.h>
@@ -66,6 +112,90 @@ std::vector<GraphicRow> GraphicRows() {
   };
 }
 
+template <class T>
+ItemInspector* CreateInspector(TMfVerticalGrid& grid, const BaseDocument& document) {
+  return new T(grid, document);
+}
+
+struct InspectorRow {
+  std::string key;
+  InspectorFactory::Creator creator;
+};
+
+// Until each family's own inspector joins the program, its items show their common and location rows.
+constexpr InspectorFactory::Creator common = &CreateInspector<CommonItemInspector>;
+
+std::vector<InspectorRow> InspectorRows() {
+  const InspectorFactory::Creator reference_point = &CreateInspector<ReferencePointInspector>;
+  return {
+      {ClassName(typeid(ConstructionSite)), common},
+      {ClassName(typeid(Party)), common},
+      {ClassName(typeid(Amendment)), common},
+      {ClassName(typeid(OrdnanceDatum)), reference_point},
+      {ClassName(typeid(ObservationPoint)), reference_point},
+      {ClassName(typeid(PlaneGround)), common},
+      {ClassName(typeid(Borehole)), common},
+      {ClassName(typeid(SoilLayer)), common},
+      {ClassName(typeid(RigidLayer)), common},
+      {ClassName(typeid(StandardPenetrationTest)), common},
+      {ClassName(typeid(GroundWaterTable)), common},
+      {ClassName(typeid(StandingWaterTable)), common},
+      {ClassName(typeid(LinearSeepageWaterTable)), common},
+      {ClassName(typeid(ForceAction)), common},
+      {ClassName(typeid(MomentAction)), common},
+      {ClassName(typeid(CombinationOfActions)), common},
+      {ClassName(typeid(CustomUniformSurcharge)), common},
+      {ClassName(typeid(HighwaySurcharge)), common},
+      {ClassName(typeid(RailwaySurcharge)), common},
+      {ClassName(typeid(FootpathSurcharge)), common},
+      {ClassName(typeid(BuildingSurcharge)), common},
+      {ClassName(typeid(PadFooting)), common},
+      {ClassName(typeid(StripFooting)), common},
+      {ClassName(typeid(CircularFooting)), common},
+      {ClassName(typeid(GradeConcrete)), common},
+      {ClassName(typeid(CustomConcrete)), common},
+      {ClassName(typeid(CustomMaterial)), common},
+      {ClassName(typeid(Gravel)), common},
+      {ClassName(typeid(Sand)), common},
+      {ClassName(typeid(Silt)), common},
+      {ClassName(typeid(CoarseSilt)), common},
+      {ClassName(typeid(Clay)), common},
+      {ClassName(typeid(MadeGround)), common},
+      {ClassName(typeid(CohesiveMadeGround)), common},
+      {ClassName(typeid(OrganicSoil)), common},
+      {ClassName(typeid(RiverSoil)), common},
+      {ClassName(typeid(Chalk)), common},
+      {ClassName(typeid(Rock)), common},
+      {ClassName(typeid(CustomGranularSoil)), common},
+      {ClassName(typeid(CustomCohesiveSoil)), common},
+      {ClassName(typeid(CircularSection)), common},
+      {ClassName(typeid(RectangularSection)), common},
+      {ClassName(typeid(CustomSection)), common},
+      {ClassName(typeid(Scour)), common},
+      {ClassName(typeid(Shrinkage)), common},
+      {ClassName(typeid(WallAdhesion)), common},
+      {ClassName(typeid(SkinFrictionLimit)), common},
+      {ClassName(typeid(BearingPressureLimit)), common},
+      {ClassName(typeid(AlphaAlgorithm)), common},
+      {ClassName(typeid(BetaAlgorithm)), common},
+      {ClassName(typeid(LateralEarthPressureCoefficient)), common},
+      {ClassName(typeid(WallFriction)), common},
+      {ClassName(typeid(BearingCapacityAlgorithm)), common},
+      {ClassName(typeid(Eurocode7Interface)), common},
+      {ClassName(typeid(CustomInterfaceRatios)), common},
+      {ClassName(typeid(CustomInterfaceValues)), common},
+      {ClassName(typeid(ENV1997)), common},
+      {ClassName(typeid(EN1997)), common},
+      {ClassName(typeid(BSEN1997)), common},
+      {ClassName(typeid(ISEN1997)), common},
+      {ClassName(typeid(CustomEN1997)), common},
+      {ClassName(typeid(BS8004)), common},
+      {ClassName(typeid(CustomWorkingStressDesignStandard)), common},
+      {ClassName(typeid(ConstructionSequence)), common},
+      {ClassName(typeid(Stage)), common},
+  };
+}
+
 }  // namespace
 
 std::shared_ptr<App> App::Instance() {
@@ -76,9 +206,10 @@ std::shared_ptr<App> App::Instance() {
 App::App() = default;
 App::~App() = default;
 
-// The property grid and its inspectors join the program in their own step; until then no item kind
-// has an inspector and the grid shows nothing.
-void App::RegisterInspectors() {}
+void App::RegisterInspectors() {
+  auto& factory = InspectorFactory::Instance();
+  for (const auto& row : InspectorRows()) factory.Register(row.key, row.creator);
+}
 
 void App::RegisterGraphics() {
   auto& factory = GraphicsFactory::Instance();
@@ -86,6 +217,12 @@ void App::RegisterGraphics() {
 }
 
 void App::RegisterExtras() {}
+
+std::vector<std::string> App::InspectorKeys() {
+  std::vector<std::string> keys;
+  for (const auto& row : InspectorRows()) keys.push_back(row.key);
+  return keys;
+}
 
 std::vector<std::string> App::GraphicKeys() {
   std::vector<std::string> keys;

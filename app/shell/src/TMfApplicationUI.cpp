@@ -1,6 +1,9 @@
 #include <shell/TMfApplicationUI.h>
 
+#include <shell/PrinterPage.h>
+
 #include <drawing/TMfDrawingBoard.h>
+#include <inspector/TMfVerticalGrid.h>
 #include <panes/TMfBrowser.h>
 #include <panes/TMfGraphPaper.h>
 #include <panes/TMfMessageBoard.h>
@@ -511,10 +514,20 @@ void TMfApplicationUI::BuildPanels() {
   drawing_board_ = new TMfDrawingBoard(this);
   project_manager_ = new TMfProjectManager(this);
   stockyard_ = new TMfStockyard(this);
-  // The property grid takes this place when it joins the program.
-  property_inspector_ = new QWidget(this);
+  property_inspector_ = new TMfVerticalGrid(this);
   property_inspector_->setObjectName("PropertyInspector");
-  property_inspector_->setMinimumSize(200, 150);
+  property_inspector_->SetDocumentSource([this] { return app_->GetDocument(); });
+  // Every printout shares one page: laid out for the project, then decorated page by page.
+  auto page = std::make_shared<PrinterPage>();
+  property_inspector_->SetPrintedPage(
+      [page](QPrinter& printer, const BaseDocument& document) {
+        SetUpPrinterPage(document.shared_from_this(), *page, false, false);
+        ApplyPrinterPage(*page, printer);
+      },
+      [page](QPainter& painter, QPrinter& printer, int, int) {
+        const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
+        PaintPageTitles(*page, painter, area.translated(-area.topLeft()));
+      });
   workbook_ = new TMfWorkbook(this);
   graph_paper_ = new TMfGraphPaper(this);
   reporter_ = new TMfReporter(this);

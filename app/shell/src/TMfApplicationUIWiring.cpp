@@ -2,6 +2,7 @@
 #include <shell/TMfApplicationUI.h>
 
 #include <drawing/TMfDrawingBoard.h>
+#include <inspector/TMfVerticalGrid.h>
 #include <panes/TMfBrowser.h>
 #include <panes/TMfGraphPaper.h>
 #include <panes/TMfMessageBoard.h>
@@ -141,10 +142,12 @@ void TMfApplicationUI::WireCommands() {
   }
   OnExecute("CollapseAllNodesAction", [this] {
     project_manager_->CollapseAll();
+    property_inspector_->CollapseAll();
     message_board_->CollapseAllActionExecute(this);
   });
   OnExecute("ExpandAllNodesAction", [this] {
     project_manager_->ExpandAll();
+    property_inspector_->ExpandAll();
     message_board_->ExpandAllActionExecute(this);
   });
   OnExecute("RefreshAllAction", [this] {
@@ -153,6 +156,7 @@ void TMfApplicationUI::WireCommands() {
     graph_paper_->update();
     message_board_->RebuildTree();
     project_manager_->RefreshTree();
+    property_inspector_->RefreshValues();
     stockyard_->update();
     workbook_->update();
     reporter_->update();

@@ -2,6 +2,9 @@
 
 #include <shell/App.h>
 
+#include <inspector/InspectorFactory.h>
+#include <inspector/PropertyGridModel.h>
+#include <inspector/TMfVerticalGrid.h>
 #include <project/ConstructionSite.h>
 
 namespace shell_test {
@@ -61,6 +64,25 @@ TEST_F(ProjectFileTest, SaveOpenAndExportAProject) {
   ASSERT_TRUE(copy);
   EXPECT_TRUE(copy->FindItem("Quay"));
   EXPECT_EQ(copy->Items().size(), product->GetDocument()->Items().size());
+}
+
+
+TEST_F(ProjectFileTest, EveryInspectedKindIsRegisteredAndASelectedItemFillsTheGrid) {
+  const auto keys = Corvale::App::InspectorKeys();
+  ASSERT_EQ(keys.size(), 65u);
+  EXPECT_EQ(keys.front(), "Morrowfell::ConstructionSite");
+  EXPECT_EQ(keys[27], "Morrowfell::Gravel");
+  EXPECT_EQ(keys.back(), "Morrowfell::Corvale::Stage");
+  product->RegisterInspectors();
+  for (const auto& key : keys) EXPECT_TRUE(InspectorFactory::Instance().IsRegistered(key)) << key;
+
+  auto& ui = StartProduct();
+  ui.AppNewActionExecute();
+  auto site = std::make_shared<ConstructionSite>("Quay", "");
+  product->GetDocument()->AddItem(site);
+  SignalManager::Instance().ItemSelected(site);
+  EXPECT_GT(ui.PropertyInspector()->Model()->rowCount(), 0);
+  EXPECT_EQ(ui.SelectedItemText(), "Quay");
 }
 
 }  // namespace shell_test

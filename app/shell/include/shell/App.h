@@ -22,6 +22,8 @@ class App : public Application {
   void RegisterGraphics() override;
   void RegisterExtras() override;
 
+  // The run-time class names of the item kinds whose inspector RegisterInspectors registers, in order.
+  static std::vector<std::string> InspectorKeys();
   // The run-time class names of the item kinds whose graphic RegisterGraphics registers, in order.
   static std::vector<std::string> GraphicKeys();
 

@@ -33,6 +33,7 @@ namespace Morrowfell {
 class TMfDrawingBoard;
 class TMfProjectManager;
 class TMfStockyard;
+class TMfVerticalGrid;
 class TMfWorkbook;
 class TMfGraphPaper;
 class TMfReporter;
@@ -138,7 +139,7 @@ class TMfApplicationUI : public QMainWindow {
   TMfDrawingBoard* DrawingBoard() const { return drawing_board_; }
   TMfProjectManager* ProjectManager() const { return project_manager_; }
   TMfStockyard* Stockyard() const { return stockyard_; }
-  QWidget* PropertyInspector() const { return property_inspector_; }
+  TMfVerticalGrid* PropertyInspector() const { return property_inspector_; }
   TMfWorkbook* Workbook() const { return workbook_; }
   TMfGraphPaper* GraphPaper() const { return graph_paper_; }
   TMfReporter* Reporter() const { return reporter_; }
@@ -205,7 +206,7 @@ class TMfApplicationUI : public QMainWindow {
   TMfDrawingBoard* drawing_board_ = nullptr;
   TMfProjectManager* project_manager_ = nullptr;
   TMfStockyard* stockyard_ = nullptr;
-  QWidget* property_inspector_ = nullptr;
+  TMfVerticalGrid* property_inspector_ = nullptr;
   TMfWorkbook* workbook_ = nullptr;
   TMfGraphPaper* graph_paper_ = nullptr;
   TMfReporter* reporter_ = nullptr;
