@@ -259,12 +259,37 @@ TEST_F(ProjectFile, TheSiteDatumIsTheRootsFirstChildAndComesBack) {
   EXPECT_EQ(back->Items().size(), 1u);
   EXPECT_EQ(Saved(*back), text);
 
-  // A datum of zero writes the plain form, and a file without a datum leaves the datum as it was.
-  document.SetSiteDatum(Metres(0));
-  const Document empty;
-  EXPECT_EQ(Saved(empty).find("SiteDatum"), std::string::npos);
-  const auto older = Reopened(Saved(empty));
-  EXPECT_EQ(older->SiteDatum().SIValue(), 0.0);
+  // A datum set back to zero writes the plain form, and a file without a datum leaves the datum as it was.
+  Document zero;
+  zero.SetSiteDatum(Metres(4));
+  zero.SetSiteDatum(Metres(0));
+  EXPECT_EQ(Saved(zero), prologue + "<Corvale " + root_attributes + " />\n");
+  const auto open = std::make_shared<Document>();
+  open->SetSiteDatum(Metres(7));
+  const std::string older = Saved(zero);
+  open->ReadMemory(older.data(), static_cast<int>(older.size()));
+  EXPECT_EQ(open->SiteDatum().SIValue(), 7.0);
+}
+
+TEST_F(ProjectFile, AFilesReferencesResolveAmongItsOwnItemsWhenReadIntoAnOpenProject) {
+  Document source;
+  const auto concrete = std::make_shared<CustomConcrete>("C1");
+  const auto pad = std::make_shared<PadFooting>("Pad", "");
+  pad->SetMaterial(concrete);
+  source.AddItem(concrete);
+  source.AddItem(pad);
+  const std::string text = Saved(source);
+
+  const auto open = std::make_shared<Document>();
+  const auto existing = std::make_shared<CustomConcrete>("C1");
+  open->AddItem(existing);
+  open->ReadMemory(text.data(), static_cast<int>(text.size()));
+  ASSERT_EQ(open->Items().size(), 3u);
+  EXPECT_EQ(open->Items()[0], existing);
+  const auto padBack = std::dynamic_pointer_cast<PadFooting>(open->Items()[2]);
+  ASSERT_TRUE(padBack);
+  EXPECT_EQ(padBack->GetMaterial(), open->Items()[1]);
+  EXPECT_NE(padBack->GetMaterial(), existing);
 }
 
 TEST_F(ProjectFile, ValidationsComeBackOnTheirStageAndStandardAndRunAlike) {
