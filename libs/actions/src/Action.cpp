@@ -2,12 +2,11 @@
 
 #include <actions/ActionsDLL.h>
 
+#include <morrowfell/QuantityText.h>
 #include <morrowfell/Units.h>
 #include <platform/Platform.h>
 
 #include <cmath>
-#include <locale>
-#include <sstream>
 
 namespace Morrowfell {
 
@@ -17,16 +16,6 @@ constexpr int category_bitmap = 6000;
 constexpr int dropping_cursor = 6000;
 constexpr int copying_cursor = 6001;
 constexpr int range_text = 6080;
-
-// Ten significant digits, so that a value just beyond a limit does not read as the limit itself.
-template <class Q>
-std::string InUnit(const Q& value, const Q& unit) {
-  std::ostringstream out;
-  out.imbue(std::locale::classic());
-  out.precision(10);
-  out << value.ConvertedTo(unit);
-  return out.str();
-}
 }  // namespace
 
 std::string Action::OutOfRangeError::WithProperty(const std::string& text, const std::string& property) {

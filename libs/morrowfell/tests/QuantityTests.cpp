@@ -1,5 +1,6 @@
 #include <morrowfell/Angle.h>
 #include <morrowfell/Quantity.h>
+#include <morrowfell/QuantityText.h>
 #include <morrowfell/Units.h>
 
 #include <gtest/gtest.h>
@@ -143,6 +144,12 @@ TEST(Quantity, StreamOutputIsTheOwnValueABlankAndTheUnit) {
   fixed.precision(2);
   fixed << Quantity<0, 1, 0>(1.5);
   EXPECT_EQ(fixed.str(), "1.50 m");
+}
+
+TEST(Quantity, InUnitShowsTenSignificantDigitsInTheGivenUnit) {
+  EXPECT_EQ(InUnit(Quantity<1, -1, -2>(500000.001), SIUnits::kPa), "500.000001 kPa");
+  EXPECT_EQ(InUnit(Quantity<1, 1, -2>(-2500.0), SIUnits::kN), "-2.5 kN");
+  EXPECT_EQ(InUnit(Quantity<0, 1, 0>(100.0), SIUnits::m), "100 m");
 }
 
 TEST(Quantity, UnitConstantsAreConstantInitialised) {

@@ -187,12 +187,12 @@ void CohesiveSoil::SetClassificationFlag(bool fissured) { fissured_ = fissured; 
 
 bool CohesiveSoil::IsValidUndrainedYoungsModulus(const Stress& Eu, unsigned level) const
 {
-    return level < no_of_strain_levels && InRange(Eu, YoungsModulusLimits(), true);
+    return IsValidYoungsModulus(Eu, level);
 }
 
 bool CohesiveSoil::IsValidUndrainedYoungsModulusIncrease(const Stress& dEu, unsigned level) const
 {
-    return level < no_of_strain_levels && InRange(dEu, YoungsModulusIncreaseLimits(), false);
+    return IsValidYoungsModulusIncrease(dEu, level);
 }
 
 void CohesiveSoil::SetUndrainedYoungsModulus(const Stress& Eu, unsigned level)

@@ -5,10 +5,9 @@
 #include <surcharges/SurchargesDLL.h>
 
 #include <engineering/EngineeringDLL.h>
+#include <morrowfell/QuantityText.h>
 #include <platform/Range.h>
 
-#include <locale>
-#include <sstream>
 #include <string>
 
 namespace Morrowfell::SurchargeRange {
@@ -17,16 +16,6 @@ namespace Morrowfell::SurchargeRange {
 inline std::string Magnitude() { return EngineeringDLL::Instance().LoadString(2560); }
 inline std::string Width() { return EngineeringDLL::Instance().LoadString(2555); }
 inline std::string Own(int id) { return SurchargesDLL::Instance().LoadString(id); }
-
-// Ten significant digits, so that a value just beyond a limit does not read as the limit itself.
-template <class Q>
-std::string InUnit(const Q& value, const Q& unit) {
-  std::ostringstream out;
-  out.imbue(std::locale::classic());
-  out.precision(10);
-  out << value.ConvertedTo(unit);
-  return out.str();
-}
 
 // Throws the refusal with the three values written in the given unit.
 template <class Q>
