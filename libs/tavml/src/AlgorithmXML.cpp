@@ -1,6 +1,6 @@
 #include <tavml/AlgorithmXML.h>
 
-#include <limits>
+#include "OptionFields.h"
 
 #include <quorvane/APIRP2ABearingCapacityFactors.h>
 #include <quorvane/BerezantzevBearingCapacityFactors.h>
@@ -17,16 +17,11 @@ AlgorithmWriter::AlgorithmWriter(ObjectModel& model) : Writer(model) { SetBranch
 
 Writer* AlgorithmWriter::Create(ObjectModel& model) { return new AlgorithmWriter(model); }
 
-void AlgorithmWriter::WriteOption(const OptionAlgorithm& item)
-{
-    AddToBranch(CreateOption("OptionAlgorithm.option", item.Option(), item.OptionName()));
-}
-
 int AlgorithmWriter::Visit(const AlphaAlgorithm& item)
 {
     BeginItem(item);
     AddToBranch(CreateQuantity("AlphaAlgorithm.customAlpha", item.CustomAlpha()));
-    WriteOption(item);
+    WriteOption(*this, item);
     return 1;
 }
 
@@ -34,7 +29,7 @@ int AlgorithmWriter::Visit(const BetaAlgorithm& item)
 {
     BeginItem(item);
     AddToBranch(CreateQuantity("BetaAlgorithm.customBeta", item.CustomBeta()));
-    WriteOption(item);
+    WriteOption(*this, item);
     return 1;
 }
 
@@ -43,7 +38,7 @@ int AlgorithmWriter::Visit(const LateralEarthPressureCoefficient& item)
     BeginItem(item);
     AddToBranch(CreateQuantity("LateralEarthPressureCoefficient.customKc", item.CustomKc()));
     AddToBranch(CreateQuantity("LateralEarthPressureCoefficient.customKt", item.CustomKt()));
-    WriteOption(item);
+    WriteOption(*this, item);
     return 1;
 }
 
@@ -52,7 +47,7 @@ int AlgorithmWriter::Visit(const WallFriction& item)
     BeginItem(item);
     AddToBranch(CreateAngle("WallFriction.customAngleOfFriction", item.CustomAngleOfFriction()));
     AddToBranch(CreateValue("WallFriction.limitedToAngleOfShearing", item.IsLimitedToAngleOfShearing()));
-    WriteOption(item);
+    WriteOption(*this, item);
     return 1;
 }
 
@@ -62,7 +57,7 @@ int AlgorithmWriter::Visit(const BearingCapacityAlgorithm& item)
     AddToBranch(CreateQuantity("BearingCapacityAlgorithm.customNq", item.CustomNq()));
     AddToBranch(CreateQuantity("BearingCapacityAlgorithm.customNy", item.CustomNy()));
     AddToBranch(CreateQuantity("BearingCapacityAlgorithm.customNc", item.CustomNc()));
-    WriteOption(item);
+    WriteOption(*this, item);
     return 1;
 }
 
@@ -70,7 +65,7 @@ int AlgorithmWriter::Visit(const Shrinkage& item)
 {
     BeginItem(item);
     AddToBranch(CreateQuantity("Shrinkage.customDepth", item.CustomDepth(), SIUnits::m));
-    WriteOption(item);
+    WriteOption(*this, item);
     return 1;
 }
 
@@ -78,7 +73,7 @@ int AlgorithmWriter::Visit(const SkinFrictionLimit& item)
 {
     BeginItem(item);
     AddToBranch(CreateQuantity("SkinFrictionLimit.customSkinFriction", item.CustomSkinFriction(), SIUnits::Pa));
-    WriteOption(item);
+    WriteOption(*this, item);
     return 1;
 }
 
@@ -86,7 +81,7 @@ int AlgorithmWriter::Visit(const BearingPressureLimit& item)
 {
     BeginItem(item);
     AddToBranch(CreateQuantity("BearingPressureLimit.customBearingPressure", item.CustomBearingPressure(), SIUnits::Pa));
-    WriteOption(item);
+    WriteOption(*this, item);
     return 1;
 }
 
@@ -94,7 +89,7 @@ int AlgorithmWriter::Visit(const BearingCoefficient& item)
 {
     BeginItem(item);
     AddToBranch(CreateQuantity("BearingCoefficient.customNc", item.CustomNc()));
-    WriteOption(item);
+    WriteOption(*this, item);
     return 1;
 }
 
@@ -102,7 +97,7 @@ int AlgorithmWriter::Visit(const MinimumActivePressure& item)
 {
     BeginItem(item);
     AddToBranch(CreateQuantity("MinimumActivePressure.customGradient", item.CustomGradient(), SIUnits::N_per_m3));
-    WriteOption(item);
+    WriteOption(*this, item);
     return 1;
 }
 
@@ -110,7 +105,7 @@ int AlgorithmWriter::Visit(const ResidualAdhesionRatio& item)
 {
     BeginItem(item);
     AddToBranch(CreateQuantity("ResidualAdhesionRatio.ratio", item.Ratio()));
-    WriteOption(item);
+    WriteOption(*this, item);
     return 1;
 }
 
@@ -120,7 +115,7 @@ int AlgorithmWriter::Visit(const Scour& item)
     AddToBranch(CreateQuantity("Scour.width", item.Width(), SIUnits::m));
     AddToBranch(CreateQuantity("Scour.customGlobalDepth", item.CustomGlobalDepth(), SIUnits::m));
     AddToBranch(CreateQuantity("Scour.customLocalDepth", item.CustomLocalDepth(), SIUnits::m));
-    WriteOption(item);
+    WriteOption(*this, item);
     return 1;
 }
 
@@ -128,7 +123,7 @@ int AlgorithmWriter::Visit(const WallAdhesion& item)
 {
     BeginItem(item);
     AddToBranch(CreateQuantity("WallAdhesion.customAdhesion", item.CustomAdhesion(), SIUnits::Pa));
-    WriteOption(item);
+    WriteOption(*this, item);
     return 1;
 }
 
@@ -230,22 +225,12 @@ std::shared_ptr<Item> AlgorithmReader::CreateItem(const std::string& elementName
     return Reader::CreateItem(elementName);
 }
 
-void AlgorithmReader::ReadOption(OptionAlgorithm& item)
-{
-    long long option = 0;
-    if (TrySelectInteger("OptionAlgorithm.option", option)) {
-        if (option < 0 || option > std::numeric_limits<unsigned>::max())
-            NotAnOption("OptionAlgorithm.option", std::to_string(option));
-        item.SetOption(static_cast<unsigned>(option));
-    }
-}
-
 int AlgorithmReader::Visit(AlphaAlgorithm& item)
 {
     Quantity<0, 0, 0> value;
     if (TrySelectQuantity("AlphaAlgorithm.customAlpha", value))
         item.SetCustomAlpha(value);
-    ReadOption(item);
+    ReadOption(*this, item);
     return 1;
 }
 
@@ -254,7 +239,7 @@ int AlgorithmReader::Visit(BetaAlgorithm& item)
     Quantity<0, 0, 0> value;
     if (TrySelectQuantity("BetaAlgorithm.customBeta", value))
         item.SetCustomBeta(value);
-    ReadOption(item);
+    ReadOption(*this, item);
     return 1;
 }
 
@@ -265,7 +250,7 @@ int AlgorithmReader::Visit(LateralEarthPressureCoefficient& item)
         item.SetCustomKc(value);
     if (TrySelectQuantity("LateralEarthPressureCoefficient.customKt", value))
         item.SetCustomKt(value);
-    ReadOption(item);
+    ReadOption(*this, item);
     return 1;
 }
 
@@ -277,7 +262,7 @@ int AlgorithmReader::Visit(WallFriction& item)
     bool limited = false;
     if (TrySelectBool("WallFriction.limitedToAngleOfShearing", limited))
         item.SetLimitedToAngleOfShearing(limited);
-    ReadOption(item);
+    ReadOption(*this, item);
     return 1;
 }
 
@@ -290,7 +275,7 @@ int AlgorithmReader::Visit(BearingCapacityAlgorithm& item)
         item.SetCustomNy(value);
     if (TrySelectQuantity("BearingCapacityAlgorithm.customNc", value))
         item.SetCustomNc(value);
-    ReadOption(item);
+    ReadOption(*this, item);
     return 1;
 }
 
@@ -299,7 +284,7 @@ int AlgorithmReader::Visit(Shrinkage& item)
     Quantity<0, 1, 0> depth;
     if (TrySelectQuantity("Shrinkage.customDepth", depth))
         item.SetCustomDepth(depth);
-    ReadOption(item);
+    ReadOption(*this, item);
     return 1;
 }
 
@@ -308,7 +293,7 @@ int AlgorithmReader::Visit(SkinFrictionLimit& item)
     Quantity<1, -1, -2> limit;
     if (TrySelectQuantity("SkinFrictionLimit.customSkinFriction", limit))
         item.SetCustomSkinFriction(limit);
-    ReadOption(item);
+    ReadOption(*this, item);
     return 1;
 }
 
@@ -317,7 +302,7 @@ int AlgorithmReader::Visit(BearingPressureLimit& item)
     Quantity<1, -1, -2> limit;
     if (TrySelectQuantity("BearingPressureLimit.customBearingPressure", limit))
         item.SetCustomBearingPressure(limit);
-    ReadOption(item);
+    ReadOption(*this, item);
     return 1;
 }
 
@@ -326,7 +311,7 @@ int AlgorithmReader::Visit(BearingCoefficient& item)
     Quantity<0, 0, 0> value;
     if (TrySelectQuantity("BearingCoefficient.customNc", value))
         item.SetCustomNc(value);
-    ReadOption(item);
+    ReadOption(*this, item);
     return 1;
 }
 
@@ -335,7 +320,7 @@ int AlgorithmReader::Visit(MinimumActivePressure& item)
     Quantity<1, -2, -2> gradient;
     if (TrySelectQuantity("MinimumActivePressure.customGradient", gradient))
         item.SetGradient(gradient);
-    ReadOption(item);
+    ReadOption(*this, item);
     return 1;
 }
 
@@ -344,7 +329,7 @@ int AlgorithmReader::Visit(ResidualAdhesionRatio& item)
     Quantity<0, 0, 0> ratio;
     if (TrySelectQuantity("ResidualAdhesionRatio.ratio", ratio))
         item.SetCustomRatio(ratio);
-    ReadOption(item);
+    ReadOption(*this, item);
     return 1;
 }
 
@@ -357,7 +342,7 @@ int AlgorithmReader::Visit(Scour& item)
         item.SetCustomGlobalDepth(length);
     if (TrySelectQuantity("Scour.customLocalDepth", length))
         item.SetCustomLocalDepth(length);
-    ReadOption(item);
+    ReadOption(*this, item);
     return 1;
 }
 
@@ -366,7 +351,7 @@ int AlgorithmReader::Visit(WallAdhesion& item)
     Quantity<1, -1, -2> adhesion;
     if (TrySelectQuantity("WallAdhesion.customAdhesion", adhesion))
         item.SetCustomAdhesion(adhesion);
-    ReadOption(item);
+    ReadOption(*this, item);
     return 1;
 }
 

@@ -1,6 +1,6 @@
 #include <tavml/TilvernXML.h>
 
-#include <limits>
+#include "OptionFields.h"
 
 namespace Morrowfell::XML {
 
@@ -13,7 +13,7 @@ int TilvernWriter::Visit(const ActiveCoefficients& item)
     BeginItem(item);
     AddToBranch(CreateQuantity("ActiveCoefficients.customKa", item.CustomKa()));
     AddToBranch(CreateQuantity("ActiveCoefficients.customKac", item.CustomKac()));
-    AddToBranch(CreateOption("OptionAlgorithm.option", item.Option(), item.OptionName()));
+    WriteOption(*this, item);
     return 1;
 }
 
@@ -22,7 +22,7 @@ int TilvernWriter::Visit(const PassiveCoefficients& item)
     BeginItem(item);
     AddToBranch(CreateQuantity("PassiveCoefficients.customKp", item.CustomKp()));
     AddToBranch(CreateQuantity("PassiveCoefficients.customKpc", item.CustomKpc()));
-    AddToBranch(CreateOption("OptionAlgorithm.option", item.Option(), item.OptionName()));
+    WriteOption(*this, item);
     return 1;
 }
 
@@ -30,7 +30,7 @@ int TilvernWriter::Visit(const AtRestCoefficients& item)
 {
     BeginItem(item);
     AddToBranch(CreateQuantity("AtRestCoefficients.customK0", item.CustomK0()));
-    AddToBranch(CreateOption("OptionAlgorithm.option", item.Option(), item.OptionName()));
+    WriteOption(*this, item);
     return 1;
 }
 
@@ -57,16 +57,6 @@ std::shared_ptr<Item> TilvernReader::CreateItem(const std::string& elementName)
     return Reader::CreateItem(elementName);
 }
 
-void TilvernReader::ReadOption(OptionAlgorithm& item)
-{
-    long long option = 0;
-    if (TrySelectInteger("OptionAlgorithm.option", option)) {
-        if (option < 0 || option > std::numeric_limits<unsigned>::max())
-            NotAnOption("OptionAlgorithm.option", std::to_string(option));
-        item.SetOption(static_cast<unsigned>(option));
-    }
-}
-
 int TilvernReader::Visit(ActiveCoefficients& item)
 {
     Quantity<0, 0, 0> value;
@@ -74,7 +64,7 @@ int TilvernReader::Visit(ActiveCoefficients& item)
         item.SetCustomKa(value);
     if (TrySelectQuantity("ActiveCoefficients.customKac", value))
         item.SetCustomKac(value);
-    ReadOption(item);
+    ReadOption(*this, item);
     return 1;
 }
 
@@ -85,7 +75,7 @@ int TilvernReader::Visit(PassiveCoefficients& item)
         item.SetCustomKp(value);
     if (TrySelectQuantity("PassiveCoefficients.customKpc", value))
         item.SetCustomKpc(value);
-    ReadOption(item);
+    ReadOption(*this, item);
     return 1;
 }
 
@@ -94,7 +84,7 @@ int TilvernReader::Visit(AtRestCoefficients& item)
     Quantity<0, 0, 0> value;
     if (TrySelectQuantity("AtRestCoefficients.customK0", value))
         item.SetCustomK0(value);
-    ReadOption(item);
+    ReadOption(*this, item);
     return 1;
 }
 

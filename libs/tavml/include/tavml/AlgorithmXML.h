@@ -64,9 +64,6 @@ public:
     int Visit(const VesicBearingCapacityFactors& item) override;
     // The algorithms without values of their own (their element and notes only).
     int Visit(const Algorithm& item) override;
-
-private:
-    void WriteOption(const OptionAlgorithm& item);
 };
 
 // Reads the custom values first and the option last: setting a custom value selects option 0.
@@ -108,9 +105,6 @@ public:
     int Visit(CustomBearingCapacityFactors& item) override;
     int Visit(VesicBearingCapacityFactors& item) override;
     int Visit(Algorithm& item) override;
-
-private:
-    void ReadOption(OptionAlgorithm& item);
 };
 
 }  // namespace Morrowfell::XML

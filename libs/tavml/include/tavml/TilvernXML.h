@@ -34,9 +34,6 @@ public:
     int Visit(ActiveCoefficients& item) override;
     int Visit(PassiveCoefficients& item) override;
     int Visit(AtRestCoefficients& item) override;
-
-private:
-    void ReadOption(OptionAlgorithm& item);
 };
 
 }  // namespace Morrowfell::XML
