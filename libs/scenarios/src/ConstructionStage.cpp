@@ -1,5 +1,6 @@
 #include <scenarios/ConstructionStage.h>
 
+#include "ComponentLists.h"
 #include "Texts.h"
 
 #include <algorithm>
@@ -116,25 +117,17 @@ const ConstructionStage::ComponentList& ConstructionStage::Components() const { 
 
 void ConstructionStage::InsertComponent(std::shared_ptr<Item> component)
 {
-    if (!component || std::find(components_.begin(), components_.end(), component) != components_.end()) {
-        return;
-    }
-    components_.push_back(std::move(component));
+    ComponentLists::Insert(components_, std::move(component));
 }
 
 bool ConstructionStage::RemoveComponent(std::shared_ptr<Item> component)
 {
-    const auto found = std::find(components_.begin(), components_.end(), component);
-    if (!component || found == components_.end()) {
-        return false;
-    }
-    components_.erase(found);
-    return true;
+    return ComponentLists::Remove(components_, component);
 }
 
 bool ConstructionStage::FindComponent(std::shared_ptr<Item> component) const
 {
-    return component && std::find(components_.begin(), components_.end(), component) != components_.end();
+    return ComponentLists::Find(components_, component);
 }
 
 void ConstructionStage::ClearComponents() { components_.clear(); }

@@ -1,11 +1,10 @@
 #include <scenarios/ScenarioCommand.h>
 
+#include "ComponentLists.h"
 #include "Texts.h"
 
 #include <scenarios/ConstructionStage.h>
 #include <standards/DesignStandard.h>
-
-#include <algorithm>
 
 namespace Morrowfell {
 
@@ -85,25 +84,17 @@ const ScenarioCommand::ComponentList& ScenarioCommand::Components() const { retu
 
 void ScenarioCommand::InsertComponent(std::shared_ptr<Item> component)
 {
-    if (!component || std::find(components_.begin(), components_.end(), component) != components_.end()) {
-        return;
-    }
-    components_.push_back(std::move(component));
+    ComponentLists::Insert(components_, std::move(component));
 }
 
 bool ScenarioCommand::RemoveComponent(std::shared_ptr<Item> component)
 {
-    const auto found = std::find(components_.begin(), components_.end(), component);
-    if (!component || found == components_.end()) {
-        return false;
-    }
-    components_.erase(found);
-    return true;
+    return ComponentLists::Remove(components_, component);
 }
 
 bool ScenarioCommand::FindComponent(std::shared_ptr<Item> component) const
 {
-    return component && std::find(components_.begin(), components_.end(), component) != components_.end();
+    return ComponentLists::Find(components_, component);
 }
 
 void ScenarioCommand::ClearComponents() { components_.clear(); }
