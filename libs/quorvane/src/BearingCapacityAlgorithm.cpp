@@ -2,6 +2,7 @@
 
 #include "BearingFormulas.h"
 #include "DomainChecks.h"
+#include "FactorRanges.h"
 #include "Texts.h"
 
 #include <quorvane/QuorvaneDLL.h>
@@ -253,43 +254,31 @@ Algorithm::Scalar BearingCapacityAlgorithm::CustomNy() const { return custom_ny_
 Algorithm::Scalar BearingCapacityAlgorithm::CustomNc() const { return custom_nc_; }
 
 bool BearingCapacityAlgorithm::IsValidCustomNq(const Scalar& nq) const {
-    return nq >= Scalar(1.0) && nq <= Scalar(1000.0);
+    return FactorRanges::IsValid(nq, FactorRanges::nq);
 }
 
 bool BearingCapacityAlgorithm::IsValidCustomNy(const Scalar& ny) const {
-    return ny >= Scalar(0.0) && ny <= Scalar(2000.0);
+    return FactorRanges::IsValid(ny, FactorRanges::ny);
 }
 
 bool BearingCapacityAlgorithm::IsValidCustomNc(const Scalar& nc) const {
-    return nc > Scalar(0.0) && nc <= Scalar(1000.0);
+    return FactorRanges::IsValid(nc, FactorRanges::nc);
 }
 
 void BearingCapacityAlgorithm::SetCustomNq(const Scalar& nq) {
-    if (!IsValidCustomNq(nq)) {
-        const QuorvaneDLL& texts = QuorvaneDLL::Instance();
-        ThrowOutOfRange(texts.LoadString(QuorvaneTexts::range), texts.LoadString(QuorvaneTexts::nq_caption),
-                        nq.InBaseUnits(), Scalar(1.0), Scalar(1000.0));
-    }
+    if (!IsValidCustomNq(nq)) FactorRanges::Refuse(*this, nq, FactorRanges::nq);
     custom_nq_ = nq.InBaseUnits();
     UseCustomValues();
 }
 
 void BearingCapacityAlgorithm::SetCustomNy(const Scalar& ny) {
-    if (!IsValidCustomNy(ny)) {
-        const QuorvaneDLL& texts = QuorvaneDLL::Instance();
-        ThrowOutOfRange(texts.LoadString(QuorvaneTexts::range), texts.LoadString(QuorvaneTexts::ny_caption),
-                        ny.InBaseUnits(), Scalar(0.0), Scalar(2000.0));
-    }
+    if (!IsValidCustomNy(ny)) FactorRanges::Refuse(*this, ny, FactorRanges::ny);
     custom_ny_ = ny.InBaseUnits();
     UseCustomValues();
 }
 
 void BearingCapacityAlgorithm::SetCustomNc(const Scalar& nc) {
-    if (!IsValidCustomNc(nc)) {
-        const QuorvaneDLL& texts = QuorvaneDLL::Instance();
-        ThrowOutOfRange(texts.LoadString(QuorvaneTexts::exclusive_range), texts.LoadString(QuorvaneTexts::nc_caption),
-                        nc.InBaseUnits(), Scalar(0.0), Scalar(1000.0));
-    }
+    if (!IsValidCustomNc(nc)) FactorRanges::Refuse(*this, nc, FactorRanges::nc);
     custom_nc_ = nc.InBaseUnits();
     UseCustomValues();
 }

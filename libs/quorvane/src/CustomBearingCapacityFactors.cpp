@@ -1,6 +1,6 @@
 #include <quorvane/CustomBearingCapacityFactors.h>
 
-#include "Texts.h"
+#include "FactorRanges.h"
 
 #include <quorvane/QuorvaneDLL.h>
 
@@ -62,41 +62,29 @@ Algorithm::Scalar CustomBearingCapacityFactors::Nc(const Angle& /*phi*/) const {
 Algorithm::Scalar CustomBearingCapacityFactors::Ny(const Angle& /*phi*/) const { return ny_; }
 
 bool CustomBearingCapacityFactors::IsValidNq(const Scalar& nq) const {
-    return nq >= Scalar(1.0) && nq <= Scalar(1000.0);
+    return FactorRanges::IsValid(nq, FactorRanges::nq);
 }
 
 bool CustomBearingCapacityFactors::IsValidNc(const Scalar& nc) const {
-    return nc > Scalar(0.0) && nc <= Scalar(1000.0);
+    return FactorRanges::IsValid(nc, FactorRanges::nc);
 }
 
 bool CustomBearingCapacityFactors::IsValidNy(const Scalar& ny) const {
-    return ny >= Scalar(0.0) && ny <= Scalar(2000.0);
+    return FactorRanges::IsValid(ny, FactorRanges::ny);
 }
 
 void CustomBearingCapacityFactors::SetNq(const Scalar& nq) {
-    if (!IsValidNq(nq)) {
-        const QuorvaneDLL& texts = QuorvaneDLL::Instance();
-        ThrowOutOfRange(texts.LoadString(QuorvaneTexts::range), texts.LoadString(QuorvaneTexts::nq_caption),
-                        nq.InBaseUnits(), Scalar(1.0), Scalar(1000.0));
-    }
+    if (!IsValidNq(nq)) FactorRanges::Refuse(*this, nq, FactorRanges::nq);
     nq_ = nq.InBaseUnits();
 }
 
 void CustomBearingCapacityFactors::SetNc(const Scalar& nc) {
-    if (!IsValidNc(nc)) {
-        const QuorvaneDLL& texts = QuorvaneDLL::Instance();
-        ThrowOutOfRange(texts.LoadString(QuorvaneTexts::exclusive_range), texts.LoadString(QuorvaneTexts::nc_caption),
-                        nc.InBaseUnits(), Scalar(0.0), Scalar(1000.0));
-    }
+    if (!IsValidNc(nc)) FactorRanges::Refuse(*this, nc, FactorRanges::nc);
     nc_ = nc.InBaseUnits();
 }
 
 void CustomBearingCapacityFactors::SetNy(const Scalar& ny) {
-    if (!IsValidNy(ny)) {
-        const QuorvaneDLL& texts = QuorvaneDLL::Instance();
-        ThrowOutOfRange(texts.LoadString(QuorvaneTexts::range), texts.LoadString(QuorvaneTexts::ny_caption),
-                        ny.InBaseUnits(), Scalar(0.0), Scalar(2000.0));
-    }
+    if (!IsValidNy(ny)) FactorRanges::Refuse(*this, ny, FactorRanges::ny);
     ny_ = ny.InBaseUnits();
 }
 
