@@ -2,6 +2,8 @@
 
 #include <standards/StandardsDLL.h>
 
+#include "OptionNames.h"
+
 namespace Morrowfell {
 
 namespace {
@@ -10,7 +12,6 @@ constexpr int british_bitmap = 9002;
 constexpr int testing_caption = 9112;
 constexpr int testing_first = 9113;  // + testing
 constexpr int approach_refused_text = 9170;
-constexpr int unknown_option_text = 9171;
 constexpr int title_text = 9202;
 constexpr int publisher_text = 9203;
 
@@ -67,15 +68,7 @@ std::string BSEN1997::PileTestingName() const {
 }
 
 void BSEN1997::SetPileTestingByName(const std::string& name) {
-  for (unsigned k = 0; k <= 2; ++k) {
-    if (StandardsDLL::Instance().LoadString(testing_first + static_cast<int>(k)) == name) {
-      SetPileTesting(static_cast<PileTesting>(k));
-      return;
-    }
-  }
-  Error error(StandardsDLL::Instance().LoadString(unknown_option_text));
-  error.Replace("<Value/>", name).Replace("<Name/>", Name());
-  throw error;
+  SetPileTesting(static_cast<PileTesting>(OptionNames::Find(*this, name, testing_first, 0, 2)));
 }
 
 // Design Approach 1 only: Combination 1 uses R1 (all 1.0 in the UK), Combination 2 R4.

@@ -2,6 +2,8 @@
 
 #include <standards/StandardsDLL.h>
 
+#include "OptionNames.h"
+
 namespace Morrowfell {
 
 namespace {
@@ -12,7 +14,6 @@ constexpr int limit_state_first = 9091;  // + limit state
 constexpr int approach_caption = 9100;   // + approach
 constexpr int combination_caption = 9108;  // + combination
 constexpr int model_factor_caption = 9159;
-constexpr int unknown_option_text = 9171;
 constexpr int title_text = 9200;
 constexpr int publisher_text = 9201;
 
@@ -115,15 +116,7 @@ std::string EN1997::LimitStateName() const {
 }
 
 void EN1997::SetLimitStateByName(const std::string& name) {
-  for (unsigned k = 1; k <= 6; ++k) {
-    if (StandardsDLL::Instance().LoadString(limit_state_first + static_cast<int>(k)) == name) {
-      SetLimitState(static_cast<LimitState>(k));
-      return;
-    }
-  }
-  Error error(StandardsDLL::Instance().LoadString(unknown_option_text));
-  error.Replace("<Value/>", name).Replace("<Name/>", Name());
-  throw error;
+  SetLimitState(static_cast<LimitState>(OptionNames::Find(*this, name, limit_state_first, 1, 6)));
 }
 
 bool EN1997::IsValidDesignApproach(unsigned approach) const { return approach >= 1 && approach <= 4; }
@@ -139,15 +132,7 @@ std::string EN1997::DesignApproachName() const {
 }
 
 void EN1997::SetDesignApproachByName(const std::string& name) {
-  for (unsigned k = 1; k <= 4; ++k) {
-    if (StandardsDLL::Instance().LoadString(approach_caption + static_cast<int>(k)) == name) {
-      SetDesignApproach(k);
-      return;
-    }
-  }
-  Error error(StandardsDLL::Instance().LoadString(unknown_option_text));
-  error.Replace("<Value/>", name).Replace("<Name/>", Name());
-  throw error;
+  SetDesignApproach(OptionNames::Find(*this, name, approach_caption, 1, 4));
 }
 
 bool EN1997::IsValidCombination(unsigned combination) const { return combination >= 1 && combination <= 3; }
@@ -163,15 +148,7 @@ std::string EN1997::CombinationName() const {
 }
 
 void EN1997::SetCombinationByName(const std::string& name) {
-  for (unsigned k = 1; k <= 3; ++k) {
-    if (StandardsDLL::Instance().LoadString(combination_caption + static_cast<int>(k)) == name) {
-      SetCombination(k);
-      return;
-    }
-  }
-  Error error(StandardsDLL::Instance().LoadString(unknown_option_text));
-  error.Replace("<Value/>", name).Replace("<Name/>", Name());
-  throw error;
+  SetCombination(OptionNames::Find(*this, name, combination_caption, 1, 3));
 }
 
 DesignStandard::Scalar EN1997::ResistanceModelFactor() const { return modelFactor_; }

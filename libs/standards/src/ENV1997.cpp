@@ -2,6 +2,8 @@
 
 #include <standards/StandardsDLL.h>
 
+#include "OptionNames.h"
+
 namespace Morrowfell {
 
 namespace {
@@ -9,7 +11,6 @@ constexpr int type_text = 9006;
 constexpr int eurocode_bitmap = 9001;
 constexpr int case_caption = 9068;
 constexpr int case_first = 9084;  // + case
-constexpr int unknown_option_text = 9171;
 constexpr int title_text = 9208;
 constexpr int publisher_text = 9209;
 
@@ -72,15 +73,7 @@ std::string ENV1997::DesignCaseName() const {
 }
 
 void ENV1997::SetDesignCaseByName(const std::string& name) {
-  for (unsigned k = 1; k <= 4; ++k) {
-    if (StandardsDLL::Instance().LoadString(case_first + static_cast<int>(k)) == name) {
-      SetDesignCase(static_cast<DesignCase>(k));
-      return;
-    }
-  }
-  Error error(StandardsDLL::Instance().LoadString(unknown_option_text));
-  error.Replace("<Value/>", name).Replace("<Name/>", Name());
-  throw error;
+  SetDesignCase(static_cast<DesignCase>(OptionNames::Find(*this, name, case_first, 1, 4)));
 }
 
 DesignStandard::Scalar ENV1997::ResistanceModelFactor() const { return Scalar(1.0); }

@@ -2,6 +2,8 @@
 
 #include <standards/StandardsDLL.h>
 
+#include "OptionNames.h"
+
 namespace Morrowfell {
 
 namespace {
@@ -509,7 +511,6 @@ int BS8002::Accept(BaseVisitor& visitor) const {
 namespace {
 constexpr int bs8002_case_caption = 9080;
 constexpr int bs8002_case_first = 9079;  // + case
-constexpr int unknown_option_text = 9171;
 }  // namespace
 
 bool BS8002::IsValidDesignCase(unsigned designCase) const { return designCase >= 1 && designCase <= 3; }
@@ -525,15 +526,7 @@ std::string BS8002::DesignCaseName() const {
 }
 
 void BS8002::SetDesignCaseByName(const std::string& name) {
-  for (unsigned k = 1; k <= 3; ++k) {
-    if (StandardsDLL::Instance().LoadString(bs8002_case_first + static_cast<int>(k)) == name) {
-      SetDesignCase(k);
-      return;
-    }
-  }
-  Error error(StandardsDLL::Instance().LoadString(unknown_option_text));
-  error.Replace("<Value/>", name).Replace("<Name/>", Name());
-  throw error;
+  SetDesignCase(OptionNames::Find(*this, name, bs8002_case_first, 1, 3));
 }
 
 CIRIAC580::CIRIAC580(const std::string& name, const std::string& notes) : DesignStandard(name, notes) {}
