@@ -19,7 +19,11 @@ constexpr int unknown_loading_text = 6552;
 
 Quantity<1, -1, -2> kPa(double value) { return Quantity<1, -1, -2>(value * SIUnits::kPa.SIValue()); }
 
-[[noreturn]] void UnknownLoading(const std::string& text, const std::string& name) {
+// The loading k < count whose name is the text firstName + k; refuses any other text.
+unsigned LoadingByName(int firstName, unsigned count, const std::string& text, const std::string& name) {
+  for (unsigned k = 0; k < count; ++k) {
+    if (SurchargesDLL::Instance().LoadString(firstName + static_cast<int>(k)) == text) return k;
+  }
   Error error(SurchargesDLL::Instance().LoadString(unknown_loading_text));
   error.Replace("<Value/>", text).Replace("<Name/>", name);
   throw error;
@@ -104,13 +108,7 @@ std::string HighwaySurcharge::LoadingName() const {
 }
 
 void HighwaySurcharge::SetLoadingByName(const std::string& name) {
-  for (unsigned k = 0; k < no_of_loadings; ++k) {
-    if (SurchargesDLL::Instance().LoadString(highway_first_name + static_cast<int>(k)) == name) {
-      loading_ = k;
-      return;
-    }
-  }
-  UnknownLoading(name, Name());
+  loading_ = LoadingByName(highway_first_name, no_of_loadings, name, Name());
 }
 
 UniformSurcharge::Stress HighwaySurcharge::Magnitude() const { return kPa(highway_kPa[loading_]); }
@@ -172,13 +170,7 @@ std::string RailwaySurcharge::LoadingName() const {
 }
 
 void RailwaySurcharge::SetLoadingByName(const std::string& name) {
-  for (unsigned k = 0; k < no_of_loadings; ++k) {
-    if (SurchargesDLL::Instance().LoadString(railway_first_name + static_cast<int>(k)) == name) {
-      loading_ = k;
-      return;
-    }
-  }
-  UnknownLoading(name, Name());
+  loading_ = LoadingByName(railway_first_name, no_of_loadings, name, Name());
 }
 
 UniformSurcharge::Stress RailwaySurcharge::Magnitude() const { return kPa(railway_kPa[loading_]); }
