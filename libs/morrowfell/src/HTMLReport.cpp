@@ -53,8 +53,8 @@ void CollectError(void* /*context*/, const char* format, ...) {
 
 void Refuse(int text, const char* value) {
   if (report_refusals == nullptr) return;
-  *report_refusals += ReplaceEvery(MorrowfellDLL::Instance().LoadString(text), "<File/>", value != nullptr ? value : "");
-  *report_refusals += "\n";
+  *report_refusals +=
+      ReplaceEvery(MorrowfellDLL::Instance().LoadString(text), "<File/>", value != nullptr ? value : "") + "\n";
 }
 
 int ForbidWrite(xsltSecurityPrefsPtr, xsltTransformContextPtr context, const char* value) {
