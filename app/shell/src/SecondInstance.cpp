@@ -21,6 +21,12 @@ InstanceLauncher& Launcher() {
 
 bool Launch(const std::string& program, const std::vector<std::string>& arguments, std::string& error) {
   if (Launcher()) return Launcher()(program, arguments, error);
+  return LaunchDetached(program, arguments, error);
+}
+
+}  // namespace
+
+bool LaunchDetached(const std::string& program, const std::vector<std::string>& arguments, std::string& error) {
   QProcess process;
   process.setProgram(QString::fromStdString(program));
   QStringList list;
@@ -30,8 +36,6 @@ bool Launch(const std::string& program, const std::vector<std::string>& argument
   error = process.errorString().toStdString();
   return false;
 }
-
-}  // namespace
 
 void SetInstanceLauncher(InstanceLauncher launcher) { Launcher() = std::move(launcher); }
 

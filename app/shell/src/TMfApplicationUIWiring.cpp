@@ -161,12 +161,13 @@ void TMfApplicationUI::WireCommands() {
     workbook_->update();
     reporter_->update();
   });
-  OnExecute("QuickStartGuideAction", [this] { app_->OpenQuickStartGuide(); });
-  OnExecute("UserManualAction", [this] { app_->OpenUserManual(); });
-  OnExecute("ReferenceManualAction", [this] { app_->OpenReferenceManual(); });
   OnExecute("HelpContentsAction", [this] { app_->OpenHelpContents(); });
   OnExecute("ExportWorkbookAction", [this] { workbook_->ExportActionExecute(Action("ExportWorkbookAction")); });
   OnUpdate("ExportWorkbookAction", [this](QAction& a) { workbook_->ExportActionUpdate(&a); });
+
+  WireScenarioCommands();
+  WireEditCommands();
+  WireForwardedCommands();
 }
 
 }  // namespace Morrowfell

@@ -21,6 +21,7 @@
 #include <atomic>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -76,7 +77,12 @@ class FakeApplication : public BaseApplication {
   std::string ReportTitle() const override { return {}; }
   std::string StyleSheet() const override { return {}; }
   std::filesystem::path GenerateXMLReport() const override { return {}; }
-  std::shared_ptr<BaseDocument> CreateDocument() const override { return std::make_shared<FakeDocument>(); }
+  // Another kind of document for New, when a test sets one.
+  std::function<std::shared_ptr<BaseDocument>()> make_document;
+  std::shared_ptr<BaseDocument> CreateDocument() const override {
+    if (make_document) return make_document();
+    return std::make_shared<FakeDocument>();
+  }
   std::shared_ptr<BaseDocument> CreateDocumentFrom(const std::filesystem::path& path) const override {
     auto document = std::make_shared<FakeDocument>();
     document->ReadFile(path);

@@ -17,6 +17,9 @@ typedef std::function<bool(const std::string& program, const std::vector<std::st
 
 void SetInstanceLauncher(InstanceLauncher launcher);
 
+// The launcher used when none is set: a detached process given the argument list as it is.
+bool LaunchDetached(const std::string& program, const std::vector<std::string>& arguments, std::string& error);
+
 // Starts the program with the path as its one argument (none when empty) and broadcasts an
 // information message, or an error message with the system's reason.
 void StartNewInstance(const BaseApplication& application, const std::string& path);

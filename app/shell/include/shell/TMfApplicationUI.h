@@ -39,6 +39,8 @@ class TMfGraphPaper;
 class TMfReporter;
 class TMfBrowser;
 class TMfMessageBoard;
+class ScenariosDocument;
+class ScenarioCommand;
 
 class TMfApplicationUI : public QMainWindow {
   Q_OBJECT
@@ -72,6 +74,7 @@ class TMfApplicationUI : public QMainWindow {
   void ImportExecute();
   void ExportExecute();
   void AppOptionsActionExecute();
+  void AppAboutActionExecute();
 
   // --- recent projects
   void AddRecentProject(const std::string& path);
@@ -116,6 +119,21 @@ class TMfApplicationUI : public QMainWindow {
   void SyncWorkbookSelector(QComboBox* combo);
   void WorkbookSelectorChange(QComboBox* combo);
   std::vector<QComboBox*> WorkbookSelectors() const { return selectors_; }
+
+  // --- browser
+  // True when the text holds the http, file or ftp prefix anywhere.
+  static bool IsURL(const std::string& text);
+  void BrowserReloadActionExecute();
+  void GoToAddressActionExecute();
+  QComboBox* AddressBox() const { return address_box_; }
+
+  // --- scenarios and calculations
+  // The open document as a scenarios document; empty when there is none.
+  std::shared_ptr<ScenariosDocument> ScenarioDocument() const;
+  // The scenario command selected in the project tree; empty when none is.
+  std::shared_ptr<ScenarioCommand> SelectedCalculation() const;
+  void UpdateCalculationAction(QAction& action, int text);
+  void UpdateScenarioAction(QAction& action, int text);
 
   // --- signal handlers
   void OnDocumentCreated(std::shared_ptr<const BaseDocument> document);
@@ -168,6 +186,14 @@ class TMfApplicationUI : public QMainWindow {
   void BuildStatusBar();
   void ConnectSignals();
   void WireCommands();
+  void WireScenarioCommands();
+  void WireEditCommands();
+  void WireForwardedCommands();
+  void ShowBrowser();
+  void ShowBrowserLocation();
+  void NavigateToAddressBox(const char* source, const std::string& prefix);
+  // Runs a build of the scenario document, selects the first finished calculation and shows the results.
+  void BuildScenarios(void (ScenariosDocument::*build)());
   QAction* MakeAction(const QString& name, const QString& caption, const QString& hint = {},
                       const QKeySequence& shortcut = {});
   void OnExecute(const QString& name, std::function<void()> handler);

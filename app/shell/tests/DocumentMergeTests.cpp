@@ -1,0 +1,268 @@
+#include "ShellFixture.h"
+
+#include <shell/ClipboardHandler.h>
+#include <shell/DocumentMerge.h>
+
+#include <actions/CombinationOfActions.h>
+#include <actions/ForceAction.h>
+#include <boreholes/Borehole.h>
+#include <boreholes/SoilLayer.h>
+#include <corvale/Document.h>
+#include <corvale/RegisterXML.h>
+#include <corvale/Stage.h>
+#include <soils/CustomCohesiveSoil.h>
+
+#include <panes/TMfProjectManager.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTreeWidgetItemIterator>
+
+namespace shell_test {
+
+namespace {
+
+std::vector<std::string> Names(const BaseDocument& document) {
+  std::vector<std::string> names;
+  for (const auto& item : document.Items()) names.push_back(item->Name());
+  return names;
+}
+
+std::shared_ptr<Corvale::Document> Carrier() {
+  auto document = std::make_shared<Corvale::Document>();
+  document->emits_signals = false;
+  return document;
+}
+
+}  // namespace
+
+TEST(DocumentMergeTest, NumberedNamesSplitIntoBaseAndNumber) {
+  const std::tuple<std::string, std::string, long> cases[] = {
+      {"Sand", "Sand", 0},        {"Sand [1]", "Sand", 1},      {"Sand  [12]", "Sand", 12},
+      {"Sand []", "Sand []", 0},  {"[3]", "[3]", 3},            {"Sand [x]", "Sand", 0},
+      {"Sand [ 4]", "Sand", 4},   {"Sand [2] clay", "Sand [2] clay", 0}, {"a[b]c [7]", "a[b]c", 7},
+  };
+  for (const auto& [name, base, number] : cases) {
+    const auto split = DocumentMerge::SplitNumberedName(name);
+    EXPECT_EQ(split.first, base) << name;
+    EXPECT_EQ(split.second, number) << name;
+  }
+}
+
+TEST(DocumentMergeTest, TakenNamesGetTheNextFreeNumberAndFreeNamesStay) {
+  auto target = Carrier();
+  target->AddItem(std::make_shared<CustomCohesiveSoil>("Sand"), nullptr);
+  target->AddItem(std::make_shared<CustomCohesiveSoil>("Clay [1]"), nullptr);
+  target->AddItem(std::make_shared<CustomCohesiveSoil>("Clay [2]"), nullptr);
+  auto source = Carrier();
+  source->AddItem(std::make_shared<CustomCohesiveSoil>("Sand"), nullptr);
+  source->AddItem(std::make_shared<CustomCohesiveSoil>("Sand"), nullptr);
+  source->AddItem(std::make_shared<CustomCohesiveSoil>("Clay [1]"), nullptr);
+  source->AddItem(std::make_shared<CustomCohesiveSoil>("Silt"), nullptr);
+  source->AddItem(std::make_shared<CustomCohesiveSoil>("Silt"), nullptr);
+  DocumentMerge(target).Merge(source);
+  EXPECT_EQ(Names(*source), (std::vector<std::string>{"Sand [1]", "Sand [2]", "Clay [3]", "Silt", "Silt"}));
+  EXPECT_EQ(Names(*target), (std::vector<std::string>{"Sand", "Clay [1]", "Clay [2]", "Sand [1]", "Sand [2]",
+                                                       "Clay [3]", "Silt", "Silt"}));
+}
+
+TEST(DocumentMergeTest, ABoreholeTravelsWithItsLayersAndSoilsAndIsRelinkedOnMerge) {
+  auto project = Carrier();
+  auto soil = std::make_shared<CustomCohesiveSoil>("Sand");
+  auto borehole = std::make_shared<Borehole>("BH1", "");
+  project->AddItem(borehole, nullptr);
+  project->AddItem(soil, nullptr);
+  for (const char* name : {"Top", "Bottom"}) {
+    auto layer = std::make_shared<SoilLayer>(name, "");
+    layer->SetSoil(soil);
+    project->AddItem(layer, nullptr);
+    Borehole::AppendLayer(*borehole, layer);
+  }
+  auto carrier = Carrier();
+  DocumentMerge(carrier).InsertItem(borehole);
+  // The borehole, then each layer followed by its own copy of the shared soil.
+  EXPECT_EQ(Names(*carrier), (std::vector<std::string>{"BH1", "Top", "Sand", "Bottom", "Sand"}));
+  ASSERT_EQ(borehole->Layers().size(), 2u);  // the original is untouched
+
+  DocumentMerge(project).Merge(carrier);
+  const auto copy = std::dynamic_pointer_cast<Borehole>(project->FindItem("BH1 [1]"));
+  ASSERT_TRUE(copy);
+  ASSERT_EQ(copy->Layers().size(), 2u);
+  EXPECT_EQ(copy->Layers()[0], project->FindItem("Top [1]"));
+  EXPECT_EQ(copy->Layers()[1], project->FindItem("Bottom [1]"));
+  const auto top = std::dynamic_pointer_cast<SoilLayer>(copy->Layers()[0]);
+  ASSERT_TRUE(top && top->GetSoil());
+  EXPECT_EQ(top->GetSoil(), project->FindItem("Sand [1]"));
+  EXPECT_EQ(std::dynamic_pointer_cast<SoilLayer>(project->FindItem("Top"))->GetSoil(), soil);
+}
+
+TEST(DocumentMergeTest, ACombinationListsOnlyTheTargetsActionsInTheSourceOrder) {
+  auto project = Carrier();
+  auto combination = std::make_shared<CombinationOfActions>("COA", "");
+  project->AddItem(combination, nullptr);
+  std::vector<std::shared_ptr<ForceAction>> forces;
+  for (const char* name : {"F1", "F2"}) {
+    forces.push_back(std::make_shared<ForceAction>(name, ""));
+    project->AddItem(forces.back(), nullptr);
+    combination->AddAction(forces.back());
+  }
+  auto carrier = Carrier();
+  DocumentMerge(carrier).InsertItem(combination);
+  EXPECT_EQ(Names(*carrier), (std::vector<std::string>{"COA", "F1", "F2"}));
+  DocumentMerge(project).Merge(carrier);
+  const auto copy = std::dynamic_pointer_cast<CombinationOfActions>(project->FindItem("COA [1]"));
+  ASSERT_TRUE(copy);
+  ASSERT_EQ(copy->Actions().size(), 2u);
+  EXPECT_EQ(copy->Actions()[0], project->FindItem("F1 [1]"));
+  EXPECT_EQ(copy->Actions()[1], project->FindItem("F2 [1]"));
+  EXPECT_EQ(combination->Actions()[0], forces[0]);
+}
+
+TEST(DocumentMergeTest, AStageWithADeletedElementCopiesOnlyTheLivingOnes) {
+  auto project = Carrier();
+  auto stage = std::make_shared<Corvale::Stage>("S", false, "");
+  auto kept = std::make_shared<Borehole>("Kept", "");
+  project->AddItem(stage, nullptr);
+  project->AddItem(kept, nullptr);
+  {
+    auto gone = std::make_shared<ForceAction>("Gone", "");
+    ASSERT_TRUE(stage->InsertElement(gone));
+  }
+  ASSERT_TRUE(stage->InsertElement(kept));
+  auto carrier = Carrier();
+  DocumentMerge(carrier).InsertItem(stage);
+  EXPECT_EQ(Names(*carrier), (std::vector<std::string>{"S", "Kept"}));
+  DocumentMerge(project).Merge(carrier);
+  const auto copy = std::dynamic_pointer_cast<ConstructionStage>(project->FindItem("S [1]"));
+  ASSERT_TRUE(copy);
+  ASSERT_EQ(copy->Elements().size(), 1u);
+  EXPECT_EQ(copy->Elements()[0].lock(), project->FindItem("Kept [1]"));
+}
+
+class ClipboardTest : public ShellTest {
+ protected:
+  std::shared_ptr<Corvale::Document> project;
+  int pastes = 0;
+  boost::signals2::scoped_connection paste_signal;
+
+  void SetUp() override {
+    ShellTest::SetUp();
+    static const bool registered = [] {
+      Corvale::RegisterXML();
+      return true;
+    }();
+    (void)registered;
+    app->make_document = [this] {
+      project = std::make_shared<Corvale::Document>();
+      return project;
+    };
+    paste_signal = SignalManager::Instance().ConnectToPasteItem([this] { ++pastes; });
+    QGuiApplication::clipboard()->clear();
+  }
+};
+
+TEST_F(ClipboardTest, CopyThenPasteAddsNumberedCopiesAndOffersNameAndPrivateData) {
+  auto& ui = Start();
+  ui.AppNewActionExecute();
+  auto force = std::make_shared<ForceAction>("Pad 1", "");
+  project->AddItem(force, nullptr);
+  EXPECT_FALSE(ClipboardHandler::Instance().CanPaste());
+  ClipboardHandler::Instance().CopyItem(force);
+  EXPECT_TRUE(ClipboardHandler::Instance().CanPaste());
+  const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+  ASSERT_TRUE(mime);
+  EXPECT_EQ(mime->text(), "Pad 1");
+  const QByteArray block = mime->data(ClipboardHandler::format);
+  std::string form;
+  Carrier()->WriteMemory(form);  // an empty carrier's form is shorter than one holding the item
+  ASSERT_GT(block.size(), static_cast<qsizetype>(form.size()));
+  EXPECT_EQ(block.back(), ' ');
+  EXPECT_EQ(block.toStdString(), ClipboardHandler::StreamToSharedMemory(force));
+
+  ClipboardHandler::Instance().PasteItem();
+  ClipboardHandler::Instance().PasteItem();
+  EXPECT_EQ(Names(*project), (std::vector<std::string>{"Pad 1", "Pad 1 [1]", "Pad 1 [2]"}));
+  EXPECT_TRUE(std::dynamic_pointer_cast<ForceAction>(project->FindItem("Pad 1 [2]")));
+  EXPECT_EQ(pastes, 2);
+}
+
+TEST_F(ClipboardTest, CutRemovesTheItemAndPasteBringsItBack) {
+  auto& ui = Start();
+  ui.AppNewActionExecute();
+  auto force = std::make_shared<ForceAction>("F", "");
+  project->AddItem(force, nullptr);
+  ClipboardHandler::Instance().CutItem(force);
+  EXPECT_TRUE(Names(*project).empty());
+  ClipboardHandler::Instance().PasteItem();
+  EXPECT_EQ(Names(*project), std::vector<std::string>{"F"});
+}
+
+TEST_F(ClipboardTest, PasteWithoutPrivateDataOrWithoutAProjectChangesNothing) {
+  auto& ui = Start();
+  QGuiApplication::clipboard()->setText("just text");
+  EXPECT_FALSE(ClipboardHandler::Instance().CanPaste());
+  try {
+    ClipboardHandler::Instance().PasteItem();
+    FAIL() << "no error";
+  } catch (const MemoryLockError& e) {
+    EXPECT_STREQ(e.what(), "ClipboardHandler::PasteItem");
+  }
+  ClipboardHandler::Instance().CopyItem(std::make_shared<ForceAction>("F", ""));
+  ClipboardHandler::Instance().PasteItem();  // no project open
+  EXPECT_EQ(pastes, 0);
+  (void)ui;
+}
+
+TEST_F(ClipboardTest, AMalformedPayloadIsOneErrorMessageAndTheProjectIsUnchanged) {
+  auto& ui = Start();
+  ui.AppNewActionExecute();
+  project->AddItem(std::make_shared<ForceAction>("F", ""), nullptr);
+  for (const QByteArray& payload : {QByteArray("<not a project"), QByteArray(""), QByteArray("garbage\x01 ")}) {
+    auto mime = new QMimeData;
+    mime->setData(ClipboardHandler::format, payload);
+    QGuiApplication::clipboard()->setMimeData(mime);
+    messages.clear();
+    ui.ShowDockPanel(DockPanelId::project_manager);
+    ui.Updater().UpdateActions();
+    ASSERT_TRUE(ui.Action("ClipboardPasteAction")->isEnabled());
+    ui.Action("ClipboardPasteAction")->trigger();
+    EXPECT_EQ(Names(*project), std::vector<std::string>{"F"}) << payload.toStdString();
+    EXPECT_EQ(CountSeverity(Message::error), 1) << payload.toStdString();
+    EXPECT_EQ(pastes, 0);
+  }
+}
+
+TEST_F(ClipboardTest, EditCommandsNeedTheProjectTreeOnShow) {
+  auto& ui = Start();
+  ui.AppNewActionExecute();
+  auto force = std::make_shared<ForceAction>("F", "");
+  project->AddItem(force, nullptr);
+  SignalManager::Instance().ItemCreated(force);
+  auto* tree = ui.ProjectManager();
+  for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+    tree->setCurrentItem(*it);
+    if (tree->SelectedItem() == force) break;
+  }
+  ASSERT_EQ(tree->SelectedItem(), force);
+  ui.ShowDockPanel(DockPanelId::project_manager);
+  ui.Updater().UpdateActions();
+  EXPECT_TRUE(ui.Action("ClipboardCopyAction")->isEnabled());
+  ui.HideDockPanel(DockPanelId::project_manager);
+  ui.Updater().UpdateActions();
+  for (const char* name : {"ClipboardCutAction", "ClipboardCopyAction", "ClipboardPasteAction", "DuplicateAction",
+                           "DeleteAction"}) {
+    EXPECT_FALSE(ui.Action(name)->isEnabled()) << name;
+  }
+  ui.Action("ClipboardCopyAction")->trigger();
+  EXPECT_FALSE(ClipboardHandler::Instance().CanPaste());
+  ui.ShowDockPanel(DockPanelId::project_manager);
+  ui.Updater().UpdateActions();
+  ui.Action("ClipboardCopyAction")->trigger();
+  EXPECT_TRUE(ClipboardHandler::Instance().CanPaste());
+  ui.Updater().UpdateActions();
+  ui.Action("ClipboardPasteAction")->trigger();
+  EXPECT_EQ(Names(*project), (std::vector<std::string>{"F", "F [1]"}));
+}
+
+}  // namespace shell_test

@@ -1,0 +1,95 @@
+#include "ShellFixture.h"
+
+#include <panes/TMfBrowser.h>
+#include <panes/TMfGraphPaper.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <iostream>
+
+namespace shell_test {
+
+namespace {
+// Collects what is written to the standard log while it lives.
+struct LogCapture {
+  std::ostringstream text;
+  std::streambuf* previous = std::clog.rdbuf(text.rdbuf());
+  ~LogCapture() { std::clog.rdbuf(previous); }
+};
+}  // namespace
+
+TEST(ForwardedCommands, AnAddressIsAUrlWhenItHoldsAKnownSchemeAnywhere) {
+  const std::pair<const char*, bool> cases[] = {
+      {"http://example.org", true}, {"see file:///tmp/a.html", true}, {"ftp://host/x", true},
+      {"example.org", false},       {"", false},                      {"https://example.org", true},
+  };
+  for (const auto& [text, url] : cases) EXPECT_EQ(TMfApplicationUI::IsURL(text), url) << text;
+}
+
+TEST_F(ShellTest, TheAddressBoxGoesToSchemelessAddressesOverHttpAndToUrlsUnchanged) {
+  auto& ui = Start();
+  const auto page = folder / "page one.html";
+  std::ofstream(page) << "<html><body>one</body></html>";
+  const std::string url = QUrl::fromLocalFile(QString::fromStdString(page.string())).toString().toStdString();
+  ui.ArrangeDesktop(1);
+  {
+    LogCapture log;
+    ui.AddressBox()->setEditText(QString::fromStdString(url));
+    QTest::keyClick(ui.AddressBox()->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(log.text.str(), "");
+  }
+  EXPECT_EQ(ui.Browser()->CurrentLocation(), url);
+  EXPECT_EQ(ui.CurrentDesktop(), 6u);  // the browser was hidden
+  {
+    LogCapture log;
+    ui.AddressBox()->setEditText("example.org");
+    ui.GoToAddressActionExecute();
+    EXPECT_EQ(log.text.str(), "TMfApplicationUI::GoToAddressActionExecute - URL changed to: http://example.org\n");
+  }
+  {
+    LogCapture log;
+    ui.AddressBox()->setEditText("");
+    ui.Action("BrowserReloadAction")->trigger();
+    EXPECT_EQ(log.text.str(), "");
+  }
+  EXPECT_EQ(ui.Browser()->CurrentLocation(), url);  // nowhere else
+}
+
+TEST_F(ShellTest, GraphCommandsSetTheirKindAndCheckIt) {
+  auto& ui = Start();
+  ui.Action("GraphMxVsDepthAction")->trigger();
+  EXPECT_EQ(ui.GraphPaper()->graph_kind, 6);
+  ui.Action("GraphSxyVsDepthAction")->trigger();
+  EXPECT_EQ(ui.GraphPaper()->graph_kind, 12);
+  ui.Updater().UpdateActions();
+  EXPECT_TRUE(ui.Action("GraphSxyVsDepthAction")->isChecked());
+  EXPECT_FALSE(ui.Action("GraphMxVsDepthAction")->isChecked());
+}
+
+TEST_F(ShellTest, AManualThatCannotBeOpenedIsReportedOnceAndItsCommandStaysOff) {
+  auto& ui = Start();
+  ui.Updater().UpdateActions();
+  ASSERT_TRUE(ui.Action("UserManualAction")->isEnabled());
+  ui.Action("UserManualAction")->trigger();  // the fake application has no manual file
+  ui.Updater().UpdateActions();
+  EXPECT_EQ(CountSeverity(Message::error), 1);
+  EXPECT_FALSE(ui.Action("UserManualAction")->isEnabled());
+  EXPECT_TRUE(ui.Action("ReferenceManualAction")->isEnabled());
+}
+
+TEST_F(ShellTest, CommandsOfOtherProductsAreHiddenAndFlipsNeedAProject) {
+  auto& ui = Start();
+  ui.Updater().UpdateActions();
+  for (const char* name : {"Rotate90ClockwiseAction", "Rotate180Action", "PileGroupWizardAction"}) {
+    EXPECT_FALSE(ui.Action(name)->isVisible()) << name;
+    EXPECT_FALSE(ui.Action(name)->isEnabled()) << name;
+  }
+  EXPECT_FALSE(ui.Action("FlipCrossSectionAction")->isEnabled());
+  ui.AppNewActionExecute();
+  ui.Updater().UpdateActions();
+  EXPECT_TRUE(ui.Action("FlipCrossSectionAction")->isEnabled());
+}
+
+}  // namespace shell_test

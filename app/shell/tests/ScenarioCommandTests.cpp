@@ -1,0 +1,214 @@
+#include "ShellFixture.h"
+
+#include <panes/TMfProjectManager.h>
+
+#include <corvale/Document.h>
+#include <corvale/Stage.h>
+
+#include <scenarios/Calculation.h>
+
+#include <QTreeWidgetItemIterator>
+
+namespace shell_test {
+
+namespace {
+
+// A calculation that succeeds or throws when it runs.
+class TrialCalculation : public Calculation {
+ public:
+  TrialCalculation(const std::string& name, std::weak_ptr<ConstructionStage> stage, bool fails = false)
+      : Calculation(name, false, std::move(stage), {}, false, ""), fails_(fails) {}
+  TrialCalculation(const TrialCalculation&) = default;
+  std::string Description() const override { return "Trying " + Name(); }
+  void Execute() override {
+    if (fails_) throw Error("the trial of " + Name() + " broke");
+  }
+  std::string Type() const override { return "Trial"; }
+  std::string Category() const override { return "Trials"; }
+  BitmapResource TypeImage(bool) const override { return {}; }
+  BitmapResource CategoryImage(bool) const override { return {}; }
+  Item* Clone() const override { return new TrialCalculation(*this); }
+  void Copy(const Item&) override {}
+
+ private:
+  bool fails_;
+};
+
+class ScenarioCommandTest : public ShellTest {
+ protected:
+  std::shared_ptr<Corvale::Stage> s1 = std::make_shared<Corvale::Stage>("Excavation", false, "");
+  std::shared_ptr<Corvale::Stage> s2 = std::make_shared<Corvale::Stage>("Loading", false, "");
+  std::shared_ptr<Corvale::Stage> s3 = std::make_shared<Corvale::Stage>("Service", false, "");
+  std::shared_ptr<Corvale::Document> document;
+  std::vector<std::string> selected;
+  boost::signals2::scoped_connection selection;
+
+  TMfApplicationUI& Open() {
+    app->make_document = [this] {
+      document = std::make_shared<Corvale::Document>();
+      return document;
+    };
+    auto& ui = Start();
+    ui.AppNewActionExecute();
+    document->AddItem(s1);
+    document->AddItem(s2);
+    document->AddItem(s3);
+    document->SelectFirstScenario();
+    selection = SignalManager::Instance().ConnectToItemSelected(
+        [this](ItemSignalPtr item) { selected.push_back(item ? item->Name() : "<none>"); });
+    return ui;
+  }
+
+  std::shared_ptr<TrialCalculation> Add(const std::string& name, const std::shared_ptr<Corvale::Stage>& stage,
+                                        bool fails = false) {
+    auto calculation = std::make_shared<TrialCalculation>(name, stage, fails);
+    document->AddItem(calculation);
+    SignalManager::Instance().ItemCreated(calculation);
+    return calculation;
+  }
+
+  // Selects the item's node in the project tree.
+  void Pick(TMfApplicationUI& ui, const std::shared_ptr<Item>& item) {
+    auto* tree = ui.ProjectManager();
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+      tree->setCurrentItem(*it);
+      if (tree->SelectedItem() == item) return;
+    }
+    FAIL() << "no node for " << item->Name();
+  }
+
+  void Update(TMfApplicationUI& ui) { ui.Updater().UpdateActions(); }
+  bool Enabled(TMfApplicationUI& ui, const char* name) { return ui.Action(name)->isEnabled(); }
+  QString Caption(TMfApplicationUI& ui, const char* name) { return ui.Action(name)->text(); }
+};
+
+}  // namespace
+
+TEST_F(ScenarioCommandTest, NavigationFollowsTheEndsOfTheScenarioList) {
+  auto& ui = Open();
+  struct Case {
+    const char* step;
+    std::string current;
+    bool first, previous, next, last;
+  };
+  const Case cases[] = {
+      {nullptr, "Excavation", false, false, true, true},
+      {"NextScenarioAction", "Loading", true, true, true, true},
+      {"LastScenarioAction", "Service", true, true, false, false},
+      {"PreviousScenarioAction", "Loading", true, true, true, true},
+      {"FirstScenarioAction", "Excavation", false, false, true, true},
+  };
+  for (const auto& c : cases) {
+    if (c.step) ui.Action(c.step)->trigger();
+    Update(ui);
+    ASSERT_TRUE(document->CurrentScenario());
+    EXPECT_EQ(document->CurrentScenario()->Name(), c.current) << (c.step ? c.step : "start");
+    EXPECT_EQ(Enabled(ui, "FirstScenarioAction"), c.first) << c.current;
+    EXPECT_EQ(Enabled(ui, "PreviousScenarioAction"), c.previous) << c.current;
+    EXPECT_EQ(Enabled(ui, "NextScenarioAction"), c.next) << c.current;
+    EXPECT_EQ(Enabled(ui, "LastScenarioAction"), c.last) << c.current;
+    EXPECT_TRUE(Enabled(ui, "CurrentScenarioAction"));
+  }
+  selected.clear();
+  ui.Action("CurrentScenarioAction")->trigger();
+  EXPECT_EQ(selected, std::vector<std::string>{"Excavation"});
+}
+
+TEST_F(ScenarioCommandTest, WithoutAScenarioDocumentEverythingIsOffAndDoesNothing) {
+  auto& ui = Start();
+  ui.AppNewActionExecute();  // a plain document
+  Update(ui);
+  for (const char* name : {"FirstScenarioAction", "PreviousScenarioAction", "CurrentScenarioAction",
+                           "NextScenarioAction", "LastScenarioAction", "ScheduleScenarioAction",
+                           "RunScenarioAction", "ValidateAllAction", "RunAllAction", "RunCalculationAction"}) {
+    EXPECT_FALSE(Enabled(ui, name)) << name;
+    ui.Action(name)->trigger();
+  }
+  EXPECT_EQ(ui.CurrentDesktop(), 2u);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ScenarioCommandTest, CalculationCaptionsNameTheSelectionAndAreOffWithoutOne) {
+  auto& ui = Open();
+  auto trial = Add("Trial A", s1);
+  Update(ui);
+  EXPECT_EQ(Caption(ui, "ScheduleCalculationAction"), "&Schedule ");
+  EXPECT_EQ(Caption(ui, "RerunCalculationAction"), "R&erun ");
+  for (const char* name : {"ScheduleCalculationAction", "ValidateCalculationAction", "RunCalculationAction",
+                           "RerunCalculationAction"}) {
+    EXPECT_FALSE(Enabled(ui, name)) << name;
+  }
+  Pick(ui, trial);
+  Update(ui);
+  EXPECT_EQ(Caption(ui, "ScheduleCalculationAction"), "&Schedule Trial A");
+  EXPECT_EQ(Caption(ui, "RunCalculationAction"), "&Run Trial A");
+  EXPECT_TRUE(Enabled(ui, "RunCalculationAction"));
+  // A stage is no calculation.
+  Pick(ui, s2);
+  Update(ui);
+  EXPECT_FALSE(Enabled(ui, "RunCalculationAction"));
+}
+
+TEST_F(ScenarioCommandTest, ScenarioCaptionsNameTheCurrentScenarioAndNeedSomethingToBuild) {
+  auto& ui = Open();
+  Update(ui);
+  EXPECT_EQ(Caption(ui, "RunScenarioAction"), "R&un Excavation");
+  EXPECT_EQ(Caption(ui, "RerunScenarioAction"), "Rerun Excavation");
+  EXPECT_FALSE(Enabled(ui, "RunScenarioAction"));  // nothing to build yet
+  Add("Trial A", s1);
+  Update(ui);
+  EXPECT_TRUE(Enabled(ui, "RunScenarioAction"));
+  EXPECT_TRUE(Enabled(ui, "ScheduleAllAction"));
+  ui.Action("NextScenarioAction")->trigger();
+  Update(ui);
+  EXPECT_EQ(Caption(ui, "ValidateScenarioAction"), "V&alidate Loading");
+  EXPECT_FALSE(Enabled(ui, "RunScenarioAction"));
+}
+
+TEST_F(ScenarioCommandTest, RunningSelectsTheFirstFinishedCalculationAndShowsTheResults) {
+  auto& ui = Open();
+  auto broken = Add("Broken", s1, true);
+  auto a = Add("Trial A", s1);
+  auto b = Add("Trial B", s2);
+  selected.clear();
+  ui.Action("RerunAllAction")->trigger();
+  EXPECT_EQ(broken->State(), Command::failed);
+  EXPECT_EQ(a->State(), Command::done);
+  EXPECT_EQ(b->State(), Command::done);
+  ASSERT_FALSE(selected.empty());
+  EXPECT_EQ(selected.back(), "Trial A");
+  EXPECT_EQ(ui.CurrentDesktop(), 4u);
+}
+
+TEST_F(ScenarioCommandTest, RunningWithNothingFinishedLeavesTheSelectionButShowsTheResults) {
+  auto& ui = Open();
+  auto broken = Add("Broken", s1, true);
+  ui.ArrangeDesktop(1);
+  selected.clear();
+  ui.Action("RerunScenarioAction")->trigger();
+  EXPECT_EQ(broken->State(), Command::failed);
+  EXPECT_TRUE(selected.empty());
+  EXPECT_EQ(ui.CurrentDesktop(), 4u);
+}
+
+TEST_F(ScenarioCommandTest, CalculationCommandsActOnTheSelectedCalculation) {
+  auto& ui = Open();
+  auto a = Add("Trial A", s1);
+  Pick(ui, a);
+  std::vector<std::string> changed;
+  auto changes = SignalManager::Instance().ConnectToItemChanged(
+      [&](ItemSignalPtr item) { changed.push_back(item->Name()); });
+  ui.Action("ScheduleCalculationAction")->trigger();
+  EXPECT_EQ(a->State(), Command::scheduled);
+  EXPECT_EQ(changed, std::vector<std::string>{"Trial A"});
+  ui.HideDockPanel(DockPanelId::message_board);
+  ui.Action("ValidateCalculationAction")->trigger();
+  EXPECT_TRUE(ui.Layout().Visible(DockPanelId::message_board));
+  ui.ArrangeDesktop(1);
+  ui.Action("RunCalculationAction")->trigger();
+  EXPECT_EQ(a->State(), Command::done);
+  EXPECT_EQ(ui.CurrentDesktop(), 4u);
+  changes.disconnect();
+}
+
+}  // namespace shell_test
