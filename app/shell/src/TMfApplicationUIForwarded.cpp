@@ -3,6 +3,7 @@
 
 #include <panes/TMfBrowser.h>
 #include <panes/TMfGraphPaper.h>
+#include <panes/TMfStockyard.h>
 
 #include <corvale/CorvaleDLL.h>
 
@@ -105,6 +106,20 @@ void TMfApplicationUI::WireForwardedCommands() {
     });
     OnUpdate(name, [broken](QAction& a) { a.setEnabled(!*broken); });
     (void)action;
+  }
+
+  // Insert commands open the stockyard on the matching group.
+  for (const char* name : {"InsertProjectInformationAction", "InsertMaterialAction", "InsertSectionAction",
+                           "InsertGeotechnicalConstituentAction", "InsertStructuralElementAction",
+                           "InsertGeometricalObjectAction", "InsertActionAction", "InsertDesignStandardAction",
+                           "InsertAlgorithmAction", "InsertScenarioAction", "InsertCalculationAction"}) {
+    QAction* action = Action(name);
+    OnExecute(name, [this, action] {
+      ShowDockPanel(DockPanelId::stockyard);
+      stockyard_->OpenPanelActionExecute(action);
+      current_desktop_ = custom;
+    });
+    OnUpdate(name, [this](QAction& a) { a.setEnabled(app_->GetDocument() != nullptr); });
   }
 
   // Transforms that this product does not offer, and wizards of other products.

@@ -79,6 +79,21 @@ TEST_F(ShellTest, AManualThatCannotBeOpenedIsReportedOnceAndItsCommandStaysOff) 
   EXPECT_TRUE(ui.Action("ReferenceManualAction")->isEnabled());
 }
 
+TEST_F(ShellTest, InsertCommandsNeedAProjectAndShowTheStockyardOnACustomDesktop) {
+  auto& ui = Start();
+  ui.Updater().UpdateActions();
+  EXPECT_FALSE(ui.Action("InsertMaterialAction")->isEnabled());
+  ui.AppNewActionExecute();
+  ui.ArrangeDesktop(1);
+  ui.HideDockPanel(DockPanelId::stockyard);
+  ui.Updater().UpdateActions();
+  ASSERT_TRUE(ui.Action("InsertMaterialAction")->isEnabled());
+  ui.Action("InsertMaterialAction")->trigger();
+  EXPECT_TRUE(ui.Layout().Visible(DockPanelId::stockyard));
+  EXPECT_EQ(ui.CurrentDesktop(), 7u);
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(ShellTest, CommandsOfOtherProductsAreHiddenAndFlipsNeedAProject) {
   auto& ui = Start();
   ui.Updater().UpdateActions();
