@@ -31,4 +31,14 @@ void TMfBrowser::Navigate(const std::string& address) {
 
 std::string TMfBrowser::CurrentLocation() const { return source().toString().toStdString(); }
 
+void TMfBrowser::XMLReportActionExecute(QObject*) {
+  const auto app = application_.lock();
+  if (!app) return;
+  if (app->GetDocument()) {
+    Navigate(app->GenerateXMLReport().string());
+  } else {
+    Navigate(app->FindReportFile("ReportNotAvailable.html").string());
+  }
+}
+
 }  // namespace Morrowfell

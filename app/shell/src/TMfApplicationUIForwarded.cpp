@@ -73,6 +73,15 @@ void TMfApplicationUI::WireForwardedCommands() {
     connect(edit, &QLineEdit::returnPressed, this, [this] { Command([this] { GoToAddressActionExecute(); }); });
   }
 
+  for (const char* name : {"ShowXMLProjectAction", "ShowXMLOutputAction"}) {
+    QAction* action = Action(name);
+    OnExecute(name, [this, action] {
+      ArrangeDesktop(news);
+      browser_->XMLReportActionExecute(action);
+    });
+    OnUpdate(name, [this](QAction& a) { a.setEnabled(app_->GetDocument() != nullptr); });
+  }
+
   // Graphs: each command shows its kind of graph and is checked while that kind is shown.
   const std::pair<const char*, int> graphs[] = {
       {"GraphLoadDisplacementAction", 0}, {"GraphChinPlotAction", 1},  {"GraphFxVsDepthAction", 3},

@@ -57,6 +57,21 @@ TEST_F(ShellTest, TheAddressBoxGoesToSchemelessAddressesOverHttpAndToUrlsUnchang
   EXPECT_EQ(ui.Browser()->CurrentLocation(), url);  // nowhere else
 }
 
+TEST_F(ShellTest, TheXmlViewsShowTheProjectAsXmlOnTheNewsDesktop) {
+  auto& ui = Start();
+  ui.Updater().UpdateActions();
+  EXPECT_FALSE(ui.Action("ShowXMLProjectAction")->isEnabled());
+  ui.AppNewActionExecute();
+  app->xml_report = folder / "project.xml";
+  std::ofstream(app->xml_report) << "<project/>";
+  ui.Updater().UpdateActions();
+  ASSERT_TRUE(ui.Action("ShowXMLOutputAction")->isEnabled());
+  ui.Action("ShowXMLOutputAction")->trigger();
+  EXPECT_EQ(ui.CurrentDesktop(), 6u);
+  EXPECT_EQ(ui.Browser()->CurrentLocation(),
+            QUrl::fromLocalFile(QString::fromStdString(app->xml_report.string())).toString().toStdString());
+}
+
 TEST_F(ShellTest, GraphCommandsSetTheirKindAndCheckIt) {
   auto& ui = Start();
   ui.Action("GraphMxVsDepthAction")->trigger();

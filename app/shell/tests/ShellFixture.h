@@ -76,7 +76,8 @@ class FakeApplication : public BaseApplication {
   std::string ReferenceManual() const override { return {}; }
   std::string ReportTitle() const override { return {}; }
   std::string StyleSheet() const override { return {}; }
-  std::filesystem::path GenerateXMLReport() const override { return {}; }
+  std::filesystem::path xml_report;  // what GenerateXMLReport gives
+  std::filesystem::path GenerateXMLReport() const override { return xml_report; }
   // Another kind of document for New, when a test sets one.
   std::function<std::shared_ptr<BaseDocument>()> make_document;
   std::shared_ptr<BaseDocument> CreateDocument() const override {

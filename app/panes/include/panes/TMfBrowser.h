@@ -27,6 +27,8 @@ class TMfBrowser : public QTextBrowser {
   void GoBack() { backward(); }
   void GoForward() { forward(); }
   void StopLoading() {}
+  // Shows the open project written as XML by the application; a notice page when no project is open.
+  void XMLReportActionExecute(QObject* sender);
 
  private:
   std::weak_ptr<const BaseApplication> application_;
