@@ -1,6 +1,8 @@
 // The browser, graph and help commands of the ribbon, passed on to their panes.
 #include <shell/TMfApplicationUI.h>
 
+#include <shell/DesktopUrl.h>
+
 #include <panes/TMfBrowser.h>
 #include <panes/TMfGraphPaper.h>
 #include <panes/TMfStockyard.h>
@@ -56,6 +58,7 @@ void TMfApplicationUI::GoToAddressActionExecute() {
 }
 
 void TMfApplicationUI::WireForwardedCommands() {
+  InstallDesktopOpener(*app_);
   auto browse = [this](const char* name, std::function<void()> step) {
     OnExecute(name, [this, step] {
       ShowBrowser();

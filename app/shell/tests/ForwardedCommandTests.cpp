@@ -1,5 +1,7 @@
 #include "ShellFixture.h"
 
+#include <shell/DesktopUrl.h>
+
 #include <panes/TMfBrowser.h>
 #include <panes/TMfGraphPaper.h>
 
@@ -120,6 +122,34 @@ TEST_F(ShellTest, CommandsOfOtherProductsAreHiddenAndFlipsNeedAProject) {
   ui.AppNewActionExecute();
   ui.Updater().UpdateActions();
   EXPECT_TRUE(ui.Action("FlipCrossSectionAction")->isEnabled());
+}
+
+}  // namespace shell_test
+
+namespace shell_test {
+
+TEST_F(ShellTest, ManualsAndHelpReachTheDesktopAsOneParsedUrl) {
+  std::vector<QUrl> opened;
+  SetDesktopOpener([&](const QUrl& url) {
+    opened.push_back(url);
+    return true;
+  });
+  auto& ui = Start();
+  const auto help = app->HelpPath() / "index.html";
+  std::filesystem::create_directories(help.parent_path());
+  std::ofstream(help) << "<html/>";
+  ui.Action("HelpContentsAction")->trigger();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].toLocalFile().toStdString(), help.string());
+
+  OpenOnDesktop("file:///tmp/a%20b%3B%22%20-y%20c.pdf");
+  OpenOnDesktop("https://example.org/news?x=1");
+  ASSERT_EQ(opened.size(), 3u);
+  EXPECT_EQ(opened[1].toLocalFile(), "/tmp/a b;\" -y c.pdf");
+  EXPECT_EQ(opened[2], QUrl("https://example.org/news?x=1"));
+  EXPECT_THROW(OpenOnDesktop("no scheme here"), Error);
+  SetDesktopOpener({});
+  EXPECT_TRUE(messages.empty());
 }
 
 }  // namespace shell_test
