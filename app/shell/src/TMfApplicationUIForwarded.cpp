@@ -13,6 +13,7 @@
 #include <platform/Platform.h>
 
 #include <QLineEdit>
+#include <QToolButton>
 
 #include <iostream>
 
@@ -59,6 +60,7 @@ void TMfApplicationUI::GoToAddressActionExecute() {
 
 void TMfApplicationUI::WireForwardedCommands() {
   InstallDesktopOpener(*app_);
+  connect(ribbon_->HelpButton(), &QToolButton::clicked, this, [this] { Command([this] { app_->OpenHelpContents(); }); });
   auto browse = [this](const char* name, std::function<void()> step) {
     OnExecute(name, [this, step] {
       ShowBrowser();

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 
 #include <iostream>
 
@@ -139,8 +140,11 @@ TEST_F(ShellTest, ManualsAndHelpReachTheDesktopAsOneParsedUrl) {
   std::filesystem::create_directories(help.parent_path());
   std::ofstream(help) << "<html/>";
   ui.Action("HelpContentsAction")->trigger();
-  ASSERT_EQ(opened.size(), 1u);
+  ui.Ribbon()->HelpButton()->click();
+  ASSERT_EQ(opened.size(), 2u);
   EXPECT_EQ(opened[0].toLocalFile().toStdString(), help.string());
+  EXPECT_EQ(opened[1], opened[0]);
+  opened.pop_back();
 
   OpenOnDesktop("file:///tmp/a%20b%3B%22%20-y%20c.pdf");
   OpenOnDesktop("https://example.org/news?x=1");

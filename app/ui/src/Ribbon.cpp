@@ -208,6 +208,12 @@ RibbonBar::RibbonBar(QWidget* parent) : QWidget(parent) {
   quick_access_->setIconSize(QSize(16, 16));
   top->addWidget(quick_access_);
   top->addStretch(1);
+  help_button_ = new QToolButton(this);
+  help_button_->setObjectName("RibbonHelpButton");
+  help_button_->setText("?");
+  help_button_->setToolTip("Help");
+  help_button_->setAutoRaise(true);
+  top->addWidget(help_button_);
   layout->addLayout(top);
   tabs_widget_ = new QTabWidget(this);
   tabs_widget_->setDocumentMode(true);

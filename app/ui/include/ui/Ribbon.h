@@ -94,6 +94,8 @@ class RibbonBar : public QWidget {
   RibbonTab* ActiveTab() const;
 
   QToolButton* ApplicationButton() const { return app_button_; }
+  // The help button at the right of the ribbon's top row.
+  QToolButton* HelpButton() const { return help_button_; }
   ApplicationMenu* Menu() const { return menu_; }
   QToolBar* QuickAccess() const { return quick_access_; }
   // The ribbon's colour scheme ("Office2007Blue", ...).
@@ -103,6 +105,7 @@ class RibbonBar : public QWidget {
  private:
   QTabWidget* tabs_widget_;
   QToolButton* app_button_;
+  QToolButton* help_button_;
   ApplicationMenu* menu_;
   QToolBar* quick_access_;
   std::vector<RibbonTab*> tabs_;
