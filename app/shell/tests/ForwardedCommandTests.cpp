@@ -135,8 +135,11 @@ TEST_F(ShellTest, ManualsAndHelpReachTheDesktopAsOneParsedUrl) {
     opened.push_back(url);
     return true;
   });
+  // The help pages of a data folder of the test's own.
+  BaseApplication::SetDataFolder(folder / "data");
   auto& ui = Start();
   const auto help = app->HelpPath() / "index.html";
+  ASSERT_EQ(help, folder / "data" / "help" / "index.html");
   std::filesystem::create_directories(help.parent_path());
   std::ofstream(help) << "<html/>";
   ui.Action("HelpContentsAction")->trigger();
@@ -153,6 +156,7 @@ TEST_F(ShellTest, ManualsAndHelpReachTheDesktopAsOneParsedUrl) {
   EXPECT_EQ(opened[2], QUrl("https://example.org/news?x=1"));
   EXPECT_THROW(OpenOnDesktop("no scheme here"), Error);
   SetDesktopOpener({});
+  BaseApplication::SetDataFolder({});
   EXPECT_TRUE(messages.empty());
 }
 
