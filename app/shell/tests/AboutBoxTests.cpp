@@ -8,7 +8,7 @@ namespace shell_test {
 
 namespace {
 struct Seen {
-  QString title, name, version, release, special, copyright, comments, sponsor;
+  QString title, name, version, release, note, copyright, comments, sponsor;
   bool logo = false, sponsor_logo = false;
 };
 }  // namespace
@@ -30,7 +30,7 @@ TEST_F(ShellTest, AboutShowsTheVersionBlockAndTheProductsCredits) {
   EXPECT_EQ(seen.name, "Corvale 1");
   EXPECT_TRUE(seen.version.startsWith("Version 1.0.0.")) << seen.version.toStdString();
   EXPECT_EQ(seen.release, "Update 0");  // the patch number of 1.0.0
-  EXPECT_TRUE(seen.special == "Beta" || seen.special.isEmpty()) << seen.special.toStdString();
+  EXPECT_TRUE(seen.note == "Beta" || seen.note.isEmpty()) << seen.note.toStdString();
   EXPECT_EQ(seen.copyright, "Copyright (C) Morrowfell. All rights reserved.");
   EXPECT_EQ(seen.comments, "Pad, strip and circular footings checked against limit states");
   EXPECT_EQ(seen.sponsor, "With thanks to the engineers who tried Corvale and told us what to mend.");

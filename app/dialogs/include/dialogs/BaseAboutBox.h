@@ -1,5 +1,5 @@
 #pragma once
-// The about box: the program's name, version, update and build numbers, special-build note,
+// The about box: the program's name, version, update and build numbers, pre-release note,
 // copyright, trademarks and comments from the program's version block, with a program logo, a
 // sponsor logo and a sponsor text that the product's own about box supplies. Ctrl-clicking the
 // program logo lists the build tools instead of the sponsor.
