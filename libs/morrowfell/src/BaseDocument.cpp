@@ -31,8 +31,6 @@ BaseDocument::~BaseDocument() = default;
 void BaseDocument::Swap(BaseDocument& other) {
   std::swap(emits_signals, other.emits_signals);
   items_.swap(other.items_);
-  index_.valid = false;
-  other.index_.valid = false;
   std::swap(path_, other.path_);
   std::swap(modified_, other.modified_);
   std::swap(print_flags_, other.print_flags_);
@@ -67,31 +65,10 @@ void BaseDocument::WriteMemory(std::string& /*data*/) const { throw Error(Morrow
 
 void BaseDocument::Refresh() {}
 
-void BaseDocument::EnsureIndex() const {
-  if (index_.valid && index_.generation == NameInterface::RenameGeneration() && index_.size == items_.size()) return;
-  index_.by_name.clear();
-  index_.members.clear();
-  index_.by_name.reserve(items_.size());
-  index_.members.reserve(items_.size());
-  for (const auto& item : items_) {
-    if (!item) continue;
-    index_.members.insert(item.get());
-    index_.by_name.emplace(item->Name(), item);  // the first of equal names stays
-  }
-  index_.generation = NameInterface::RenameGeneration();
-  index_.size = items_.size();
-  index_.valid = true;
-}
-
 void BaseDocument::AddItem(std::shared_ptr<Item> item, Message* message) {
   std::shared_ptr<Message> owned(message);
   if (!item) throw InternalError("BaseDocument::AddItem");
-  EnsureIndex();
-  if (index_.members.insert(item.get()).second) {
-    index_.by_name.emplace(item->Name(), item);
-    items_.push_back(std::move(item));
-    index_.size = items_.size();
-  }
+  if (std::find(items_.begin(), items_.end(), item) == items_.end()) items_.push_back(std::move(item));
   modified_ = true;
   if (owned) SignalManager::Instance().Broadcast(owned, true);
 }
@@ -104,16 +81,16 @@ void BaseDocument::RemoveItem(std::shared_ptr<Item> item, std::shared_ptr<BaseAp
   const auto found = std::find(items_.begin(), items_.end(), item);
   if (!item || found == items_.end()) return;
   items_.erase(found);
-  index_.valid = false;
   modified_ = true;
   if (owned) SignalManager::Instance().Broadcast(owned, true);
   if (emits_signals) SignalManager::Instance().ItemDestroyed(item);
 }
 
 std::shared_ptr<Item> BaseDocument::FindItem(const std::string& name) const {
-  EnsureIndex();
-  const auto found = index_.by_name.find(name);
-  return found == index_.by_name.end() ? nullptr : found->second;
+  for (const auto& item : items_) {
+    if (item && item->Name() == name) return item;
+  }
+  return nullptr;
 }
 
 bool BaseDocument::IsNameUsed(const std::string& name) const { return FindItem(name) != nullptr; }
@@ -155,14 +132,12 @@ std::shared_ptr<Item> BaseDocument::Duplicate(const std::shared_ptr<Item>& origi
 }
 
 void BaseDocument::SortItemsByName() {
-  index_.valid = false;  // the first of equal names may change
   std::stable_sort(items_.begin(), items_.end(), [](const auto& a, const auto& b) {
     return (a ? a->Name() : std::string()) < (b ? b->Name() : std::string());
   });
 }
 
 void BaseDocument::SortItemsByType() {
-  index_.valid = false;
   std::stable_sort(items_.begin(), items_.end(), [](const auto& a, const auto& b) {
     return (a ? a->Type() : std::string()) < (b ? b->Type() : std::string());
   });

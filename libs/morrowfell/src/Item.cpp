@@ -6,7 +6,6 @@
 #include <platform/Error.h>
 
 #include <algorithm>
-#include <atomic>
 
 namespace Morrowfell {
 
@@ -16,16 +15,7 @@ void NameInterface::UniqueRename(const std::string& name, const std::vector<std:
     throw Error(MorrowfellDLL::Instance().LoadString(1509)).Replace("<Name/>", name);
   }
   name_ = name;
-  NoteRename();
 }
-
-namespace {
-std::atomic<std::uint64_t> rename_generation{0};
-}  // namespace
-
-std::uint64_t NameInterface::RenameGeneration() noexcept { return rename_generation.load(std::memory_order_relaxed); }
-
-void NameInterface::NoteRename() noexcept { rename_generation.fetch_add(1, std::memory_order_relaxed); }
 
 CursorResource DragDropInterface::DroppingCursor() const { return CursorResource(1500, MorrowfellDLL::Instance()); }
 CursorResource DragDropInterface::CopyingCursor() const { return CursorResource(1501, MorrowfellDLL::Instance()); }
@@ -59,7 +49,6 @@ void Item::SignalItemChanged() const {
 void Item::Swap(Item& other) {
   std::swap(name_, other.name_);
   std::swap(notes_, other.notes_);
-  NoteRename();
 }
 
 }  // namespace Morrowfell

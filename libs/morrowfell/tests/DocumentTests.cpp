@@ -7,9 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
-
 #include <string>
 #include <vector>
 
@@ -109,65 +106,6 @@ TEST(BaseDocument, AddRemoveFindAndCarriersWithoutSignals) {
   carrier.Create(std::make_shared<Plain>("", "Pad"));
   carrier.RemoveItem(carrier.Items().front());
   EXPECT_EQ(log.events.size(), 1u);
-}
-
-// The look-up by name is indexed; the index must follow every way a name or the list can change.
-TEST(BaseDocument, FindFollowsRenamesSwapsSortsAndDirectListChanges) {
-  NamesDocument document;
-  auto first = std::make_shared<Plain>("Same");
-  auto second = std::make_shared<Plain>("Same");
-  auto other = std::make_shared<Plain>("Other");
-  document.AddItem(first);
-  document.AddItem(second);
-  document.AddItem(other);
-  EXPECT_EQ(document.FindItem("Same"), first);  // the first of equal names
-
-  first->Rename("Renamed");
-  EXPECT_EQ(document.FindItem("Same"), second);
-  EXPECT_EQ(document.FindItem("Renamed"), first);
-
-  other->UniqueRename("Fresh", document.OtherNames(other.get()));
-  EXPECT_EQ(document.FindItem("Other"), nullptr);
-  EXPECT_EQ(document.FindItem("Fresh"), other);
-
-  Plain copy("Copied");
-  other->Copy(copy);  // assignment by swap changes the name too
-  EXPECT_EQ(document.FindItem("Copied"), other);
-  EXPECT_EQ(document.FindItem("Fresh"), nullptr);
-
-  second->Rename("Renamed");
-  document.SortItemsByName();  // same names: the list order decides which is first
-  EXPECT_EQ(document.FindItem("Renamed"), first);
-  std::reverse(document.Items().begin(), document.Items().end());
-  EXPECT_EQ(document.FindItem("Renamed"), second);
-
-  auto added = std::make_shared<Plain>("Direct");
-  document.Items().push_back(added);  // readers add in bulk through the list
-  EXPECT_EQ(document.FindItem("Direct"), added);
-  document.AddItem(added);  // already held: not added twice
-  EXPECT_EQ(document.Items().size(), 4u);
-
-  document.RemoveItem(added);
-  EXPECT_EQ(document.FindItem("Direct"), nullptr);
-
-  NamesDocument swapped;
-  swapped.Swap(document);
-  EXPECT_EQ(document.FindItem("Copied"), nullptr);
-  EXPECT_EQ(swapped.FindItem("Copied"), other);
-}
-
-TEST(BaseDocument, AddingAndFindingManyItemsStaysLinear) {
-  // 50,000 items: a look-up that scanned the list would take billions of comparisons here.
-  NamesDocument document;
-  const int count = 50000;
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < count; ++i) {
-    document.AddItem(std::make_shared<Plain>("Item " + std::to_string(i)));
-    ASSERT_TRUE(document.IsNameUsed("Item " + std::to_string(i / 2)));
-  }
-  for (int i = 0; i < count; i += 7) ASSERT_EQ(document.FindItem("Item " + std::to_string(i))->Name(), "Item " + std::to_string(i));
-  EXPECT_EQ(document.UnusedName("Item"), "Item 50000");
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST(BaseDocument, SortsAreStableAndByteWise) {

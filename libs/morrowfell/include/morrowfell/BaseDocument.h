@@ -10,9 +10,6 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
-#include <cstdint>
-#include <unordered_set>
-#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -43,12 +40,7 @@ class BaseDocument : public std::enable_shared_from_this<BaseDocument> {
   // Every member but the self-reference.
   void Swap(BaseDocument& other);
 
-  // The writable list (callers sort it in place or add many items at once); the name index is rebuilt
-  // on the next look-up.
-  ItemList& Items() {
-    index_.valid = false;
-    return items_;
-  }
+  ItemList& Items() { return items_; }
   const ItemList& Items() const { return items_; }
 
   virtual ~BaseDocument();
@@ -115,19 +107,7 @@ class BaseDocument : public std::enable_shared_from_this<BaseDocument> {
   void SaveAs(const std::filesystem::path& path) const;
 
  private:
-  // Names to the first item bearing them, and the items held, so look-ups and additions stay fast in large
-  // projects. Valid while no name changed anywhere and the list was only changed through this class.
-  struct NameIndex {
-    bool valid = false;
-    std::uint64_t generation = 0;
-    std::size_t size = 0;
-    std::unordered_map<std::string, std::shared_ptr<Item>> by_name;
-    std::unordered_set<const Item*> members;
-  };
-  void EnsureIndex() const;
-
   ItemList items_;
-  mutable NameIndex index_;
   mutable std::filesystem::path path_;
   mutable bool modified_ = false;
   std::array<bool, no_of_print_flags> print_flags_;

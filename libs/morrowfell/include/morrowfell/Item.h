@@ -6,7 +6,6 @@
 
 #include <platform/Resource.h>
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -20,27 +19,16 @@ class NameInterface {
 
   std::string Name() const { return name_; }
   // Any text, also an empty one.
-  void Rename(const std::string& name) {
-    name_ = name;
-    NoteRename();
-  }
+  void Rename(const std::string& name) { name_ = name; }
   // Refuses an empty name and a name found in others (exact, case-sensitive) with an Error meant
   // for the user; otherwise renames. Nothing is trimmed.
   void UniqueRename(const std::string& name, const std::vector<std::string>& others);
-
-  // Changes whenever any item's name may have changed, so documents can keep an index by name.
-  static std::uint64_t RenameGeneration() noexcept;
 
  protected:
   NameInterface() = default;
   explicit NameInterface(std::string name) : name_(std::move(name)) {}
   NameInterface(const NameInterface&) = default;
-  NameInterface& operator=(const NameInterface& other) {
-    name_ = other.name_;
-    NoteRename();
-    return *this;
-  }
-  static void NoteRename() noexcept;
+  NameInterface& operator=(const NameInterface&) = default;
 
   std::string name_;
 };
