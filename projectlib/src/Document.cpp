@@ -9,7 +9,9 @@
 #include <morrowfell/MorrowfellDLL.h>
 #include <morrowfell/SignalManager.h>
 #include <platform/Error.h>
+#include <tavml/Errors.h>
 #include <tavml/ObjectModel.h>
+#include <tavml/TavMLDLL.h>
 #include <tavml/Writer.h>
 
 #include <algorithm>
@@ -74,7 +76,15 @@ void Document::ReadFile(const std::filesystem::path& path) {
 void Document::WriteFile(const std::filesystem::path& path) const {
   if (path.empty() || UpperCase(LastExtension(path)) != UpperCase(ProjectExtension())) throw NoPathError();
   XML::ObjectModel model;
-  WriteProjectXML(model, *this);
+  try {
+    WriteProjectXML(model, *this);
+  } catch (const std::exception& error) {
+    // The file is not touched; the person must still learn which file was not saved and why.
+    throw XML::SaveError(Error(TavMLDLL::Instance().LoadString(11008))
+                             .Replace("<Path/>", path.string())
+                             .Replace("<Error/>", error.what())
+                             .what());
+  }
   XML::Writer(model).SaveDocument(path);
 }
 

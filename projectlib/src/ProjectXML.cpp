@@ -35,12 +35,4 @@ std::string LastExtension(const std::filesystem::path& path) {
   return dot == std::string::npos ? std::string() : name.substr(dot);
 }
 
-std::string ReplaceEvery(std::string text, const std::string& tag, const std::string& value) {
-  if (tag.empty()) return text;
-  for (auto at = text.find(tag); at != std::string::npos; at = text.find(tag, at + value.size())) {
-    text.replace(at, tag.size(), value);
-  }
-  return text;
-}
-
 }  // namespace Morrowfell::Corvale

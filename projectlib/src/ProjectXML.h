@@ -1,4 +1,6 @@
 #pragma once
+
+#include <platform/Platform.h>
 // The one road between a project document and its XML form, shared by the document's file and
 // memory operations and by the application's opening and reporting.
 
@@ -25,7 +27,5 @@ void WriteProjectXML(XML::ObjectModel& model, const Document& document);
 // The extension of the path's last component: from its last "." on, dot included; "" without one.
 std::string LastExtension(const std::filesystem::path& path);
 
-// Every occurrence of the tag replaced by the value.
-std::string ReplaceEvery(std::string text, const std::string& tag, const std::string& value);
 
 }  // namespace Morrowfell::Corvale

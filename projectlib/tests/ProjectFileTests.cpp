@@ -508,7 +508,13 @@ TEST_F(WholeProject, ASaveThatFailsLeavesThePreviousFileAsItWas) {
     using Sand::Sand;
   };
   document->AddItem(std::make_shared<Unwritable>("odd", ""));
-  EXPECT_THROW(document->WriteFile(path), Error);
+  try {
+    document->WriteFile(path);
+    ADD_FAILURE() << "saved an item that no writer knows";
+  } catch (const Error& error) {
+    // The message names the file as well as the reason.
+    EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
+  }
   EXPECT_EQ(FileText(path), before);
 
   // A folder that cannot be written: the error names the file.
