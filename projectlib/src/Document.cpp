@@ -80,7 +80,7 @@ void Document::WriteFile(const std::filesystem::path& path) const {
     WriteProjectXML(model, *this);
   } catch (const std::exception& error) {
     // The file is not touched; the person must still learn which file was not saved and why.
-    throw XML::SaveError(Error(TavMLDLL::Instance().LoadString(11008))
+    throw XML::SaveError(Error(XML::TavMLDLL::Instance().LoadString(11008))
                              .Replace("<Path/>", path.string())
                              .Replace("<Error/>", error.what())
                              .what());
