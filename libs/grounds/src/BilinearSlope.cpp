@@ -11,7 +11,7 @@ namespace Morrowfell {
 
 using namespace GroundsText;
 
-// The upper part 1.5 m high at 1 in 3.
+// The upper slope: 1.5 m high at 1 in 3.
 BilinearSlope::BilinearSlope(const std::string& name, const std::string& notes)
     : Slope(name, notes), upper_height_(1.5), upper_(Angle::FromRadians(std::atan(1.0 / 3.0)))
 {
