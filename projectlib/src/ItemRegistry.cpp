@@ -6,6 +6,7 @@
 #include "ProjectXML.h"
 
 #include <corvale/Stage.h>
+#include <corvale/Validation.h>
 
 #include <actions/ActionsDLL.h>
 #include <actions/CombinationOfActions.h>
@@ -148,7 +149,8 @@ void Application::RegisterItems() {
   add(new ConstructionSequence(name, ""));
 
   name = ScenariosDLL::Instance().LoadString(9501);
-  // The calculations a user can create join here, each built with no stage and no design standard.
+  // The calculation a user creates, built with no stage and no design standard.
+  add(new Validation(name, std::weak_ptr<ConstructionStage>(), std::weak_ptr<DesignStandard>(), ""));
 
   name = MaterialsDLL::Instance().LoadString(3001);
   add(new Gravel(name, ""));

@@ -427,8 +427,16 @@ class WholeProject : public ProjectFile {
     stage->InsertElement(pad);
     stage->InsertElement(force);
     stage->InsertElement(water);
-    auto validation = std::make_shared<Validation>("Validation 1", stage, standard, "notes of a check");
-    document->AddItem(validation);
+    // The registry offers the validation: link the one made from it.
+    auto validation = First<Validation>(*document);
+    if (!validation) {
+      ADD_FAILURE() << "the registry offers no validation";
+      return document;
+    }
+    validation->Rename("Validation 1");
+    validation->SetNotes("notes of a check");
+    validation->SetStage(stage);
+    validation->SetStandard(standard);
     document->SetSiteDatum(Metres(-3.25));
     return document;
   }

@@ -95,6 +95,7 @@ TEST_F(Registry, EveryPrototypeInItsCategoryAndOrder) {
       {"Morrowfell::ENV1997", ds},
       {"Morrowfell::Corvale::Stage", sc + common},
       {"Morrowfell::ConstructionSequence", sc},
+      {"Morrowfell::Corvale::Validation", "Calculations"},
       {"Morrowfell::Gravel", ma},
       {"Morrowfell::Sand", ma + common},
       {"Morrowfell::Silt", ma},
