@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <typeinfo>
 
 using namespace Morrowfell;
 using namespace StandardsTest;
@@ -174,4 +176,50 @@ TEST(ReportedStandards, BS8002DesignCase) {
   EXPECT_EQ(s.DesignCase(), 2u);
   BS8002 copy(s);
   EXPECT_EQ(copy.DesignCase(), 2u);
+}
+
+// The reported documents share their copying and visiting: each must keep its own class and table.
+TEST(ReportedStandards, CopiesAndVisitsKeepTheirOwnDocument) {
+  const CP2 cp("Old code", "");
+  std::unique_ptr<Item> clone(cp.Clone());
+  EXPECT_EQ(typeid(*clone), typeid(CP2));
+  const auto& cloned = dynamic_cast<const DesignStandard&>(*clone);
+  EXPECT_EQ(cloned.Name(), "Old code");
+  EXPECT_EQ(cloned.Type(), "CP 2");
+  EXPECT_DOUBLE_EQ(cloned.FactorOnSlidingResistance(Situation()).SIValue(), 1.5);
+
+  APIRP2A api("Offshore", "");
+  EXPECT_THROW(api.Copy(cp), std::bad_cast);
+  EXPECT_EQ(api.Name(), "Offshore");
+  EXPECT_EQ(api.Type(), "API RP 2A");
+  EXPECT_DOUBLE_EQ(api.FactorOnSlidingResistance(Situation()).SIValue(), 2.0);
+  APIRP2A other("Other", "");
+  other = api;
+  EXPECT_EQ(other.Name(), "Offshore");
+
+  BS8002 bs("BS", "");
+  bs.SetDesignCase(3);
+  BS8002 assigned("A", "");
+  assigned = bs;
+  BS8002 viaItem("V", "");
+  viaItem.Copy(bs);
+  for (const BS8002* s : {&assigned, &viaItem}) {
+    EXPECT_EQ(s->Name(), "BS");
+    EXPECT_EQ(s->DesignCase(), 3u);
+    EXPECT_DOUBLE_EQ(s->FactorOnShearing(Situation()).SIValue(), 1.2);
+  }
+
+  struct Recorder : Visitor<const CP2, int>, Visitor<Geoguide1, int>, Visitor<const DesignStandard, int> {
+    std::string last;
+    int Visit(const CP2&) override { last = "const CP2"; return 1; }
+    int Visit(Geoguide1&) override { last = "Geoguide1"; return 1; }
+    int Visit(const DesignStandard&) override { last = "const DesignStandard"; return 1; }
+  } r;
+  EXPECT_EQ(cp.Accept(r), 1);
+  EXPECT_EQ(r.last, "const CP2");
+  Geoguide1 guide("G", "");
+  EXPECT_EQ(guide.Accept(r), 1);
+  EXPECT_EQ(r.last, "Geoguide1");
+  EXPECT_EQ(static_cast<const APIRP2A&>(api).Accept(r), 1);
+  EXPECT_EQ(r.last, "const DesignStandard");
 }

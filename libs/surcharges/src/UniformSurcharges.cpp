@@ -11,8 +11,8 @@ namespace R = SurchargeRange;
 namespace {
 constexpr double highway_kPa[HighwaySurcharge::no_of_loadings] = {10.0, 12.0, 20.0, 10.0};
 constexpr double railway_kPa[RailwaySurcharge::no_of_loadings] = {50.0, 30.0};
-constexpr int highway_first_name = 6540;
-constexpr int railway_first_name = 6544;
+constexpr TrafficLoadings highway_loadings{HighwaySurcharge::no_of_loadings, highway_kPa, 6540, 6502, 6502};
+constexpr TrafficLoadings railway_loadings{RailwaySurcharge::no_of_loadings, railway_kPa, 6544, 6503, 6503};
 constexpr int loading_caption = 6537;
 constexpr int storeys_caption = 6536;
 constexpr int unknown_loading_text = 6552;
@@ -84,129 +84,70 @@ int CustomUniformSurcharge::Accept(BaseVisitor& visitor) const {
   return DispatchAccept<const CustomUniformSurcharge, const UniformSurcharge, const Surcharge, const DirectAction, const Action, const SpaceItem>(visitor, *this);
 }
 
-// ---- highway
+// ---- traffic
+
+TrafficSurcharge::TrafficSurcharge(const std::string& name, const std::string& notes,
+                                   const TrafficLoadings& loadings)
+    : UniformSurcharge(name, notes), loadings_(&loadings), loading_(0) {}
+
+TrafficSurcharge::TrafficSurcharge(const std::string& name, int loadingType, const Length& p1, const Length& p2,
+                                   const Length& p3, const Variability& v, const std::string& notes,
+                                   const TrafficLoadings& loadings)
+    : UniformSurcharge(name, p1, p2, p3, v, notes), loadings_(&loadings), loading_(0) {
+  R::TestOption(*this, R::Own(loading_caption), loadingType, 0, loadings_->count - 1);
+  loading_ = static_cast<unsigned>(loadingType);
+}
+
+TrafficSurcharge::TrafficSurcharge(const TrafficSurcharge& other) = default;
+
+TrafficSurcharge::~TrafficSurcharge() = default;
+
+void TrafficSurcharge::Swap(TrafficSurcharge& other) {
+  UniformSurcharge::Swap(other);
+  std::swap(loadings_, other.loadings_);
+  std::swap(loading_, other.loading_);
+}
+
+bool TrafficSurcharge::IsValidLoadingType(unsigned loadingType) const { return loadingType < loadings_->count; }
+
+void TrafficSurcharge::SetLoadingType(unsigned loadingType) {
+  R::TestOption(*this, R::Own(loading_caption), loadingType, 0, loadings_->count - 1);
+  loading_ = loadingType;
+}
+
+std::string TrafficSurcharge::LoadingName() const {
+  return SurchargesDLL::Instance().LoadString(loadings_->firstName + static_cast<int>(loading_));
+}
+
+void TrafficSurcharge::SetLoadingByName(const std::string& name) {
+  loading_ = LoadingByName(loadings_->firstName, loadings_->count, name, Name());
+}
+
+UniformSurcharge::Stress TrafficSurcharge::Magnitude() const { return kPa(loadings_->kPa[loading_]); }
+
+std::string TrafficSurcharge::Type() const { return SurchargesDLL::Instance().LoadString(loadings_->typeText); }
+
+BitmapResource TrafficSurcharge::TypeImage(bool large) const {
+  return BitmapResource(loadings_->typePicture, SurchargesDLL::Instance(), large);
+}
 
 HighwaySurcharge::HighwaySurcharge(const std::string& name, const std::string& notes)
-    : UniformSurcharge(name, notes), loading_(0) {}
+    : TrafficSurchargeOf(name, notes, highway_loadings) {}
 
 HighwaySurcharge::HighwaySurcharge(const std::string& name, int loadingType, const Length& p1, const Length& p2,
                                    const Length& p3, const Variability& v, const std::string& notes)
-    : UniformSurcharge(name, p1, p2, p3, v, notes), loading_(0) {
-  R::TestOption(*this, R::Own(loading_caption), loadingType, 0, no_of_loadings - 1);
-  loading_ = static_cast<unsigned>(loadingType);
-}
+    : TrafficSurchargeOf(name, loadingType, p1, p2, p3, v, notes, highway_loadings) {}
 
-bool HighwaySurcharge::IsValidLoadingType(unsigned loadingType) const { return loadingType < no_of_loadings; }
-
-void HighwaySurcharge::SetLoadingType(unsigned loadingType) {
-  R::TestOption(*this, R::Own(loading_caption), loadingType, 0, no_of_loadings - 1);
-  loading_ = loadingType;
-}
-
-std::string HighwaySurcharge::LoadingName() const {
-  return SurchargesDLL::Instance().LoadString(highway_first_name + static_cast<int>(loading_));
-}
-
-void HighwaySurcharge::SetLoadingByName(const std::string& name) {
-  loading_ = LoadingByName(highway_first_name, no_of_loadings, name, Name());
-}
-
-UniformSurcharge::Stress HighwaySurcharge::Magnitude() const { return kPa(highway_kPa[loading_]); }
-
-HighwaySurcharge::HighwaySurcharge(const HighwaySurcharge& other) = default;
-
-HighwaySurcharge& HighwaySurcharge::operator=(const HighwaySurcharge& other) {
-  HighwaySurcharge copy(other);
-  Swap(copy);
-  return *this;
-}
-
-HighwaySurcharge::~HighwaySurcharge() = default;
-
-void HighwaySurcharge::Swap(HighwaySurcharge& other) {
-  UniformSurcharge::Swap(other);
-  std::swap(loading_, other.loading_);
-}
-
-std::string HighwaySurcharge::Type() const { return SurchargesDLL::Instance().LoadString(6502); }
-
-BitmapResource HighwaySurcharge::TypeImage(bool large) const {
-  return BitmapResource(6502, SurchargesDLL::Instance(), large);
-}
-
-HighwaySurcharge* HighwaySurcharge::Clone() const { return new HighwaySurcharge(*this); }
-
-void HighwaySurcharge::Copy(const Item& other) { *this = dynamic_cast<const HighwaySurcharge&>(other); }
-
-int HighwaySurcharge::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<HighwaySurcharge, UniformSurcharge, Surcharge, DirectAction, Action, SpaceItem>(visitor, *this);
-}
-
-int HighwaySurcharge::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const HighwaySurcharge, const UniformSurcharge, const Surcharge, const DirectAction, const Action, const SpaceItem>(visitor, *this);
-}
-
-// ---- railway
+HighwaySurcharge* HighwaySurcharge::Clone() const { return CloneByCopy(); }
 
 RailwaySurcharge::RailwaySurcharge(const std::string& name, const std::string& notes)
-    : UniformSurcharge(name, notes), loading_(0) {}
+    : TrafficSurchargeOf(name, notes, railway_loadings) {}
 
 RailwaySurcharge::RailwaySurcharge(const std::string& name, int loadingType, const Length& p1, const Length& p2,
                                    const Length& p3, const Variability& v, const std::string& notes)
-    : UniformSurcharge(name, p1, p2, p3, v, notes), loading_(0) {
-  R::TestOption(*this, R::Own(loading_caption), loadingType, 0, no_of_loadings - 1);
-  loading_ = static_cast<unsigned>(loadingType);
-}
+    : TrafficSurchargeOf(name, loadingType, p1, p2, p3, v, notes, railway_loadings) {}
 
-bool RailwaySurcharge::IsValidLoadingType(unsigned loadingType) const { return loadingType < no_of_loadings; }
-
-void RailwaySurcharge::SetLoadingType(unsigned loadingType) {
-  R::TestOption(*this, R::Own(loading_caption), loadingType, 0, no_of_loadings - 1);
-  loading_ = loadingType;
-}
-
-std::string RailwaySurcharge::LoadingName() const {
-  return SurchargesDLL::Instance().LoadString(railway_first_name + static_cast<int>(loading_));
-}
-
-void RailwaySurcharge::SetLoadingByName(const std::string& name) {
-  loading_ = LoadingByName(railway_first_name, no_of_loadings, name, Name());
-}
-
-UniformSurcharge::Stress RailwaySurcharge::Magnitude() const { return kPa(railway_kPa[loading_]); }
-
-RailwaySurcharge::RailwaySurcharge(const RailwaySurcharge& other) = default;
-
-RailwaySurcharge& RailwaySurcharge::operator=(const RailwaySurcharge& other) {
-  RailwaySurcharge copy(other);
-  Swap(copy);
-  return *this;
-}
-
-RailwaySurcharge::~RailwaySurcharge() = default;
-
-void RailwaySurcharge::Swap(RailwaySurcharge& other) {
-  UniformSurcharge::Swap(other);
-  std::swap(loading_, other.loading_);
-}
-
-std::string RailwaySurcharge::Type() const { return SurchargesDLL::Instance().LoadString(6503); }
-
-BitmapResource RailwaySurcharge::TypeImage(bool large) const {
-  return BitmapResource(6503, SurchargesDLL::Instance(), large);
-}
-
-RailwaySurcharge* RailwaySurcharge::Clone() const { return new RailwaySurcharge(*this); }
-
-void RailwaySurcharge::Copy(const Item& other) { *this = dynamic_cast<const RailwaySurcharge&>(other); }
-
-int RailwaySurcharge::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<RailwaySurcharge, UniformSurcharge, Surcharge, DirectAction, Action, SpaceItem>(visitor, *this);
-}
-
-int RailwaySurcharge::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const RailwaySurcharge, const UniformSurcharge, const Surcharge, const DirectAction, const Action, const SpaceItem>(visitor, *this);
-}
+RailwaySurcharge* RailwaySurcharge::Clone() const { return CloneByCopy(); }
 
 // ---- footpath
 

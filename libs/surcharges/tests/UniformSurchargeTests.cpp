@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <typeinfo>
 
 using namespace Morrowfell;
 
@@ -126,4 +128,38 @@ TEST(UniformSurcharges, ConstructorsRefuseInvalidValues) {
   EXPECT_THROW(BuildingSurcharge("b", 5, zero, zero, zero, variable, ""), Surcharge::OutOfRangeError);
   EXPECT_NO_THROW(HighwaySurcharge("h", 3, zero, zero, zero, variable, ""));
   EXPECT_NO_THROW(BuildingSurcharge("b", 4, zero, zero, zero, variable, ""));
+}
+
+// Road and rail traffic share their loading logic and copying: each keeps its own list of loadings.
+TEST(UniformSurcharges, TrafficCopiesKeepTheirOwnLoadings) {
+  RailwaySurcharge rail("Rail", 1, zero, zero, zero, variable, "");
+  std::unique_ptr<Item> clone(rail.Clone());
+  ASSERT_EQ(typeid(*clone), typeid(RailwaySurcharge));
+  const auto& cloned = dynamic_cast<const RailwaySurcharge&>(*clone);
+  EXPECT_EQ(cloned.LoadingName(), "RL loading");
+  EXPECT_DOUBLE_EQ(cloned.Magnitude().SIValue(), 30e3);
+
+  HighwaySurcharge road("Road", 2, zero, zero, zero, variable, "");
+  EXPECT_THROW(road.Copy(rail), std::bad_cast);
+  EXPECT_EQ(road.Name(), "Road");
+  EXPECT_EQ(road.Type(), "Highway Surcharge");
+  EXPECT_DOUBLE_EQ(road.Magnitude().SIValue(), 20e3);
+  EXPECT_FALSE(road.IsValidLoadingType(4));
+
+  RailwaySurcharge assigned("A", "");
+  assigned = rail;
+  EXPECT_EQ(assigned.Name(), "Rail");
+  EXPECT_EQ(assigned.LoadingType(), 1u);
+  EXPECT_EQ(RefusalOf([&] { assigned.SetLoadingByName("HA loading"); }),
+            "'HA loading' is not a type of loading of 'Rail'");
+
+  struct Recorder : Visitor<const HighwaySurcharge, int>, Visitor<RailwaySurcharge, int> {
+    std::string last;
+    int Visit(const HighwaySurcharge&) override { last = "const Highway"; return 1; }
+    int Visit(RailwaySurcharge&) override { last = "Railway"; return 1; }
+  } r;
+  EXPECT_EQ(static_cast<const HighwaySurcharge&>(road).Accept(r), 1);
+  EXPECT_EQ(r.last, "const Highway");
+  EXPECT_EQ(rail.Accept(r), 1);
+  EXPECT_EQ(r.last, "Railway");
 }
