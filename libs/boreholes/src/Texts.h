@@ -2,7 +2,7 @@
 // Text and picture numbers of the boreholes library, and the building of range refusals.
 
 #include <boreholes/BoreholesDLL.h>
-#include <platform/Platform.h>
+#include <platform/ModuleText.h>
 #include <platform/Range.h>
 
 #include <string>
@@ -56,9 +56,9 @@ namespace Morrowfell {
 // The range text with <Property/> replaced by the row caption; the error fills the other tags.
 inline std::string BoreholesRangeText(int textId, const std::string& property)
 {
-    return ReplaceEvery(BoreholesDLL::Instance().LoadString(textId), "<Property/>", property);
+    return ModulePropertyText<BoreholesDLL>(textId, property);
 }
 
-inline std::string BoreholesString(int id) { return BoreholesDLL::Instance().LoadString(id); }
+inline std::string BoreholesString(int id) { return ModuleText<BoreholesDLL>(id); }
 
 } // namespace Morrowfell

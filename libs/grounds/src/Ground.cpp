@@ -3,7 +3,7 @@
 #include "Texts.h"
 
 #include <morrowfell/Units.h>
-#include <platform/Platform.h>
+#include <platform/ModuleText.h>
 
 namespace Morrowfell {
 
@@ -53,7 +53,7 @@ void Ground::Refuse(const std::string& caption, const V& value, const std::pair<
                     bool lowerExclusive) const
 {
     const std::string text =
-        ReplaceEvery(Load(lowerExclusive ? range_exclusive : range_inclusive), "<Property/>", caption);
+        ModulePropertyText<GroundsDLL>(lowerExclusive ? range_exclusive : range_inclusive, caption);
     throw OutOfRangeError(text, Name(), Shown(value, limits.second), limits.first, limits.second);
 }
 

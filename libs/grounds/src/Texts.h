@@ -3,6 +3,7 @@
 
 #include <grounds/GroundsDLL.h>
 #include <morrowfell/Angle.h>
+#include <platform/ModuleText.h>
 #include <platform/Range.h>
 
 #include <string>
@@ -42,6 +43,6 @@ enum Picture {
     copying_cursor = 7001,
 };
 
-inline std::string Load(int id) { return GroundsDLL::Instance().LoadString(id); }
+inline std::string Load(int id) { return ModuleText<GroundsDLL>(id); }
 
 } // namespace Morrowfell::GroundsText

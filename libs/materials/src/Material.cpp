@@ -2,7 +2,7 @@
 
 #include "Texts.h"
 
-#include <platform/Platform.h>
+#include <platform/ModuleText.h>
 
 namespace Morrowfell {
 
@@ -10,7 +10,7 @@ using namespace MaterialsText;
 
 std::string MaterialsText::RangeText(const std::string& caption, bool lowerExclusive)
 {
-    return ReplaceEvery(Load(lowerExclusive ? range_exclusive : range_inclusive), "<Property/>", caption);
+    return ModulePropertyText<MaterialsDLL>(lowerExclusive ? range_exclusive : range_inclusive, caption);
 }
 
 Material::Material(const std::string& name, const std::string& notes) : Item(name, notes) {}

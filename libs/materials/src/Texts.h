@@ -2,6 +2,7 @@
 // Text and picture numbers of the materials library, and the range refusal shared by its setters.
 
 #include <materials/MaterialsDLL.h>
+#include <platform/ModuleText.h>
 #include <platform/Range.h>
 
 #include <string>
@@ -46,7 +47,7 @@ enum Picture {
 // Engineering captions of the stiffness and strength rows.
 enum EngineeringText { strength_caption = 2564, youngs_modulus_caption = 2634, poissons_ratio_caption = 2637 };
 
-inline std::string Load(int id) { return MaterialsDLL::Instance().LoadString(id); }
+inline std::string Load(int id) { return ModuleText<MaterialsDLL>(id); }
 
 // The range text with every <Property/> replaced by the caption.
 std::string RangeText(const std::string& caption, bool lowerExclusive);

@@ -2,6 +2,7 @@
 // Text and picture numbers of the water-table library.
 
 #include <pelmuir/PelmuirDLL.h>
+#include <platform/ModuleText.h>
 #include <platform/Range.h>
 
 #include <string>
@@ -39,7 +40,7 @@ enum Picture {
     copying_cursor = 8501,
 };
 
-inline std::string Load(int id) { return PelmuirDLL::Instance().LoadString(id); }
+inline std::string Load(int id) { return ModuleText<PelmuirDLL>(id); }
 
 // The range text with every <Property/> replaced by the caption.
 std::string RangeText(int captionText);

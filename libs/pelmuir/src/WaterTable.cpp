@@ -3,7 +3,7 @@
 #include "Texts.h"
 
 #include <morrowfell/Units.h>
-#include <platform/Platform.h>
+#include <platform/ModuleText.h>
 
 namespace Morrowfell {
 
@@ -11,7 +11,7 @@ using namespace PelmuirText;
 
 std::string PelmuirText::RangeText(int captionText)
 {
-    return ReplaceEvery(Load(range_inclusive), "<Property/>", Load(captionText));
+    return ModulePropertyText<PelmuirDLL>(range_inclusive, Load(captionText));
 }
 
 WaterTable::WaterTable(const std::string& name, const std::string& notes) : SpaceItem(name, notes), rho_(1000.0) {}

@@ -3,6 +3,8 @@
 
 #include <scenarios/ScenariosDLL.h>
 
+#include <platform/ModuleText.h>
+
 #include <string>
 
 namespace Morrowfell::ScenariosText {
@@ -41,6 +43,6 @@ enum : int {
 
 namespace Morrowfell {
 
-inline std::string ScenariosString(int id) { return ScenariosDLL::Instance().LoadString(id); }
+inline std::string ScenariosString(int id) { return ModuleText<ScenariosDLL>(id); }
 
 } // namespace Morrowfell

@@ -72,8 +72,8 @@ std::vector<std::string> Soil::Texts(int first, int last)
 template <class V>
 void Soil::Refuse(int captionText, const V& value, const Limits<V>& limits, bool lowerExclusive) const
 {
-    const std::string text =
-        ReplaceEvery(Load(lowerExclusive ? range_exclusive : range_inclusive), "<Property/>", Caption(captionText));
+    const std::string text = ModulePropertyText<SoilsDLL>(lowerExclusive ? range_exclusive : range_inclusive,
+                                                          Caption(captionText));
     throw OutOfRangeError(text, Name(), Shown(value, limits.second), limits.first, limits.second);
 }
 
@@ -89,7 +89,7 @@ namespace {
 template <class V>
 [[noreturn]] void RefuseTypical(const Soil& soil, int captionText, const V& value, const std::pair<V, V>& limits)
 {
-    std::string text = ReplaceEvery(Load(typical_range), "<Property/>", Caption(captionText));
+    std::string text = ModulePropertyText<SoilsDLL>(typical_range, Caption(captionText));
     text = ReplaceEvery(text, "<Type/>", soil.Type());
     throw Soil::TypicalRangeError(text, soil.Name(), Shown(value, limits.second), limits.first, limits.second);
 }

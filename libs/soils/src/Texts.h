@@ -3,6 +3,7 @@
 
 #include <soils/SoilsDLL.h>
 #include <morrowfell/Angle.h>
+#include <platform/ModuleText.h>
 #include <platform/Range.h>
 
 #include <string>
@@ -55,7 +56,7 @@ enum EngineeringText {
 
 enum Picture { soils_bitmap = 5000, dropping_cursor = 5000, copying_cursor = 5001 };
 
-inline std::string Load(int id) { return SoilsDLL::Instance().LoadString(id); }
+inline std::string Load(int id) { return ModuleText<SoilsDLL>(id); }
 
 // A value as a refusal shows it: in the unit of the limits (angles in degrees).
 template <class Q>

@@ -1,7 +1,7 @@
 #include <standards/DesignStandard.h>
 
 #include <standards/StandardsDLL.h>
-#include <platform/Platform.h>
+#include <platform/ModuleText.h>
 #include <platform/Range.h>
 
 namespace Morrowfell {
@@ -16,7 +16,7 @@ constexpr int range_text = 9172;
 }  // namespace
 
 std::string DesignStandard::OutOfRangeError::Text(const std::string& property) {
-  return ReplaceEvery(StandardsDLL::Instance().LoadString(range_text), "<Property/>", property);
+  return ModulePropertyText<StandardsDLL>(range_text, property);
 }
 
 DesignStandard::DesignStandard(const std::string& name, const std::string& notes) : Item(name, notes) {}

@@ -6,6 +6,7 @@
 
 #include <engineering/EngineeringDLL.h>
 #include <morrowfell/QuantityText.h>
+#include <platform/ModuleText.h>
 #include <platform/Range.h>
 
 #include <string>
@@ -15,7 +16,7 @@ namespace Morrowfell::SurchargeRange {
 // Captions of the refused rows.
 inline std::string Magnitude() { return EngineeringDLL::Instance().LoadString(2560); }
 inline std::string Width() { return EngineeringDLL::Instance().LoadString(2555); }
-inline std::string Own(int id) { return SurchargesDLL::Instance().LoadString(id); }
+inline std::string Own(int id) { return ModuleText<SurchargesDLL>(id); }
 
 // Throws the refusal with the three values written in the given unit.
 template <class Q>

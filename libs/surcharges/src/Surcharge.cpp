@@ -1,7 +1,7 @@
 #include <surcharges/Surcharge.h>
 
 #include <surcharges/SurchargesDLL.h>
-#include <platform/Platform.h>
+#include <platform/ModuleText.h>
 
 namespace Morrowfell {
 
@@ -16,8 +16,7 @@ constexpr int open_range_text = 6551;
 }  // namespace
 
 std::string Surcharge::OutOfRangeError::Text(const std::string& property, bool openBelow) {
-  return ReplaceEvery(SurchargesDLL::Instance().LoadString(openBelow ? open_range_text : closed_range_text),
-                      "<Property/>", property);
+  return ModulePropertyText<SurchargesDLL>(openBelow ? open_range_text : closed_range_text, property);
 }
 
 Surcharge::Surcharge(const std::string& name, const std::string& notes) : DirectAction(name, notes) {}
