@@ -3,11 +3,13 @@
 
 #include <corvale/CorvaleDLL.h>
 
+#include <platform/ModuleText.h>
+
 #include <string>
 
 namespace Morrowfell::Corvale::CalcTexts {
 
-inline std::string Text(int id) { return CorvaleDLL::Instance().LoadString(id); }
+inline std::string Text(int id) { return ModuleText<CorvaleDLL>(id); }
 
 // Each placeholder of these texts occurs once; only the first occurrence is filled, so a value that
 // happens to contain the tag is left alone.

@@ -291,6 +291,29 @@ Scalar Horizon::OverdesignFactor() const {
 
 Scalar Horizon::SlendernessRatio() const { return Scalar(1.0); }
 
+Stress Horizon::WithTotalStress(const Stress& netPressure, bool ignoreTotalStress) const {
+  return ignoreTotalStress ? netPressure : netPressure + VerticalTotalStress();
+}
+
+void Horizon::SetBaseResistanceOver(const Area& area, const char* operation) {
+  if (area < Area(0.0)) throw std::invalid_argument(operation);
+  SetCharacteristicBaseResistance(BearingPressure() * area);
+}
+
+Horizon::ResistanceFactors Horizon::ApplyModelFactor(const DesignStandard& standard, PileType pile,
+                                                     const Situation& situation, bool separateFactors,
+                                                     bool drained) {
+  const double model = standard.ResistanceModelFactor().SIValue();
+  SetCharacteristicShaftResistance(CharacteristicShaftResistance() / model);
+  SetCharacteristicBaseResistance(CharacteristicBaseResistance() / model);
+  if (separateFactors) {
+    return {standard.FactorOnShaftResistance(situation, pile, drained, false, std::any()).SIValue(),
+            standard.FactorOnBaseResistance(situation, pile, drained, std::any()).SIValue()};
+  }
+  const double total = standard.FactorOnTotalResistance(situation, pile, drained, std::any(false)).SIValue();
+  return {total, total};
+}
+
 // ---------------------------------------------------------------------------------------------------
 // NullHorizon
 
@@ -363,22 +386,7 @@ DrainedHorizon::DrainedHorizon(const Length& depth, const Length& secondLength,
       uplift_k_(0.0),
       uplift_d_(0.0) {}
 
-DrainedHorizon::DrainedHorizon(const DrainedHorizon& other)
-    : Horizon(other),
-      phi_k_(other.phi_k_),
-      c_k_(other.c_k_),
-      gamma_phi_(other.gamma_phi_),
-      gamma_c_(other.gamma_c_),
-      phi_d_(other.phi_d_),
-      c_d_(other.c_d_),
-      ks_(other.ks_),
-      coefficient_(other.coefficient_),
-      delta_(other.delta_),
-      wall_friction_(other.wall_friction_),
-      nq_(other.nq_),
-      algorithm_(other.algorithm_),
-      uplift_k_(other.uplift_k_),
-      uplift_d_(other.uplift_d_) {}
+DrainedHorizon::DrainedHorizon(const DrainedHorizon& other) = default;
 
 DrainedHorizon& DrainedHorizon::operator=(const DrainedHorizon& other) {
   AssignByCopyAndSwap(other);
@@ -460,30 +468,19 @@ Stress DrainedHorizon::CalcSkinFriction() const {
 Scalar DrainedHorizon::BaseCoefficient() const { return Nq(); }
 
 Stress DrainedHorizon::CalcBearingPressure(bool ignoreTotalStress) const {
-  const Stress pressure(Nq().SIValue() * VerticalEffectiveStress().SIValue());
-  return ignoreTotalStress ? pressure : pressure + VerticalTotalStress();
+  return WithTotalStress(Stress(Nq().SIValue() * VerticalEffectiveStress().SIValue()), ignoreTotalStress);
 }
 
 void DrainedHorizon::CalculateBaseResistance(const Area& area) {
-  if (area < Area(0.0)) throw std::invalid_argument("DrainedHorizon::CalculateBaseResistance");
-  SetCharacteristicBaseResistance(BearingPressure() * area);
+  SetBaseResistanceOver(area, "DrainedHorizon::CalculateBaseResistance");
 }
 
+// The base uplift is taken off before the factor and its design value added after.
 void DrainedHorizon::ApplyResistanceFactors(const DesignStandard& standard, PileType pile, const Situation& situation,
                                             bool separateFactors) {
-  const double model = standard.ResistanceModelFactor().SIValue();
-  SetCharacteristicShaftResistance(CharacteristicShaftResistance() / model);
-  SetCharacteristicBaseResistance(CharacteristicBaseResistance() / model);
-  double shaft = 1.0;
-  double base = 1.0;
-  if (separateFactors) {
-    shaft = standard.FactorOnShaftResistance(situation, pile, true, false, std::any()).SIValue();
-    base = standard.FactorOnBaseResistance(situation, pile, true, std::any()).SIValue();
-  } else {
-    shaft = base = standard.FactorOnTotalResistance(situation, pile, true, std::any(false)).SIValue();
-  }
-  SetDesignShaftResistance(CharacteristicShaftResistance() / shaft);
-  SetDesignBaseResistance((CharacteristicBaseResistance() - uplift_k_) / base + uplift_d_);
+  const ResistanceFactors factors = ApplyModelFactor(standard, pile, situation, separateFactors, true);
+  SetDesignShaftResistance(CharacteristicShaftResistance() / factors.shaft);
+  SetDesignBaseResistance((CharacteristicBaseResistance() - uplift_k_) / factors.base + uplift_d_);
 }
 
 Force DrainedHorizon::CharacteristicEffectiveBaseResistance() const { return CharacteristicBaseResistance() - uplift_k_; }
@@ -506,16 +503,7 @@ UndrainedHorizon::UndrainedHorizon(const Length& depth, const Length& secondLeng
       nc_(not_calculated),
       algorithm_(std::move(algorithm)) {}
 
-UndrainedHorizon::UndrainedHorizon(const UndrainedHorizon& other)
-    : Horizon(other),
-      cu_k_(other.cu_k_),
-      gamma_cu_(other.gamma_cu_),
-      cu_d_(other.cu_d_),
-      alpha_(other.alpha_),
-      adhesion_(other.adhesion_),
-      cut_off_(other.cut_off_),
-      nc_(other.nc_),
-      algorithm_(other.algorithm_) {}
+UndrainedHorizon::UndrainedHorizon(const UndrainedHorizon& other) = default;
 
 UndrainedHorizon& UndrainedHorizon::operator=(const UndrainedHorizon& other) {
   AssignByCopyAndSwap(other);
@@ -575,30 +563,18 @@ Stress UndrainedHorizon::CalcSkinFriction() const {
 Scalar UndrainedHorizon::BaseCoefficient() const { return Nc(); }
 
 Stress UndrainedHorizon::CalcBearingPressure(bool ignoreTotalStress) const {
-  const Stress pressure(Nc().SIValue() * cu_d_.SIValue());
-  return ignoreTotalStress ? pressure : pressure + VerticalTotalStress();
+  return WithTotalStress(Stress(Nc().SIValue() * cu_d_.SIValue()), ignoreTotalStress);
 }
 
 void UndrainedHorizon::CalculateBaseResistance(const Area& area) {
-  if (area < Area(0.0)) throw std::invalid_argument("UndrainedHorizon::CalculateBaseResistance");
-  SetCharacteristicBaseResistance(BearingPressure() * area);
+  SetBaseResistanceOver(area, "UndrainedHorizon::CalculateBaseResistance");
 }
 
 void UndrainedHorizon::ApplyResistanceFactors(const DesignStandard& standard, PileType pile,
                                               const Situation& situation, bool separateFactors) {
-  const double model = standard.ResistanceModelFactor().SIValue();
-  SetCharacteristicShaftResistance(CharacteristicShaftResistance() / model);
-  SetCharacteristicBaseResistance(CharacteristicBaseResistance() / model);
-  double shaft = 1.0;
-  double base = 1.0;
-  if (separateFactors) {
-    shaft = standard.FactorOnShaftResistance(situation, pile, false, false, std::any()).SIValue();
-    base = standard.FactorOnBaseResistance(situation, pile, false, std::any()).SIValue();
-  } else {
-    shaft = base = standard.FactorOnTotalResistance(situation, pile, false, std::any(false)).SIValue();
-  }
-  SetDesignShaftResistance(CharacteristicShaftResistance() / shaft);
-  SetDesignBaseResistance(CharacteristicBaseResistance() / base);
+  const ResistanceFactors factors = ApplyModelFactor(standard, pile, situation, separateFactors, false);
+  SetDesignShaftResistance(CharacteristicShaftResistance() / factors.shaft);
+  SetDesignBaseResistance(CharacteristicBaseResistance() / factors.base);
 }
 
 }  // namespace Morrowfell::Corvale

@@ -142,6 +142,21 @@ class Horizon : public Item {
   Scalar OverdesignFactor() const;
   Scalar SlendernessRatio() const;
 
+ protected:
+  // The net bearing pressure, plus sigma_v unless ignored.
+  Stress WithTotalStress(const Stress& netPressure, bool ignoreTotalStress) const;
+  // Rb,k := qb area; std::invalid_argument naming the operation for a negative area.
+  void SetBaseResistanceOver(const Area& area, const char* operation);
+  // The shaft and base factors of the standard's pile table for the soil: its separate factors, or
+  // its total-resistance factor for both.
+  struct ResistanceFactors {
+    double shaft;
+    double base;
+  };
+  // Divides Rs,k and Rb,k by gamma_R;d and gives the pile factors the design resistances take.
+  ResistanceFactors ApplyModelFactor(const DesignStandard& standard, PileType pile, const Situation& situation,
+                                     bool separateFactors, bool drained);
+
  private:
   Force SelfWeight(bool ignore) const;
 
