@@ -1,0 +1,35 @@
+#pragma once
+// Small helpers shared by the wizards: the dated notes of the items a run makes, the prototype
+// look-up by name, the report of a failed run, the row of wizard buttons and the placing of a form.
+
+#include <morrowfell/BaseApplication.h>
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+#include <memory>
+#include <string>
+
+namespace Morrowfell {
+
+class Item;
+
+// The user-interface text of that number with its first "<Date/>" replaced by the local date and
+// time of the message clock ("2010-Feb-25 14:03:07").
+std::string WizardNotes(int textId);
+
+// The prototype registered under exactly that name; InvalidArgument made with the name otherwise.
+std::shared_ptr<Item> FindWizardPrototype(const BaseApplication::Factory& factory, const std::string& name);
+
+// Broadcasts the text as one error message placed under the newest log entry.
+void BroadcastWizardFailure(const std::string& text);
+
+// The buttons along the foot of a wizard form, in a row: Cancel, Back, Next and Finish.
+QHBoxLayout* WizardButtons(QDialog* form, QPushButton*& cancel, QPushButton*& back, QPushButton*& next,
+                           QPushButton*& finish);
+
+// Places a form that has no parent over the centre of the active window.
+void CentreOnOwner(QDialog& dialog);
+
+}  // namespace Morrowfell

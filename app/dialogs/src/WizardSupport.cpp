@@ -1,0 +1,54 @@
+#include <dialogs/WizardSupport.h>
+
+#include <tavui/TavUIDLL.h>
+
+#include <morrowfell/Item.h>
+#include <morrowfell/Message.h>
+#include <morrowfell/SignalManager.h>
+#include <platform/Error.h>
+
+#include <QApplication>
+
+namespace Morrowfell {
+
+std::string WizardNotes(int textId) {
+  std::string text = TavUIDLL::Instance().LoadString(textId);
+  static const std::string tag = "<Date/>";
+  const auto at = text.find(tag);
+  if (at != std::string::npos) text.replace(at, tag.size(), FormatTimestamp(MessageClockNow()));
+  return text;
+}
+
+std::shared_ptr<Item> FindWizardPrototype(const BaseApplication::Factory& factory, const std::string& name) {
+  const auto found = factory.find(name);
+  if (found == factory.end() || !found->second) throw InvalidArgument(name);
+  return found->second;
+}
+
+void BroadcastWizardFailure(const std::string& text) {
+  SignalManager::Instance().Broadcast(new LeafMessage(text, Message::error), true);
+}
+
+QHBoxLayout* WizardButtons(QDialog* form, QPushButton*& cancel, QPushButton*& back, QPushButton*& next,
+                           QPushButton*& finish) {
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  cancel = new QPushButton("Cancel", form);
+  back = new QPushButton("&Back", form);
+  next = new QPushButton("&Next", form);
+  finish = new QPushButton("Finish", form);
+  for (auto* button : {cancel, back, next, finish}) {
+    button->setAutoDefault(false);
+    row->addWidget(button);
+  }
+  return row;
+}
+
+void CentreOnOwner(QDialog& dialog) {
+  if (auto* owner = QApplication::activeWindow(); owner && owner != &dialog) {
+    dialog.adjustSize();
+    dialog.move(owner->frameGeometry().center() - dialog.rect().center());
+  }
+}
+
+}  // namespace Morrowfell
