@@ -1,0 +1,75 @@
+#pragma once
+// The printable report object: a loaded template, the data sets it may read, and the pages prepared
+// from them. Preparing lays the bands out with the text engine onto A4 sheets; the prepared pages
+// keep no reference to the template, so a later load leaves them as they are.
+
+#include <panes/ReportDataSource.h>
+#include <panes/ReportTemplate.h>
+
+#include <QPageLayout>
+#include <QSizeF>
+#include <QString>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QPrinter;
+class QTextDocument;
+
+namespace Morrowfell {
+
+class ReportEngine {
+ public:
+  ReportEngine();
+  ~ReportEngine();
+  ReportEngine(const ReportEngine&) = delete;
+  ReportEngine& operator=(const ReportEngine&) = delete;
+
+  // A file that does not exist throws Error naming it when raiseIfMissing, else gives false; a file
+  // that cannot be read or is no template gives false and keeps the template loaded before.
+  bool LoadFromFile(const std::filesystem::path& path, bool raiseIfMissing);
+  bool HasTemplate() const { return template_ != nullptr; }
+  std::filesystem::path FileName() const { return file_name_; }
+  // Why the last load failed; empty after a load that succeeded.
+  QString LoadError() const { return load_error_; }
+
+  std::vector<ReportDataSource*>& DataSets() { return data_sets_; }
+  std::vector<ReportDataSource*>& EnabledDataSets() { return enabled_data_sets_; }
+
+  ReportObject* FindObject(const QString& name) const;
+  // The template's pages, the data page at index 0 first; none before a load.
+  std::size_t TemplatePageCount() const;
+  ReportPage* TemplatePage(std::size_t index) const;
+
+  // Lays out every printable page of the template from the data sets, replacing what was prepared.
+  // Without a template nothing is prepared.
+  void Prepare();
+  int PreparedPageCount() const { return static_cast<int>(pages_.size()); }
+  // Size in points and orientation of a prepared page.
+  QSizeF PageSize(int index) const;
+  QPageLayout::Orientation PageOrientation(int index) const;
+  // Draws a prepared page with the painter's unit = 1 point and the origin at the sheet's corner.
+  void DrawPage(QPainter& painter, int index) const;
+  // The text of a prepared page as read top to bottom: header, body, footer.
+  QString PageText(int index) const;
+  // Every prepared page onto the printer, one sheet each; false when nothing is prepared.
+  bool Print(QPrinter& printer) const;
+
+ private:
+  struct Section;
+  struct Page {
+    std::shared_ptr<Section> section;
+    int index;  // page of the section's body
+  };
+
+  std::unique_ptr<ReportTemplate> template_;
+  std::filesystem::path file_name_;
+  QString load_error_;
+  std::vector<ReportDataSource*> data_sets_;
+  std::vector<ReportDataSource*> enabled_data_sets_;
+  std::vector<Page> pages_;
+};
+
+}  // namespace Morrowfell
