@@ -146,13 +146,15 @@ class TemplateReader {
       }
     }
     // Leading and trailing blanks of the whole memo are layout, not text.
-    while (!memo->parts.empty() && memo->parts.front().kind == ReportMemo::Part::plain &&
-           memo->parts.front().text.trimmed().isEmpty() && memo->parts.front().text != "\n") {
-      memo->parts.erase(memo->parts.begin());
+    auto& parts = memo->parts;
+    auto blank = [](const ReportMemo::Part& part) { return part.kind == ReportMemo::Part::plain && part.text == " "; };
+    while (!parts.empty() && blank(parts.front())) parts.erase(parts.begin());
+    while (!parts.empty() && blank(parts.back())) parts.pop_back();
+    if (!parts.empty() && parts.front().kind == ReportMemo::Part::plain && parts.front().text.startsWith(' ')) {
+      parts.front().text.remove(0, 1);
     }
-    while (!memo->parts.empty() && memo->parts.back().kind == ReportMemo::Part::plain &&
-           memo->parts.back().text.trimmed().isEmpty() && memo->parts.back().text != "\n") {
-      memo->parts.pop_back();
+    if (!parts.empty() && parts.back().kind == ReportMemo::Part::plain && parts.back().text.endsWith(' ')) {
+      parts.back().text.chop(1);
     }
     return memo;
   }

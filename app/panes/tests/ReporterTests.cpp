@@ -149,6 +149,9 @@ TEST_F(ReporterPaneTest, PageCommandsFollowTheCurrentPage) {
   EXPECT_EQ(reporter->Preview()->PageNo(), pages - 1);
   reporter->FirstPageActionExecute(nullptr);
   EXPECT_EQ(reporter->Preview()->PageNo(), 1);
+  // A thumbnail chosen is the page shown.
+  reporter->Preview()->Thumbnails()->setCurrentRow(2);
+  EXPECT_EQ(reporter->Preview()->PageNo(), 3);
   // The last sheet carries the last soil.
   EXPECT_TRUE(Contains(reporter->ReportControl().PageText(pages - 1).toStdString(), "Sand 150"));
   EXPECT_TRUE(Contains(reporter->ReportControl().PageText(pages - 1).toStdString(),
