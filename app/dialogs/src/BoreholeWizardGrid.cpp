@@ -1,0 +1,318 @@
+#include "BoreholeWizardGrid.h"
+
+#include <corvale/CorvaleDLL.h>
+#include <platform/Resource.h>
+#include <ui/CommandGuard.h>
+
+#include <QComboBox>
+#include <QDoubleValidator>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace Morrowfell::WizardGrid {
+
+namespace {
+
+bool IsEmpty(const QVariant& value) { return !value.isValid() || value.toString().isEmpty(); }
+
+// Reads "1.5" whatever the locale, and the locale's own form too.
+bool ParseNumber(const QString& text, double& value) {
+  bool ok = false;
+  value = QLocale::c().toDouble(text.trimmed(), &ok);
+  if (!ok) value = QLocale().toDouble(text.trimmed(), &ok);
+  return ok;
+}
+
+QTableWidgetItem* Cell(QTableWidget* grid, int row, int column) {
+  auto* item = grid->item(row, column);
+  if (!item) {
+    item = new QTableWidgetItem();
+    grid->setItem(row, column, item);
+  }
+  return item;
+}
+
+// Enter moves on to the next cell as Tab does.
+class EnterMovesOn : public QObject {
+ public:
+  explicit EnterMovesOn(QTableWidget* grid) : QObject(grid), grid_(grid) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      // An open editor has the focus and its own Enter; the grid sees Enter only between edits.
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        MoveOn();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void MoveOn() {
+    const int rows = grid_->rowCount();
+    const int columns = grid_->columnCount();
+    if (rows == 0 || columns == 0) return;
+    int row = std::max(grid_->currentRow(), 0);
+    int column = grid_->currentColumn() + 1;
+    if (column >= columns) {
+      column = 0;
+      row = row + 1 < rows ? row + 1 : row;
+    }
+    grid_->setCurrentCell(row, column);
+  }
+
+  QTableWidget* grid_;
+};
+
+}  // namespace
+
+NumberDelegate::NumberDelegate(const QString& unit, QObject* parent) : QStyledItemDelegate(parent), unit_(unit) {}
+
+QString NumberDelegate::displayText(const QVariant& value, const QLocale& /*locale*/) const {
+  if (IsEmpty(value)) return "-";
+  double number = 0.0;
+  if (!ParseNumber(value.toString(), number)) return value.toString();
+  return QString::number(number, 'g', 6) + unit_;
+}
+
+QWidget* NumberDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
+                                      const QModelIndex& /*index*/) const {
+  auto* editor = new QLineEdit(parent);
+  editor->setAlignment(Qt::AlignCenter);
+  auto* validator = new QDoubleValidator(editor);
+  validator->setLocale(QLocale::c());
+  editor->setValidator(validator);
+  return editor;
+}
+
+void NumberDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  const QVariant value = index.data(Qt::EditRole);
+  double number = 0.0;
+  static_cast<QLineEdit*>(editor)->setText(
+      !IsEmpty(value) && ParseNumber(value.toString(), number) ? QString::number(number, 'g', 6) : QString());
+}
+
+void NumberDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+  const QString text = static_cast<QLineEdit*>(editor)->text().trimmed();
+  if (text.isEmpty()) {
+    model->setData(index, QVariant(), Qt::EditRole);
+    return;
+  }
+  double number = 0.0;
+  // Half-typed text ("-", "1e") is not a number: the cell keeps its value.
+  if (ParseNumber(text, number)) model->setData(index, number, Qt::EditRole);
+}
+
+ListDelegate::ListDelegate(std::function<QStringList()> items, QObject* parent)
+    : QStyledItemDelegate(parent), items_(std::move(items)) {}
+
+QWidget* ListDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
+                                    const QModelIndex& /*index*/) const {
+  auto* editor = new QComboBox(parent);
+  editor->setEditable(false);
+  editor->addItems(items_());
+  return editor;
+}
+
+void ListDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  auto* box = static_cast<QComboBox*>(editor);
+  box->setCurrentIndex(box->findText(index.data(Qt::EditRole).toString()));
+}
+
+void ListDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+  const auto* box = static_cast<QComboBox*>(editor);
+  if (box->currentIndex() >= 0) model->setData(index, box->currentText(), Qt::EditRole);
+}
+
+CheckListDelegate::CheckListDelegate(std::function<QStringList()> items, QObject* parent)
+    : QStyledItemDelegate(parent), items_(std::move(items)) {}
+
+QString CheckListDelegate::displayText(const QVariant& value, const QLocale& /*locale*/) const {
+  const auto bits = static_cast<std::uint32_t>(value.toInt());
+  const QStringList items = items_();
+  QStringList ticked;
+  for (int k = 0; k < items.size() && k < 32; ++k) {
+    if (bits & (1u << k)) ticked << items[k];
+  }
+  return ticked.join(", ");
+}
+
+QWidget* CheckListDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
+                                         const QModelIndex& /*index*/) const {
+  auto* editor = new QListWidget(parent);
+  for (const QString& text : items_()) {
+    auto* item = new QListWidgetItem(text, editor);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+  }
+  editor->setMinimumHeight(std::min(editor->count(), 6) * editor->fontMetrics().height() + 8);
+  return editor;
+}
+
+void CheckListDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  auto* list = static_cast<QListWidget*>(editor);
+  const auto bits = static_cast<std::uint32_t>(index.data(Qt::EditRole).toInt());
+  for (int k = 0; k < list->count() && k < 32; ++k) {
+    list->item(k)->setCheckState(bits & (1u << k) ? Qt::Checked : Qt::Unchecked);
+  }
+}
+
+void CheckListDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+  const auto* list = static_cast<QListWidget*>(editor);
+  // Bits of items the list no longer offers are kept as they were.
+  auto bits = static_cast<std::uint32_t>(index.data(Qt::EditRole).toInt());
+  for (int k = 0; k < list->count() && k < 32; ++k) {
+    if (list->item(k)->checkState() == Qt::Checked) {
+      bits |= 1u << k;
+    } else {
+      bits &= ~(1u << k);
+    }
+  }
+  model->setData(index, static_cast<int>(bits), Qt::EditRole);
+}
+
+CountBox::CountBox(int minimum, int maximum, int largeStep, bool blankZero, QWidget* parent)
+    : QSpinBox(parent), large_step_(largeStep) {
+  setRange(minimum, maximum);
+  setSingleStep(1);
+  setAlignment(Qt::AlignCenter);
+  setKeyboardTracking(true);
+  if (blankZero) setSpecialValueText(" ");
+}
+
+void CountBox::keyPressEvent(QKeyEvent* event) {
+  if (large_step_ > 0 && (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown)) {
+    stepBy(event->key() == Qt::Key_PageUp ? large_step_ : -large_step_);
+    event->accept();
+    return;
+  }
+  QSpinBox::keyPressEvent(event);
+}
+
+void SetUpGrid(QTableWidget* grid, const QStringList& captions) {
+  grid->setColumnCount(static_cast<int>(captions.size()));
+  grid->setHorizontalHeaderLabels(captions);
+  grid->setSortingEnabled(false);
+  grid->horizontalHeader()->setSectionsMovable(false);
+  grid->verticalHeader()->setVisible(false);
+  grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+  grid->setTabKeyNavigation(true);
+  grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                        QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+  grid->installEventFilter(new EnterMovesOn(grid));
+}
+
+QLayout* MakeNavigator(QTableWidget* grid, QWidget* parent) {
+  auto* layout = new QHBoxLayout();
+  const auto add = [&](const char* text, const char* tip, std::function<int()> target) {
+    auto* button = new QToolButton(parent);
+    button->setText(text);
+    button->setToolTip(tip);
+    QObject::connect(button, &QToolButton::clicked, grid, [grid, target] {
+      UI::CommandGuard::Run([&] {
+        if (grid->rowCount() == 0) return;
+        const int row = std::clamp(target(), 0, grid->rowCount() - 1);
+        grid->setCurrentCell(row, std::max(grid->currentColumn(), 0));
+      });
+    });
+    layout->addWidget(button);
+  };
+  add("|<", "First row", [] { return 0; });
+  add("<", "Previous row", [grid] { return grid->currentRow() - 1; });
+  add(">", "Next row", [grid] { return grid->currentRow() + 1; });
+  add(">|", "Last row", [grid] { return grid->rowCount() - 1; });
+  layout->addStretch();
+  return layout;
+}
+
+void SetReadOnly(QTableWidget* grid, int row, int column, const QString& text) {
+  auto* item = Cell(grid, row, column);
+  item->setData(Qt::EditRole, text);
+  item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+}
+
+void SetNumber(QTableWidget* grid, int row, int column, double value) {
+  Cell(grid, row, column)->setData(Qt::EditRole, value);
+}
+
+void SetText(QTableWidget* grid, int row, int column, const QString& text) {
+  Cell(grid, row, column)->setData(Qt::EditRole, text);
+}
+
+void SetBits(QTableWidget* grid, int row, int column, std::int32_t bits) {
+  Cell(grid, row, column)->setData(Qt::EditRole, static_cast<int>(bits));
+}
+
+double Number(const QTableWidget* grid, int row, int column) {
+  const auto* item = grid->item(row, column);
+  if (!item) return 0.0;
+  const QVariant value = item->data(Qt::EditRole);
+  double number = 0.0;
+  if (IsEmpty(value) || !ParseNumber(value.toString(), number)) return 0.0;
+  return number;
+}
+
+QString Text(const QTableWidget* grid, int row, int column) {
+  const auto* item = grid->item(row, column);
+  return item ? item->data(Qt::EditRole).toString() : QString();
+}
+
+std::int32_t Bits(const QTableWidget* grid, int row, int column) {
+  const auto* item = grid->item(row, column);
+  return item ? static_cast<std::int32_t>(item->data(Qt::EditRole).toInt()) : 0;
+}
+
+QString DisplayText(const QTableWidget* grid, int row, int column) {
+  const auto* item = grid->item(row, column);
+  const QVariant value = item ? item->data(Qt::DisplayRole) : QVariant();
+  const auto* delegate = qobject_cast<const QStyledItemDelegate*>(grid->itemDelegateForColumn(column));
+  if (delegate) return delegate->displayText(value, QLocale());
+  return value.toString();
+}
+
+QWidget* Explanation(const QStringList& lines, QWidget* parent) {
+  auto* text = new QPlainTextEdit(parent);
+  text->setReadOnly(true);
+  text->setPlainText(lines.join("\n"));
+  text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  return text;
+}
+
+// The wizard's picture: the program logo, when the product library has it.
+QLabel* Picture(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  const auto png = BitmapResource(22511, Corvale::CorvaleDLL::Instance()).Load();
+  QPixmap picture;
+  if (png && picture.loadFromData(png->data(), static_cast<uint>(png->size()), "PNG")) label->setPixmap(picture);
+  label->setAlignment(Qt::AlignTop);
+  return label;
+}
+
+// A page: its numbered group with the controls, then its explanation.
+QWidget* MakePage(const QString& caption, QLayout* controls, const QStringList& explanation, QWidget* parent) {
+  auto* page = new QWidget(parent);
+  auto* layout = new QVBoxLayout(page);
+  auto* group = new QGroupBox(caption, page);
+  group->setLayout(controls);
+  layout->addWidget(group, 1);
+  if (!explanation.isEmpty()) layout->addWidget(Explanation(explanation, page));
+  return page;
+}
+
+void Guarded(QPushButton* button, std::function<void()> handler) {
+  QObject::connect(button, &QPushButton::clicked, button, [handler] { UI::CommandGuard::Run(handler); });
+}
+
+}  // namespace Morrowfell::WizardGrid
