@@ -317,7 +317,10 @@ bool ReportEngine::Print(QPrinter& printer) const {
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setPageOrientation(PageOrientation(0));
   QPainter painter;
-  if (!painter.begin(&printer)) throw Error("The report cannot be printed: the printer did not start");
+  if (!painter.begin(&printer)) {
+    const QString target = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+    throw Error(QString("The report cannot be printed to %1: it cannot be opened").arg(target).toStdString());
+  }
   for (int i = 0; i < PreparedPageCount(); ++i) {
     if (i > 0) {
       printer.setPageOrientation(PageOrientation(i));

@@ -19,7 +19,7 @@ bool Contains(const std::string& text, const std::string& part) { return text.fi
 class ReporterPaneTest : public ReporterTest {
  protected:
   std::shared_ptr<BaseDocument> OpenSmallProject() {
-    auto client = std::make_shared<Party>("Harbour Board", "");
+    auto client = std::make_shared<Party>("Harbour <Board> & Co", "");
     client->SetRole(Party::client);
     auto sand = std::make_shared<Sand>("Sand A");
     sand->SetDryWeight(Quantity<1, -2, -2>(17500));
@@ -46,8 +46,9 @@ TEST_F(ReporterPaneTest, TheShippedTemplateReportsEveryFamilyOfASmallProject) {
   EXPECT_EQ(reporter->Preview()->Thumbnails()->count(), reporter->Preview()->PageCount());
 
   const std::string text = ReportText();
-  // The title memo reads the header source; the counts come from the document source.
-  EXPECT_TRUE(Contains(text, "Client: Harbour Board")) << text;
+  // The title memo reads the header source (markup in a name printed as written); the counts come
+  // from the document source.
+  EXPECT_TRUE(Contains(text, "Client: Harbour <Board> & Co")) << text;
   EXPECT_TRUE(Contains(text, "Soils: 2")) << text;
   EXPECT_TRUE(Contains(text, "Boreholes: 1")) << text;
   // One table row per item with the recorded field values.
@@ -97,11 +98,11 @@ TEST_F(ReporterPaneTest, PrintFlagsDecideWhichFamiliesTheNextRefreshPrints) {
   for (std::size_t i = 0; i < BaseDocument::no_of_print_flags; ++i) EXPECT_FALSE(document->PrintFlag(i)) << i;
   reporter->RefreshActionExecute(nullptr);
   text = ReportText();
-  for (const char* part : {"Harbour Board", "Soils:", "Pad 1", "Sand A"}) EXPECT_FALSE(Contains(text, part)) << part;
+  for (const char* part : {"Harbour <Board> & Co", "Soils:", "Pad 1", "Sand A"}) EXPECT_FALSE(Contains(text, part)) << part;
   reporter->ReportAllActionExecute(nullptr);
   reporter->RefreshActionExecute(nullptr);
   text = ReportText();
-  for (const char* part : {"Harbour Board", "Soils: 2", "Pad 1", "Sand A"}) EXPECT_TRUE(Contains(text, part)) << part;
+  for (const char* part : {"Harbour <Board> & Co", "Soils: 2", "Pad 1", "Sand A"}) EXPECT_TRUE(Contains(text, part)) << part;
 }
 
 TEST_F(ReporterPaneTest, WithoutAProjectTheProjectCommandsAreOffAndTheSwitchesKeepTheirMarks) {
@@ -309,6 +310,17 @@ TEST_F(ReporterPaneTest, PrintWritesEveryPreparedPageToTheChosenFile) {
   EXPECT_EQ(content.count("/Type /Page\n") + content.count("/Type /Page\r"), pages);
   // The preview is prepared again afterwards.
   EXPECT_EQ(reporter->Preview()->PageCount(), pages);
+
+  // A file that cannot be written is reported by name, not passed over.
+  const QString unwritable = QString::fromStdString((Folder() / "no such folder" / "report.pdf").string());
+  reporter->SetPrintDialog([&](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(unwritable);
+    return true;
+  });
+  EXPECT_FALSE(Guarded([&] { reporter->PrintActionExecute(nullptr); }));
+  ASSERT_EQ(guard_reports.size(), 1u);
+  EXPECT_TRUE(Contains(guard_reports[0], unwritable.toStdString())) << guard_reports[0];
 
   // A cancelled dialog prints nothing.
   file.close();
