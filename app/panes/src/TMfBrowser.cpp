@@ -1,44 +1,380 @@
 #include <panes/TMfBrowser.h>
 
-#include <morrowfell/SignalManager.h>
+#include <corvale/CorvaleDLL.h>
+#include <morrowfell/Message.h>
+#include <morrowfell/MorrowfellDLL.h>
+#include <sections/HotRolledSection.h>
+#include <tavui/TavUIDLL.h>
+#include <ui/CommandGuard.h>
 
-#include <QUrl>
+#include <QFileDialog>
+#include <QVBoxLayout>
+
+#include <cctype>
+#include <system_error>
 
 namespace Morrowfell {
 
-TMfBrowser::TMfBrowser(QWidget* parent) : QTextBrowser(parent) {
+namespace {
+
+struct ReportKind {
+  const char* name;  // the action's name after "" / "Detailed"
+  const char* caption;
+  const char* summary_hint;
+  const char* detailed_hint;
+};
+
+// In the order of the report menus.
+const ReportKind report_kinds[] = {
+    {"AllItems", "All &Items", "Generates a report report of the all the items",
+     "Show a detailed report of the all the items in this project"},
+    {"Project", "&Project Information", "Generates a report of the project information",
+     "Show a detailed report of the project information"},
+    {"Materials", "&Materials", "Generates a report of the materials",
+     "Show a detailed report of the materials in this project"},
+    {"Sections", "S&ections", "Generates a report of the sections",
+     "Show a detailed report of the sections in this project"},
+    {"Geotechnical", "&Geotechnical Constituents", "Generates a report of the geotechnical constituents",
+     "Show a detailed report of the geotechnical constituents in this project"},
+    {"Structural", "&Structural Elements", "Generates a report of the structural elements",
+     "Show a detailed report of the structural elements in this project"},
+    {"Geometrical", "Geometrical &Objects", "Generates a report of the geometrical objects",
+     "Show a detailed report of the geometrical objects in this project"},
+    {"Actions", "&Actions", "Generates a report of the actions", "Show a detailed report of the actions in this project"},
+    {"Algorithms", "Algorit&hms", "Generates a report of the algorithms",
+     "Show a detailed report of the algorithms in this project"},
+    {"Design", "&Design Standards", "Generates a report of the design standards",
+     "Show a detailed report of the design standards in this project"},
+    {"Scenarios", "S&cenarios", "Generates a report of the scenarios",
+     "Show a detailed report of the scenarios in this project"},
+    {"Calculations", "&Calculations", "Generates a report of the calculations",
+     "Show a detailed report of the calculations in this project"},
+};
+
+// Menu positions after which a separator follows: All Items, Sections, Actions.
+bool SeparatorAfter(std::size_t index) { return index == 0 || index == 3 || index == 7; }
+
+// The navigation asks the control not to add the page to its history; local and script addresses
+// also bypass its cache.
+constexpr int no_history_flags = WebView::no_history;
+constexpr int no_cache_flags = WebView::no_read_from_cache | WebView::no_write_to_cache;
+const char* const uncached_schemes[] = {"res://", "file://", "about://", "javascript://", "mailto://"};
+
+std::string ReplaceFirst(std::string text, const std::string& tag, const std::string& value) {
+  const auto at = text.find(tag);
+  if (at != std::string::npos) text.replace(at, tag.size(), value);
+  return text;
+}
+
+// The text from the last "." of the file name, in lower case; empty without one.
+std::string LowerExtension(const std::filesystem::path& path) {
+  const std::string name = path.filename().string();
+  const auto dot = name.rfind('.');
+  std::string extension = dot == std::string::npos ? std::string() : name.substr(dot);
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension;
+}
+
+void Broadcast(const std::string& text, Message::SeverityType severity) {
+  SignalManager::Instance().Broadcast(new LeafMessage(text, severity), true);
+}
+
+std::filesystem::path ChooseWithDialog(QWidget* parent, const QString& title, const QString& folder,
+                                       const QString& filter) {
+  const QString file = QFileDialog::getOpenFileName(parent, title, folder, filter);
+  return file.isEmpty() ? std::filesystem::path() : std::filesystem::path(file.toStdString());
+}
+
+}  // namespace
+
+TMfBrowser::TMfBrowser(QWidget* parent) : TMfBrowser(std::make_unique<TextBrowserView>(), parent) {}
+
+TMfBrowser::TMfBrowser(std::unique_ptr<WebView> view, QWidget* parent)
+    : QWidget(parent), view_(view.release()), updater_(nullptr) {
   setObjectName("Browser");
-  setOpenLinks(true);
-  setOpenExternalLinks(false);
-  connection_ = SignalManager::Instance().ConnectToAppStarted([this](BaseApplicationSignalPtr app) { application_ = app; });
+  setToolTip("Browser");
+  chooser_ = ChooseWithDialog;
+  Build();
+
+  // The view reports back through the event loop; nothing may escape into it.
+  view_->SetDocumentCompleteHandler(
+      [this](const std::string& url) { UI::CommandGuard::Run([&] { OnDocumentComplete(url); }); });
+  view_->SetStatusTextHandler(
+      [this](const std::string& text) { UI::CommandGuard::Run([&] { SetStatus(1, QString::fromStdString(text)); }); });
+
+  auto& hub = SignalManager::Instance();
+  connections_.emplace_back(hub.ConnectToAppStarted([this](BaseApplicationSignalPtr app) { application_ = app; }));
+  connections_.emplace_back(hub.ConnectToItemSelected(
+      [this](ItemSignalPtr item) { UI::CommandGuard::Run([&] { OnItemSelected(item); }); }));
+  connections_.emplace_back(hub.ConnectToVisualAppearanceChanged(
+      [this](int style) { UI::CommandGuard::Run([&] { OnVisualAppearanceChanged(style); }); }));
 }
 
 TMfBrowser::~TMfBrowser() = default;
 
+void TMfBrowser::Build() {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  QWidget* page = view_->Widget();
+  page->setParent(this);
+  layout->addWidget(page, 1);
+
+  status_bar_ = new QStatusBar(this);
+  status_bar_->setObjectName("StatusBar");
+  status_bar_->setSizeGripEnabled(false);
+  status_bar_->setFixedHeight(20);
+  const char* const texts[] = {"URL requested", "URL loaded"};
+  const int widths[] = {500, 300};
+  const int minimums[] = {250, 200};
+  for (int i = 0; i < 2; ++i) {
+    panels_[i] = new QLabel(texts[i], status_bar_);
+    panels_[i]->setMinimumWidth(minimums[i]);
+    panels_[i]->resize(widths[i], panels_[i]->height());
+    status_bar_->addWidget(panels_[i], i == 0 ? 5 : 3);
+  }
+  layout->addWidget(status_bar_);
+
+  for (const auto& kind : report_kinds) {
+    QAction* action = AddAction((std::string(kind.name) + "ReportAction").c_str(), "Reports", kind.caption,
+                                kind.summary_hint, [this](QAction* a) { ReportActionExecute(a); });
+    summary_actions_.push_back(action);
+  }
+  for (const auto& kind : report_kinds) {
+    QAction* action = AddAction((std::string("Detailed") + kind.name + "ReportAction").c_str(), "Detailed",
+                                kind.caption, kind.detailed_hint, [this](QAction* a) { DetailedReportActionExecute(a); });
+    detailed_actions_.push_back(action);
+  }
+  QAction* xml = AddAction("XMLReportAction", "XML", "&XML Report", "Show the project in XML format",
+                           [this](QAction* a) { XMLReportActionExecute(a); });
+  for (QAction* action : summary_actions_) updater_.Add(action, [this](QAction& a) { ReportActionUpdate(&a); });
+  for (QAction* action : detailed_actions_) updater_.Add(action, [this](QAction& a) { ReportActionUpdate(&a); });
+  updater_.Add(xml, [this](QAction& a) { ReportActionUpdate(&a); });
+
+  AddAction("OpenReportAction", "File", "&Open Report...", "Open an existing report",
+            [this](QAction* a) { OpenReportActionExecute(a); });
+  AddAction("GoBackAction", "Window", "Go &Back", "Go to the previous page", [this](QAction* a) { GoBackActionExecute(a); });
+  AddAction("GoForwardAction", "Window", "Go &Forward", "Go to the next page",
+            [this](QAction* a) { GoForwardActionExecute(a); });
+  AddAction("RefreshAction", "Window", "Re&fresh", "Refresh the current view",
+            [this](QAction* a) { RefreshActionExecute(a); });
+  AddAction("SaveReportAsAction", "", "Sa&ve Report As...", "", nullptr);
+  AddAction("HelpAction", "", "&Help", "", nullptr);
+  AddAction("TestAction", "", "Test Browser", "", nullptr);
+  AddAction("DisplayWelcomeAction", "", "Welcome", "", nullptr);
+
+  BuildMenus();
+  page->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(page, &QWidget::customContextMenuRequested, this,
+          [this, page](const QPoint& at) { popup_menu_->popup(page->mapToGlobal(at)); });
+}
+
+QAction* TMfBrowser::AddAction(const char* name, const char* category, const QString& caption, const QString& hint,
+                               std::function<void(QAction*)> execute) {
+  auto* action = new QAction(caption, this);
+  action->setObjectName(name);
+  action->setProperty("category", QString(category));
+  action->setToolTip(hint.isEmpty() ? QString(caption).remove('&') : hint);
+  action->setStatusTip(hint);
+  if (execute) {
+    connect(action, &QAction::triggered, this,
+            [action, execute] { UI::CommandGuard::Run([&] { execute(action); }); });
+  }
+  actions_[name] = action;
+  return action;
+}
+
+void TMfBrowser::BuildMenus() {
+  summary_menu_ = new QMenu("Summary Reports", this);
+  summary_menu_->setObjectName("SummaryReportsMenu");
+  detailed_menu_ = new QMenu("Detailed Reports", this);
+  detailed_menu_->setObjectName("DetailedReportsMenu");
+  for (std::size_t i = 0; i < summary_actions_.size(); ++i) {
+    summary_menu_->addAction(summary_actions_[i]);
+    detailed_menu_->addAction(detailed_actions_[i]);
+    if (SeparatorAfter(i)) {
+      summary_menu_->addSeparator();
+      detailed_menu_->addSeparator();
+    }
+  }
+
+  popup_menu_ = new QMenu(this);
+  popup_menu_->setObjectName("PopupMenu");
+  QMenu* summary = popup_menu_->addMenu("&Summary");
+  summary->addAction(Action("GeometricalReportAction"));
+  popup_menu_->addSeparator();
+  popup_menu_->addAction(Action("OpenReportAction"));
+  popup_menu_->addAction(Action("SaveReportAsAction"));
+  popup_menu_->addSeparator();
+  for (const char* name : {"TestAction", "GoBackAction", "GoForwardAction", "RefreshAction"}) {
+    popup_menu_->addAction(Action(name));
+  }
+}
+
+QAction* TMfBrowser::Action(const QString& name) const {
+  const auto found = actions_.find(name);
+  return found == actions_.end() ? nullptr : found->second;
+}
+
+QString TMfBrowser::StatusText(int panel) const {
+  return panel >= 0 && panel < 2 ? panels_[panel]->text() : QString();
+}
+
+void TMfBrowser::SetStatus(int panel, const QString& text) { panels_[panel]->setText(text); }
+
+std::filesystem::path TMfBrowser::ReportFile(const std::string& name) const {
+  const auto app = Application();
+  return app ? app->FindReportFile(name) : std::filesystem::path();
+}
+
 void TMfBrowser::ShowHomePage() {
   std::filesystem::path page = home_page_;
-  if (page.empty()) {
-    if (const auto app = application_.lock()) page = app->FindReportFile("Welcome/Corvale.html");
+  if (page.empty()) page = ReportFile(Corvale::CorvaleDLL::Instance().LoadString(22564));
+  if (!page.empty()) ShowFile(page);
+}
+
+void TMfBrowser::ShowFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) {
+    Navigate("file://" + path.string());
+  } else {
+    Broadcast(ReplaceFirst(TavUIDLL::Instance().LoadString(10042), "<File/>", path.string()), Message::warning);
   }
-  if (!page.empty()) Navigate(page.string());
 }
 
 void TMfBrowser::Navigate(const std::string& address) {
-  QUrl url(QString::fromStdString(address));
-  if (url.scheme().isEmpty() || url.scheme().size() == 1) url = QUrl::fromLocalFile(QString::fromStdString(address));
-  if (url.isLocalFile()) setSource(url);
+  int flags = no_history_flags;
+  for (const char* scheme : uncached_schemes) {
+    if (address.find(scheme) != std::string::npos) {
+      flags |= no_cache_flags;
+      break;
+    }
+  }
+  view_->Navigate(address, flags);
+  SetStatus(0, QString::fromStdString(address));
+  SetStatus(1, QString());
 }
 
-std::string TMfBrowser::CurrentLocation() const { return source().toString().toStdString(); }
+void TMfBrowser::GoBack() {
+  view_->GoBack();
+  SetStatus(1, QString::fromStdString(CurrentLocation()));
+}
 
-void TMfBrowser::XMLReportActionExecute(QObject*) {
-  const auto app = application_.lock();
+void TMfBrowser::GoForward() {
+  view_->GoForward();
+  SetStatus(1, QString::fromStdString(CurrentLocation()));
+}
+
+void TMfBrowser::StopLoading() {
+  view_->Stop();
+  SetStatus(1, QString::fromStdString(MorrowfellDLL::Instance().LoadString(1660)));
+}
+
+std::string TMfBrowser::CurrentLocation() const { return view_->LocationURL(); }
+
+void TMfBrowser::ShowSummaryReport(const std::string& name) { GenerateReport("HTML", name); }
+
+void TMfBrowser::ShowDetailedReport(const std::string& name) { GenerateReport("Detailed", name); }
+
+bool TMfBrowser::ShowTransformed(const std::filesystem::path& stylesheet, bool keepAsReport) {
+  const auto app = Application();
+  std::filesystem::path report;
+  try {
+    report = app->GenerateHTMLReport(stylesheet);
+  } catch (const std::exception& error) {
+    // A stylesheet that fails or is refused leaves the page shown as it is.
+    Broadcast(error.what(), Message::error);
+    return false;
+  }
+  if (keepAsReport) current_report_ = report;
+  ShowFile(report);
+  return true;
+}
+
+void TMfBrowser::GenerateReport(const std::string& styleFolder, const std::string& name) {
+  const auto app = Application();
   if (!app) return;
-  if (app->GetDocument()) {
-    Navigate(app->GenerateXMLReport().string());
-  } else {
-    Navigate(app->FindReportFile("ReportNotAvailable.html").string());
+  if (!app->GetDocument()) {
+    ShowFile(ReportFile("ReportNotAvailable.html"));
+    return;
+  }
+  // The person's own copy of a stylesheet is preferred to the shipped one.
+  const std::filesystem::path stylesheet = ReportFile(styleFolder + "/" + name + ".xslt");
+  if (ShowTransformed(stylesheet, true)) {
+    SetStatus(1, QString::fromStdString(MorrowfellDLL::Instance().LoadString(1659)));
   }
 }
+
+std::string TMfBrowser::ReportNameFromCaption(const std::string& caption) {
+  std::string name = caption;
+  const auto at = name.find('&');
+  if (at != std::string::npos) name.erase(at, 1);
+  return name;
+}
+
+void TMfBrowser::ReportActionExecute(QObject* sender) {
+  if (auto* action = qobject_cast<QAction*>(sender)) {
+    ShowSummaryReport(ReportNameFromCaption(action->text().toStdString()));
+  }
+}
+
+void TMfBrowser::DetailedReportActionExecute(QObject* sender) {
+  if (auto* action = qobject_cast<QAction*>(sender)) {
+    ShowDetailedReport(ReportNameFromCaption(action->text().toStdString()));
+  }
+}
+
+void TMfBrowser::ReportActionUpdate(QAction* sender) {
+  const auto app = Application();
+  if (sender) sender->setEnabled(app && app->GetDocument());
+}
+
+void TMfBrowser::OpenReportActionExecute(QObject*) {
+  const auto app = Application();
+  if (!app || !app->GetDocument()) return;
+  const QString folder = QString::fromStdString(app->ReportsPath().string());
+  const std::filesystem::path chosen =
+      chooser_(this, "Choose a report to show...", folder,
+               "XML Stylesheet (*.xslt);;Scalable Vector Graphic (*.svg);;Design Web Format (*.dwf);;"
+               "Hyper Text Markup Language (*.html)");
+  if (chosen.empty()) return;
+  // Only stylesheets can make a report; pages, pictures and drawings are shown as they are.
+  const std::string extension = LowerExtension(chosen);
+  if (extension == ".xslt" || extension == ".xsl") {
+    ShowTransformed(chosen, false);
+  } else {
+    ShowFile(chosen);
+  }
+}
+
+void TMfBrowser::XMLReportActionExecute(QObject*) {
+  const auto app = Application();
+  if (!app) return;
+  if (app->GetDocument()) {
+    ShowFile(app->GenerateXMLReport());
+  } else {
+    ShowFile(ReportFile("ReportNotAvailable.html"));
+  }
+}
+
+void TMfBrowser::OnItemSelected(ItemSignalPtr item) {
+  const auto* section = dynamic_cast<const HotRolledSection*>(item.get());
+  if (!section) return;
+  const std::filesystem::path drawing = section->DrawingFile();
+  // A section without a drawing has nothing to show and nothing is missing.
+  if (drawing.empty()) return;
+  std::filesystem::path dwf = drawing;
+  dwf.replace_extension(".dwf");
+  std::error_code ec;
+  ShowFile(std::filesystem::exists(dwf, ec) ? dwf : drawing);
+}
+
+void TMfBrowser::OnVisualAppearanceChanged(int style) {
+  // The colours come from the main window's palette, which the status bar inherits.
+  style_ = style;
+  status_bar_->update();
+}
+
+void TMfBrowser::OnDocumentComplete(const std::string& url) { SetStatus(1, QString::fromStdString(url)); }
 
 }  // namespace Morrowfell

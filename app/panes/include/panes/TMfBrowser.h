@@ -1,39 +1,125 @@
 #pragma once
-// The web pane: the shipped welcome page and HTML reports, with its own history.
+// The web pane: the shipped welcome page, the HTML reports made from the open project with the
+// reports folder's stylesheets, the project as XML, report files the person opens and the drawing of
+// a selected rolled section, with a two-panel status bar.
+
+#include <panes/WebView.h>
 
 #include <morrowfell/BaseApplication.h>
+#include <morrowfell/SignalManager.h>
+#include <ui/ActionUpdater.h>
 
 #include <boost/signals2/connection.hpp>
 
-#include <QTextBrowser>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+#include <QWidget>
 
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Morrowfell {
 
-class TMfBrowser : public QTextBrowser {
+class TMfBrowser : public QWidget {
   Q_OBJECT
  public:
+  // The open-report dialog: the file chosen, or an empty path when the person cancels.
+  typedef std::function<std::filesystem::path(QWidget* parent, const QString& title, const QString& folder,
+                                              const QString& filter)>
+      ReportChooser;
+
   explicit TMfBrowser(QWidget* parent = nullptr);
+  // Over another page view, which must be its own widget: the pane takes it as its child.
+  explicit TMfBrowser(std::unique_ptr<WebView> view, QWidget* parent = nullptr);
   ~TMfBrowser() override;
 
-  // The reports folder's welcome page (the product's text 22564, a path below that folder).
+  // The welcome page of the reports folder (the product's text 22564, a path below that folder).
   void ShowHomePage();
+  // Another welcome page in place of the shipped one.
   void SetHomePage(const std::filesystem::path& page) { home_page_ = page; }
-  // A local file or file:// address; other addresses are not shown in the pane.
+  // The file when it exists; otherwise a warning naming it, and the page shown stays.
+  void ShowFile(const std::filesystem::path& path);
+  // Any address; status panel 0 shows it and panel 1 is cleared until the page is loaded.
   void Navigate(const std::string& address);
+  void GoBack();
+  void GoForward();
+  void StopLoading();
   std::string CurrentLocation() const;
-  void GoBack() { backward(); }
-  void GoForward() { forward(); }
-  void StopLoading() {}
+
+  // The report of that name made with the "HTML" or the "Detailed" stylesheets.
+  void ShowSummaryReport(const std::string& name);
+  void ShowDetailedReport(const std::string& name);
+  // The open project transformed by <reports>/<styleFolder>/<name>.xslt and shown; without a project
+  // the "report not available" page. A report that cannot be made is reported as an error.
+  void GenerateReport(const std::string& styleFolder, const std::string& name);
+  // The caption without its first "&".
+  static std::string ReportNameFromCaption(const std::string& caption);
+
+  // Stylesheets (".xslt", ".xsl") chosen by the person make a report; every other file is shown.
+  void OpenReportActionExecute(QObject* sender);
   // Shows the open project written as XML by the application; a notice page when no project is open.
   void XMLReportActionExecute(QObject* sender);
+  // The summary or detailed report named by the sender's caption.
+  void ReportActionExecute(QObject* sender);
+  void DetailedReportActionExecute(QObject* sender);
+  // Enabled while a project is open.
+  void ReportActionUpdate(QAction* sender);
+  void GoBackActionExecute(QObject*) { GoBack(); }
+  void GoForwardActionExecute(QObject*) { GoForward(); }
+  void RefreshActionExecute(QObject*) {}
+
+  void OnItemSelected(ItemSignalPtr item);
+  void OnVisualAppearanceChanged(int style);
+  void OnDocumentComplete(const std::string& url);
+
+  void SetReportChooser(ReportChooser chooser) { chooser_ = std::move(chooser); }
+
+  QAction* Action(const QString& name) const;
+  QMenu* PopupMenu() const { return popup_menu_; }
+  QMenu* SummaryReportsMenu() const { return summary_menu_; }
+  QMenu* DetailedReportsMenu() const { return detailed_menu_; }
+  WebView& View() const { return *view_; }
+  // Panel 0: the address requested; panel 1: the address loaded or a state text.
+  QString StatusText(int panel) const;
+  // The file of the last summary or detailed report made; empty before the first.
+  std::filesystem::path CurrentReport() const { return current_report_; }
+  int VisualStyle() const { return style_; }
+  // Runs every update handler of the pane's actions now.
+  void UpdateActions() { updater_.UpdateActions(); }
 
  private:
+  void Build();
+  QAction* AddAction(const char* name, const char* category, const QString& caption, const QString& hint,
+                     std::function<void(QAction*)> execute);
+  void BuildMenus();
+  void SetStatus(int panel, const QString& text);
+  std::shared_ptr<const BaseApplication> Application() const { return application_.lock(); }
+  std::filesystem::path ReportFile(const std::string& name) const;
+  // Shows the HTML made from the open project with that stylesheet; false when it could not be made.
+  bool ShowTransformed(const std::filesystem::path& stylesheet, bool keepAsReport);
+
+  WebView* view_ = nullptr;
+  QStatusBar* status_bar_ = nullptr;
+  QLabel* panels_[2] = {nullptr, nullptr};
+  QMenu* popup_menu_ = nullptr;
+  QMenu* summary_menu_ = nullptr;
+  QMenu* detailed_menu_ = nullptr;
+  std::map<QString, QAction*> actions_;
+  std::vector<QAction*> summary_actions_;
+  std::vector<QAction*> detailed_actions_;
+  UI::ActionUpdater updater_;
+  ReportChooser chooser_;
   std::weak_ptr<const BaseApplication> application_;
   std::filesystem::path home_page_;
-  boost::signals2::scoped_connection connection_;
+  std::filesystem::path current_report_;
+  int style_ = 6;
+  std::vector<boost::signals2::scoped_connection> connections_;
 };
 
 }  // namespace Morrowfell

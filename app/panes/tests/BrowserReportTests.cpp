@@ -1,0 +1,293 @@
+// The shipped stylesheets over a real project, the open-report routing and the stylesheets that the
+// report step must refuse.
+
+#include "BrowserFixture.h"
+
+#include <actions/ForceAction.h>
+#include <algorithms/AlphaAlgorithm.h>
+#include <boreholes/Borehole.h>
+#include <boreholes/SoilLayer.h>
+#include <grounds/PlaneGround.h>
+#include <project/ConstructionSite.h>
+#include <scenarios/ConstructionStage.h>
+#include <scenarios/Validation.h>
+#include <sections/CircularSection.h>
+#include <soils/DrainedStrength.h>
+#include <soils/Sand.h>
+#include <standards/EN1997.h>
+#include <vizerive/PadFooting.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <functional>
+#include <map>
+
+namespace browser_test {
+
+namespace {
+
+template <class T>
+std::shared_ptr<Item> PrototypeOf() {
+  for (const auto& [key, prototype] : BaseApplication::factory) {
+    if (std::dynamic_pointer_cast<T>(prototype)) return prototype;
+  }
+  return nullptr;
+}
+
+// One item of every category, each with a name that appears nowhere else.
+const std::map<std::string, std::string> item_of_category = {
+    {"Project Information", "Riverside Site"}, {"Materials", "Dense Sand"},
+    {"Sections", "Round Bar"},                 {"Geotechnical Constituents", "Upper Layer"},
+    {"Structural Elements", "Pad Alpha"},      {"Geometrical Objects", "Level Ground"},
+    {"Actions", "Column Load"},                {"Algorithms", "Alpha Rule"},
+    {"Design Standards", "Limit Check Code"},  {"Scenarios", "Stage One"},
+    {"Calculations", "Check One"},
+};
+
+// A local port that notes whether anyone connected to it.
+class Listener {
+ public:
+  Listener() {
+    socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&address), size) != 0 || ::listen(socket_, 4) != 0 ||
+        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+      return;
+    }
+    port_ = ntohs(address.sin_port);
+  }
+  ~Listener() {
+    if (socket_ >= 0) ::close(socket_);
+  }
+  Listener(const Listener&) = delete;
+  Listener& operator=(const Listener&) = delete;
+  int Port() const { return port_; }
+  bool Connected() const {
+    pollfd wait{socket_, POLLIN, 0};
+    return ::poll(&wait, 1, 100) > 0;
+  }
+
+ private:
+  int socket_ = -1;
+  int port_ = 0;
+};
+
+}  // namespace
+
+class ReportTest : public BrowserTest {
+ protected:
+  void MakeProject() {
+    const auto document = app->NewDocument();
+    ASSERT_TRUE(document);
+    messages.clear();
+    const std::pair<std::shared_ptr<Item>, const char*> items[] = {
+        {PrototypeOf<ConstructionSite>(), "Riverside Site"}, {PrototypeOf<Sand>(), "Dense Sand"},
+        {PrototypeOf<CircularSection>(), "Round Bar"},       {PrototypeOf<SoilLayer>(), "Upper Layer"},
+        {PrototypeOf<Borehole>(), "North Borehole"},         {PrototypeOf<PadFooting>(), "Pad Alpha"},
+        {PrototypeOf<PlaneGround>(), "Level Ground"},        {PrototypeOf<ForceAction>(), "Column Load"},
+        {PrototypeOf<AlphaAlgorithm>(), "Alpha Rule"},       {PrototypeOf<EN1997>(), "Limit Check Code"},
+        {PrototypeOf<ConstructionStage>(), "Stage One"},     {PrototypeOf<Validation>(), "Check One"},
+    };
+    for (const auto& [prototype, name] : items) {
+      ASSERT_TRUE(prototype) << name;
+      document->Create(prototype)->Rename(name);
+    }
+  }
+};
+
+TEST_F(ReportTest, EveryStylesheetListsTheItemsOfItsCategoryAndNoOthers) {
+  MakeProject();
+  for (const bool detailed : {false, true}) {
+    for (const auto& [category, name] : item_of_category) {
+      if (detailed) {
+        browser->ShowDetailedReport(category);
+      } else {
+        browser->ShowSummaryReport(category);
+      }
+      const auto report = ReportsOutput() / (category + ".html");
+      ASSERT_EQ(browser->CurrentReport(), report) << category;
+      EXPECT_EQ(view->LastAddress(), "file://" + report.string());
+      const std::string html = ReadText(report);
+      EXPECT_NE(html.find("<h2>" + category + (detailed ? " (detailed)" : "") + "</h2>"), std::string::npos)
+          << category;
+      EXPECT_NE(html.find(name), std::string::npos) << category << " lacks " << name;
+      for (const auto& [other_category, other] : item_of_category) {
+        if (other_category != category) {
+          EXPECT_EQ(html.find(other), std::string::npos) << category << " shows " << other;
+        }
+      }
+      EXPECT_EQ(browser->StatusText(1), "Report generated");
+    }
+  }
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ReportTest, AllItemsListsEveryItemAndTheDetailedReportEveryValue) {
+  MakeProject();
+  browser->ShowSummaryReport("All Items");
+  std::string html = ReadText(ReportsOutput() / "All Items.html");
+  for (const auto& [category, name] : item_of_category) EXPECT_NE(html.find(name), std::string::npos) << name;
+  EXPECT_NE(html.find("North Borehole"), std::string::npos);
+  EXPECT_NE(html.find("Corvale Report"), std::string::npos);  // the title handed in
+
+  // A field left out of the summary is in the detailed report, with its angle in degrees.
+  const auto sand = std::dynamic_pointer_cast<Sand>(app->GetDocument()->FindItem("Dense Sand"));
+  ASSERT_TRUE(sand);
+  sand->SetPeakDrainedStrength(DrainedStrength(Angle(35.0), Quantity<1, -1, -2>(0.0)));
+  browser->ShowDetailedReport("Materials");
+  html = ReadText(ReportsOutput() / "Materials.html");
+  EXPECT_NE(html.find("strict validation"), std::string::npos);
+  EXPECT_NE(html.find("peak angle of shearing"), std::string::npos);
+  EXPECT_NE(html.find("35\xC2\xB0"), std::string::npos);
+  browser->ShowSummaryReport("Materials");
+  html = ReadText(ReportsOutput() / "Materials.html");
+  EXPECT_EQ(html.find("strict validation"), std::string::npos);
+}
+
+TEST_F(ReportTest, AnEmptyCategorySaysSo) {
+  ASSERT_TRUE(app->NewDocument());
+  browser->ShowSummaryReport("Sections");
+  EXPECT_NE(ReadText(ReportsOutput() / "Sections.html").find("There are no sections in this project."),
+            std::string::npos);
+}
+
+TEST_F(ReportTest, ReportActionsUseTheStylesheetNamedByTheirCaption) {
+  MakeProject();
+  browser->Action("AlgorithmsReportAction")->trigger();
+  EXPECT_EQ(browser->CurrentReport(), ReportsOutput() / "Algorithms.html");
+  EXPECT_NE(ReadText(browser->CurrentReport()).find("<h2>Algorithms</h2>"), std::string::npos);
+  browser->Action("DetailedAllItemsReportAction")->trigger();
+  EXPECT_NE(ReadText(ReportsOutput() / "All Items.html").find("<h2>All Items (detailed)</h2>"), std::string::npos);
+  EXPECT_TRUE(guarded.empty());
+}
+
+TEST_F(ReportTest, WithoutAProjectTheReportsShowTheNoticeAndAreDisabled) {
+  const auto notice = "file://" + (app->ReportsPath() / "ReportNotAvailable.html").string();
+  browser->ShowSummaryReport("Materials");
+  EXPECT_EQ(view->LastAddress(), notice);
+  browser->ShowDetailedReport("Materials");
+  EXPECT_EQ(view->LastAddress(), notice);
+  browser->XMLReportActionExecute(nullptr);
+  EXPECT_EQ(view->LastAddress(), notice);
+  EXPECT_TRUE(browser->CurrentReport().empty());
+  EXPECT_TRUE(messages.empty());  // the notice page is shipped
+
+  browser->UpdateActions();
+  for (const char* name : {"MaterialsReportAction", "DetailedCalculationsReportAction", "XMLReportAction"}) {
+    EXPECT_FALSE(browser->Action(name)->isEnabled()) << name;
+  }
+  for (const char* name : {"OpenReportAction", "GoBackAction", "GoForwardAction"}) {
+    EXPECT_TRUE(browser->Action(name)->isEnabled()) << name;
+  }
+  ASSERT_TRUE(app->NewDocument());
+  browser->UpdateActions();
+  EXPECT_TRUE(browser->Action("MaterialsReportAction")->isEnabled());
+}
+
+TEST_F(ReportTest, TheXmlReportShowsTheProjectWrittenAsXml) {
+  MakeProject();
+  browser->XMLReportActionExecute(nullptr);
+  EXPECT_EQ(view->LastAddress(), "file://" + app->XMLReport().string());
+  EXPECT_NE(ReadText(app->XMLReport()).find("name=\"Pad Alpha\""), std::string::npos);
+}
+
+TEST_F(ReportTest, OpenReportMakesReportsOnlyFromStylesheetsAndShowsEveryOtherFile) {
+  struct Asked {
+    QString title, folder, filter;
+  };
+  std::vector<Asked> asked;
+  std::filesystem::path answer;
+  browser->SetReportChooser([&](QWidget*, const QString& title, const QString& folder, const QString& filter) {
+    asked.push_back({title, folder, filter});
+    return answer;
+  });
+
+  // No project: no dialog at all.
+  answer = Write("r.html", "<html/>");
+  browser->OpenReportActionExecute(nullptr);
+  EXPECT_TRUE(asked.empty());
+  EXPECT_TRUE(view->navigations.empty());
+
+  MakeProject();
+  const std::string stylesheet =
+      "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+      "<xsl:template match=\"/\"><html><body><xsl:value-of select=\"count(//*[@name='Pad Alpha'])\"/> pad</body></html>"
+      "</xsl:template></xsl:stylesheet>";
+  struct Case {
+    std::string file;
+    bool transformed;
+  };
+  const Case cases[] = {
+      {"r.HTML", false}, {"p.svg", false}, {"d.dwf", false},      {"page.htm", false},
+      {"s.xslt", true},  {"U.XSL", true},  {"Mixed.Xslt", true},
+  };
+  for (const auto& c : cases) {
+    answer = Write(c.file, c.transformed ? stylesheet : "<html><body>page</body></html>");
+    view->navigations.clear();
+    browser->OpenReportActionExecute(nullptr);
+    const auto made = ReportsOutput() / (answer.stem().string() + ".html");
+    ASSERT_EQ(view->navigations.size(), 1u) << c.file;
+    if (c.transformed) {
+      EXPECT_EQ(view->LastAddress(), "file://" + made.string()) << c.file;
+      EXPECT_NE(ReadText(made).find("1 pad"), std::string::npos) << c.file;
+    } else {
+      EXPECT_EQ(view->LastAddress(), "file://" + answer.string()) << c.file;
+      EXPECT_FALSE(std::filesystem::exists(made)) << c.file;
+    }
+  }
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.front().title, "Choose a report to show...");
+  EXPECT_EQ(asked.front().folder, QString::fromStdString(app->ReportsPath().string()));
+  EXPECT_EQ(asked.front().filter,
+            "XML Stylesheet (*.xslt);;Scalable Vector Graphic (*.svg);;Design Web Format (*.dwf);;"
+            "Hyper Text Markup Language (*.html)");
+  EXPECT_TRUE(browser->CurrentReport().empty());  // only the report commands set it
+
+  // Cancelled: nothing.
+  answer.clear();
+  view->navigations.clear();
+  browser->OpenReportActionExecute(nullptr);
+  EXPECT_TRUE(view->navigations.empty());
+}
+
+TEST_F(ReportTest, AStylesheetThatWritesAFileOrReadsTheNetworkIsRefused) {
+  MakeProject();
+  const Listener server;
+  ASSERT_NE(server.Port(), 0);
+  const auto planted = folder / "planted.html";
+  const std::string writer =
+      "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\""
+      " xmlns:exsl=\"http://exslt.org/common\" extension-element-prefixes=\"exsl\">"
+      "<xsl:template match=\"/\"><exsl:document href=\"" + planted.string() + "\"><p>planted</p></exsl:document>"
+      "<html><body>written</body></html></xsl:template></xsl:stylesheet>";
+  const std::string reader =
+      "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+      "<xsl:template match=\"/\"><html><body><xsl:copy-of select=\"document('http://127.0.0.1:" +
+      std::to_string(server.Port()) + "/secret.xml')\"/></body></html></xsl:template></xsl:stylesheet>";
+  std::filesystem::path answer;
+  browser->SetReportChooser([&](QWidget*, const QString&, const QString&, const QString&) { return answer; });
+  browser->Navigate("file:///start.html");
+
+  for (const auto& [file, text] : {std::pair{"writer.xslt", writer}, std::pair{"reader.xslt", reader}}) {
+    messages.clear();
+    answer = Write(file, text);
+    browser->OpenReportActionExecute(nullptr);
+    EXPECT_EQ(view->LastAddress(), "file:///start.html") << file;  // the page shown stays
+    ASSERT_EQ(messages.size(), 1u) << file;
+    EXPECT_EQ(messages[0].severity, Message::error);
+    EXPECT_TRUE(messages[0].flag);
+    EXPECT_NE(messages[0].text.find(answer.string()), std::string::npos) << messages[0].text;
+    EXPECT_FALSE(std::filesystem::exists(ReportsOutput() / (answer.stem().string() + ".html"))) << file;
+  }
+  EXPECT_FALSE(std::filesystem::exists(planted));
+  EXPECT_FALSE(server.Connected());
+  EXPECT_TRUE(guarded.empty());
+}
+
+}  // namespace browser_test
