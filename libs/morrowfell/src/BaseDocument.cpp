@@ -5,9 +5,61 @@
 #include <morrowfell/SignalManager.h>
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 namespace Morrowfell {
+
+// Positions by name (first of each name) and by item, for the list as it was when built or last
+// appended to. It is trusted while the list has the size it recorded and no item it holds was renamed
+// since; a hit is also checked against the list, so an index that missed a change is rebuilt rather
+// than believed.
+struct BaseDocument::NameIndex {
+  std::unordered_map<std::string, std::size_t> first_by_name;
+  std::unordered_map<const Item*, std::size_t> by_item;
+  // Every item counted as held, so that the count can be given back even if the list changed.
+  std::vector<std::weak_ptr<Item>> held;
+  std::size_t size = 0;
+  std::uint64_t name_changes = 0;
+
+  void Hold(const std::shared_ptr<Item>& item, std::size_t position) {
+    first_by_name.try_emplace(item->name_, position);
+    by_item.try_emplace(item.get(), position);
+    held.push_back(item);
+    ++item->held_by_indexes_;
+  }
+
+  ~NameIndex() {
+    for (const auto& weak : held) {
+      if (const auto item = weak.lock()) --item->held_by_indexes_;
+    }
+  }
+};
+
+BaseDocument::NameIndex& BaseDocument::Index() const {
+  if (index_ && index_->size == items_.size() && index_->name_changes == NameInterface::HeldNameChanges()) {
+    return *index_;
+  }
+  index_.reset();
+  auto index = std::make_unique<NameIndex>();
+  index->first_by_name.reserve(items_.size());
+  index->by_item.reserve(items_.size());
+  index->held.reserve(items_.size());
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    if (items_[i]) index->Hold(items_[i], i);
+  }
+  index->size = items_.size();
+  index->name_changes = NameInterface::HeldNameChanges();
+  index_ = std::move(index);
+  return *index_;
+}
+
+void BaseDocument::DropIndex() const { index_.reset(); }
+
+BaseDocument::ItemList& BaseDocument::Items() {
+  DropIndex();
+  return items_;
+}
 
 BaseDocument::NoPathError::NoPathError() : Error(MorrowfellDLL::Instance().LoadString(1511)) {}
 
@@ -29,6 +81,8 @@ BaseDocument::BaseDocument(const BaseDocument& other)
 BaseDocument::~BaseDocument() = default;
 
 void BaseDocument::Swap(BaseDocument& other) {
+  DropIndex();
+  other.DropIndex();
   std::swap(emits_signals, other.emits_signals);
   items_.swap(other.items_);
   std::swap(path_, other.path_);
@@ -68,7 +122,21 @@ void BaseDocument::Refresh() {}
 void BaseDocument::AddItem(std::shared_ptr<Item> item, Message* message) {
   std::shared_ptr<Message> owned(message);
   if (!item) throw InternalError("BaseDocument::AddItem");
-  if (std::find(items_.begin(), items_.end(), item) == items_.end()) items_.push_back(std::move(item));
+  NameIndex& index = Index();
+  const auto held = index.by_item.find(item.get());
+  const bool listed = held != index.by_item.end() && held->second < items_.size() && items_[held->second] == item;
+  if (!listed) {
+    if (held != index.by_item.end()) {
+      // The list changed behind the index: rebuild it and ask again.
+      DropIndex();
+      const bool found = std::find(items_.begin(), items_.end(), item) != items_.end();
+      if (!found) items_.push_back(item);
+    } else {
+      items_.push_back(item);
+      index.Hold(item, items_.size() - 1);
+      index.size = items_.size();
+    }
+  }
   modified_ = true;
   if (owned) SignalManager::Instance().Broadcast(owned, true);
 }
@@ -80,6 +148,7 @@ void BaseDocument::RemoveItem(std::shared_ptr<Item> item, std::shared_ptr<BaseAp
   std::shared_ptr<Message> owned(message);
   const auto found = std::find(items_.begin(), items_.end(), item);
   if (!item || found == items_.end()) return;
+  DropIndex();
   items_.erase(found);
   modified_ = true;
   if (owned) SignalManager::Instance().Broadcast(owned, true);
@@ -87,8 +156,17 @@ void BaseDocument::RemoveItem(std::shared_ptr<Item> item, std::shared_ptr<BaseAp
 }
 
 std::shared_ptr<Item> BaseDocument::FindItem(const std::string& name) const {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const NameIndex& index = Index();
+    const auto found = index.first_by_name.find(name);
+    if (found == index.first_by_name.end()) return nullptr;
+    const std::size_t i = found->second;
+    if (i < items_.size() && items_[i] && items_[i]->name_ == name) return items_[i];
+    DropIndex();
+  }
+  // Still no agreement: the plain scan decides.
   for (const auto& item : items_) {
-    if (item && item->Name() == name) return item;
+    if (item && item->name_ == name) return item;
   }
   return nullptr;
 }
@@ -132,12 +210,14 @@ std::shared_ptr<Item> BaseDocument::Duplicate(const std::shared_ptr<Item>& origi
 }
 
 void BaseDocument::SortItemsByName() {
+  DropIndex();
   std::stable_sort(items_.begin(), items_.end(), [](const auto& a, const auto& b) {
     return (a ? a->Name() : std::string()) < (b ? b->Name() : std::string());
   });
 }
 
 void BaseDocument::SortItemsByType() {
+  DropIndex();
   std::stable_sort(items_.begin(), items_.end(), [](const auto& a, const auto& b) {
     return (a ? a->Type() : std::string()) < (b ? b->Type() : std::string());
   });

@@ -6,15 +6,44 @@
 #include <platform/Error.h>
 
 #include <algorithm>
+#include <atomic>
 
 namespace Morrowfell {
+
+namespace {
+
+std::atomic<std::uint64_t> held_name_changes{0};
+
+}  // namespace
+
+void NameInterface::NoteNameChange(const std::string& next) const {
+  if (held_by_indexes_ != 0 && next != name_) held_name_changes.fetch_add(1, std::memory_order_relaxed);
+}
+
+std::uint64_t NameInterface::HeldNameChanges() { return held_name_changes.load(std::memory_order_relaxed); }
+
+void NameInterface::Rename(const std::string& name) {
+  NoteNameChange(name);
+  name_ = name;
+}
+
+NameInterface& NameInterface::operator=(const NameInterface& other) {
+  if (this != &other) Rename(other.name_);
+  return *this;
+}
+
+void NameInterface::SwapName(NameInterface& other) {
+  NoteNameChange(other.name_);
+  other.NoteNameChange(name_);
+  std::swap(name_, other.name_);
+}
 
 void NameInterface::UniqueRename(const std::string& name, const std::vector<std::string>& others) {
   if (name.empty()) throw Error(MorrowfellDLL::Instance().LoadString(1508));
   if (std::find(others.begin(), others.end(), name) != others.end()) {
     throw Error(MorrowfellDLL::Instance().LoadString(1509)).Replace("<Name/>", name);
   }
-  name_ = name;
+  Rename(name);
 }
 
 CursorResource DragDropInterface::DroppingCursor() const { return CursorResource(1500, MorrowfellDLL::Instance()); }
@@ -47,7 +76,7 @@ void Item::SignalItemChanged() const {
 }
 
 void Item::Swap(Item& other) {
-  std::swap(name_, other.name_);
+  SwapName(other);
   std::swap(notes_, other.notes_);
 }
 

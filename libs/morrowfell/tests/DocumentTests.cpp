@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Morrowfell {
@@ -106,6 +109,98 @@ TEST(BaseDocument, AddRemoveFindAndCarriersWithoutSignals) {
   carrier.Create(std::make_shared<Plain>("", "Pad"));
   carrier.RemoveItem(carrier.Items().front());
   EXPECT_EQ(log.events.size(), 1u);
+}
+
+// The look-up by name must follow every way the list or a name can change, and always answer the
+// first item of the name in list order.
+TEST(BaseDocument, FindItemFollowsRenamesSwapsSortsAndDirectListChanges) {
+  NamesDocument document;
+  auto a = std::make_shared<Plain>("A", "Soil");
+  auto b = std::make_shared<Plain>("B", "Pad");
+  document.AddItem(a);
+  document.AddItem(b);
+  ASSERT_EQ(document.FindItem("A"), a);
+
+  a->Rename("C");
+  EXPECT_EQ(document.FindItem("A"), nullptr);
+  EXPECT_EQ(document.FindItem("C"), a);
+  a->UniqueRename("D", document.OtherNames(a.get()));
+  EXPECT_EQ(document.FindItem("D"), a);
+
+  a->Copy(Plain("E"));  // a copy takes the other's name by swapping
+  EXPECT_EQ(document.FindItem("D"), nullptr);
+  EXPECT_EQ(document.FindItem("E"), a);
+
+  // Two items of one name: the first in list order, also after a sort moves them.
+  auto twin = std::make_shared<Plain>("E", "Aaa");
+  document.AddItem(twin);
+  EXPECT_EQ(document.FindItem("E"), a);
+  document.SortItemsByType();  // "Aaa" sorts before "Pad" and "Plain"
+  EXPECT_EQ(document.FindItem("E"), twin);
+
+  // Changes made straight to the list, also through a reference kept across look-ups.
+  auto& items = document.Items();
+  items.erase(items.begin());  // the twin
+  EXPECT_EQ(document.FindItem("E"), a);
+  const auto direct = std::make_shared<Plain>("F");
+  items.push_back(direct);
+  EXPECT_EQ(document.FindItem("F"), direct);
+  ASSERT_EQ(document.FindItem("B"), b);
+  items[0] = std::make_shared<Plain>("G");  // same size, item replaced in place
+  EXPECT_EQ(document.FindItem("B"), nullptr);
+  EXPECT_EQ(document.FindItem("G"), items[0]);
+  document.AddItem(direct);  // still listed once
+  EXPECT_EQ(std::count(items.begin(), items.end(), direct), 1);
+
+  NamesDocument other;
+  const auto o = std::make_shared<Plain>("O");
+  other.AddItem(o);
+  ASSERT_EQ(other.FindItem("O"), o);
+  document.Swap(other);
+  EXPECT_EQ(document.FindItem("O"), o);
+  EXPECT_EQ(other.FindItem("O"), nullptr);
+  EXPECT_EQ(other.FindItem("F"), direct);
+
+  other.RemoveItem(direct);
+  EXPECT_EQ(other.FindItem("F"), nullptr);
+}
+
+// A renamed item held by two documents (a copy shares its items) is followed by both; an item the
+// document dropped is not kept alive by the index.
+TEST(BaseDocument, FindItemInSharedListsAndNoLingeringItems) {
+  NamesDocument document;
+  auto a = std::make_shared<Plain>("A");
+  document.AddItem(a);
+  NamesDocument copy(document);
+  ASSERT_EQ(copy.FindItem("A"), a);
+  ASSERT_EQ(document.FindItem("A"), a);
+  a->Rename("Z");
+  EXPECT_EQ(copy.FindItem("Z"), a);
+  EXPECT_EQ(document.FindItem("Z"), a);
+
+  std::weak_ptr<Item> gone = a;
+  document.RemoveItem(a);
+  copy.Items().clear();
+  a.reset();
+  EXPECT_TRUE(gone.expired());
+}
+
+// 50,000 items added, each looked up as it is added (a project being read resolves references the
+// same way): a linear look-up made this take minutes.
+TEST(BaseDocument, AddingAndFindingManyItemsStaysFast) {
+  NamesDocument document;
+  const auto start = std::chrono::steady_clock::now();
+  constexpr int count = 50000;
+  for (int i = 0; i < count; ++i) {
+    auto item = std::make_shared<Plain>();
+    item->Rename("Item " + std::to_string(i));  // named before it is added, as a reader does
+    document.AddItem(item);
+    ASSERT_EQ(document.FindItem("Item " + std::to_string(i / 2)), std::as_const(document).Items()[i / 2]);
+    ASSERT_FALSE(document.IsNameUsed("Missing " + std::to_string(i)));
+  }
+  EXPECT_EQ(document.UnusedName("Item"), "Item 50000");  // 50,001 look-ups
+  EXPECT_EQ(document.Items().size(), static_cast<std::size_t>(count));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
 TEST(BaseDocument, SortsAreStableAndByteWise) {

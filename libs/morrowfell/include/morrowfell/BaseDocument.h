@@ -40,7 +40,9 @@ class BaseDocument : public std::enable_shared_from_this<BaseDocument> {
   // Every member but the self-reference.
   void Swap(BaseDocument& other);
 
-  ItemList& Items() { return items_; }
+  // The list itself; handing it out for change drops the index by name (it is rebuilt on the next
+  // look-up).
+  ItemList& Items();
   const ItemList& Items() const { return items_; }
 
   virtual ~BaseDocument();
@@ -79,7 +81,7 @@ class BaseDocument : public std::enable_shared_from_this<BaseDocument> {
   void RemoveItem(std::shared_ptr<Item> item);
   void RemoveItem(std::shared_ptr<Item> item, std::shared_ptr<BaseApplication> application, Message* message);
 
-  // The first item of exactly that name; empty when none.
+  // The first item of exactly that name; empty when none. Kept fast for large projects by an index.
   std::shared_ptr<Item> FindItem(const std::string& name) const;
   bool IsNameUsed(const std::string& name) const;
   // The names of every item but the given one (for UniqueRename).
@@ -107,7 +109,14 @@ class BaseDocument : public std::enable_shared_from_this<BaseDocument> {
   void SaveAs(const std::filesystem::path& path) const;
 
  private:
+  struct NameIndex;
+
+  // The index by name, valid for the list as it is now: built when missing or stale.
+  NameIndex& Index() const;
+  void DropIndex() const;
+
   ItemList items_;
+  mutable std::unique_ptr<NameIndex> index_;
   mutable std::filesystem::path path_;
   mutable bool modified_ = false;
   std::array<bool, no_of_print_flags> print_flags_;

@@ -6,6 +6,7 @@
 
 #include <platform/Resource.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,7 +20,7 @@ class NameInterface {
 
   std::string Name() const { return name_; }
   // Any text, also an empty one.
-  void Rename(const std::string& name) { name_ = name; }
+  void Rename(const std::string& name);
   // Refuses an empty name and a name found in others (exact, case-sensitive) with an Error meant
   // for the user; otherwise renames. Nothing is trimmed.
   void UniqueRename(const std::string& name, const std::vector<std::string>& others);
@@ -27,10 +28,24 @@ class NameInterface {
  protected:
   NameInterface() = default;
   explicit NameInterface(std::string name) : name_(std::move(name)) {}
-  NameInterface(const NameInterface&) = default;
-  NameInterface& operator=(const NameInterface&) = default;
+  // A copy is held by no document's index.
+  NameInterface(const NameInterface& other) : name_(other.name_) {}
+  NameInterface& operator=(const NameInterface& other);
+  // Exchanges the names only.
+  void SwapName(NameInterface& other);
 
   std::string name_;
+
+ private:
+  friend class BaseDocument;
+
+  // Documents keep an index by name of their items. Renaming an item that some index holds counts as
+  // a change every index must notice; renaming the many items that no index holds yet (a project
+  // being read names each new item before adding it) costs nothing.
+  void NoteNameChange(const std::string& next) const;
+  static std::uint64_t HeldNameChanges();
+
+  mutable unsigned held_by_indexes_ = 0;
 };
 
 class NotesInterface {
