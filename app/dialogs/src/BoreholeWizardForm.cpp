@@ -307,6 +307,8 @@ void TMfBoreholeWizard::LoadLayersGrid() {
     SetReadOnly(LayersGrid, i, LayerColumn, QString::number(i + 1));
     SetNumber(LayersGrid, i, ThicknessColumn, layer.thickness);
     SetText(LayersGrid, i, SoilTypeColumn, Q(layer.soilType));
+    // The soil type's drop-down button is always shown.
+    LayersGrid->openPersistentEditor(LayersGrid->item(i, SoilTypeColumn));
   }
   LayersGrid->setUpdatesEnabled(true);
 }

@@ -122,6 +122,10 @@ QWidget* ListDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
   auto* editor = new QComboBox(parent);
   editor->setEditable(false);
   editor->addItems(items_());
+  // A choice is written at once, so a drop-down that stays open in its cell needs no leaving.
+  QObject::connect(editor, &QComboBox::activated, editor, [this, editor] {
+    emit const_cast<ListDelegate*>(this)->commitData(editor);
+  });
   return editor;
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -182,6 +184,46 @@ TEST_F(BoreholeWizardForm, CellsShowTheirUnitsAndAnEmptiedCellShowsADashReadsZer
   ASSERT_EQ(result, 1);
   EXPECT_EQ(data.layers[0].angleOfShearing, 0.0);
   EXPECT_EQ(data.layers[0].cohesion, 12.25);
+}
+
+TEST_F(BoreholeWizardForm, TheSoilTypeDropDownOffersTheCallersNamesAndWritesTheChoiceAtOnce) {
+  Form::Data data;
+  data.soilTypes = {"Clay", "Sand", "Silt"};
+  const int result = Run(data, [](Form& form) {
+    SetCount(form, 2);
+    form.NextActionExecute();
+    auto* box = qobject_cast<QComboBox*>(
+        form.LayersGrid->indexWidget(form.LayersGrid->model()->index(1, Form::SoilTypeColumn)));
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->count(), 3);
+    EXPECT_EQ(box->itemText(0), "Clay");
+    EXPECT_EQ(box->currentText(), "Sand");
+    box->setCurrentIndex(2);
+    emit box->activated(2);
+    EXPECT_EQ(form.LayersGrid->item(1, Form::SoilTypeColumn)->text(), "Silt");
+    GoTo(form, Form::FinishPage);
+    form.FinishButton->click();
+  });
+  ASSERT_EQ(result, 1);
+  EXPECT_EQ(data.layers[0].soilType, "Sand");
+  EXPECT_EQ(data.layers[1].soilType, "Silt");
+}
+
+TEST_F(BoreholeWizardForm, EnterMovesToTheNextCellAndOnToTheNextRow) {
+  Form::Data data;
+  Run(data, [](Form& form) {
+    SetCount(form, 2);
+    form.NextActionExecute();
+    form.NextActionExecute();
+    auto* grid = form.DrainedPropertiesGrid;
+    grid->setCurrentCell(0, Form::AngleOfShearingColumn);
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(grid->currentRow(), 0);
+    EXPECT_EQ(grid->currentColumn(), Form::CohesionColumn);
+    QTest::keyClick(grid, Qt::Key_Enter);
+    EXPECT_EQ(grid->currentRow(), 1);
+    EXPECT_EQ(grid->currentColumn(), Form::DrainedSoilColumn);
+  });
 }
 
 TEST(BoreholeWizardNumberCells, TextThatIsNotANumberLeavesTheCellAsItWas) {
