@@ -89,6 +89,7 @@ TMfCalculationWizard::TMfCalculationWizard() : QDialog(nullptr) {
   setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog border
   auto* body = new QHBoxLayout;
   auto* strip = new QLabel(this);
   strip->setObjectName("PictureStrip");

@@ -113,6 +113,7 @@ TMfProjectWizard::TMfProjectWizard() : QDialog(nullptr) {
   setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog border
   auto* body = new QHBoxLayout;
   auto* strip = new QLabel(this);
   strip->setObjectName("PictureStrip");
