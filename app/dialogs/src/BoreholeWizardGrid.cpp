@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace Morrowfell::WizardGrid {
 
 namespace {
@@ -160,8 +162,17 @@ QWidget* CheckListDelegate::createEditor(QWidget* parent, const QStyleOptionView
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
   }
-  editor->setMinimumHeight(std::min(editor->count(), 6) * editor->fontMetrics().height() + 8);
   return editor;
+}
+
+void CheckListDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                             const QModelIndex& /*index*/) const {
+  const auto* list = static_cast<QListWidget*>(editor);
+  const int row_height = list->count() > 0 ? list->sizeHintForRow(0) : option.rect.height();
+  const int rows = std::clamp(static_cast<int>(list->count()), 1, 10);
+  QRect rect = option.rect;
+  rect.setHeight(std::max(option.rect.height(), rows * row_height + 2 * list->frameWidth()));
+  editor->setGeometry(rect);
 }
 
 void CheckListDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {

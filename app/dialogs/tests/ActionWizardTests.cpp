@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QListWidget>
 #include <QStyledItemDelegate>
 
 #include <boost/signals2/connection.hpp>
@@ -173,6 +174,35 @@ TEST_F(ActionWizardTest, VariabilityListAndCellTexts) {
     form.NumCombinationsBox->setValue(1);
     form.CombinationsGrid->item(0, Form::ForcesToIncludeColumn)->setData(Qt::EditRole, 1);
     EXPECT_EQ(Shown(form.CombinationsGrid, 0, Form::ForcesToIncludeColumn), "Force 1");
+    form.CancelButton->click();
+  });
+}
+
+TEST_F(ActionWizardTest, TheIncludeListTicksTheCellsForcesAndWritesTheTicksBack) {
+  Run([](Form& form) {
+    form.NumForcesBox->setValue(3);
+    form.NextActionExecute();
+    form.NextActionExecute();
+    form.NumCombinationsBox->setValue(1);
+    auto* grid = form.CombinationsGrid;
+    // Force 5 was ticked while there were five forces.
+    grid->item(0, Form::ForcesToIncludeColumn)->setData(Qt::EditRole, 1 | 4 | 16);
+    auto* delegate = grid->itemDelegateForColumn(Form::ForcesToIncludeColumn);
+    const QModelIndex index = grid->model()->index(0, Form::ForcesToIncludeColumn);
+    QWidget* editor = delegate->createEditor(grid->viewport(), QStyleOptionViewItem(), index);
+    auto* list = qobject_cast<QListWidget*>(editor);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 3);
+    delegate->setEditorData(list, index);
+    EXPECT_EQ(list->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(list->item(1)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(list->item(2)->checkState(), Qt::Checked);
+    list->item(0)->setCheckState(Qt::Unchecked);
+    list->item(1)->setCheckState(Qt::Checked);
+    delegate->setModelData(list, grid->model(), index);
+    EXPECT_EQ(grid->item(0, Form::ForcesToIncludeColumn)->data(Qt::EditRole).toInt(), 2 | 4 | 16);
+    EXPECT_EQ(Shown(grid, 0, Form::ForcesToIncludeColumn), "Force 2, Force 3");
+    delete editor;
     form.CancelButton->click();
   });
 }
