@@ -344,6 +344,16 @@ TEST_F(ReporterPaneTest, TheFramesOwnActionsAndMenuAreInTheirOrder) {
             "Zoom Out,-,&Modify Report,Print");
   EXPECT_EQ(Own("PrintAction")->shortcut(), QKeySequence("Ctrl+P"));
   EXPECT_EQ(Own("RefreshAction")->toolTip(), "Re-generates the report");
+
+  // The frame's own commands run their handlers through the command guard.
+  reporter->Preview()->SetZoom(1.0);
+  Own("ZoomInAction")->trigger();
+  EXPECT_NEAR(reporter->Preview()->Zoom(), 1.25, 1e-9);
+  std::filesystem::create_directories(Folder() / "empty" / "reports");
+  BaseApplication::SetDataFolder(Folder() / "empty");
+  Own("RefreshAction")->trigger();
+  ASSERT_EQ(guard_reports.size(), 1u);
+  EXPECT_TRUE(Contains(guard_reports[0], "Items.fr3")) << guard_reports[0];
 }
 
 }  // namespace
