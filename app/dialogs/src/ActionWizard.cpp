@@ -49,7 +49,8 @@ int ActionWizard::Run(const std::shared_ptr<BaseDocument>& document, const BaseA
   }
 }
 
-void ActionWizard::CreateActions(const std::shared_ptr<BaseDocument>& document, const BaseApplication::Factory& factory) {
+void ActionWizard::CreateActions(const std::shared_ptr<BaseDocument>& document,
+                                 const BaseApplication::Factory& factory) {
   using Force = Quantity<1, 1, -2>;
   using Moment = Quantity<1, 2, -2>;
   if (!document) throw std::logic_error("ActionWizard::CreateActions");

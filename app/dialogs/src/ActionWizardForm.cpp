@@ -87,9 +87,9 @@ TMfActionWizard::TMfActionWizard(QWidget* parent) : QDialog(parent) {
                                              new CheckListDelegate([this] { return force_items_; }, CombinationsGrid));
   CombinationsGrid->setItemDelegateForColumn(MomentsToIncludeColumn,
                                              new CheckListDelegate([this] { return moment_items_; }, CombinationsGrid));
-  PageControl->addWidget(
-      MakePage("3. Define the combinations of actions to create in this project",
-               CountAndGrid("No. of combinations", NumCombinationsBox, CombinationsGrid, this), {}, PageControl));
+  PageControl->addWidget(MakePage("3. Define the combinations of actions to create in this project",
+                                  CountAndGrid("No. of combinations", NumCombinationsBox, CombinationsGrid, this), {},
+                                  PageControl));
 
   // 4. Finish
   PageControl->addWidget(MakePage("Finish", new QVBoxLayout(),

@@ -51,7 +51,8 @@ int BoreholeWizard::Run(const std::shared_ptr<BaseDocument>& document, const Bas
   }
 }
 
-void BoreholeWizard::CreateBorehole(const std::shared_ptr<BaseDocument>& document, const BaseApplication::Factory& factory) {
+void BoreholeWizard::CreateBorehole(const std::shared_ptr<BaseDocument>& document,
+                                    const BaseApplication::Factory& factory) {
   using Length = Quantity<0, 1, 0>;
   if (!document) throw std::logic_error("BoreholeWizard::CreateBorehole");
   const auto& boreholes = BoreholesDLL::Instance();

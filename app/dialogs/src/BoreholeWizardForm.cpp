@@ -40,26 +40,27 @@ TMfBoreholeWizard::TMfBoreholeWizard(QWidget* parent) : QDialog(parent) {
   auto* borehole = new QHBoxLayout();
   borehole->addWidget(NoOfLayersEdit);
   borehole->addStretch();
-  PageControl->addWidget(MakePage("1. How many layers do you want to create?", borehole,
-                                  {"When you click the Next button, the Borehole Wizard will create the ",
-                                   "specified number of layers. On the next page, you can specify the ",
-                                   "thickness and soil type for each layer."},
-                                  PageControl));
+  PageControl->addWidget(MakePage(
+      "1. How many layers do you want to create?", borehole,
+      {"When you click the Next button, the Borehole Wizard will create the ",
+       "specified number of layers. On the next page, you can specify the ", "thickness and soil type for each layer."},
+      PageControl));
 
   // 2. Layers
   LayersGrid = new QTableWidget(this);
   SetUpGrid(LayersGrid, {"Layer", "Thickness", "Soil type"});
   LayersGrid->setItemDelegateForColumn(ThicknessColumn, new NumberDelegate(" m", LayersGrid));
-  LayersGrid->setItemDelegateForColumn(SoilTypeColumn, new ListDelegate([this] { return SoilTypeItems(); }, LayersGrid));
+  LayersGrid->setItemDelegateForColumn(SoilTypeColumn,
+                                       new ListDelegate([this] { return SoilTypeItems(); }, LayersGrid));
   auto* layers = new QVBoxLayout();
   layers->addWidget(LayersGrid);
   layers->addLayout(MakeNavigator(LayersGrid, this));
-  PageControl->addWidget(MakePage("2. Please specify the thickness and soil type of each layer", layers,
-                                  {"When you click the Next button, the Borehole Wizard will create the soils ",
-                                   "you have specified above and link them to the appropriate layer. You can ",
-                                   "alter the properties of and enter additional properties for each layer via the ",
-                                   "Property Inspector."},
-                                  PageControl));
+  PageControl->addWidget(MakePage(
+      "2. Please specify the thickness and soil type of each layer", layers,
+      {"When you click the Next button, the Borehole Wizard will create the soils ",
+       "you have specified above and link them to the appropriate layer. You can ",
+       "alter the properties of and enter additional properties for each layer via the ", "Property Inspector."},
+      PageControl));
 
   // 3. Drained properties
   DrainedPropertiesGrid = new QTableWidget(this);
@@ -81,19 +82,21 @@ TMfBoreholeWizard::TMfBoreholeWizard(QWidget* parent) : QDialog(parent) {
   // 4. Undrained properties
   UndrainedPropertiesGrid = new QTableWidget(this);
   SetUpGrid(UndrainedPropertiesGrid, {"Soil", "Type", "Strength", "Increase", "Distance"});
-  UndrainedPropertiesGrid->setItemDelegateForColumn(StrengthColumn, new NumberDelegate(" kPa", UndrainedPropertiesGrid));
-  UndrainedPropertiesGrid->setItemDelegateForColumn(IncreaseColumn, new NumberDelegate(" kPa", UndrainedPropertiesGrid));
+  UndrainedPropertiesGrid->setItemDelegateForColumn(StrengthColumn,
+                                                    new NumberDelegate(" kPa", UndrainedPropertiesGrid));
+  UndrainedPropertiesGrid->setItemDelegateForColumn(IncreaseColumn,
+                                                    new NumberDelegate(" kPa", UndrainedPropertiesGrid));
   UndrainedPropertiesGrid->setItemDelegateForColumn(DistanceColumn, new NumberDelegate(" m", UndrainedPropertiesGrid));
   auto* undrained = new QVBoxLayout();
   undrained->addWidget(UndrainedPropertiesGrid);
   undrained->addLayout(MakeNavigator(UndrainedPropertiesGrid, this));
-  PageControl->addWidget(MakePage("4. Please enter the undrained properties of each cohesive soil", undrained,
-                                  {"The undrained strength Cu at depth z below the surface of the soil is:", "",
-                                   "    Cu = Strength, where z < 0",
-                                   "    Cu = Strength + (Increase / Distance) x z, where 0 <= z <= Distance",
-                                   "    Cu = Strength + Increase, where z > Distance", "",
-                                   "You can modify the properties of these soils via their Property Inspectors."},
-                                  PageControl));
+  PageControl->addWidget(MakePage(
+      "4. Please enter the undrained properties of each cohesive soil", undrained,
+      {"The undrained strength Cu at depth z below the surface of the soil is:", "", "    Cu = Strength, where z < 0",
+       "    Cu = Strength + (Increase / Distance) x z, where 0 <= z <= Distance",
+       "    Cu = Strength + Increase, where z > Distance", "",
+       "You can modify the properties of these soils via their Property Inspectors."},
+      PageControl));
 
   // 5. Scenarios
   ScenariosBox = new QListWidget(this);
@@ -136,7 +139,8 @@ TMfBoreholeWizard::TMfBoreholeWizard(QWidget* parent) : QDialog(parent) {
   Guarded(CancelButton, [this] { reject(); });
   Guarded(AllScenariosButton, [this] { AllScenariosButtonClick(); });
   Guarded(NoScenariosButton, [this] { NoScenariosButtonClick(); });
-  connect(NoOfLayersEdit, &QSpinBox::valueChanged, this, [this] { UI::CommandGuard::Run([this] { UpdateActions(); }); });
+  connect(NoOfLayersEdit, &QSpinBox::valueChanged, this,
+          [this] { UI::CommandGuard::Run([this] { UpdateActions(); }); });
 
   FormCreate();
 }
@@ -167,8 +171,8 @@ int TMfBoreholeWizard::Execute(Data& data) {
 }
 
 bool TMfBoreholeWizard::IsCohesive(const std::string& name) {
-  static const char* const cohesive[] = {"Clay", "Silt", "OrganicSoil", "RiverSoil", "CustomCohesiveSoil",
-                                         "CustomMadeGround"};
+  static const char* const cohesive[] = {
+      "Clay", "Silt", "OrganicSoil", "RiverSoil", "CustomCohesiveSoil", "CustomMadeGround"};
   return std::any_of(std::begin(cohesive), std::end(cohesive), [&](const char* type) { return name == type; });
 }
 

@@ -125,9 +125,8 @@ QWidget* ListDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
   editor->setEditable(false);
   editor->addItems(items_());
   // A choice is written at once, so a drop-down that stays open in its cell needs no leaving.
-  QObject::connect(editor, &QComboBox::activated, editor, [this, editor] {
-    emit const_cast<ListDelegate*>(this)->commitData(editor);
-  });
+  QObject::connect(editor, &QComboBox::activated, editor,
+                   [this, editor] { emit const_cast<ListDelegate*>(this)->commitData(editor); });
   return editor;
 }
 

@@ -32,7 +32,8 @@ double Cell(QTableWidget* grid, int row, int column) { return grid->item(row, co
 // cannot make an item would.
 class FailingCombination : public CombinationOfActions {
  public:
-  FailingCombination(std::vector<int> failing) : CombinationOfActions("Combination of Actions", ""), failing_(failing) {}
+  explicit FailingCombination(std::vector<int> failing)
+      : CombinationOfActions("Combination of Actions", ""), failing_(failing) {}
   CombinationOfActions* Clone() const override {
     ++calls_;
     for (int call : failing_) {

@@ -325,10 +325,17 @@ TEST_F(BoreholeWizardForm, FinishIsOnlyOnTheLastPageAndNextIsOffThere) {
 }
 
 TEST(BoreholeWizardSoilTypes, CohesiveNamesMatchExactlyWithCase) {
-  const std::pair<const char*, bool> cases[] = {
-      {"Clay", true},         {"Silt", true},  {"OrganicSoil", true}, {"RiverSoil", true}, {"CustomCohesiveSoil", true},
-      {"CustomMadeGround", true}, {"clay", false}, {"Clay ", false},   {"Sand", false},     {"CohesiveMadeGround", false},
-      {"", false}};
+  const std::pair<const char*, bool> cases[] = {{"Clay", true},
+                                                {"Silt", true},
+                                                {"OrganicSoil", true},
+                                                {"RiverSoil", true},
+                                                {"CustomCohesiveSoil", true},
+                                                {"CustomMadeGround", true},
+                                                {"clay", false},
+                                                {"Clay ", false},
+                                                {"Sand", false},
+                                                {"CohesiveMadeGround", false},
+                                                {"", false}};
   for (const auto& [name, cohesive] : cases) EXPECT_EQ(Form::IsCohesive(name), cohesive) << name;
 }
 

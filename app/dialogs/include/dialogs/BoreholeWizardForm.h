@@ -32,16 +32,22 @@ class TMfBoreholeWizard : public QDialog {
   };
 
   struct Data {
-    std::vector<DataItem> layers;          // the top layer first
-    std::vector<std::string> soilTypes;    // the soil prototype names offered
-    std::vector<std::string> stageNames;   // offered; after Finish only the ticked ones
+    std::vector<DataItem> layers;         // the top layer first
+    std::vector<std::string> soilTypes;   // the soil prototype names offered
+    std::vector<std::string> stageNames;  // offered; after Finish only the ticked ones
   };
 
   enum Page { BoreholePage, LayersPage, DrainedPropertiesPage, UndrainedPropertiesPage, ScenariosPage, FinishPage };
 
   // Columns of the three grids.
   enum LayersColumn { LayerColumn, ThicknessColumn, SoilTypeColumn };
-  enum DrainedColumn { DrainedSoilColumn, DrainedTypeColumn, WeightDensityColumn, AngleOfShearingColumn, CohesionColumn };
+  enum DrainedColumn {
+    DrainedSoilColumn,
+    DrainedTypeColumn,
+    WeightDensityColumn,
+    AngleOfShearingColumn,
+    CohesionColumn
+  };
   enum UndrainedColumn { UndrainedSoilColumn, UndrainedTypeColumn, StrengthColumn, IncreaseColumn, DistanceColumn };
 
   // Shows the form and gives its result; the dialog's own exec when none is set. Tests drive the
