@@ -300,6 +300,22 @@ TEST_F(ProjectWizardTest, AnExistingProjectFileIsOnlyReplacedAfterAYesEveryTimeT
   EXPECT_EQ(Names(*app->CreateDocumentFrom(file)), Names(*app->GetDocument()));
 }
 
+// The site refuses a longer identifier, which would stop the creation half-way.
+TEST_F(ProjectWizardTest, TheProjectIDBoxTakesNoMoreThanTheSiteAccepts) {
+  const std::string forty(40, 'x');
+  const int result = Run([&](TMfProjectWizard& form) {
+    form.ProjectPathBox()->setText(QString::fromStdString(folder.string()));
+    form.ProjectNameBox()->setText("Site");
+    form.ProjectIDBox()->setText(QString::fromStdString(forty + "yz"));
+    form.accept();
+  });
+  ASSERT_EQ(result, 1);
+  const auto site = std::dynamic_pointer_cast<ConstructionSite>(app->GetDocument()->FindItem("Site 1"));
+  ASSERT_TRUE(site);
+  EXPECT_EQ(site->ProjectID(), forty);
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(ProjectWizardTest, AFailedCreationIsReportedOnceAndLeavesTheUnsavedPartialProject) {
   const int result = Run(
       [&](TMfProjectWizard& form) {

@@ -19,6 +19,7 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -53,6 +54,7 @@ class WizardTest : public ::testing::Test {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     BaseApplication::SetUserFolder(folder / "user");
+    if (const char* zone = std::getenv("TZ")) saved_zone = zone;
     ::setenv("TZ", "UTC", 1);
     ::tzset();
     SetMessageClock(&FixedNow);
@@ -72,6 +74,12 @@ class WizardTest : public ::testing::Test {
   void TearDown() override {
     connections.clear();
     SetMessageClock(nullptr);
+    if (saved_zone) {
+      ::setenv("TZ", saved_zone->c_str(), 1);
+    } else {
+      ::unsetenv("TZ");
+    }
+    ::tzset();
     if (app) app->CloseDocument();
     app.reset();
     BaseApplication::ClearFactory();
@@ -88,6 +96,7 @@ class WizardTest : public ::testing::Test {
   }
 
   std::filesystem::path folder;
+  std::optional<std::string> saved_zone;
   std::shared_ptr<TestApp> app;
   std::vector<Broadcast> messages;
   std::vector<BaseDocumentSignalPtr> created;
