@@ -92,7 +92,6 @@ TMfBrowser::TMfBrowser(QWidget* parent) : TMfBrowser(std::make_unique<TextBrowse
 TMfBrowser::TMfBrowser(std::unique_ptr<WebView> view, QWidget* parent)
     : QWidget(parent), view_(view.release()), updater_(nullptr) {
   setObjectName("Browser");
-  setToolTip("Browser");
   chooser_ = ChooseWithDialog;
   Build();
 
