@@ -24,7 +24,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace Morrowfell::Corvale {
@@ -119,10 +123,29 @@ int Writer::Visit(const Document& document) {
     AddToBranch(element);
   }
 
+  // Which passes take an item, and its writer's key, depend only on its class: worked out once per class.
+  struct ClassPlan {
+    unsigned passes = 0;
+    std::string key;
+  };
+  std::unordered_map<std::type_index, ClassPlan> plans;
+  std::vector<const ClassPlan*> planOf(items.size(), nullptr);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (!items[i]) continue;
+    const Item& item = *items[i];
+    const auto [found, fresh] = plans.try_emplace(std::type_index(typeid(item)));
+    if (fresh) {
+      for (std::size_t p = 0; p < std::size(passes); ++p) {
+        if (passes[p](item)) found->second.passes |= 1u << p;
+      }
+      found->second.key = ClassName(item);
+    }
+    planOf[i] = &found->second;
+  }
   const auto& factory = XML::WriterFactory::Instance();
-  for (const Pass pass : passes) {
-    for (const auto& item : items) {
-      if (item && pass(*item)) factory.Call(ClassName(*item), item.get(), model);
+  for (std::size_t p = 0; p < std::size(passes); ++p) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (planOf[i] && (planOf[i]->passes & (1u << p))) factory.Call(planOf[i]->key, items[i].get(), model);
     }
   }
   return 1;

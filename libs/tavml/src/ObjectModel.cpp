@@ -90,6 +90,30 @@ std::string StripForbiddenCharacters(const std::string& text)
     return result;
 }
 
+namespace {
+
+bool HasForbiddenCharacters(const std::string& text)
+{
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 && c != '\t' && c != '\n' && c != '\r')
+            return true;
+    }
+    return false;
+}
+
+// Sets through the callback the text as it may be stored; copies it only when something must go.
+template <class Set>
+void SetClean(const std::string& text, Set set)
+{
+    if (HasForbiddenCharacters(text))
+        set(StripForbiddenCharacters(text));
+    else
+        set(text);
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------------------- Node
 
 Node::Node() : cell_(std::make_shared<Cell>()) {}
@@ -104,6 +128,8 @@ double Node::SelectNumber(const std::string& xpath) const
 {
     if (IsNull())
         return std::numeric_limits<double>::quiet_NaN();
+    if (cell_->model)
+        cell_->model->TidyHolder();
     try {
         pugi::xpath_query query(xpath.c_str());
         return query.evaluate_number(cell_->node);
@@ -139,7 +165,7 @@ void Element::SetAttribute(const std::string& name, const std::string& value)
     pugi::xml_attribute attribute = cell_->node.attribute(name.c_str());
     if (!attribute)
         attribute = cell_->node.append_attribute(name.c_str());
-    attribute.set_value(StripForbiddenCharacters(value).c_str());
+    SetClean(value, [&](const std::string& clean) { attribute.set_value(clean.c_str(), clean.size()); });
 }
 
 std::optional<std::string> Element::Attribute(const std::string& name) const
@@ -156,7 +182,7 @@ void Element::SetText(const std::string& text)
 {
     if (IsNull())
         return;
-    cell_->node.text().set(StripForbiddenCharacters(text).c_str());
+    SetClean(text, [&](const std::string& clean) { cell_->node.text().set(clean.c_str(), clean.size()); });
 }
 
 Element Element::FirstChild(const std::string& name) const
@@ -185,7 +211,9 @@ std::vector<Element> Element::Children(const std::string& name) const
 Element Element::Parent() const
 {
     const pugi::xml_node parent = cell_->node.parent();
-    return parent.type() == pugi::node_element ? Element(parent, cell_->model) : Element();
+    if (parent.type() != pugi::node_element || (cell_->model && cell_->model->IsHolder(parent)))
+        return Element();
+    return Element(parent, cell_->model);
 }
 
 // --------------------------------------------------------------------------------- ObjectModel
@@ -196,7 +224,7 @@ ObjectModel::~ObjectModel() = default;
 void ObjectModel::ClearDocument()
 {
     document_.reset();
-    scratch_.reset();
+    holder_ = pugi::xml_node();
 }
 
 void ObjectModel::LoadDataSource(const std::filesystem::path& path)
@@ -231,7 +259,7 @@ std::string ObjectModel::Load(const char* data, std::size_t size)
     if (!reason.empty())
         return reason;
     document_ = std::move(loaded);
-    scratch_.reset();
+    holder_ = pugi::xml_node();
     return {};
 }
 
@@ -239,14 +267,31 @@ Node ObjectModel::Document() { return Node(document_, this); }
 
 Element ObjectModel::DocumentElement() const
 {
-    const pugi::xml_node root = document_.document_element();
-    return root ? Element(root, const_cast<ObjectModel*>(this)) : Element();
+    for (pugi::xml_node node = document_.first_child(); node; node = node.next_sibling())
+        if (node.type() == pugi::node_element && !IsHolder(node))
+            return Element(node, const_cast<ObjectModel*>(this));
+    return Element();
+}
+
+void ObjectModel::TidyHolder()
+{
+    if (holder_ && !holder_.first_child()) {
+        document_.remove_child(holder_);
+        holder_ = pugi::xml_node();
+    }
+}
+
+pugi::xml_node ObjectModel::Holder()
+{
+    if (!holder_)
+        holder_ = document_.append_child(pugi::node_element);
+    return holder_;
 }
 
 Node ObjectModel::CreateProcessingInstruction(const std::string& target, const std::string& data)
 {
     if (target == "xml") {
-        pugi::xml_node declaration = scratch_.append_child(pugi::node_declaration);
+        pugi::xml_node declaration = Holder().append_child(pugi::node_declaration);
         ParseAttributes(data, declaration);
         if (!declaration.attribute("version"))
             declaration.prepend_attribute("version") = "1.0";
@@ -254,7 +299,7 @@ Node ObjectModel::CreateProcessingInstruction(const std::string& target, const s
             declaration.insert_attribute_after("encoding", declaration.attribute("version")) = "UTF-8";
         return Node(declaration, this);
     }
-    pugi::xml_node instruction = scratch_.append_child(pugi::node_pi);
+    pugi::xml_node instruction = Holder().append_child(pugi::node_pi);
     instruction.set_name(target.c_str());
     instruction.set_value(StripForbiddenCharacters(data).c_str());
     return Node(instruction, this);
@@ -262,14 +307,14 @@ Node ObjectModel::CreateProcessingInstruction(const std::string& target, const s
 
 Node ObjectModel::CreateComment(const std::string& text)
 {
-    pugi::xml_node comment = scratch_.append_child(pugi::node_comment);
+    pugi::xml_node comment = Holder().append_child(pugi::node_comment);
     comment.set_value(StripForbiddenCharacters(text).c_str());
     return Node(comment, this);
 }
 
 Element ObjectModel::CreateElement(const std::string& name)
 {
-    return Element(scratch_.append_child(name.c_str()), this);
+    return Element(Holder().append_child(name.c_str()), this);
 }
 
 double ObjectModel::SelectNumber(const std::string& xpath) const
@@ -279,24 +324,40 @@ double ObjectModel::SelectNumber(const std::string& xpath) const
 
 pugi::xml_node ObjectModel::Adopt(pugi::xml_node parent, pugi::xml_node child)
 {
-    const bool detached = child.parent() == scratch_;
-    const pugi::xml_node attached = parent.append_copy(child);
-    if (detached)
-        scratch_.remove_child(child);
-    return attached;
+    if (IsHolder(parent))
+        return pugi::xml_node();
+    if (!holder_ || child.parent() != holder_)
+        return parent.append_copy(child);
+    return parent.append_move(child);
 }
+
+namespace {
+
+struct TextWriter : pugi::xml_writer {
+    std::string& text;
+    explicit TextWriter(std::string& out) : text(out) {}
+    void write(const void* data, std::size_t size) override { text.append(static_cast<const char*>(data), size); }
+};
+
+}  // namespace
 
 std::string ObjectModel::Serialise() const
 {
-    std::ostringstream stream;
+    std::string text;
+    TextWriter stream(text);
     bool hasDeclaration = false;
     for (pugi::xml_node node : document_.children())
         if (node.type() == pugi::node_declaration)
             hasDeclaration = true;
     if (!hasDeclaration)
-        stream << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    document_.save(stream, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
-    return stream.str();
+        text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    constexpr unsigned int flags = pugi::format_indent | pugi::format_no_declaration;
+    // Node by node, leaving out the holder of the nodes still detached; the same text as a
+    // whole-document save.
+    for (pugi::xml_node node : document_.children())
+        if (!IsHolder(node))
+            node.print(stream, "  ", flags, pugi::encoding_utf8, 0);
+    return text;
 }
 
 std::string Text(int id) { return TavMLDLL::Instance().LoadString(id); }

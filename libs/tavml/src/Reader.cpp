@@ -8,6 +8,7 @@
 #include <tavml/Numbers.h>
 
 #include <limits>
+#include <unordered_map>
 
 namespace Morrowfell::XML {
 
@@ -50,14 +51,17 @@ int Reader::Visit(const std::string& rootPath, BaseDocument& document)
 
     // Depth first in document order, without recursion: the data may come from anywhere, and a
     // deeply nested block must not exhaust the stack.
+    // One reader per element name for the whole walk: readers keep nothing of an item but its branch.
+    std::unordered_map<std::string, std::unique_ptr<Reader>> readers;
     pugi::xml_node node = root.first_child();
     while (node) {
         bool descend = false;
         if (node.type() == pugi::node_element) {
             const std::string name = node.name();
             if (node.attribute("name")) {
-                std::unique_ptr<Reader> reader =
-                    ReaderFactory::Instance().Call("Morrowfell::" + name, Model(), target, path_);
+                std::unique_ptr<Reader>& reader = readers[name];
+                if (!reader)
+                    reader = ReaderFactory::Instance().Call("Morrowfell::" + name, Model(), target, path_);
                 document.AddItem(reader->ReadItem(Element::Wrap(node, &Model())));
             } else if (name.find('.') == std::string::npos) {
                 descend = node.first_child();  // a container
@@ -105,53 +109,86 @@ std::string Reader::ItemName() const
     return branch.Attribute("name").value_or(branch.Name());
 }
 
-double Reader::SelectDouble(const std::string& elementName, const std::string& attribute) const
+pugi::xml_node Reader::FieldNode(std::string_view name) const
 {
-    const Element element = Branch().FirstChild(elementName);
-    const std::optional<std::string> value = element.IsNull() ? std::nullopt : element.Attribute(attribute);
-    if (!value)
-        throw MissingElementError(Error(Text(11004))
-                                      .Replace("<Element/>", element.IsNull() ? elementName : elementName + "@" + attribute)
-                                      .Replace("<Item/>", ItemName())
-                                      .what());
-    const std::optional<double> number = ParseNumber(*value);
+    for (pugi::xml_node child = BranchNode().first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_element && name == child.name())
+            return child;
+    return pugi::xml_node();
+}
+
+namespace {
+
+double NumberOf(pugi::xml_attribute value, std::string_view elementName)
+{
+    const std::optional<double> number = ParseNumber(value.value());
     if (!number)
-        throw ReadError(Error(Text(11005)).Replace("<Value/>", *value).Replace("<Element/>", elementName).what());
+        throw ReadError(Error(Text(11005)).Replace("<Value/>", value.value()).Replace("<Element/>", std::string(elementName)).what());
     return *number;
 }
 
-std::string Reader::SelectString(const std::string& elementName) const
+}  // namespace
+
+double Reader::SelectDouble(std::string_view elementName, std::string_view attribute) const
 {
-    const Element element = Branch().FirstChild(elementName);
-    if (element.IsNull())
-        throw MissingElementError(
-            Error(Text(11004)).Replace("<Element/>", elementName).Replace("<Item/>", ItemName()).what());
-    return element.Text();
+    const pugi::xml_node element = FieldNode(elementName);
+    pugi::xml_attribute value;
+    if (element)
+        for (pugi::xml_attribute a = element.first_attribute(); a && !value; a = a.next_attribute())
+            if (attribute == a.name())
+                value = a;
+    if (!value) {
+        const std::string name(elementName);
+        throw MissingElementError(Error(Text(11004))
+                                      .Replace("<Element/>", element ? name + "@" + std::string(attribute) : name)
+                                      .Replace("<Item/>", ItemName())
+                                      .what());
+    }
+    return NumberOf(value, elementName);
 }
 
-bool Reader::FieldNumber(const std::string& name, double& number, std::optional<std::string>& units) const
+std::string Reader::SelectString(std::string_view elementName) const
 {
-    const Element element = Branch().FirstChild(name);
-    if (element.IsNull())
+    const pugi::xml_node element = FieldNode(elementName);
+    if (!element)
+        throw MissingElementError(
+            Error(Text(11004)).Replace("<Element/>", std::string(elementName)).Replace("<Item/>", ItemName()).what());
+    return element.text().get();
+}
+
+bool Reader::FieldNumber(std::string_view name, double& number, std::optional<std::string>& units) const
+{
+    const pugi::xml_node element = FieldNode(name);
+    if (!element)
         return false;
-    number = SelectDouble(name, "value");
-    units = element.Attribute("units");
-    if (!units)
-        units = element.Attribute("unit");
+    const pugi::xml_attribute value = element.attribute("value");
+    if (!value)
+        throw MissingElementError(Error(Text(11004))
+                                      .Replace("<Element/>", std::string(name) + "@value")
+                                      .Replace("<Item/>", ItemName())
+                                      .what());
+    number = NumberOf(value, name);
+    pugi::xml_attribute unit = element.attribute("units");
+    if (!unit)
+        unit = element.attribute("unit");
+    if (unit)
+        units = unit.value();
+    else
+        units.reset();
     return true;
 }
 
-void Reader::UnknownUnit(const std::string& name, const std::string& units) const
+void Reader::UnknownUnit(std::string_view name, const std::string& units) const
 {
-    throw ReadError(Error(Text(11006)).Replace("<Units/>", units).Replace("<Element/>", name).what());
+    throw ReadError(Error(Text(11006)).Replace("<Units/>", units).Replace("<Element/>", std::string(name)).what());
 }
 
-void Reader::NotAnOption(const std::string& name, const std::string& value) const
+void Reader::NotAnOption(std::string_view name, const std::string& value) const
 {
-    throw ReadError(Error(Text(11017)).Replace("<Value/>", value).Replace("<Element/>", name).what());
+    throw ReadError(Error(Text(11017)).Replace("<Value/>", value).Replace("<Element/>", std::string(name)).what());
 }
 
-bool Reader::TrySelectOption(const std::string& name, int end, int& out) const
+bool Reader::TrySelectOption(std::string_view name, int end, int& out) const
 {
     long long index = 0;
     if (!TrySelectInteger(name, index))
@@ -162,7 +199,7 @@ bool Reader::TrySelectOption(const std::string& name, int end, int& out) const
     return true;
 }
 
-bool Reader::TrySelectAngle(const std::string& name, Angle& out) const
+bool Reader::TrySelectAngle(std::string_view name, Angle& out) const
 {
     double number = 0;
     std::optional<std::string> units;
@@ -177,7 +214,7 @@ bool Reader::TrySelectAngle(const std::string& name, Angle& out) const
     return true;
 }
 
-bool Reader::TrySelectBool(const std::string& name, bool& out) const
+bool Reader::TrySelectBool(std::string_view name, bool& out) const
 {
     std::string value;
     if (!TrySelectValue(name, value))
@@ -187,11 +224,11 @@ bool Reader::TrySelectBool(const std::string& name, bool& out) const
     else if (value == "false" || value == "0")
         out = false;
     else
-        throw ReadError(Error(Text(11014)).Replace("<Value/>", value).Replace("<Element/>", name).what());
+        throw ReadError(Error(Text(11014)).Replace("<Value/>", value).Replace("<Element/>", std::string(name)).what());
     return true;
 }
 
-bool Reader::TrySelectInteger(const std::string& name, long long& out) const
+bool Reader::TrySelectInteger(std::string_view name, long long& out) const
 {
     std::string value;
     if (!TrySelectValue(name, value))
@@ -205,12 +242,12 @@ bool Reader::TrySelectInteger(const std::string& name, long long& out) const
         ok = false;
     }
     if (!ok || used != value.size())
-        throw ReadError(Error(Text(11015)).Replace("<Value/>", value).Replace("<Element/>", name).what());
+        throw ReadError(Error(Text(11015)).Replace("<Value/>", value).Replace("<Element/>", std::string(name)).what());
     out = number;
     return true;
 }
 
-bool Reader::TrySelectUnsigned(const std::string& name, unsigned& out) const
+bool Reader::TrySelectUnsigned(std::string_view name, unsigned& out) const
 {
     long long value = 0;
     if (!TrySelectInteger(name, value))
@@ -221,66 +258,72 @@ bool Reader::TrySelectUnsigned(const std::string& name, unsigned& out) const
     return true;
 }
 
-bool Reader::TrySelectDouble(const std::string& name, double& out) const
+bool Reader::TrySelectDouble(std::string_view name, double& out) const
 {
-    if (Branch().FirstChild(name).IsNull())
+    if (!FieldNode(name))
         return false;
     out = SelectDouble(name, "value");
     return true;
 }
 
-bool Reader::TrySelectText(const std::string& name, std::string& out) const
+bool Reader::TrySelectText(std::string_view name, std::string& out) const
 {
-    const Element element = Branch().FirstChild(name);
-    if (element.IsNull())
+    const pugi::xml_node element = FieldNode(name);
+    if (!element)
         return false;
-    out = element.Text();
+    out = element.text().get();
     return true;
 }
 
-bool Reader::TrySelectValue(const std::string& name, std::string& out) const
+bool Reader::TrySelectValue(std::string_view name, std::string& out) const
 {
-    const Element element = Branch().FirstChild(name);
-    if (element.IsNull())
+    const pugi::xml_node element = FieldNode(name);
+    if (!element)
         return false;
-    const std::optional<std::string> value = element.Attribute("value");
+    const pugi::xml_attribute value = element.attribute("value");
     if (!value)
-        throw MissingElementError(
-            Error(Text(11004)).Replace("<Element/>", name + "@value").Replace("<Item/>", ItemName()).what());
-    out = *value;
+        throw MissingElementError(Error(Text(11004))
+                                      .Replace("<Element/>", std::string(name) + "@value")
+                                      .Replace("<Item/>", ItemName())
+                                      .what());
+    out = value.value();
     return true;
 }
 
-std::vector<std::string> Reader::SelectReferences(const std::string& name) const
+std::vector<std::string> Reader::SelectReferences(std::string_view name) const
 {
     std::vector<std::string> result;
-    for (const Element& element : Branch().Children(name)) {
-        const std::optional<std::string> ref = element.Attribute("ref");
+    for (pugi::xml_node child = BranchNode().first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element || name != child.name())
+            continue;
+        const pugi::xml_attribute ref = child.attribute("ref");
         if (!ref)
-            throw MissingElementError(
-                Error(Text(11004)).Replace("<Element/>", name + "@ref").Replace("<Item/>", ItemName()).what());
-        result.push_back(*ref);
+            throw MissingElementError(Error(Text(11004))
+                                          .Replace("<Element/>", std::string(name) + "@ref")
+                                          .Replace("<Item/>", ItemName())
+                                          .what());
+        result.emplace_back(ref.value());
     }
     return result;
 }
 
-std::shared_ptr<Item> Reader::FindItemNamed(const std::string& elementName, const std::string& itemName) const
+std::shared_ptr<Item> Reader::FindItemNamed(std::string_view elementName, const std::string& itemName) const
 {
     std::shared_ptr<Item> item = document_ ? document_->FindItem(itemName) : nullptr;
     if (!item)
         throw ReadError(Error(Text(11011))
                             .Replace("<Name/>", itemName)
-                            .Replace("<Element/>", elementName)
+                            .Replace("<Element/>", std::string(elementName))
                             .Replace("<Item/>", ItemName())
                             .what());
     return item;
 }
 
-void Reader::WrongKind(const std::string& elementName, const std::string& itemName) const
+void Reader::WrongKind(std::string_view elementName, const std::string& itemName) const
 {
     throw ReadError(Error(Text(11012))
                         .Replace("<Name/>", itemName)
-                        .Replace("<Element/>", elementName)
+                        .Replace("<Element/>", std::string(elementName))
                         .Replace("<Item/>", ItemName())
                         .what());
 }

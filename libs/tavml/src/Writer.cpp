@@ -18,12 +18,12 @@ Writer::Writer(ObjectModel& model) : XMLBase(model) {}
 
 Element Writer::CreateBranch(Element parent, const std::string& name)
 {
-    const std::vector<Element> children = parent.Children();
-    if (!children.empty()) {
-        const Element& last = children.back();
-        if (last.Name() == name && !last.Attribute("name"))
-            return last;
-    }
+    // Only the last element child matters; no list of the children is made (a branch may hold many).
+    pugi::xml_node last = parent.Raw().last_child();
+    while (last && last.type() != pugi::node_element)
+        last = last.previous_sibling();
+    if (last && name == last.name() && !last.attribute("name"))
+        return Element::Wrap(last, &Model());
     Element branch = Model().CreateElement(name);
     parent.AppendChild(branch);
     return branch;

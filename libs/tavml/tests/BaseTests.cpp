@@ -144,6 +144,54 @@ TEST(ObjectModel, DetachedHandleFollowsTheAppendedNode)
     EXPECT_EQ(text, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root>\n  <Child value=\"3\" />\n</Root>\n");
 }
 
+TEST(ObjectModel, NodesStillDetachedStayOutOfTheDocument)
+{
+    ObjectModel model;
+    // Made before the root exists, and never attached.
+    Element loose = model.CreateElement("Loose");
+    loose.SetAttribute("value", "1");
+    Node looseComment = model.CreateComment("not saved");
+    EXPECT_TRUE(loose.Parent().IsNull());
+    EXPECT_TRUE(model.DocumentElement().IsNull());
+
+    // A subtree built while detached: handles inside it keep working once it is attached.
+    Element item = model.CreateElement("Item");
+    Element field = model.CreateElement("Field");
+    item.AppendChild(field);
+    EXPECT_EQ(field.Parent().Name(), "Item");
+    EXPECT_TRUE(item.Parent().IsNull());
+
+    Element root = model.CreateElement("Root");
+    model.Document().AppendChild(root);
+    EXPECT_EQ(model.DocumentElement().Name(), "Root");
+    root.AppendChild(item);
+    field.SetAttribute("value", "2");
+    EXPECT_EQ(field.Parent().Parent().Name(), "Root");
+    EXPECT_EQ(model.SelectNumber("/Root/Item/Field/@value"), 2.0);
+
+    // An attached node appended again is copied, the original stays.
+    root.AppendChild(field);
+
+    std::string text;
+    Writer(model).SaveDocument(text);
+    EXPECT_EQ(text,
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<Root>\n"
+              "  <Item>\n"
+              "    <Field value=\"2\" />\n"
+              "  </Item>\n"
+              "  <Field value=\"2\" />\n"
+              "</Root>\n");
+    // Attached late, the loose element lands after the others.
+    root.AppendChild(loose);
+    Writer(model).SaveDocument(text);
+    EXPECT_NE(text.find("  <Field value=\"2\" />\n  <Loose value=\"1\" />\n</Root>\n"), std::string::npos);
+    model.Document().AppendChild(looseComment);
+    // With nothing left detached, a query over the whole document sees exactly what is saved.
+    EXPECT_EQ(model.SelectNumber("count(//*)"), 5.0);
+    EXPECT_EQ(model.SelectNumber("count(/node())"), 2.0);
+}
+
 TEST(ObjectModel, ABlankTextSurvivesTheRoundTrip)
 {
     ObjectModel model;

@@ -1,8 +1,9 @@
 #pragma once
 
 // A small document object model over pugixml. Nodes made by the Create... operations are
-// detached: they live in a scratch document until AppendChild copies them into place, after
-// which every handle that shared the detached node refers to the attached one.
+// detached: they wait in a hidden holder of the model's own document until AppendChild moves them
+// into place (no copy), after which every handle that shared the detached node refers to the
+// attached one. The holder is never saved, never the document element and never a parent.
 
 #include <cstddef>
 #include <filesystem>
@@ -85,7 +86,7 @@ public:
 
     double SelectNumber(const std::string& xpath) const;
 
-    // The serialised document (the scratch is never part of it).
+    // The serialised document (nodes still detached are never part of it).
     std::string Serialise() const;
 
     const pugi::xml_document& Raw() const { return document_; }
@@ -95,9 +96,16 @@ private:
     friend class Element;
     std::string Load(const char* data, std::size_t size);
     pugi::xml_node Adopt(pugi::xml_node parent, pugi::xml_node child);
+    // Where detached nodes wait; made on first demand and kept while nodes come and go (removing it
+    // after every attach would strand its memory in the document's pages).
+    pugi::xml_node Holder();
+    // Removes the holder when nothing waits in it, so that a query sees the document as saved (a
+    // query made while nodes are still detached sees them too).
+    void TidyHolder();
+    bool IsHolder(pugi::xml_node node) const { return holder_ && node == holder_; }
 
     pugi::xml_document document_;
-    pugi::xml_document scratch_;
+    pugi::xml_node holder_;
 };
 
 // Texts of XML 1.0 may not hold U+0000..U+001F other than TAB, LF and CR.

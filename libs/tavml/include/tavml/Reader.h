@@ -4,12 +4,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <morrowfell/Angle.h>
 #include <morrowfell/BaseDocument.h>
 #include <morrowfell/Item.h>
 #include <morrowfell/Quantity.h>
+#include <pugixml.hpp>
 #include <tavml/XMLBase.h>
 
 namespace Morrowfell::XML {
@@ -32,12 +34,12 @@ public:
     // Default: a clone of the prototype whose class name (without namespaces) is the element's name.
     virtual std::shared_ptr<Item> CreateItem(const std::string& elementName);
 
-    double SelectDouble(const std::string& elementName, const std::string& attribute) const;
-    std::string SelectString(const std::string& elementName) const;
+    double SelectDouble(std::string_view elementName, std::string_view attribute) const;
+    std::string SelectString(std::string_view elementName) const;
 
     // False when the element is absent, so the property keeps its constructor value.
     template <int M, int L, int T>
-    bool TrySelectQuantity(const std::string& name, Quantity<M, L, T>& out) const
+    bool TrySelectQuantity(std::string_view name, Quantity<M, L, T>& out) const
     {
         double number = 0;
         std::optional<std::string> units;
@@ -53,30 +55,30 @@ public:
         out = Quantity<M, L, T>(number * unit->SIValue());
         return true;
     }
-    bool TrySelectAngle(const std::string& name, Angle& out) const;
-    bool TrySelectBool(const std::string& name, bool& out) const;
-    bool TrySelectInteger(const std::string& name, long long& out) const;
+    bool TrySelectAngle(std::string_view name, Angle& out) const;
+    bool TrySelectBool(std::string_view name, bool& out) const;
+    bool TrySelectInteger(std::string_view name, long long& out) const;
     // A whole number that is not negative, for the unsigned setters (which check their own ranges).
-    bool TrySelectUnsigned(const std::string& name, unsigned& out) const;
-    bool TrySelectDouble(const std::string& name, double& out) const;
-    bool TrySelectText(const std::string& name, std::string& out) const;
-    bool TrySelectValue(const std::string& name, std::string& out) const;
-    std::vector<std::string> SelectReferences(const std::string& name) const;
+    bool TrySelectUnsigned(std::string_view name, unsigned& out) const;
+    bool TrySelectDouble(std::string_view name, double& out) const;
+    bool TrySelectText(std::string_view name, std::string& out) const;
+    bool TrySelectValue(std::string_view name, std::string& out) const;
+    std::vector<std::string> SelectReferences(std::string_view name) const;
 
     // The item that the element's "ref" names, cast to T; empty when the element is absent. A
     // reference to an item that the document does not hold, or to one of another class, is an error.
     template <class T>
-    std::shared_ptr<T> FindReferenced(const std::string& elementName) const
+    std::shared_ptr<T> FindReferenced(std::string_view elementName) const
     {
-        const Element element = Branch().FirstChild(elementName);
-        if (element.IsNull())
+        const pugi::xml_node element = FieldNode(elementName);
+        if (!element)
             return {};
-        return Resolve<T>(elementName, element.Attribute("ref").value_or(""));
+        return Resolve<T>(elementName, element.attribute("ref").value());
     }
 
     // Every item the elements of that name refer to, in order.
     template <class T>
-    std::vector<std::shared_ptr<T>> FindAllReferenced(const std::string& elementName) const
+    std::vector<std::shared_ptr<T>> FindAllReferenced(std::string_view elementName) const
     {
         std::vector<std::shared_ptr<T>> result;
         for (const std::string& name : SelectReferences(elementName))
@@ -88,22 +90,25 @@ public:
     std::filesystem::path GetPath() const;
 
     // Refuses an option index that the item does not know.
-    [[noreturn]] void NotAnOption(const std::string& name, const std::string& value) const;
+    [[noreturn]] void NotAnOption(std::string_view name, const std::string& value) const;
 
     // The option index of the field (its "value"), checked against [0, end); false when absent.
-    bool TrySelectOption(const std::string& name, int end, int& out) const;
+    bool TrySelectOption(std::string_view name, int end, int& out) const;
 
 protected:
     // The number and the units of the field's "value" attribute; false when the field is absent.
-    bool FieldNumber(const std::string& name, double& number, std::optional<std::string>& units) const;
-    [[noreturn]] void UnknownUnit(const std::string& name, const std::string& units) const;
+    bool FieldNumber(std::string_view name, double& number, std::optional<std::string>& units) const;
+    [[noreturn]] void UnknownUnit(std::string_view name, const std::string& units) const;
+    // The first child element of that name of the element being read; null when none. No handle,
+    // no copy of the name: fields are looked up many times per item.
+    pugi::xml_node FieldNode(std::string_view name) const;
     // The name of the item being read, for messages.
     std::string ItemName() const;
-    std::shared_ptr<Item> FindItemNamed(const std::string& elementName, const std::string& itemName) const;
-    [[noreturn]] void WrongKind(const std::string& elementName, const std::string& itemName) const;
+    std::shared_ptr<Item> FindItemNamed(std::string_view elementName, const std::string& itemName) const;
+    [[noreturn]] void WrongKind(std::string_view elementName, const std::string& itemName) const;
 
     template <class T>
-    std::shared_ptr<T> Resolve(const std::string& elementName, const std::string& itemName) const
+    std::shared_ptr<T> Resolve(std::string_view elementName, const std::string& itemName) const
     {
         std::shared_ptr<T> result = std::dynamic_pointer_cast<T>(FindItemNamed(elementName, itemName));
         if (!result)
