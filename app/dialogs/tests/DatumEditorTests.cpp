@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace wizard_test {
 namespace {
@@ -121,6 +122,17 @@ TEST_F(DatumEditorTest, AnUnchangedLevelLeavesTheDatum) {
   EXPECT_DOUBLE_EQ(a->GetX().As(SIUnits::m), 2.0);
   EXPECT_DOUBLE_EQ(a->GetY().As(SIUnits::m), 8.0);
   EXPECT_DOUBLE_EQ(document->SiteDatum().As(SIUnits::m), 12.5);
+}
+
+TEST_F(DatumEditorTest, TheCloseBoxOfTheShownFormCancels) {
+  const auto a = Point("A", 12, 3);
+  DatumEditor editor(document, 0);
+  QTimer::singleShot(0, &editor.Form(), [&editor] {
+    editor.Form().Number(TMfResetDatumBox::XRow)->setText("10");
+    editor.Form().close();
+  });
+  EXPECT_EQ(editor.Execute(), 2);
+  EXPECT_DOUBLE_EQ(a->GetX().As(SIUnits::m), 12.0);
 }
 
 TEST_F(DatumEditorTest, CancelMovesNothing) {

@@ -17,6 +17,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <fstream>
 #include <sstream>
@@ -243,6 +244,13 @@ TEST_F(ProjectWizardTest, CancelChangesNothing) {
   EXPECT_FALSE(app->GetDocument());
   EXPECT_TRUE(created.empty());
   EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ProjectWizardTest, TheCloseBoxOfTheShownFormCancels) {
+  ProjectWizard wizard;
+  QTimer::singleShot(0, &wizard.Form(), [&wizard] { wizard.Form().close(); });
+  EXPECT_EQ(wizard.Run(app, ground, "cvx"), 2);
+  EXPECT_FALSE(app->GetDocument());
 }
 
 TEST_F(ProjectWizardTest, WithoutDesignStandardsTheStandardsPageIsEmptyAndItsButtonsDisabled) {
