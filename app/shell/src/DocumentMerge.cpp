@@ -9,6 +9,7 @@
 #include <soils/Soil.h>
 
 #include <cstdlib>
+#include <unordered_map>
 #include <vector>
 
 namespace Morrowfell {
@@ -67,13 +68,21 @@ std::pair<std::string, long> DocumentMerge::SplitNumberedName(const std::string&
 
 void DocumentMerge::Merge(std::shared_ptr<BaseDocument> source) {
   // Pass 1: names taken in the target get the next free number, checked against both documents.
-  for (const auto& item : source->Items()) {
+  // The source's names are counted here rather than looked up in the source: taking the source's list
+  // for change lets go of its index by name, so renaming its items leaves the target's index intact
+  // (a large merge would otherwise rebuild it for every renamed item).
+  const auto& listed = source->Items();
+  std::unordered_map<std::string, int> source_names;
+  for (const auto& item : listed) ++source_names[item->Name()];
+  for (const auto& item : listed) {
     if (!target_->IsNameUsed(item->Name())) continue;
     auto [base, number] = SplitNumberedName(item->Name());
     std::string candidate;
     do {
       candidate = base + " [" + std::to_string(++number) + "]";
-    } while (source->IsNameUsed(candidate) || target_->IsNameUsed(candidate));
+    } while (source_names.count(candidate) != 0 || target_->IsNameUsed(candidate));
+    if (--source_names[item->Name()] == 0) source_names.erase(item->Name());
+    ++source_names[candidate];
     item->Rename(candidate);
   }
   // Pass 2: the copies, under the source items' (possibly new) names.

@@ -19,6 +19,8 @@
 #include <QMimeData>
 #include <QTreeWidgetItemIterator>
 
+#include <chrono>
+
 namespace shell_test {
 
 namespace {
@@ -65,6 +67,25 @@ TEST(DocumentMergeTest, TakenNamesGetTheNextFreeNumberAndFreeNamesStay) {
   EXPECT_EQ(Names(*source), (std::vector<std::string>{"Sand [1]", "Sand [2]", "Clay [3]", "Silt", "Silt"}));
   EXPECT_EQ(Names(*target), (std::vector<std::string>{"Sand", "Clay [1]", "Clay [2]", "Sand [1]", "Sand [2]",
                                                        "Clay [3]", "Silt", "Silt"}));
+}
+
+// Every name of a large project is taken when it is merged into a copy of itself; each renamed item
+// must not make the target's look-up by name start over.
+TEST(DocumentMergeTest, MergingALargeProjectIntoItselfStaysFast) {
+  constexpr int count = 20000;
+  auto target = Carrier();
+  auto source = Carrier();
+  for (int i = 0; i < count; ++i) {
+    target->AddItem(std::make_shared<CustomCohesiveSoil>("Soil " + std::to_string(i)), nullptr);
+    source->AddItem(std::make_shared<CustomCohesiveSoil>("Soil " + std::to_string(i)), nullptr);
+  }
+  ASSERT_TRUE(source->IsNameUsed("Soil 0"));  // the source's own index is built and holds its items
+  const auto start = std::chrono::steady_clock::now();
+  DocumentMerge(target).Merge(source);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  ASSERT_EQ(target->Items().size(), 2u * count);
+  EXPECT_EQ(target->Items()[count]->Name(), "Soil 0 [1]");
+  EXPECT_EQ(target->Items().back()->Name(), "Soil 19999 [1]");
 }
 
 TEST(DocumentMergeTest, ABoreholeTravelsWithItsLayersAndSoilsAndIsRelinkedOnMerge) {

@@ -138,6 +138,7 @@ TEST_F(ShellTest, ManualsAndHelpReachTheDesktopAsOneParsedUrl) {
   // The help pages of a data folder of the test's own.
   BaseApplication::SetDataFolder(folder / "data");
   auto& ui = Start();
+  messages.clear();  // the data folder has no welcome page: start-up warns of it
   const auto help = app->HelpPath() / "index.html";
   ASSERT_EQ(help, folder / "data" / "help" / "index.html");
   std::filesystem::create_directories(help.parent_path());
@@ -157,7 +158,7 @@ TEST_F(ShellTest, ManualsAndHelpReachTheDesktopAsOneParsedUrl) {
   EXPECT_THROW(OpenOnDesktop("no scheme here"), Error);
   SetDesktopOpener({});
   BaseApplication::SetDataFolder({});
-  EXPECT_TRUE(messages.empty());
+  for (const auto& m : messages) ADD_FAILURE() << m.text;
 }
 
 }  // namespace shell_test
