@@ -168,6 +168,8 @@ void TMfApplicationUI::WireCommands() {
   WireScenarioCommands();
   WireEditCommands();
   WireForwardedCommands();
+  WireWizardCommands();
+  WireReporterCommands();
 }
 
 }  // namespace Morrowfell

@@ -189,6 +189,8 @@ class TMfApplicationUI : public QMainWindow {
   void WireScenarioCommands();
   void WireEditCommands();
   void WireForwardedCommands();
+  void WireWizardCommands();
+  void WireReporterCommands();
   void ShowBrowser();
   void ShowBrowserLocation();
   void NavigateToAddressBox(const char* source, const std::string& prefix);
