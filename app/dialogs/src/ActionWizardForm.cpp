@@ -106,6 +106,7 @@ TMfActionWizard::TMfActionWizard(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(body, 1);
   layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog border
 
   Guarded(BackButton, [this] { BackActionExecute(); });
   Guarded(NextButton, [this] { NextActionExecute(); });

@@ -127,6 +127,7 @@ TMfBoreholeWizard::TMfBoreholeWizard(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(body, 1);
   layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog border
 
   Guarded(BackButton, [this] { BackActionExecute(); });
   Guarded(NextButton, [this] { NextActionExecute(); });

@@ -326,6 +326,17 @@ TEST_F(ActionWizardTest, CancelOnAnyPageCreatesNothing) {
   EXPECT_TRUE(texts.empty());
 }
 
+TEST_F(ActionWizardTest, TheCloseBoxOfTheShownFormCancels) {
+  const int result = Run([](Form& form) {
+    form.show();
+    form.NumForcesBox->setValue(1);
+    while (form.ActivePage() != Form::FinishPage) form.NextActionExecute();
+    form.close();
+  });
+  EXPECT_EQ(result, 2);
+  EXPECT_TRUE(document->Items().empty());
+}
+
 TEST_F(ActionWizardTest, AMissingPrototypeEndsTheRunWithOneMessageAndKeepsWhatWasMade) {
   factory.erase("Moment");
   const int result = Run([](Form& form) {

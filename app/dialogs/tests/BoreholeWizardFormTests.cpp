@@ -306,6 +306,19 @@ TEST_F(BoreholeWizardForm, CancelOnAnyPageGivesTwoAndLeavesTheRecordAsItWas) {
   }
 }
 
+TEST_F(BoreholeWizardForm, TheCloseBoxOfTheShownFormCancels) {
+  Form::Data data;
+  data.stageNames = {"Stage 1"};
+  const int result = Run(data, [](Form& form) {
+    form.show();
+    SetCount(form, 1);
+    GoTo(form, Form::FinishPage);
+    form.close();
+  });
+  EXPECT_EQ(result, 2);
+  EXPECT_TRUE(data.layers.empty());
+}
+
 TEST_F(BoreholeWizardForm, FinishIsOnlyOnTheLastPageAndNextIsOffThere) {
   Form::Data data;
   Run(data, [](Form& form) {
