@@ -201,20 +201,7 @@ TMfProjectWizard::TMfProjectWizard() : QDialog(nullptr) {
   pages_->addWidget(scenarios);
 
   // Finish
-  auto* finish = new QWidget;
-  finish->setObjectName("Finish");
-  auto* finish_layout = new QVBoxLayout(finish);
-  finish_text_ = new QLabel(
-      "If you are happy with the selections you have made, click the \n"
-      "Finish button to create the project.\n"
-      "\n"
-      "Alternatively, click the Back button to change your selections.",
-      finish);
-  finish_text_->setObjectName("FinishText");
-  finish_text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  finish_layout->addWidget(finish_text_);
-  finish_layout->addStretch();
-  pages_->addWidget(finish);
+  pages_->addWidget(ProjectFinishPage(finish_text_));
 
   layout->addLayout(WizardButtons(this, cancel_button_, back_button_, next_button_, finish_button_));
 

@@ -8,6 +8,7 @@
 #include <platform/Error.h>
 
 #include <QApplication>
+#include <QVBoxLayout>
 
 namespace Morrowfell {
 
@@ -27,6 +28,23 @@ std::shared_ptr<Item> FindWizardPrototype(const BaseApplication::Factory& factor
 
 void BroadcastWizardFailure(const std::string& text) {
   SignalManager::Instance().Broadcast(new LeafMessage(text, Message::error), true);
+}
+
+QWidget* ProjectFinishPage(QLabel*& text) {
+  auto* finish = new QWidget;
+  finish->setObjectName("Finish");
+  auto* layout = new QVBoxLayout(finish);
+  text = new QLabel(
+      "If you are happy with the selections you have made, click the \n"
+      "Finish button to create the project.\n"
+      "\n"
+      "Alternatively, click the Back button to change your selections.",
+      finish);
+  text->setObjectName("FinishText");
+  text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(text);
+  layout->addStretch();
+  return finish;
 }
 
 QHBoxLayout* WizardButtons(QDialog* form, QPushButton*& cancel, QPushButton*& back, QPushButton*& next,

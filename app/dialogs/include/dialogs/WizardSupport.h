@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 
 #include <memory>
@@ -28,6 +29,9 @@ void BroadcastWizardFailure(const std::string& text);
 // The buttons along the foot of a wizard form, in a row: Cancel, Back, Next and Finish.
 QHBoxLayout* WizardButtons(QDialog* form, QPushButton*& cancel, QPushButton*& back, QPushButton*& next,
                            QPushButton*& finish);
+
+// The last page of the project and calculation wizards: the closing words (text) above a stretch.
+QWidget* ProjectFinishPage(QLabel*& text);
 
 // Places a form that has no parent over the centre of the active window.
 void CentreOnOwner(QDialog& dialog);
