@@ -41,7 +41,8 @@ class BaseDocument : public std::enable_shared_from_this<BaseDocument> {
   void Swap(BaseDocument& other);
 
   // The list itself; handing it out for change drops the index by name (it is rebuilt on the next
-  // look-up).
+  // look-up). A change of size is noticed later too, but an element replaced in place through a
+  // reference kept across look-ups is not: take the list again after such a change.
   ItemList& Items();
   const ItemList& Items() const { return items_; }
 
