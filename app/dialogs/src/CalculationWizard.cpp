@@ -86,19 +86,8 @@ QWidget* CheckPage(const char* name, const char* title, QListWidget*& box, QPush
 // No parent: the wizard's shared pointer alone owns the form.
 TMfCalculationWizard::TMfCalculationWizard() : QDialog(nullptr) {
   setWindowTitle(caption);
-  setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-  auto* layout = new QVBoxLayout(this);
-  layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog border
-  auto* body = new QHBoxLayout;
-  auto* strip = new QLabel(this);
-  strip->setObjectName("PictureStrip");
-  strip->setFixedWidth(96);
-  strip->setStyleSheet("background-color: #3a6ea5;");
-  body->addWidget(strip);
-  pages_ = new QStackedWidget(this);
-  body->addWidget(pages_, 1);
-  layout->addLayout(body, 1);
+  QVBoxLayout* layout = nullptr;
+  pages_ = WizardFrame(this, layout);
 
   pages_->addWidget(CheckPage("Calculations", "1. Select the calculations you want to create", calculations_box_,
                               all_calculations_, no_calculations_));

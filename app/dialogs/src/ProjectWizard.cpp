@@ -110,19 +110,8 @@ const std::string TMfProjectWizard::persistent = "Persistent";
 // No parent: the wizard's shared pointer alone owns the form.
 TMfProjectWizard::TMfProjectWizard() : QDialog(nullptr) {
   setWindowTitle(caption);
-  setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-  auto* layout = new QVBoxLayout(this);
-  layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog border
-  auto* body = new QHBoxLayout;
-  auto* strip = new QLabel(this);
-  strip->setObjectName("PictureStrip");
-  strip->setFixedWidth(96);
-  strip->setStyleSheet("background-color: #3a6ea5;");
-  body->addWidget(strip);
-  pages_ = new QStackedWidget(this);
-  body->addWidget(pages_, 1);
-  layout->addLayout(body, 1);
+  QVBoxLayout* layout = nullptr;
+  pages_ = WizardFrame(this, layout);
 
   // Project
   auto* project = new QWidget;

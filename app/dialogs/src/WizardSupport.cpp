@@ -30,6 +30,23 @@ void BroadcastWizardFailure(const std::string& text) {
   SignalManager::Instance().Broadcast(new LeafMessage(text, Message::error), true);
 }
 
+QStackedWidget* WizardFrame(QDialog* form, QVBoxLayout*& layout) {
+  form->setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+  form->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  layout = new QVBoxLayout(form);
+  layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog border
+  auto* body = new QHBoxLayout;
+  auto* strip = new QLabel(form);
+  strip->setObjectName("PictureStrip");
+  strip->setFixedWidth(96);
+  strip->setStyleSheet("background-color: #3a6ea5;");
+  body->addWidget(strip);
+  auto* pages = new QStackedWidget(form);
+  body->addWidget(pages, 1);
+  layout->addLayout(body, 1);
+  return pages;
+}
+
 QWidget* ProjectFinishPage(QLabel*& text) {
   auto* finish = new QWidget;
   finish->setObjectName("Finish");

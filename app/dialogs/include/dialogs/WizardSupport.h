@@ -8,6 +8,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
 
 #include <memory>
 #include <string>
@@ -29,6 +31,10 @@ void BroadcastWizardFailure(const std::string& text);
 // The buttons along the foot of a wizard form, in a row: Cancel, Back, Next and Finish.
 QHBoxLayout* WizardButtons(QDialog* form, QPushButton*& cancel, QPushButton*& back, QPushButton*& next,
                            QPushButton*& finish);
+
+// The frame of the project and calculation wizards: a fixed-size form with a picture strip beside the
+// stack of pages; the form's outer layout is given back for the row of buttons.
+QStackedWidget* WizardFrame(QDialog* form, QVBoxLayout*& layout);
 
 // The last page of the project and calculation wizards: the closing words (text) above a stretch.
 QWidget* ProjectFinishPage(QLabel*& text);
