@@ -11,24 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source_file=$(cd "$here/../tests" && pwd)/ReadMemoryFuzzTarget.cpp
 
 # The include folders and definitions the build itself used for the entry point.
-flags=$(python3 - "$build/compile_commands.json" "$source_file" <<'PY'
-import json, shlex, sys
-for entry in json.load(open(sys.argv[1])):
-    if entry["file"] != sys.argv[2]:
-        continue
-    args = shlex.split(entry["command"])
-    out, i = [], 0
-    while i < len(args):
-        a = args[i]
-        if a in ("-isystem", "-I", "-D"):
-            out += [a, args[i + 1]]; i += 2; continue
-        if a.startswith(("-I", "-D", "-std=")):
-            out.append(a)
-        i += 1
-    print(" ".join(shlex.quote(a) for a in out))
-    break
-PY
-)
+flags=$(python3 "$here/../../scripts/compile-flags.py" "$build/compile_commands.json" "$source_file")
 [ -n "$flags" ] || { echo "build $build first (compile_commands.json has no entry for the fuzz target)" >&2; exit 1; }
 
 libs=""
