@@ -112,10 +112,8 @@ TMfCalculationWizard::TMfCalculationWizard() : QDialog(nullptr) {
 
   layout->addLayout(WizardButtons(this, cancel_button_, back_button_, next_button_, finish_button_));
 
-  connect(cancel_button_, &QPushButton::clicked, this, &QDialog::reject);
-  connect(back_button_, &QPushButton::clicked, this, [this] { Guarded([this] { BackActionExecute(); }); });
-  connect(next_button_, &QPushButton::clicked, this, [this] { Guarded([this] { NextActionExecute(); }); });
-  connect(finish_button_, &QPushButton::clicked, this, &QDialog::accept);
+  ConnectWizardButtons(this, cancel_button_, back_button_, next_button_, finish_button_,
+                       [this] { BackActionExecute(); }, [this] { NextActionExecute(); });
   connect(all_calculations_, &QPushButton::clicked, this, [this] { Guarded([this] { AllCalculationsButtonClick(); }); });
   connect(no_calculations_, &QPushButton::clicked, this, [this] { Guarded([this] { NoCalculationsButtonClick(); }); });
   connect(all_scenarios_, &QPushButton::clicked, this, [this] { Guarded([this] { AllScenariosButtonClick(); }); });

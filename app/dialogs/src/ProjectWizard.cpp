@@ -194,10 +194,8 @@ TMfProjectWizard::TMfProjectWizard() : QDialog(nullptr) {
 
   layout->addLayout(WizardButtons(this, cancel_button_, back_button_, next_button_, finish_button_));
 
-  connect(cancel_button_, &QPushButton::clicked, this, &QDialog::reject);
-  connect(back_button_, &QPushButton::clicked, this, [this] { Guarded([this] { BackActionExecute(); }); });
-  connect(next_button_, &QPushButton::clicked, this, [this] { Guarded([this] { NextActionExecute(); }); });
-  connect(finish_button_, &QPushButton::clicked, this, &QDialog::accept);
+  ConnectWizardButtons(this, cancel_button_, back_button_, next_button_, finish_button_,
+                       [this] { BackActionExecute(); }, [this] { NextActionExecute(); });
   connect(name_box_, &QLineEdit::textChanged, this, [this] { Guarded([this] { ProjectNameBoxPropertiesChange(); }); });
   connect(all_button_, &QPushButton::clicked, this, [this] { Guarded([this] { AllStandardsButtonClick(); }); });
   connect(none_button_, &QPushButton::clicked, this, [this] { Guarded([this] { NoStandardsButtonClick(); }); });

@@ -1,5 +1,7 @@
 #include <dialogs/WizardSupport.h>
 
+#include <ui/CommandGuard.h>
+
 #include <tavui/TavUIDLL.h>
 
 #include <morrowfell/Item.h>
@@ -28,6 +30,14 @@ std::shared_ptr<Item> FindWizardPrototype(const BaseApplication::Factory& factor
 
 void BroadcastWizardFailure(const std::string& text) {
   SignalManager::Instance().Broadcast(new LeafMessage(text, Message::error), true);
+}
+
+void ConnectWizardButtons(QDialog* form, QPushButton* cancel, QPushButton* back, QPushButton* next,
+                          QPushButton* finish, std::function<void()> backStep, std::function<void()> nextStep) {
+  QObject::connect(cancel, &QPushButton::clicked, form, &QDialog::reject);
+  QObject::connect(back, &QPushButton::clicked, form, [step = std::move(backStep)] { UI::CommandGuard::Run(step); });
+  QObject::connect(next, &QPushButton::clicked, form, [step = std::move(nextStep)] { UI::CommandGuard::Run(step); });
+  QObject::connect(finish, &QPushButton::clicked, form, &QDialog::accept);
 }
 
 QStackedWidget* WizardFrame(QDialog* form, QVBoxLayout*& layout) {
