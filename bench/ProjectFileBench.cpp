@@ -111,6 +111,14 @@ void ReadProject(benchmark::State& state) {
   }
 }
 
+// The items of the project made in code, then dropped: what reading them can cost at the least.
+void BuildItems(benchmark::State& state) {
+  for (auto _ : state) {
+    auto document = MakeProject(static_cast<int>(state.range(0)));
+    benchmark::DoNotOptimize(document.get());
+  }
+}
+
 void PugiParse(benchmark::State& state) {
   const auto& project = ProjectOf(static_cast<int>(state.range(0)));
   for (auto _ : state) {
@@ -133,6 +141,7 @@ void PugiSave(benchmark::State& state) {
 
 BENCHMARK(WriteProject)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadProject)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildItems)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PugiParse)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PugiSave)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,8 @@
 #include <corvale/Document.h>
 #include <corvale/Writer.h>
 
+#include <utility>
+
 namespace Morrowfell::Corvale {
 
 void ReadProjectXML(XML::ObjectModel& model, const std::shared_ptr<Document>& document,
@@ -19,9 +21,11 @@ void ReadProjectXML(XML::ObjectModel& model, const std::shared_ptr<Document>& do
   const bool datum = !model.DocumentElement().FirstChild("SiteDatum").IsNull();
   if (datum) document->SetSiteDatum(scratch->SiteDatum());
   // The scratch's items are new objects, so they are appended as they are, without a search per item.
+  // The scratch's list is taken const: taking it for change would make it drop its name index.
+  const auto& read = std::as_const(*scratch).Items();
   auto& items = document->Items();
-  items.insert(items.end(), scratch->Items().begin(), scratch->Items().end());
-  if (!scratch->Items().empty()) document->SetModified(true);
+  items.insert(items.end(), read.begin(), read.end());
+  if (!read.empty()) document->SetModified(true);
 }
 
 void WriteProjectXML(XML::ObjectModel& model, const Document& document) {

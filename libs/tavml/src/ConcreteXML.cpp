@@ -96,13 +96,13 @@ int MaterialLibraryReader::Visit(GradeConcrete& concrete)
 {
     if (Model().DocumentElement().IsNull() && !GetPath().empty())
         LoadDocument(GetPath());
-    const pugi::xml_node element = Model().Raw().select_node("/MaterialLibrary/GradeConcrete[1]").node();
-    if (!element) {
+    const Element element = Model().SelectElement("/MaterialLibrary/GradeConcrete[1]");
+    if (element.IsNull()) {
         const std::string where = GetPath().empty() ? std::string("The XML data") : GetPath().string();
         throw RootNotFoundError(
             Error(Text(11007)).Replace("<Path/>", where).Replace("<Root/>", "MaterialLibrary/GradeConcrete").what());
     }
-    SetBranch(Element::Wrap(element, &Model()));
+    SetBranch(element);
     ReadGradeConcrete(*this, concrete);
     return 1;
 }

@@ -1,11 +1,19 @@
 #include <tavml/ObjectModel.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
-#include <system_error>
 #include <limits>
+#include <mutex>
+#include <new>
 #include <sstream>
+#include <system_error>
+#include <type_traits>
+#include <utility>
+
+#include <pugixml.hpp>
 
 #include <tavml/Errors.h>
 #include <tavml/TavMLDLL.h>
@@ -13,6 +21,178 @@
 namespace Morrowfell::XML {
 
 namespace {
+
+constexpr std::uint32_t none = std::numeric_limits<std::uint32_t>::max();
+
+enum class Kind : std::uint8_t { Document, Element, Text, CData, Comment, Instruction, Declaration };
+
+struct NodeRecord {
+    const char* name = "";
+    const char* value = "";
+    std::uint32_t nameSize = 0;
+    std::uint32_t valueSize = 0;
+    std::uint32_t parent = none;
+    std::uint32_t firstChild = none;
+    std::uint32_t lastChild = none;
+    std::uint32_t previous = none;
+    std::uint32_t next = none;
+    std::uint32_t firstAttribute = none;
+    std::uint32_t lastAttribute = none;
+    Kind kind = Kind::Element;
+
+    std::string_view Name() const { return {name, nameSize}; }
+    std::string_view Value() const { return {value, valueSize}; }
+};
+
+struct AttributeRecord {
+    const char* name = "";
+    const char* value = "";
+    std::uint32_t nameSize = 0;
+    std::uint32_t valueSize = 0;
+    std::uint32_t next = none;
+
+    std::string_view Name() const { return {name, nameSize}; }
+};
+
+// Trees are built and dropped whole, often large and one after another (every save builds one):
+// their memory comes in equal blocks that are kept for the next tree instead of going back to
+// the system and being faulted in anew. At most kept_blocks blocks wait.
+constexpr std::size_t block_bytes = 64 * 1024;
+constexpr std::size_t kept_blocks = 1024;
+
+class BlockPool {
+public:
+    static BlockPool& Instance()
+    {
+        // Never destroyed: models that outlive the pool's static would give their blocks back to it.
+        static BlockPool* const pool = new BlockPool;
+        return *pool;
+    }
+
+    void* Take()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (!free_.empty()) {
+                void* block = free_.back();
+                free_.pop_back();
+                return block;
+            }
+        }
+        return ::operator new(block_bytes);
+    }
+
+    void Give(void* block)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (free_.size() < kept_blocks) {
+                free_.push_back(block);
+                return;
+            }
+        }
+        ::operator delete(block);
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<void*> free_;
+};
+
+// A list of records in pool blocks: records never move, so a pointer to one stays valid while
+// records are added.
+template <class T>
+class BlockList {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
+public:
+    static constexpr std::uint32_t per_block = block_bytes / sizeof(T);
+
+    BlockList() = default;
+    BlockList(const BlockList&) = delete;
+    BlockList& operator=(const BlockList&) = delete;
+    ~BlockList()
+    {
+        for (T* block : blocks_)
+            BlockPool::Instance().Give(block);
+    }
+
+    std::uint32_t Add(const T& record)
+    {
+        if (size_ == none - 1)
+            throw std::length_error("XML document too large");
+        if (size_ % per_block == 0)
+            blocks_.push_back(static_cast<T*>(BlockPool::Instance().Take()));
+        new (&blocks_.back()[size_ % per_block]) T(record);
+        return size_++;
+    }
+
+    T& operator[](std::uint32_t i) { return blocks_[i / per_block][i % per_block]; }
+    const T& operator[](std::uint32_t i) const { return blocks_[i / per_block][i % per_block]; }
+    std::uint32_t Size() const { return size_; }
+
+private:
+    std::vector<T*> blocks_;
+    std::uint32_t size_ = 0;
+};
+
+// Texts, each followed by a NUL so that it can be handed out as a C string.
+class StringPool {
+public:
+    StringPool() = default;
+    StringPool(const StringPool&) = delete;
+    StringPool& operator=(const StringPool&) = delete;
+    ~StringPool()
+    {
+        for (char* block : blocks_)
+            BlockPool::Instance().Give(block);
+    }
+
+    const char* Store(std::string_view text)
+    {
+        if (text.empty())
+            return "";
+        const std::size_t need = text.size() + 1;
+        char* at = nullptr;
+        if (need > block_bytes / 4) {
+            large_.push_back(std::make_unique<char[]>(need));
+            at = large_.back().get();
+        } else {
+            if (blocks_.empty() || used_ + need > block_bytes) {
+                blocks_.push_back(static_cast<char*>(BlockPool::Instance().Take()));
+                used_ = 0;
+            }
+            at = blocks_.back() + used_;
+            used_ += need;
+        }
+        std::memcpy(at, text.data(), text.size());
+        at[text.size()] = '\0';
+        bytes_ += need;
+        return at;
+    }
+
+    std::size_t Bytes() const { return bytes_; }
+
+private:
+    std::vector<char*> blocks_;
+    std::vector<std::unique_ptr<char[]>> large_;
+    std::size_t used_ = 0;
+    std::size_t bytes_ = 0;
+};
+
+bool IsForbidden(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x20 && c != '\t' && c != '\n' && c != '\r';
+}
+
+bool HasForbiddenCharacters(std::string_view text)
+{
+    for (const char c : text)
+        if (IsForbidden(c))
+            return true;
+    return false;
+}
 
 // pugixml skips a DOCTYPE without these flags; asking for the DOCTYPE node lets us refuse entity
 // declarations instead of leaving their references unexplained. Entities are never expanded.
@@ -47,8 +227,10 @@ std::string CheckDoctype(pugi::xml_document& document, const char* data, std::si
     return reason;
 }
 
-void ParseAttributes(const std::string& data, pugi::xml_node declaration)
+// The attributes of an XML declaration's data, in order.
+std::vector<std::pair<std::string, std::string>> ParseAttributes(const std::string& data)
 {
+    std::vector<std::pair<std::string, std::string>> result;
     std::size_t i = 0;
     while (i < data.size()) {
         while (i < data.size() && std::isspace(static_cast<unsigned char>(data[i])))
@@ -61,7 +243,7 @@ void ParseAttributes(const std::string& data, pugi::xml_node declaration)
             ++i;
         if (i >= data.size() || (data[i] != '"' && data[i] != '\'')) {
             if (!name.empty())
-                declaration.append_attribute(name.c_str()) = "";
+                result.emplace_back(name, "");
             break;
         }
         const char quote = data[i++];
@@ -71,8 +253,16 @@ void ParseAttributes(const std::string& data, pugi::xml_node declaration)
         const std::string value = data.substr(valueStart, i - valueStart);
         ++i;
         if (!name.empty())
-            declaration.append_attribute(name.c_str()) = value.c_str();
+            result.emplace_back(name, value);
     }
+    return result;
+}
+
+std::uint32_t Size32(std::size_t size)
+{
+    if (size >= none)
+        throw std::length_error("XML text too long");
+    return static_cast<std::uint32_t>(size);
 }
 
 }  // namespace
@@ -81,58 +271,335 @@ std::string StripForbiddenCharacters(const std::string& text)
 {
     std::string result;
     result.reserve(text.size());
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 && c != '\t' && c != '\n' && c != '\r')
+    for (const char c : text)
+        if (!IsForbidden(c))
+            result += c;
+    return result;
+}
+
+// ------------------------------------------------------------------------------------- Storage
+
+struct ObjectModel::Storage {
+    BlockList<NodeRecord> nodes;
+    BlockList<AttributeRecord> attributes;
+    StringPool strings;
+    // The parsed document whose texts the nodes of a loaded document refer to.
+    std::unique_ptr<pugi::xml_document> loaded;
+    // Counts changes, so that a copy made for XPath is known to be current.
+    std::uint64_t changes = 0;
+    std::uint64_t loadedAt = 0;
+    std::unique_ptr<pugi::xml_document> view;
+    std::uint64_t viewAt = 0;
+    const std::uint64_t id = NextId();
+
+    static std::uint64_t NextId()
+    {
+        static std::atomic<std::uint64_t> last{0};
+        return ++last;
+    }
+
+    Storage()
+    {
+        NodeRecord document;
+        document.kind = Kind::Document;
+        nodes.Add(document);
+    }
+
+    NodeRecord* Find(std::uint32_t index) { return index < nodes.Size() ? &nodes[index] : nullptr; }
+
+    const char* Store(std::string_view text, std::uint32_t& size)
+    {
+        size = Size32(text.size());
+        return strings.Store(text);
+    }
+
+    // Stores the text with the characters XML forbids left out.
+    const char* StoreClean(std::string_view text, std::uint32_t& size)
+    {
+        if (!HasForbiddenCharacters(text))
+            return Store(text, size);
+        std::string clean;
+        clean.reserve(text.size());
+        for (const char c : text)
+            if (!IsForbidden(c))
+                clean += c;
+        return Store(clean, size);
+    }
+
+    std::uint32_t AddNode(Kind kind, std::string_view name)
+    {
+        NodeRecord record;
+        record.kind = kind;
+        record.name = Store(name, record.nameSize);
+        ++changes;
+        return nodes.Add(record);
+    }
+
+    void AddAttribute(std::uint32_t node, std::string_view name, std::string_view value)
+    {
+        // The names nearly every element has are not copied.
+        static constexpr std::string_view known[] = {"value", "units", "ref", "name"};
+        AttributeRecord attribute;
+        attribute.name = nullptr;
+        for (const std::string_view k : known)
+            if (k == name) {
+                attribute.name = k.data();
+                attribute.nameSize = static_cast<std::uint32_t>(k.size());
+            }
+        if (!attribute.name)
+            attribute.name = Store(name, attribute.nameSize);
+        attribute.value = StoreClean(value, attribute.valueSize);
+        const std::uint32_t index = attributes.Add(attribute);
+        NodeRecord& record = nodes[node];
+        if (record.lastAttribute == none)
+            record.firstAttribute = index;
+        else
+            attributes[record.lastAttribute].next = index;
+        record.lastAttribute = index;
+        ++changes;
+    }
+
+    void Link(std::uint32_t parent, std::uint32_t child)
+    {
+        NodeRecord& p = nodes[parent];
+        NodeRecord& c = nodes[child];
+        c.parent = parent;
+        c.previous = p.lastChild;
+        c.next = none;
+        if (p.lastChild == none)
+            p.firstChild = child;
+        else
+            nodes[p.lastChild].next = child;
+        p.lastChild = child;
+        ++changes;
+    }
+
+    bool IsAncestorOrSelf(std::uint32_t candidate, std::uint32_t node)
+    {
+        for (std::uint32_t at = node; at != none; at = nodes[at].parent)
+            if (at == candidate)
+                return true;
+        return false;
+    }
+
+    // A detached copy of a node and everything below it, from this model or another.
+    std::uint32_t Copy(Storage& source, std::uint32_t root);
+
+    std::uint32_t Position(std::uint32_t node)
+    {
+        std::uint32_t position = 0;
+        for (std::uint32_t at = nodes[node].previous; at != none; at = nodes[at].previous)
+            ++position;
+        return position;
+    }
+
+    // The document as pugixml sees it, for XPath: the parsed one while nothing changed since, else a copy.
+    pugi::xml_document& View();
+    pugi::xml_node ViewNode(std::uint32_t node);
+    std::uint32_t FromView(pugi::xml_node node);
+
+    void Convert(pugi::xml_document& document);
+};
+
+std::uint32_t ObjectModel::Storage::Copy(Storage& source, std::uint32_t root)
+{
+    const auto copyOne = [&](std::uint32_t from) {
+        const NodeRecord& original = source.nodes[from];
+        NodeRecord record;
+        record.kind = original.kind;
+        record.name = Store(original.Name(), record.nameSize);
+        record.value = Store(original.Value(), record.valueSize);
+        const std::uint32_t index = nodes.Add(record);
+        for (std::uint32_t a = source.nodes[from].firstAttribute; a != none; a = source.attributes[a].next) {
+            const AttributeRecord& attribute = source.attributes[a];
+            AddAttribute(index, attribute.Name(), std::string_view(attribute.value, attribute.valueSize));
+        }
+        return index;
+    };
+    const std::uint32_t copy = copyOne(root);
+    // Depth first without recursion: a loaded tree may be deep.
+    std::uint32_t from = source.nodes[root].firstChild;
+    std::uint32_t into = copy;
+    while (from != none) {
+        const std::uint32_t made = copyOne(from);
+        Link(into, made);
+        if (source.nodes[from].firstChild != none) {
+            into = made;
+            from = source.nodes[from].firstChild;
             continue;
-        result += c;
+        }
+        while (from != root && source.nodes[from].next == none) {
+            from = source.nodes[from].parent;
+            into = nodes[into].parent;
+        }
+        from = from == root ? none : source.nodes[from].next;
+    }
+    ++changes;
+    return copy;
+}
+
+void ObjectModel::Storage::Convert(pugi::xml_document& document)
+{
+    const auto kindOf = [](pugi::xml_node_type type, Kind& kind) {
+        switch (type) {
+        case pugi::node_element: kind = Kind::Element; return true;
+        case pugi::node_pcdata: kind = Kind::Text; return true;
+        case pugi::node_cdata: kind = Kind::CData; return true;
+        case pugi::node_comment: kind = Kind::Comment; return true;
+        case pugi::node_pi: kind = Kind::Instruction; return true;
+        case pugi::node_declaration: kind = Kind::Declaration; return true;
+        default: return false;
+        }
+    };
+    std::uint32_t parent = 0;
+    pugi::xml_node source = document.first_child();
+    while (source) {
+        Kind kind;
+        std::uint32_t index = none;
+        if (kindOf(source.type(), kind)) {
+            // The parsed texts stay where they are: the model keeps the parsed document.
+            NodeRecord record;
+            record.kind = kind;
+            record.name = source.name();
+            record.nameSize = Size32(std::strlen(record.name));
+            record.value = source.value();
+            record.valueSize = Size32(std::strlen(record.value));
+            index = nodes.Add(record);
+            Link(parent, index);
+            for (pugi::xml_attribute a = source.first_attribute(); a; a = a.next_attribute()) {
+                AttributeRecord attribute;
+                attribute.name = a.name();
+                attribute.nameSize = Size32(std::strlen(attribute.name));
+                attribute.value = a.value();
+                attribute.valueSize = Size32(std::strlen(attribute.value));
+                const std::uint32_t at = attributes.Add(attribute);
+                NodeRecord& owner = nodes[index];
+                if (owner.lastAttribute == none)
+                    owner.firstAttribute = at;
+                else
+                    attributes[owner.lastAttribute].next = at;
+                owner.lastAttribute = at;
+            }
+        }
+        if (index != none && source.first_child()) {
+            parent = index;
+            source = source.first_child();
+            continue;
+        }
+        while (source != document && !source.next_sibling()) {
+            source = source.parent();
+            parent = nodes[parent].parent;
+        }
+        if (source == document)
+            break;
+        source = source.next_sibling();
+    }
+}
+
+pugi::xml_document& ObjectModel::Storage::View()
+{
+    if (loaded && loadedAt == changes)
+        return *loaded;
+    if (view && viewAt == changes)
+        return *view;
+    auto copy = std::make_unique<pugi::xml_document>();
+    pugi::xml_node into = *copy;
+    std::uint32_t from = nodes[0].firstChild;
+    while (from != none) {
+        const NodeRecord& record = nodes[from];
+        pugi::xml_node made;
+        switch (record.kind) {
+        case Kind::Element: made = into.append_child(pugi::node_element); break;
+        case Kind::Text: made = into.append_child(pugi::node_pcdata); break;
+        case Kind::CData: made = into.append_child(pugi::node_cdata); break;
+        case Kind::Comment: made = into.append_child(pugi::node_comment); break;
+        case Kind::Instruction: made = into.append_child(pugi::node_pi); break;
+        case Kind::Declaration: made = into.append_child(pugi::node_declaration); break;
+        case Kind::Document: break;
+        }
+        if (record.nameSize)
+            made.set_name(record.name);
+        if (record.valueSize)
+            made.set_value(record.value);
+        for (std::uint32_t a = record.firstAttribute; a != none; a = attributes[a].next)
+            made.append_attribute(attributes[a].name).set_value(attributes[a].value);
+        if (record.firstChild != none) {
+            into = made;
+            from = record.firstChild;
+            continue;
+        }
+        while (from != none && nodes[from].next == none) {
+            from = nodes[from].parent;
+            into = into.parent();
+            if (from == 0)
+                from = none;
+        }
+        if (from != none)
+            from = nodes[from].next;
+    }
+    view = std::move(copy);
+    viewAt = changes;
+    return *view;
+}
+
+pugi::xml_node ObjectModel::Storage::ViewNode(std::uint32_t node)
+{
+    std::vector<std::uint32_t> positions;
+    for (std::uint32_t at = node; at != 0; at = nodes[at].parent) {
+        if (at == none)
+            return pugi::xml_node();  // detached: not part of the document
+        positions.push_back(Position(at));
+    }
+    pugi::xml_node result = View();
+    for (auto p = positions.rbegin(); p != positions.rend() && result; ++p) {
+        pugi::xml_node child = result.first_child();
+        for (std::uint32_t i = 0; i < *p && child; ++i)
+            child = child.next_sibling();
+        result = child;
     }
     return result;
 }
 
-namespace {
-
-bool HasForbiddenCharacters(const std::string& text)
+std::uint32_t ObjectModel::Storage::FromView(pugi::xml_node node)
 {
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 && c != '\t' && c != '\n' && c != '\r')
-            return true;
+    std::vector<std::uint32_t> positions;
+    for (pugi::xml_node at = node; at && at.type() != pugi::node_document; at = at.parent()) {
+        std::uint32_t position = 0;
+        for (pugi::xml_node before = at.previous_sibling(); before; before = before.previous_sibling())
+            ++position;
+        positions.push_back(position);
     }
-    return false;
+    std::uint32_t result = 0;
+    for (auto p = positions.rbegin(); p != positions.rend() && result != none; ++p) {
+        std::uint32_t child = nodes[result].firstChild;
+        for (std::uint32_t i = 0; i < *p && child != none; ++i)
+            child = nodes[child].next;
+        result = child;
+    }
+    return result;
 }
-
-// Sets through the callback the text as it may be stored; copies it only when something must go.
-template <class Set>
-void SetClean(const std::string& text, Set set)
-{
-    if (HasForbiddenCharacters(text))
-        set(StripForbiddenCharacters(text));
-    else
-        set(text);
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------- Node
 
-Node::Node() : cell_(std::make_shared<Cell>()) {}
+namespace {
 
-Node::Node(pugi::xml_node node, ObjectModel* model) : cell_(std::make_shared<Cell>(Cell{node, model})) {}
+NodeRecord* RecordOf(ObjectModel::Storage* storage, std::uint32_t index)
+{
+    return storage ? storage->Find(index) : nullptr;
+}
 
-bool Node::IsNull() const { return !cell_->node; }
-
-pugi::xml_node Node::Raw() const { return cell_->node; }
+}  // namespace
 
 double Node::SelectNumber(const std::string& xpath) const
 {
     if (IsNull())
         return std::numeric_limits<double>::quiet_NaN();
-    if (cell_->model)
-        cell_->model->TidyHolder();
+    const pugi::xml_node node = model_->storage_->ViewNode(index_);
+    if (!node)
+        return std::numeric_limits<double>::quiet_NaN();
     try {
         pugi::xpath_query query(xpath.c_str());
-        return query.evaluate_number(cell_->node);
+        return query.evaluate_number(node);
     } catch (const pugi::xpath_exception& e) {
         throw ReadError(std::string(e.what()) + ": " + xpath);
     }
@@ -140,92 +607,199 @@ double Node::SelectNumber(const std::string& xpath) const
 
 Node Node::AppendChild(Node child)
 {
-    if (IsNull() || child.IsNull() || !cell_->model)
+    if (IsNull() || child.IsNull())
         return Node();
-    const pugi::xml_node attached = cell_->model->Adopt(cell_->node, child.cell_->node);
-    child.cell_->node = attached;
-    child.cell_->model = cell_->model;
-    return child;
+    ObjectModel::Storage& storage = *model_->storage_;
+    const NodeRecord* parent = storage.Find(index_);
+    const NodeRecord* adopted = child.model_->storage_->Find(child.index_);
+    if (!parent || !adopted || (parent->kind != Kind::Document && parent->kind != Kind::Element) ||
+        adopted->kind == Kind::Document || (adopted->kind == Kind::Declaration && parent->kind != Kind::Document))
+        return Node();
+    std::uint32_t index = child.index_;
+    if (child.model_ != model_ || adopted->parent != none) {
+        index = storage.Copy(*child.model_->storage_, child.index_);
+    } else if (storage.IsAncestorOrSelf(child.index_, index_)) {
+        return Node();
+    }
+    storage.Link(index_, index);
+    return Node(model_, index);
 }
 
 // ------------------------------------------------------------------------------------- Element
 
 Element::Element(const Node& node)
 {
-    if (node.cell_->node.type() == pugi::node_element)
-        cell_ = node.cell_;
+    const NodeRecord* record = node.IsNull() ? nullptr : RecordOf(node.model_->storage_.get(), node.index_);
+    if (record && record->kind == Kind::Element) {
+        model_ = node.model_;
+        index_ = node.index_;
+    }
 }
 
-std::string Element::Name() const { return cell_->node.name(); }
+std::string_view Element::NameView() const
+{
+    const NodeRecord* record = IsNull() ? nullptr : RecordOf(model_->storage_.get(), index_);
+    return record ? record->Name() : std::string_view();
+}
 
-void Element::SetAttribute(const std::string& name, const std::string& value)
+std::string Element::Name() const { return std::string(NameView()); }
+
+void Element::SetAttribute(std::string_view name, std::string_view value)
 {
     if (IsNull())
         return;
-    pugi::xml_attribute attribute = cell_->node.attribute(name.c_str());
-    if (!attribute)
-        attribute = cell_->node.append_attribute(name.c_str());
-    SetClean(value, [&](const std::string& clean) { attribute.set_value(clean.c_str(), clean.size()); });
+    ObjectModel::Storage& storage = *model_->storage_;
+    NodeRecord* record = storage.Find(index_);
+    if (!record)
+        return;
+    for (std::uint32_t a = record->firstAttribute; a != none; a = storage.attributes[a].next) {
+        AttributeRecord& attribute = storage.attributes[a];
+        if (attribute.Name() == name) {
+            attribute.value = storage.StoreClean(value, attribute.valueSize);
+            ++storage.changes;
+            return;
+        }
+    }
+    storage.AddAttribute(index_, name, value);
 }
 
-std::optional<std::string> Element::Attribute(const std::string& name) const
+const char* Element::FindAttribute(std::string_view name) const
 {
-    const pugi::xml_attribute attribute = cell_->node.attribute(name.c_str());
-    if (!attribute)
+    if (IsNull())
+        return nullptr;
+    ObjectModel::Storage& storage = *model_->storage_;
+    const NodeRecord* record = storage.Find(index_);
+    if (!record)
+        return nullptr;
+    for (std::uint32_t a = record->firstAttribute; a != none; a = storage.attributes[a].next)
+        if (storage.attributes[a].Name() == name)
+            return storage.attributes[a].value;
+    return nullptr;
+}
+
+std::optional<std::string> Element::Attribute(std::string_view name) const
+{
+    const char* value = FindAttribute(name);
+    if (!value)
         return std::nullopt;
-    return std::string(attribute.value());
+    return std::string(value);
 }
 
-std::string Element::Text() const { return cell_->node.text().get(); }
+std::string_view Element::TextView() const
+{
+    if (IsNull())
+        return {};
+    ObjectModel::Storage& storage = *model_->storage_;
+    const NodeRecord* record = storage.Find(index_);
+    if (!record)
+        return {};
+    for (std::uint32_t c = record->firstChild; c != none; c = storage.nodes[c].next)
+        if (storage.nodes[c].kind == Kind::Text || storage.nodes[c].kind == Kind::CData)
+            return storage.nodes[c].Value();
+    return {};
+}
 
-void Element::SetText(const std::string& text)
+std::string Element::Text() const { return std::string(TextView()); }
+
+void Element::SetText(std::string_view text)
 {
     if (IsNull())
         return;
-    SetClean(text, [&](const std::string& clean) { cell_->node.text().set(clean.c_str(), clean.size()); });
+    ObjectModel::Storage& storage = *model_->storage_;
+    NodeRecord* record = storage.Find(index_);
+    if (!record)
+        return;
+    for (std::uint32_t c = record->firstChild; c != none; c = storage.nodes[c].next) {
+        NodeRecord& child = storage.nodes[c];
+        if (child.kind == Kind::Text || child.kind == Kind::CData) {
+            child.value = storage.StoreClean(text, child.valueSize);
+            ++storage.changes;
+            return;
+        }
+    }
+    const std::uint32_t made = storage.AddNode(Kind::Text, {});
+    storage.nodes[made].value = storage.StoreClean(text, storage.nodes[made].valueSize);
+    storage.Link(index_, made);
 }
 
-Element Element::FirstChild(const std::string& name) const
+Element Element::FirstChildElement() const
 {
-    const pugi::xml_node child = cell_->node.child(name.c_str());
-    return child ? Element(child, cell_->model) : Element();
+    if (IsNull())
+        return Element();
+    ObjectModel::Storage& storage = *model_->storage_;
+    const NodeRecord* record = storage.Find(index_);
+    for (std::uint32_t c = record ? record->firstChild : none; c != none; c = storage.nodes[c].next)
+        if (storage.nodes[c].kind == Kind::Element)
+            return Element(model_, c);
+    return Element();
+}
+
+Element Element::LastChildElement() const
+{
+    if (IsNull())
+        return Element();
+    ObjectModel::Storage& storage = *model_->storage_;
+    const NodeRecord* record = storage.Find(index_);
+    for (std::uint32_t c = record ? record->lastChild : none; c != none; c = storage.nodes[c].previous)
+        if (storage.nodes[c].kind == Kind::Element)
+            return Element(model_, c);
+    return Element();
+}
+
+Element Element::NextSiblingElement() const
+{
+    if (IsNull())
+        return Element();
+    ObjectModel::Storage& storage = *model_->storage_;
+    const NodeRecord* record = storage.Find(index_);
+    for (std::uint32_t c = record ? record->next : none; c != none; c = storage.nodes[c].next)
+        if (storage.nodes[c].kind == Kind::Element)
+            return Element(model_, c);
+    return Element();
+}
+
+Element Element::FirstChild(std::string_view name) const
+{
+    for (Element child = FirstChildElement(); !child.IsNull(); child = child.NextSiblingElement())
+        if (child.NameView() == name)
+            return child;
+    return Element();
 }
 
 std::vector<Element> Element::Children() const
 {
     std::vector<Element> result;
-    for (pugi::xml_node child : cell_->node.children())
-        if (child.type() == pugi::node_element)
-            result.push_back(Element(child, cell_->model));
+    for (Element child = FirstChildElement(); !child.IsNull(); child = child.NextSiblingElement())
+        result.push_back(child);
     return result;
 }
 
-std::vector<Element> Element::Children(const std::string& name) const
+std::vector<Element> Element::Children(std::string_view name) const
 {
     std::vector<Element> result;
-    for (pugi::xml_node child : cell_->node.children(name.c_str()))
-        result.push_back(Element(child, cell_->model));
+    for (Element child = FirstChildElement(); !child.IsNull(); child = child.NextSiblingElement())
+        if (child.NameView() == name)
+            result.push_back(child);
     return result;
 }
 
 Element Element::Parent() const
 {
-    const pugi::xml_node parent = cell_->node.parent();
-    if (parent.type() != pugi::node_element || (cell_->model && cell_->model->IsHolder(parent)))
+    if (IsNull())
         return Element();
-    return Element(parent, cell_->model);
+    ObjectModel::Storage& storage = *model_->storage_;
+    const NodeRecord* record = storage.Find(index_);
+    if (!record || record->parent == none || storage.nodes[record->parent].kind != Kind::Element)
+        return Element();
+    return Element(model_, record->parent);
 }
 
 // --------------------------------------------------------------------------------- ObjectModel
 
-ObjectModel::ObjectModel() = default;
+ObjectModel::ObjectModel() : storage_(std::make_unique<Storage>()) {}
 ObjectModel::~ObjectModel() = default;
 
-void ObjectModel::ClearDocument()
-{
-    document_.reset();
-    holder_ = pugi::xml_node();
-}
+void ObjectModel::ClearDocument() { storage_ = std::make_unique<Storage>(); }
 
 void ObjectModel::LoadDataSource(const std::filesystem::path& path)
 {
@@ -253,111 +827,410 @@ void ObjectModel::LoadMemory(const char* data, std::size_t size)
 std::string ObjectModel::Load(const char* data, std::size_t size)
 {
     // Parsed aside, so a block that is refused leaves the model as it was.
-    pugi::xml_document loaded;
-    const pugi::xml_parse_result result = loaded.load_buffer(data, size, parse_options, pugi::encoding_auto);
-    const std::string reason = result ? CheckDoctype(loaded, data, size) : Describe(result);
+    auto loaded = std::make_unique<pugi::xml_document>();
+    const pugi::xml_parse_result result = loaded->load_buffer(data, size, parse_options, pugi::encoding_auto);
+    const std::string reason = result ? CheckDoctype(*loaded, data, size) : Describe(result);
     if (!reason.empty())
         return reason;
-    document_ = std::move(loaded);
-    holder_ = pugi::xml_node();
+    auto storage = std::make_unique<Storage>();
+    storage->Convert(*loaded);
+    storage->loaded = std::move(loaded);
+    storage->loadedAt = storage->changes;
+    storage_ = std::move(storage);
     return {};
 }
 
-Node ObjectModel::Document() { return Node(document_, this); }
+Node ObjectModel::Document() { return Node(this, 0); }
+
+std::pair<std::uint64_t, std::uint64_t> ObjectModel::Version() const { return {storage_->id, storage_->changes}; }
 
 Element ObjectModel::DocumentElement() const
 {
-    for (pugi::xml_node node = document_.first_child(); node; node = node.next_sibling())
-        if (node.type() == pugi::node_element && !IsHolder(node))
-            return Element(node, const_cast<ObjectModel*>(this));
+    for (std::uint32_t c = storage_->nodes[0].firstChild; c != none; c = storage_->nodes[c].next)
+        if (storage_->nodes[c].kind == Kind::Element)
+            return Element(const_cast<ObjectModel*>(this), c);
     return Element();
-}
-
-void ObjectModel::TidyHolder()
-{
-    if (holder_ && !holder_.first_child()) {
-        document_.remove_child(holder_);
-        holder_ = pugi::xml_node();
-    }
-}
-
-pugi::xml_node ObjectModel::Holder()
-{
-    if (!holder_)
-        holder_ = document_.append_child(pugi::node_element);
-    return holder_;
 }
 
 Node ObjectModel::CreateProcessingInstruction(const std::string& target, const std::string& data)
 {
+    Storage& storage = *storage_;
     if (target == "xml") {
-        pugi::xml_node declaration = Holder().append_child(pugi::node_declaration);
-        ParseAttributes(data, declaration);
-        if (!declaration.attribute("version"))
-            declaration.prepend_attribute("version") = "1.0";
-        if (!declaration.attribute("encoding"))
-            declaration.insert_attribute_after("encoding", declaration.attribute("version")) = "UTF-8";
-        return Node(declaration, this);
+        auto attributes = ParseAttributes(data);
+        const auto named = [&](const char* name) {
+            for (std::size_t i = 0; i < attributes.size(); ++i)
+                if (attributes[i].first == name)
+                    return static_cast<std::ptrdiff_t>(i);
+            return std::ptrdiff_t(-1);
+        };
+        if (named("version") < 0)
+            attributes.insert(attributes.begin(), {"version", "1.0"});
+        if (named("encoding") < 0)
+            attributes.insert(attributes.begin() + named("version") + 1, {"encoding", "UTF-8"});
+        const std::uint32_t index = storage.AddNode(Kind::Declaration, "xml");
+        for (const auto& [name, value] : attributes)
+            storage.AddAttribute(index, name, value);
+        return Node(this, index);
     }
-    pugi::xml_node instruction = Holder().append_child(pugi::node_pi);
-    instruction.set_name(target.c_str());
-    instruction.set_value(StripForbiddenCharacters(data).c_str());
-    return Node(instruction, this);
+    const std::uint32_t index = storage.AddNode(Kind::Instruction, target);
+    storage.nodes[index].value = storage.StoreClean(data, storage.nodes[index].valueSize);
+    return Node(this, index);
 }
 
 Node ObjectModel::CreateComment(const std::string& text)
 {
-    pugi::xml_node comment = Holder().append_child(pugi::node_comment);
-    comment.set_value(StripForbiddenCharacters(text).c_str());
-    return Node(comment, this);
+    Storage& storage = *storage_;
+    const std::uint32_t index = storage.AddNode(Kind::Comment, {});
+    storage.nodes[index].value = storage.StoreClean(text, storage.nodes[index].valueSize);
+    return Node(this, index);
 }
 
-Element ObjectModel::CreateElement(const std::string& name)
-{
-    return Element(Holder().append_child(name.c_str()), this);
-}
+Element ObjectModel::CreateElement(std::string_view name) { return Element(this, storage_->AddNode(Kind::Element, name)); }
 
 double ObjectModel::SelectNumber(const std::string& xpath) const
 {
-    return Node(document_, const_cast<ObjectModel*>(this)).SelectNumber(xpath);
-}
-
-pugi::xml_node ObjectModel::Adopt(pugi::xml_node parent, pugi::xml_node child)
-{
-    if (IsHolder(parent))
-        return pugi::xml_node();
-    if (!holder_ || child.parent() != holder_)
-        return parent.append_copy(child);
-    return parent.append_move(child);
+    return Node(const_cast<ObjectModel*>(this), 0).SelectNumber(xpath);
 }
 
 namespace {
 
-struct TextWriter : pugi::xml_writer {
-    std::string& text;
-    explicit TextWriter(std::string& out) : text(out) {}
-    void write(const void* data, std::size_t size) override { text.append(static_cast<const char*>(data), size); }
+// The steps of a path made only of names with an optional position ("/A/B[2]"); false for any
+// other XPath.
+bool PlainPath(const std::string& xpath, std::vector<std::pair<std::string_view, std::uint32_t>>& steps)
+{
+    const std::string_view path(xpath);
+    if (path.size() < 2 || path[0] != '/')
+        return false;
+    std::size_t i = 1;
+    while (i <= path.size()) {
+        const std::size_t start = i;
+        while (i < path.size() && path[i] != '/' && path[i] != '[') {
+            const char c = path[i];
+            if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' ||
+                  static_cast<unsigned char>(c) >= 0x80))
+                return false;
+            ++i;
+        }
+        if (i == start)
+            return false;
+        std::uint32_t position = 1;
+        const std::string_view name = path.substr(start, i - start);
+        if (i < path.size() && path[i] == '[') {
+            const std::size_t close = path.find(']', i);
+            if (close == std::string_view::npos || close == i + 1 || close - i > 9)
+                return false;
+            position = 0;
+            for (std::size_t d = i + 1; d < close; ++d) {
+                if (!std::isdigit(static_cast<unsigned char>(path[d])))
+                    return false;
+                position = position * 10 + static_cast<std::uint32_t>(path[d] - '0');
+            }
+            if (position == 0)
+                return false;
+            i = close + 1;
+        }
+        steps.emplace_back(name, position);
+        if (i == path.size())
+            return true;
+        if (path[i] != '/')
+            return false;
+        ++i;
+    }
+    return false;
+}
+
+}  // namespace
+
+Element ObjectModel::SelectElement(const std::string& xpath) const
+{
+    Storage& storage = *storage_;
+    std::vector<std::pair<std::string_view, std::uint32_t>> steps;
+    if (PlainPath(xpath, steps)) {
+        std::uint32_t at = 0;
+        for (const auto& [name, position] : steps) {
+            std::uint32_t seen = 0;
+            std::uint32_t found = none;
+            for (std::uint32_t c = storage.nodes[at].firstChild; c != none && found == none; c = storage.nodes[c].next)
+                if (storage.nodes[c].kind == Kind::Element && storage.nodes[c].Name() == name && ++seen == position)
+                    found = c;
+            if (found == none)
+                return Element();
+            at = found;
+        }
+        return Element(const_cast<ObjectModel*>(this), at);
+    }
+    pugi::xml_node node;
+    try {
+        node = storage.View().select_node(xpath.c_str()).node();
+    } catch (const pugi::xpath_exception&) {
+        return Element();
+    }
+    if (node.type() != pugi::node_element)
+        return Element();
+    const std::uint32_t index = storage.FromView(node);
+    return index == none ? Element() : Element(const_cast<ObjectModel*>(this), index);
+}
+
+// ----------------------------------------------------------------------------- serialisation
+
+namespace {
+
+// The text as a document would hold it, written the way pugixml writes a document: two blanks of
+// indentation per level, an element with no children closed as "<name />", a text child kept on
+// its element's line, the same escapes.
+class Output {
+public:
+    explicit Output(std::size_t expected) { text_.reserve(expected); }
+
+    void Put(char c)
+    {
+        if (used_ == sizeof buffer_)
+            Flush();
+        buffer_[used_++] = c;
+    }
+    void Put(std::string_view s)
+    {
+        if (s.size() > sizeof buffer_ - used_) {
+            Flush();
+            if (s.size() > sizeof buffer_) {
+                text_.append(s);
+                return;
+            }
+        }
+        std::memcpy(buffer_ + used_, s.data(), s.size());
+        used_ += s.size();
+    }
+    void Indent(unsigned depth)
+    {
+        for (unsigned i = 0; i < depth; ++i)
+            Put(std::string_view("  "));
+    }
+    // In an attribute every control character, "&", "<" and the quote are escaped; in a text the
+    // control characters other than TAB, LF and CR, "&", "<" and ">".
+    void Escaped(std::string_view s, bool attribute)
+    {
+        std::size_t from = 0;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const char c = s[i];
+            const auto u = static_cast<unsigned char>(c);
+            if (u > '>' || (u >= 0x20 && c != '&' && c != '<' && c != '>' && c != '"'))
+                continue;
+            const char* escape = nullptr;
+            char numeric[6];
+            if (c == '&')
+                escape = "&amp;";
+            else if (c == '<')
+                escape = "&lt;";
+            else if (c == '>' && !attribute)
+                escape = "&gt;";
+            else if (c == '"' && attribute)
+                escape = "&quot;";
+            else if (u < 0x20 && (attribute || (c != '\t' && c != '\n' && c != '\r'))) {
+                numeric[0] = '&';
+                numeric[1] = '#';
+                numeric[2] = static_cast<char>('0' + u / 10);
+                numeric[3] = static_cast<char>('0' + u % 10);
+                numeric[4] = ';';
+                numeric[5] = '\0';
+                escape = numeric;
+            }
+            if (!escape)
+                continue;
+            Put(s.substr(from, i - from));
+            Put(std::string_view(escape));
+            from = i + 1;
+        }
+        Put(s.substr(from));
+    }
+
+    std::string Take()
+    {
+        Flush();
+        return std::move(text_);
+    }
+
+private:
+    // Written through a small buffer: appending to the text piece by piece costs more, and sizing
+    // the text first would fill it with zeros.
+    void Flush()
+    {
+        text_.append(buffer_, used_);
+        used_ = 0;
+    }
+
+    std::string text_;
+    char buffer_[16 * 1024];
+    std::size_t used_ = 0;
+};
+
+class Serialiser {
+public:
+    Serialiser(ObjectModel::Storage& storage, Output& out) : storage_(storage), out_(out) {}
+
+    // Writes one node of the document and all below it, ending with a line end.
+    void Write(std::uint32_t root)
+    {
+        enum : unsigned { newline = 1, indent = 2 };
+        unsigned flags = indent;
+        unsigned depth = 0;
+        std::uint32_t node = root;
+        do {
+            const NodeRecord& record = Nodes()[node];
+            bool descend = false;
+            if (record.kind == Kind::Text || record.kind == Kind::CData) {
+                Simple(record);
+                flags = 0;
+            } else {
+                if (flags & newline)
+                    out_.Put('\n');
+                if (flags & indent)
+                    out_.Indent(depth);
+                if (record.kind == Kind::Element) {
+                    flags = newline | indent;
+                    Start(record);
+                    descend = record.firstChild != none;
+                } else {
+                    Simple(record);
+                    flags = newline | indent;
+                }
+            }
+            if (descend) {
+                node = record.firstChild;
+                ++depth;
+                continue;
+            }
+            while (node != root) {
+                if (Nodes()[node].next != none) {
+                    node = Nodes()[node].next;
+                    break;
+                }
+                node = Nodes()[node].parent;
+                if (Nodes()[node].kind == Kind::Element) {
+                    --depth;
+                    if (flags & newline)
+                        out_.Put('\n');
+                    if (flags & indent)
+                        out_.Indent(depth);
+                    out_.Put("</");
+                    out_.Put(Nodes()[node].Name());
+                    out_.Put('>');
+                    flags = newline | indent;
+                }
+            }
+        } while (node != root);
+        if (flags & newline)
+            out_.Put('\n');
+    }
+
+private:
+    BlockList<NodeRecord>& Nodes() { return storage_.nodes; }
+
+    void Attributes(const NodeRecord& record)
+    {
+        for (std::uint32_t a = record.firstAttribute; a != none; a = storage_.attributes[a].next) {
+            const AttributeRecord& attribute = storage_.attributes[a];
+            out_.Put(' ');
+            out_.Put(attribute.Name());
+            out_.Put("=\"");
+            out_.Escaped(std::string_view(attribute.value, attribute.valueSize), true);
+            out_.Put('"');
+        }
+    }
+
+    void Start(const NodeRecord& record)
+    {
+        out_.Put('<');
+        out_.Put(record.Name());
+        Attributes(record);
+        out_.Put(record.firstChild == none ? std::string_view(" />") : std::string_view(">"));
+    }
+
+    // Writes the text in parts, with the separator after each occurrence of the sequence's first
+    // character(s) that would end the construct early.
+    void Simple(const NodeRecord& record)
+    {
+        const std::string_view value = record.Value();
+        switch (record.kind) {
+        case Kind::Text:
+            out_.Escaped(value, false);
+            break;
+        case Kind::CData: {
+            out_.Put("<![CDATA[");
+            std::size_t from = 0;
+            for (std::size_t end = value.find("]]>"); end != std::string_view::npos; end = value.find("]]>", from)) {
+                out_.Put(value.substr(from, end + 2 - from));
+                out_.Put("]]><![CDATA[");
+                from = end + 2;
+            }
+            out_.Put(value.substr(from));
+            out_.Put("]]>");
+            break;
+        }
+        case Kind::Comment: {
+            // "--" may not appear in a comment, nor "-" at its end.
+            out_.Put("<!--");
+            std::size_t from = 0;
+            for (std::size_t i = 0; i < value.size(); ++i) {
+                if (value[i] == '-' && (i + 1 == value.size() || value[i + 1] == '-')) {
+                    out_.Put(value.substr(from, i - from));
+                    out_.Put("- ");
+                    from = i + 1;
+                }
+            }
+            out_.Put(value.substr(from));
+            out_.Put("-->");
+            break;
+        }
+        case Kind::Instruction: {
+            out_.Put("<?");
+            out_.Put(record.Name());
+            if (!value.empty()) {
+                out_.Put(' ');
+                std::size_t from = 0;
+                for (std::size_t end = value.find("?>"); end != std::string_view::npos; end = value.find("?>", from)) {
+                    out_.Put(value.substr(from, end - from));
+                    out_.Put("? >");
+                    from = end + 2;
+                }
+                out_.Put(value.substr(from));
+            }
+            out_.Put("?>");
+            break;
+        }
+        case Kind::Declaration:
+            out_.Put("<?");
+            out_.Put(record.Name());
+            Attributes(record);
+            out_.Put("?>");
+            break;
+        case Kind::Element:
+        case Kind::Document:
+            break;
+        }
+    }
+
+    ObjectModel::Storage& storage_;
+    Output& out_;
 };
 
 }  // namespace
 
 std::string ObjectModel::Serialise() const
 {
-    std::string text;
-    TextWriter stream(text);
+    Storage& storage = *storage_;
+    // About the texts, the markup and the indentation: one allocation for most documents.
+    Output text(storage.strings.Bytes() * 2 + static_cast<std::size_t>(storage.nodes.Size()) * 24 +
+                static_cast<std::size_t>(storage.attributes.Size()) * 16);
     bool hasDeclaration = false;
-    for (pugi::xml_node node : document_.children())
-        if (node.type() == pugi::node_declaration)
+    for (std::uint32_t c = storage.nodes[0].firstChild; c != none; c = storage.nodes[c].next)
+        if (storage.nodes[c].kind == Kind::Declaration)
             hasDeclaration = true;
     if (!hasDeclaration)
-        text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    constexpr unsigned int flags = pugi::format_indent | pugi::format_no_declaration;
-    // Node by node, leaving out the holder of the nodes still detached; the same text as a
-    // whole-document save.
-    for (pugi::xml_node node : document_.children())
-        if (!IsHolder(node))
-            node.print(stream, "  ", flags, pugi::encoding_utf8, 0);
-    return text;
+        text.Put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    Serialiser serialiser(storage, text);
+    for (std::uint32_t c = storage.nodes[0].firstChild; c != none; c = storage.nodes[c].next)
+        serialiser.Write(c);
+    return text.Take();
 }
 
 std::string Text(int id) { return TavMLDLL::Instance().LoadString(id); }

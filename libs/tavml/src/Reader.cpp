@@ -34,12 +34,8 @@ int Reader::Visit(const std::string& rootPath, BaseDocument& document)
     if (Model().DocumentElement().IsNull() && !path_.empty())
         LoadDocument(path_);
 
-    pugi::xml_node root;
-    try {
-        root = Model().Raw().select_node(rootPath.c_str()).node();
-    } catch (const pugi::xpath_exception&) {
-    }
-    if (!root || root.type() != pugi::node_element) {
+    const Element root = Model().SelectElement(rootPath);
+    if (root.IsNull()) {
         const std::string where = path_.empty() ? std::string("The XML data") : path_.string();
         const std::string rootName = rootPath.substr(rootPath.find_last_of('/') + 1);
         throw RootNotFoundError(Error(Text(11007)).Replace("<Path/>", where).Replace("<Root/>", rootName).what());
@@ -52,28 +48,33 @@ int Reader::Visit(const std::string& rootPath, BaseDocument& document)
     // Depth first in document order, without recursion: the data may come from anywhere, and a
     // deeply nested block must not exhaust the stack.
     // One reader per element name for the whole walk: readers keep nothing of an item but its branch.
+    // Items of one kind come together, so the last reader is tried first.
     std::unordered_map<std::string, std::unique_ptr<Reader>> readers;
-    pugi::xml_node node = root.first_child();
-    while (node) {
+    std::string_view lastName;
+    Reader* lastReader = nullptr;
+    Element node = root.FirstChildElement();
+    while (!node.IsNull()) {
         bool descend = false;
-        if (node.type() == pugi::node_element) {
-            const std::string name = node.name();
-            if (node.attribute("name")) {
-                std::unique_ptr<Reader>& reader = readers[name];
+        const std::string_view name = node.NameView();
+        if (node.FindAttribute("name")) {
+            if (!lastReader || name != lastName) {
+                std::unique_ptr<Reader>& reader = readers[std::string(name)];
                 if (!reader)
-                    reader = ReaderFactory::Instance().Call("Morrowfell::" + name, Model(), target, path_);
-                document.AddItem(reader->ReadItem(Element::Wrap(node, &Model())));
-            } else if (name.find('.') == std::string::npos) {
-                descend = node.first_child();  // a container
+                    reader = ReaderFactory::Instance().Call("Morrowfell::" + std::string(name), Model(), target, path_);
+                lastReader = reader.get();
+                lastName = name;
             }
+            document.AddItem(lastReader->ReadItem(node));
+        } else if (name.find('.') == std::string_view::npos) {
+            descend = !node.FirstChildElement().IsNull();  // a container
         }
         if (descend) {
-            node = node.first_child();
+            node = node.FirstChildElement();
             continue;
         }
-        while (node != root && !node.next_sibling())
-            node = node.parent();
-        node = node == root ? pugi::xml_node() : node.next_sibling();
+        while (node != root && node.NextSiblingElement().IsNull())
+            node = node.Parent();
+        node = node == root ? Element() : node.NextSiblingElement();
     }
     return 1;
 }
@@ -109,21 +110,35 @@ std::string Reader::ItemName() const
     return branch.Attribute("name").value_or(branch.Name());
 }
 
-pugi::xml_node Reader::FieldNode(std::string_view name) const
+const std::vector<Reader::FieldEntry>& Reader::FieldEntries() const
 {
-    for (pugi::xml_node child = BranchNode().first_child(); child; child = child.next_sibling())
-        if (child.type() == pugi::node_element && name == child.name())
-            return child;
-    return pugi::xml_node();
+    const Element branch = Branch();
+    const auto version = Model().Version();
+    if (branch == fieldsOf_ && version == fieldsAt_)
+        return fields_;
+    fields_.clear();
+    for (Element child = branch.FirstChildElement(); !child.IsNull(); child = child.NextSiblingElement())
+        fields_.push_back({child.NameView(), child});
+    fieldsOf_ = branch;
+    fieldsAt_ = version;
+    return fields_;
+}
+
+Element Reader::FieldNode(std::string_view name) const
+{
+    for (const FieldEntry& field : FieldEntries())
+        if (field.name == name)
+            return field.element;
+    return Element();
 }
 
 namespace {
 
-double NumberOf(pugi::xml_attribute value, std::string_view elementName)
+double NumberOf(const char* value, std::string_view elementName)
 {
-    const std::optional<double> number = ParseNumber(value.value());
+    const std::optional<double> number = ParseNumber(value);
     if (!number)
-        throw ReadError(Error(Text(11005)).Replace("<Value/>", value.value()).Replace("<Element/>", std::string(elementName)).what());
+        throw ReadError(Error(Text(11005)).Replace("<Value/>", value).Replace("<Element/>", std::string(elementName)).what());
     return *number;
 }
 
@@ -131,16 +146,12 @@ double NumberOf(pugi::xml_attribute value, std::string_view elementName)
 
 double Reader::SelectDouble(std::string_view elementName, std::string_view attribute) const
 {
-    const pugi::xml_node element = FieldNode(elementName);
-    pugi::xml_attribute value;
-    if (element)
-        for (pugi::xml_attribute a = element.first_attribute(); a && !value; a = a.next_attribute())
-            if (attribute == a.name())
-                value = a;
+    const Element element = FieldNode(elementName);
+    const char* value = element.FindAttribute(attribute);
     if (!value) {
         const std::string name(elementName);
         throw MissingElementError(Error(Text(11004))
-                                      .Replace("<Element/>", element ? name + "@" + std::string(attribute) : name)
+                                      .Replace("<Element/>", !element.IsNull() ? name + "@" + std::string(attribute) : name)
                                       .Replace("<Item/>", ItemName())
                                       .what());
     }
@@ -149,30 +160,30 @@ double Reader::SelectDouble(std::string_view elementName, std::string_view attri
 
 std::string Reader::SelectString(std::string_view elementName) const
 {
-    const pugi::xml_node element = FieldNode(elementName);
-    if (!element)
+    const Element element = FieldNode(elementName);
+    if (element.IsNull())
         throw MissingElementError(
             Error(Text(11004)).Replace("<Element/>", std::string(elementName)).Replace("<Item/>", ItemName()).what());
-    return element.text().get();
+    return element.Text();
 }
 
 bool Reader::FieldNumber(std::string_view name, double& number, std::optional<std::string>& units) const
 {
-    const pugi::xml_node element = FieldNode(name);
-    if (!element)
+    const Element element = FieldNode(name);
+    if (element.IsNull())
         return false;
-    const pugi::xml_attribute value = element.attribute("value");
+    const char* value = element.FindAttribute("value");
     if (!value)
         throw MissingElementError(Error(Text(11004))
                                       .Replace("<Element/>", std::string(name) + "@value")
                                       .Replace("<Item/>", ItemName())
                                       .what());
     number = NumberOf(value, name);
-    pugi::xml_attribute unit = element.attribute("units");
+    const char* unit = element.FindAttribute("units");
     if (!unit)
-        unit = element.attribute("unit");
+        unit = element.FindAttribute("unit");
     if (unit)
-        units = unit.value();
+        units = unit;
     else
         units.reset();
     return true;
@@ -260,7 +271,7 @@ bool Reader::TrySelectUnsigned(std::string_view name, unsigned& out) const
 
 bool Reader::TrySelectDouble(std::string_view name, double& out) const
 {
-    if (!FieldNode(name))
+    if (FieldNode(name).IsNull())
         return false;
     out = SelectDouble(name, "value");
     return true;
@@ -268,41 +279,41 @@ bool Reader::TrySelectDouble(std::string_view name, double& out) const
 
 bool Reader::TrySelectText(std::string_view name, std::string& out) const
 {
-    const pugi::xml_node element = FieldNode(name);
-    if (!element)
+    const Element element = FieldNode(name);
+    if (element.IsNull())
         return false;
-    out = element.text().get();
+    out = element.Text();
     return true;
 }
 
 bool Reader::TrySelectValue(std::string_view name, std::string& out) const
 {
-    const pugi::xml_node element = FieldNode(name);
-    if (!element)
+    const Element element = FieldNode(name);
+    if (element.IsNull())
         return false;
-    const pugi::xml_attribute value = element.attribute("value");
+    const char* value = element.FindAttribute("value");
     if (!value)
         throw MissingElementError(Error(Text(11004))
                                       .Replace("<Element/>", std::string(name) + "@value")
                                       .Replace("<Item/>", ItemName())
                                       .what());
-    out = value.value();
+    out = value;
     return true;
 }
 
 std::vector<std::string> Reader::SelectReferences(std::string_view name) const
 {
     std::vector<std::string> result;
-    for (pugi::xml_node child = BranchNode().first_child(); child; child = child.next_sibling()) {
-        if (child.type() != pugi::node_element || name != child.name())
+    for (const FieldEntry& field : FieldEntries()) {
+        if (field.name != name)
             continue;
-        const pugi::xml_attribute ref = child.attribute("ref");
+        const char* ref = field.element.FindAttribute("ref");
         if (!ref)
             throw MissingElementError(Error(Text(11004))
                                           .Replace("<Element/>", std::string(name) + "@ref")
                                           .Replace("<Item/>", ItemName())
                                           .what());
-        result.emplace_back(ref.value());
+        result.emplace_back(ref);
     }
     return result;
 }

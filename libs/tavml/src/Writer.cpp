@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
+#include <typeindex>
+#include <typeinfo>
 #include <unistd.h>
 
 #include <morrowfell/ClassName.h>
@@ -16,55 +18,53 @@ namespace Morrowfell::XML {
 
 Writer::Writer(ObjectModel& model) : XMLBase(model) {}
 
-Element Writer::CreateBranch(Element parent, const std::string& name)
+Element Writer::CreateBranch(Element parent, std::string_view name)
 {
     // Only the last element child matters; no list of the children is made (a branch may hold many).
-    pugi::xml_node last = parent.Raw().last_child();
-    while (last && last.type() != pugi::node_element)
-        last = last.previous_sibling();
-    if (last && name == last.name() && !last.attribute("name"))
-        return Element::Wrap(last, &Model());
+    const Element last = parent.LastChildElement();
+    if (!last.IsNull() && last.NameView() == name && !last.FindAttribute("name"))
+        return last;
     Element branch = Model().CreateElement(name);
     parent.AppendChild(branch);
     return branch;
 }
 
-Element Writer::CreateText(const std::string& name, const std::string& text)
+Element Writer::CreateText(std::string_view name, const std::string& text)
 {
     Element element = Model().CreateElement(name);
     element.SetText(text);
     return element;
 }
 
-Element Writer::CreateValue(const std::string& name, double value)
+Element Writer::CreateValue(std::string_view name, double value)
 {
     Element element = Model().CreateElement(name);
     element.SetAttribute("value", FormatNumber(value));
     return element;
 }
 
-Element Writer::CreateValue(const std::string& name, long long value)
+Element Writer::CreateValue(std::string_view name, long long value)
 {
     Element element = Model().CreateElement(name);
     element.SetAttribute("value", std::to_string(value));
     return element;
 }
 
-Element Writer::CreateValue(const std::string& name, bool value)
+Element Writer::CreateValue(std::string_view name, bool value)
 {
     Element element = Model().CreateElement(name);
     element.SetAttribute("value", value ? "true" : "false");
     return element;
 }
 
-Element Writer::CreateValue(const std::string& name, const std::string& value)
+Element Writer::CreateValue(std::string_view name, const std::string& value)
 {
     Element element = Model().CreateElement(name);
     element.SetAttribute("value", value);
     return element;
 }
 
-Element Writer::CreateAngle(const std::string& name, const Angle& angle)
+Element Writer::CreateAngle(std::string_view name, const Angle& angle)
 {
     Element element = Model().CreateElement(name);
     element.SetAttribute("value", FormatNumber(angle.Radians()));
@@ -72,14 +72,14 @@ Element Writer::CreateAngle(const std::string& name, const Angle& angle)
     return element;
 }
 
-Element Writer::CreateReference(const std::string& name, const std::string& itemName)
+Element Writer::CreateReference(std::string_view name, const std::string& itemName)
 {
     Element element = Model().CreateElement(name);
     element.SetAttribute("ref", itemName);
     return element;
 }
 
-Element Writer::CreateOption(const std::string& name, long long index, const std::string& text)
+Element Writer::CreateOption(std::string_view name, long long index, const std::string& text)
 {
     Element element = CreateValue(name, index);
     element.SetText(text);
@@ -100,9 +100,26 @@ Element Writer::Root() const
     return root;
 }
 
+namespace {
+
+// The element name of the item's class. Items of one class are written one after another, so the
+// last class's name is kept.
+const std::string& ElementNameOf(const Item& item)
+{
+    thread_local std::type_index last = typeid(void);
+    thread_local std::string name;
+    if (std::type_index(typeid(item)) != last) {
+        name = StripNamespace(ClassName(item));
+        last = typeid(item);
+    }
+    return name;
+}
+
+}  // namespace
+
 Element Writer::BeginItem(const Item& item)
 {
-    Element element = Model().CreateElement(StripNamespace(ClassName(item)));
+    Element element = Model().CreateElement(ElementNameOf(item));
     element.SetAttribute("name", item.Name());
     AddToBranch(element);
     SetBranch(element);

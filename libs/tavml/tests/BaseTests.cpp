@@ -350,17 +350,17 @@ TEST(WriterBase, ConsecutiveItemsOfAFamilyShareOneContainer)
     Element root = StartDocument(model);
     Writer writer(model);
     const Element first = writer.CreateBranch(root, "Materials");
-    EXPECT_EQ(writer.CreateBranch(root, "Materials").Raw(), first.Raw());
+    EXPECT_EQ(writer.CreateBranch(root, "Materials"), first);
     const Element other = writer.CreateBranch(root, "Layers");
-    EXPECT_NE(other.Raw(), first.Raw());
+    EXPECT_NE(other, first);
     // After another container, the family gets a new one: file order = writing order.
-    EXPECT_NE(writer.CreateBranch(root, "Materials").Raw(), first.Raw());
+    EXPECT_NE(writer.CreateBranch(root, "Materials"), first);
     EXPECT_EQ(root.Children().size(), 3u);
     // An item element of that name is not a container.
     Element item = model.CreateElement("Layers");
     item.SetAttribute("name", "x");
     root.AppendChild(item);
-    EXPECT_NE(writer.CreateBranch(root, "Layers").Raw(), item.Raw());
+    EXPECT_NE(writer.CreateBranch(root, "Layers"), item);
 }
 
 TEST(WriterBase, QuantityValueAndReferenceElements)
@@ -558,6 +558,9 @@ TEST(ObjectModel, ClearDocumentEmptiesTheModelForANewFile)
     Element detached = model.CreateElement("Loose");
     model.ClearDocument();
     EXPECT_TRUE(model.DocumentElement().IsNull());
+    // A handle kept across the clearing refers to nothing, harmlessly.
+    EXPECT_EQ(detached.Name(), "");
+    EXPECT_TRUE(detached.Parent().IsNull());
     std::string text;
     Writer(model).SaveDocument(text);
     EXPECT_EQ(text, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");

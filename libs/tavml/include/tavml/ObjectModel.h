@@ -1,18 +1,21 @@
 #pragma once
 
-// A small document object model over pugixml. Nodes made by the Create... operations are
-// detached: they wait in a hidden holder of the model's own document until AppendChild moves them
-// into place (no copy), after which every handle that shared the detached node refers to the
-// attached one. The holder is never saved, never the document element and never a parent.
+// A small document object model of our own. Nodes, attributes and texts live in blocks owned by
+// the model and a node is named by its position in them, so a handle is two words, costs no
+// allocation and stays valid for the model's life. A node made by a Create... operation is
+// detached (it has no parent and is never saved) until AppendChild links it into place; every
+// handle to it, and to the nodes below it, then refers to the attached node. pugixml parses loaded
+// data (the model then refers to the parsed texts in place) and answers XPath queries.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
-
-#include <pugixml.hpp>
 
 namespace Morrowfell::XML {
 
@@ -20,25 +23,22 @@ class ObjectModel;
 
 class Node {
 public:
-    Node();
-    bool IsNull() const;
+    Node() = default;
+    bool IsNull() const { return model_ == nullptr; }
     // number(xpath) evaluated relative to this node; NaN when it selects nothing.
     double SelectNumber(const std::string& xpath) const;
-    // Attaches a detached node (or copies an attached one) as the last child and returns it;
-    // the argument handle then refers to the attached node.
+    // Links a detached node (or copies an attached one, or one of another model) as the last child
+    // and returns it. A node cannot become its own descendant: the result is then null.
     Node AppendChild(Node child);
     void Release() {}
 
-    pugi::xml_node Raw() const;
+    friend bool operator==(const Node& a, const Node& b) { return a.model_ == b.model_ && a.index_ == b.index_; }
 
 protected:
-    struct Cell {
-        pugi::xml_node node;
-        ObjectModel* model = nullptr;
-    };
-    Node(pugi::xml_node node, ObjectModel* model);
+    Node(ObjectModel* model, std::uint32_t index) : model_(model), index_(index) {}
 
-    std::shared_ptr<Cell> cell_;
+    ObjectModel* model_ = nullptr;
+    std::uint32_t index_ = 0;
     friend class ObjectModel;
     friend class Element;
 };
@@ -49,20 +49,26 @@ public:
     explicit Element(const Node& node);  // null unless the node is an element
 
     std::string Name() const;
-    void SetAttribute(const std::string& name, const std::string& value);
-    std::optional<std::string> Attribute(const std::string& name) const;
+    std::string_view NameView() const;
+    // A new attribute goes after the others; an existing one keeps its place.
+    void SetAttribute(std::string_view name, std::string_view value);
+    std::optional<std::string> Attribute(std::string_view name) const;
+    // The attribute's value without a copy (NUL-terminated); null when absent or the element is null.
+    const char* FindAttribute(std::string_view name) const;
+    // The first text child's text; empty when none.
     std::string Text() const;
-    void SetText(const std::string& text);
-    Element FirstChild(const std::string& name) const;
+    std::string_view TextView() const;
+    void SetText(std::string_view text);
+    Element FirstChild(std::string_view name) const;
+    Element FirstChildElement() const;
+    Element LastChildElement() const;
+    Element NextSiblingElement() const;
     std::vector<Element> Children() const;
-    std::vector<Element> Children(const std::string& name) const;
+    std::vector<Element> Children(std::string_view name) const;
     Element Parent() const;
 
-    // A handle for a node of the model's document.
-    static Element Wrap(pugi::xml_node node, ObjectModel* model) { return node.type() == pugi::node_element ? Element(node, model) : Element(); }
-
 private:
-    Element(pugi::xml_node node, ObjectModel* model) : Node(node, model) {}
+    Element(ObjectModel* model, std::uint32_t index) : Node(model, index) {}
     friend class ObjectModel;
 };
 
@@ -82,30 +88,28 @@ public:
 
     Node CreateProcessingInstruction(const std::string& target, const std::string& data);
     Node CreateComment(const std::string& text);
-    Element CreateElement(const std::string& name);
+    Element CreateElement(std::string_view name);
 
     double SelectNumber(const std::string& xpath) const;
+    // The element that an XPath selects first; null when it selects none or not an element. A plain
+    // path of names ("/A/B[2]") is followed without the XPath engine.
+    Element SelectElement(const std::string& xpath) const;
+
+    // Differs after any change of the tree and between the trees the model held, so that what was
+    // worked out about an element can be kept while the version stays.
+    std::pair<std::uint64_t, std::uint64_t> Version() const;
 
     // The serialised document (nodes still detached are never part of it).
     std::string Serialise() const;
 
-    const pugi::xml_document& Raw() const { return document_; }
+    struct Storage;
 
 private:
     friend class Node;
     friend class Element;
     std::string Load(const char* data, std::size_t size);
-    pugi::xml_node Adopt(pugi::xml_node parent, pugi::xml_node child);
-    // Where detached nodes wait; made on first demand and kept while nodes come and go (removing it
-    // after every attach would strand its memory in the document's pages).
-    pugi::xml_node Holder();
-    // Removes the holder when nothing waits in it, so that a query sees the document as saved (a
-    // query made while nodes are still detached sees them too).
-    void TidyHolder();
-    bool IsHolder(pugi::xml_node node) const { return holder_ && node == holder_; }
 
-    pugi::xml_document document_;
-    pugi::xml_node holder_;
+    std::unique_ptr<Storage> storage_;
 };
 
 // Texts of XML 1.0 may not hold U+0000..U+001F other than TAB, LF and CR.

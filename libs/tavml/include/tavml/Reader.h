@@ -11,7 +11,6 @@
 #include <morrowfell/BaseDocument.h>
 #include <morrowfell/Item.h>
 #include <morrowfell/Quantity.h>
-#include <pugixml.hpp>
 #include <tavml/XMLBase.h>
 
 namespace Morrowfell::XML {
@@ -70,10 +69,11 @@ public:
     template <class T>
     std::shared_ptr<T> FindReferenced(std::string_view elementName) const
     {
-        const pugi::xml_node element = FieldNode(elementName);
-        if (!element)
+        const Element element = FieldNode(elementName);
+        if (element.IsNull())
             return {};
-        return Resolve<T>(elementName, element.attribute("ref").value());
+        const char* ref = element.FindAttribute("ref");
+        return Resolve<T>(elementName, ref ? ref : "");
     }
 
     // Every item the elements of that name refer to, in order.
@@ -99,9 +99,9 @@ protected:
     // The number and the units of the field's "value" attribute; false when the field is absent.
     bool FieldNumber(std::string_view name, double& number, std::optional<std::string>& units) const;
     [[noreturn]] void UnknownUnit(std::string_view name, const std::string& units) const;
-    // The first child element of that name of the element being read; null when none. No handle,
-    // no copy of the name: fields are looked up many times per item.
-    pugi::xml_node FieldNode(std::string_view name) const;
+    // The first child element of that name of the element being read; null when none. No copy of
+    // the name: fields are looked up many times per item.
+    Element FieldNode(std::string_view name) const;
     // The name of the item being read, for messages.
     std::string ItemName() const;
     std::shared_ptr<Item> FindItemNamed(std::string_view elementName, const std::string& itemName) const;
@@ -117,6 +117,17 @@ protected:
     }
 
 private:
+    struct FieldEntry {
+        std::string_view name;
+        Element element;
+    };
+    // The child elements of the branch, taken once per branch and version of the model: an item's
+    // fields are looked up many times.
+    const std::vector<FieldEntry>& FieldEntries() const;
+
+    mutable std::vector<FieldEntry> fields_;
+    mutable Element fieldsOf_;
+    mutable std::pair<std::uint64_t, std::uint64_t> fieldsAt_{};
     std::shared_ptr<BaseDocument> document_;
     std::filesystem::path path_;
 };

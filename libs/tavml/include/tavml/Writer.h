@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include <morrowfell/Angle.h>
@@ -19,10 +20,10 @@ public:
 
     // Reuses the parent's last child element when it has this name and no "name" attribute (a
     // container), so consecutive items of one family share one container; else appends one.
-    Element CreateBranch(Element parent, const std::string& name);
+    Element CreateBranch(Element parent, std::string_view name);
 
     template <int M, int L, int T>
-    Element CreateQuantity(const std::string& name, const Quantity<M, L, T>& q, const Quantity<M, L, T>& unit)
+    Element CreateQuantity(std::string_view name, const Quantity<M, L, T>& q, const Quantity<M, L, T>& unit)
     {
         Element element = Model().CreateElement(name);
         element.SetAttribute("value", FormatNumber(q.As(unit)));
@@ -33,28 +34,28 @@ public:
 
     // A quantity in the base unit of its dimension.
     template <int M, int L, int T>
-    Element CreateQuantity(const std::string& name, const Quantity<M, L, T>& q)
+    Element CreateQuantity(std::string_view name, const Quantity<M, L, T>& q)
     {
         return CreateQuantity(name, q, Quantity<M, L, T>(1.0));
     }
 
-    Element CreateText(const std::string& name, const std::string& text);
-    Element CreateValue(const std::string& name, double value);
-    Element CreateValue(const std::string& name, long long value);
-    Element CreateValue(const std::string& name, bool value);
-    Element CreateValue(const std::string& name, const std::string& value);
-    Element CreateValue(const std::string& name, const char* value) = delete;  // not a bool
+    Element CreateText(std::string_view name, const std::string& text);
+    Element CreateValue(std::string_view name, double value);
+    Element CreateValue(std::string_view name, long long value);
+    Element CreateValue(std::string_view name, bool value);
+    Element CreateValue(std::string_view name, const std::string& value);
+    Element CreateValue(std::string_view name, const char* value) = delete;  // not a bool
     // Any other whole number (int, unsigned, ...) is written as one.
     template <class I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>, int> = 0>
-    Element CreateValue(const std::string& name, I value)
+    Element CreateValue(std::string_view name, I value)
     {
         return CreateValue(name, static_cast<long long>(value));
     }
-    Element CreateAngle(const std::string& name, const Angle& angle);
-    Element CreateReference(const std::string& name, const std::string& itemName);
+    Element CreateAngle(std::string_view name, const Angle& angle);
+    Element CreateReference(std::string_view name, const std::string& itemName);
 
     // An option: its index in "value", its text for a human reader.
-    Element CreateOption(const std::string& name, long long index, const std::string& text);
+    Element CreateOption(std::string_view name, long long index, const std::string& text);
 
     Element AddToBranch(Element element);
 

@@ -13,8 +13,6 @@ public:
 
     void SetBranch(Element element);
     Element Branch() const;
-    // The branch's node, without a new handle.
-    pugi::xml_node BranchNode() const { return branch_.Raw(); }
     ObjectModel& Model() const;
 
 private:
