@@ -12,7 +12,8 @@ namespace Morrowfell::Corvale {
 
 namespace {
 
-// Element names follow the class names, so a renamed class renames its elements.
+// Element names follow the class names, so a renamed class renames its elements. The writers work
+// each out once.
 std::string Named(const std::type_info& type, const std::string& suffix) {
   return StripNamespace(ClassName(type)) + suffix;
 }
@@ -20,35 +21,43 @@ std::string Named(const std::type_info& type, const std::string& suffix) {
 }  // namespace
 
 FootingWriter::FootingWriter(XML::ObjectModel& model) : XML::SpaceItemWriter(model) {
-  SetBranch(CreateBranch(Model().DocumentElement(), Named(typeid(StructuralElement), "s")));
-  SetBranch(CreateBranch(Branch(), Named(typeid(SpreadFoundation), "s")));
+  static const std::string elements = Named(typeid(StructuralElement), "s");
+  static const std::string foundations = Named(typeid(SpreadFoundation), "s");
+  SetBranch(CreateBranch(Model().DocumentElement(), elements));
+  SetBranch(CreateBranch(Branch(), foundations));
 }
 
 XML::Writer* FootingWriter::Create(XML::ObjectModel& model) { return new FootingWriter(model); }
 
 int FootingWriter::VisitSpreadFoundation(const SpreadFoundation& footing) {
   const int result = VisitSpaceItem(footing);
-  AddToBranch(CreateQuantity(Named(typeid(SpreadFoundation), ".thickness"), footing.Thickness(), SIUnits::m));
-  AddToBranch(CreateText(Named(typeid(SpreadFoundation), ".material"), footing.MaterialName()));
+  static const std::string thickness = Named(typeid(SpreadFoundation), ".thickness");
+  static const std::string material = Named(typeid(SpreadFoundation), ".material");
+  AddToBranch(CreateQuantity(thickness, footing.Thickness(), SIUnits::m));
+  AddToBranch(CreateText(material, footing.MaterialName()));
   return result;
 }
 
 int FootingWriter::Visit(const PadFooting& footing) {
   const int result = VisitSpreadFoundation(footing);
-  AddToBranch(CreateQuantity(Named(typeid(PadFooting), ".breadth"), footing.Breadth(), SIUnits::m));
-  AddToBranch(CreateQuantity(Named(typeid(PadFooting), ".length"), footing.Length(), SIUnits::m));
+  static const std::string breadth = Named(typeid(PadFooting), ".breadth");
+  static const std::string length = Named(typeid(PadFooting), ".length");
+  AddToBranch(CreateQuantity(breadth, footing.Breadth(), SIUnits::m));
+  AddToBranch(CreateQuantity(length, footing.Length(), SIUnits::m));
   return result;
 }
 
 int FootingWriter::Visit(const StripFooting& footing) {
   const int result = VisitSpreadFoundation(footing);
-  AddToBranch(CreateQuantity(Named(typeid(StripFooting), ".breadth"), footing.Breadth(), SIUnits::m));
+  static const std::string breadth = Named(typeid(StripFooting), ".breadth");
+  AddToBranch(CreateQuantity(breadth, footing.Breadth(), SIUnits::m));
   return result;
 }
 
 int FootingWriter::Visit(const CircularFooting& footing) {
   const int result = VisitSpreadFoundation(footing);
-  AddToBranch(CreateQuantity(Named(typeid(CircularFooting), ".diameter"), footing.Diameter(), SIUnits::m));
+  static const std::string diameter = Named(typeid(CircularFooting), ".diameter");
+  AddToBranch(CreateQuantity(diameter, footing.Diameter(), SIUnits::m));
   return result;
 }
 

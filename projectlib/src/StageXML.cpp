@@ -3,12 +3,14 @@
 #include <morrowfell/ClassName.h>
 #include <platform/Platform.h>
 
+#include <string>
 #include <typeinfo>
 
 namespace Morrowfell::Corvale {
 
 StageWriter::StageWriter(XML::ObjectModel& model) : XML::ScenarioWriter(model) {
-  SetBranch(CreateBranch(Branch(), StripNamespace(ClassName(typeid(ConstructionStage))) + "s"));
+  static const std::string stages = StripNamespace(ClassName(typeid(ConstructionStage))) + "s";
+  SetBranch(CreateBranch(Branch(), stages));
 }
 
 XML::Writer* StageWriter::Create(XML::ObjectModel& model) { return new StageWriter(model); }

@@ -128,25 +128,32 @@ int Writer::Visit(const Document& document) {
     unsigned passes = 0;
     std::string key;
   };
+  // The sorted list holds long runs of one class: the last class's plan is tried first.
   std::unordered_map<std::type_index, ClassPlan> plans;
-  std::vector<const ClassPlan*> planOf(items.size(), nullptr);
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (!items[i]) continue;
-    const Item& item = *items[i];
-    const auto [found, fresh] = plans.try_emplace(std::type_index(typeid(item)));
-    if (fresh) {
-      for (std::size_t p = 0; p < std::size(passes); ++p) {
-        if (passes[p](item)) found->second.passes |= 1u << p;
+  std::vector<std::pair<const Item*, const ClassPlan*>> inPass[std::size(passes)];
+  const std::type_info* lastType = nullptr;
+  const ClassPlan* lastPlan = nullptr;
+  for (const auto& pointer : items) {
+    if (!pointer) continue;
+    const Item& item = *pointer;
+    if (&typeid(item) != lastType) {
+      const auto [found, fresh] = plans.try_emplace(std::type_index(typeid(item)));
+      if (fresh) {
+        for (std::size_t p = 0; p < std::size(passes); ++p) {
+          if (passes[p](item)) found->second.passes |= 1u << p;
+        }
+        found->second.key = ClassName(item);
       }
-      found->second.key = ClassName(item);
+      lastType = &typeid(item);
+      lastPlan = &found->second;
     }
-    planOf[i] = &found->second;
+    for (std::size_t p = 0; p < std::size(passes); ++p) {
+      if (lastPlan->passes & (1u << p)) inPass[p].emplace_back(&item, lastPlan);
+    }
   }
   const auto& factory = XML::WriterFactory::Instance();
-  for (std::size_t p = 0; p < std::size(passes); ++p) {
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      if (planOf[i] && (planOf[i]->passes & (1u << p))) factory.Call(planOf[i]->key, items[i].get(), model);
-    }
+  for (const auto& pass : inPass) {
+    for (const auto& [item, plan] : pass) factory.Call(plan->key, item, model);
   }
   return 1;
 }

@@ -5,15 +5,26 @@
 
 namespace Morrowfell::XML {
 
+std::size_t FormatNumber(double value, char* buffer)
+{
+    std::string_view text;
+    if (std::isnan(value))
+        text = "NaN";
+    else if (std::isinf(value))
+        text = value > 0 ? "INF" : "-INF";
+    if (!text.empty()) {
+        text.copy(buffer, text.size());
+        return text.size();
+    }
+    // The shortest round-trip form of a double takes at most 24 characters.
+    const auto result = std::to_chars(buffer, buffer + number_text_size, value);
+    return static_cast<std::size_t>(result.ptr - buffer);
+}
+
 std::string FormatNumber(double value)
 {
-    if (std::isnan(value))
-        return "NaN";
-    if (std::isinf(value))
-        return value > 0 ? "INF" : "-INF";
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    char buffer[number_text_size];
+    return std::string(buffer, FormatNumber(value, buffer));
 }
 
 std::optional<double> ParseNumber(std::string_view text)

@@ -1,5 +1,7 @@
 #include <tavml/ObjectModel.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cmath>
@@ -24,6 +26,31 @@ namespace {
 
 constexpr std::uint32_t none = std::numeric_limits<std::uint32_t>::max();
 
+// Copies n bytes; short copies without a call, since names and numbers are short and there are
+// hundreds of thousands of them in a large project. Never reads or writes outside the n bytes.
+inline void CopyBytes(char* to, const char* from, std::size_t n)
+{
+    if (n >= 8 && n <= 16) {
+        std::uint64_t head, tail;
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + n - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + n - 8, &tail, 8);
+    } else if (n >= 4 && n < 8) {
+        std::uint32_t head, tail;
+        std::memcpy(&head, from, 4);
+        std::memcpy(&tail, from + n - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + n - 4, &tail, 4);
+    } else if (n > 0 && n < 4) {
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
+    } else if (n > 16) {
+        std::memcpy(to, from, n);
+    }
+}
+
 enum class Kind : std::uint8_t { Document, Element, Text, CData, Comment, Instruction, Declaration };
 
 struct NodeRecord {
@@ -40,8 +67,11 @@ struct NodeRecord {
     std::uint32_t lastAttribute = none;
     Kind kind = Kind::Element;
 
-    std::string_view Name() const { return {name, nameSize}; }
-    std::string_view Value() const { return {value, valueSize}; }
+    // A loaded document's texts are measured when first needed: most are never looked at by size.
+    std::string_view Name() { return {name, Measured(name, nameSize)}; }
+    std::string_view Value() { return {value, Measured(value, valueSize)}; }
+
+    static std::uint32_t Measured(const char* text, std::uint32_t& size);
 };
 
 struct AttributeRecord {
@@ -51,8 +81,27 @@ struct AttributeRecord {
     std::uint32_t valueSize = 0;
     std::uint32_t next = none;
 
-    std::string_view Name() const { return {name, nameSize}; }
+    std::string_view Name() { return {name, NodeRecord::Measured(name, nameSize)}; }
+    std::string_view Value() { return {value, NodeRecord::Measured(value, valueSize)}; }
+    // Compared without measuring the name first: most attributes are looked up once.
+    bool NameIs(std::string_view other) const
+    {
+        if (nameSize != none)
+            return nameSize == other.size() && std::memcmp(name, other.data(), other.size()) == 0;
+        return std::strncmp(name, other.data(), other.size()) == 0 && name[other.size()] == '\0';
+    }
 };
+
+std::uint32_t NodeRecord::Measured(const char* text, std::uint32_t& size)
+{
+    if (size == none) {
+        const std::size_t length = std::strlen(text);
+        if (length >= none)
+            throw std::length_error("XML text too long");
+        size = static_cast<std::uint32_t>(length);
+    }
+    return size;
+}
 
 // Trees are built and dropped whole, often large and one after another (every save builds one):
 // their memory comes in equal blocks that are kept for the next tree instead of going back to
@@ -165,7 +214,7 @@ public:
             at = blocks_.back() + used_;
             used_ += need;
         }
-        std::memcpy(at, text.data(), text.size());
+        CopyBytes(at, text.data(), text.size());
         at[text.size()] = '\0';
         bytes_ += need;
         return at;
@@ -179,6 +228,17 @@ private:
     std::size_t used_ = 0;
     std::size_t bytes_ = 0;
 };
+
+// The attribute names nearly every element has, which are then not copied; null for others.
+const char* KnownName(std::string_view name)
+{
+    switch (name.size()) {
+    case 3: return name == "ref" ? "ref" : nullptr;
+    case 4: return name == "name" ? "name" : nullptr;
+    case 5: return name == "value" ? "value" : name == "units" ? "units" : nullptr;
+    default: return nullptr;
+    }
+}
 
 bool IsForbidden(char c)
 {
@@ -291,6 +351,8 @@ struct ObjectModel::Storage {
     std::unique_ptr<pugi::xml_document> view;
     std::uint64_t viewAt = 0;
     const std::uint64_t id = NextId();
+    // The document's first element child, kept as children are linked (none are ever removed).
+    std::uint32_t documentElement = none;
 
     static std::uint64_t NextId()
     {
@@ -337,16 +399,11 @@ struct ObjectModel::Storage {
 
     void AddAttribute(std::uint32_t node, std::string_view name, std::string_view value)
     {
-        // The names nearly every element has are not copied.
-        static constexpr std::string_view known[] = {"value", "units", "ref", "name"};
         AttributeRecord attribute;
-        attribute.name = nullptr;
-        for (const std::string_view k : known)
-            if (k == name) {
-                attribute.name = k.data();
-                attribute.nameSize = static_cast<std::uint32_t>(k.size());
-            }
-        if (!attribute.name)
+        attribute.name = KnownName(name);
+        if (attribute.name)
+            attribute.nameSize = static_cast<std::uint32_t>(name.size());
+        else
             attribute.name = Store(name, attribute.nameSize);
         attribute.value = StoreClean(value, attribute.valueSize);
         const std::uint32_t index = attributes.Add(attribute);
@@ -371,6 +428,8 @@ struct ObjectModel::Storage {
         else
             nodes[p.lastChild].next = child;
         p.lastChild = child;
+        if (parent == 0 && documentElement == none && c.kind == Kind::Element)
+            documentElement = child;
         ++changes;
     }
 
@@ -404,15 +463,15 @@ struct ObjectModel::Storage {
 std::uint32_t ObjectModel::Storage::Copy(Storage& source, std::uint32_t root)
 {
     const auto copyOne = [&](std::uint32_t from) {
-        const NodeRecord& original = source.nodes[from];
+        NodeRecord& original = source.nodes[from];
         NodeRecord record;
         record.kind = original.kind;
         record.name = Store(original.Name(), record.nameSize);
         record.value = Store(original.Value(), record.valueSize);
         const std::uint32_t index = nodes.Add(record);
         for (std::uint32_t a = source.nodes[from].firstAttribute; a != none; a = source.attributes[a].next) {
-            const AttributeRecord& attribute = source.attributes[a];
-            AddAttribute(index, attribute.Name(), std::string_view(attribute.value, attribute.valueSize));
+            AttributeRecord& attribute = source.attributes[a];
+            AddAttribute(index, attribute.Name(), attribute.Value());
         }
         return index;
     };
@@ -461,17 +520,17 @@ void ObjectModel::Storage::Convert(pugi::xml_document& document)
             NodeRecord record;
             record.kind = kind;
             record.name = source.name();
-            record.nameSize = Size32(std::strlen(record.name));
+            record.nameSize = none;
             record.value = source.value();
-            record.valueSize = Size32(std::strlen(record.value));
+            record.valueSize = none;
             index = nodes.Add(record);
             Link(parent, index);
             for (pugi::xml_attribute a = source.first_attribute(); a; a = a.next_attribute()) {
                 AttributeRecord attribute;
                 attribute.name = a.name();
-                attribute.nameSize = Size32(std::strlen(attribute.name));
+                attribute.nameSize = none;
                 attribute.value = a.value();
-                attribute.valueSize = Size32(std::strlen(attribute.value));
+                attribute.valueSize = none;
                 const std::uint32_t at = attributes.Add(attribute);
                 NodeRecord& owner = nodes[index];
                 if (owner.lastAttribute == none)
@@ -517,9 +576,9 @@ pugi::xml_document& ObjectModel::Storage::View()
         case Kind::Declaration: made = into.append_child(pugi::node_declaration); break;
         case Kind::Document: break;
         }
-        if (record.nameSize)
+        if (record.name[0])
             made.set_name(record.name);
-        if (record.valueSize)
+        if (record.value[0])
             made.set_value(record.value);
         for (std::uint32_t a = record.firstAttribute; a != none; a = attributes[a].next)
             made.append_attribute(attributes[a].name).set_value(attributes[a].value);
@@ -618,8 +677,8 @@ Node Node::AppendChild(Node child)
     std::uint32_t index = child.index_;
     if (child.model_ != model_ || adopted->parent != none) {
         index = storage.Copy(*child.model_->storage_, child.index_);
-    } else if (storage.IsAncestorOrSelf(child.index_, index_)) {
-        return Node();
+    } else if (adopted->firstChild == none ? child.index_ == index_ : storage.IsAncestorOrSelf(child.index_, index_)) {
+        return Node();  // a leaf can only be its own ancestor
     }
     storage.Link(index_, index);
     return Node(model_, index);
@@ -638,7 +697,7 @@ Element::Element(const Node& node)
 
 std::string_view Element::NameView() const
 {
-    const NodeRecord* record = IsNull() ? nullptr : RecordOf(model_->storage_.get(), index_);
+    NodeRecord* record = IsNull() ? nullptr : RecordOf(model_->storage_.get(), index_);
     return record ? record->Name() : std::string_view();
 }
 
@@ -654,13 +713,19 @@ void Element::SetAttribute(std::string_view name, std::string_view value)
         return;
     for (std::uint32_t a = record->firstAttribute; a != none; a = storage.attributes[a].next) {
         AttributeRecord& attribute = storage.attributes[a];
-        if (attribute.Name() == name) {
+        if (attribute.NameIs(name)) {
             attribute.value = storage.StoreClean(value, attribute.valueSize);
             ++storage.changes;
             return;
         }
     }
     storage.AddAttribute(index_, name, value);
+}
+
+void Element::AppendAttribute(std::string_view name, std::string_view value)
+{
+    if (!IsNull() && model_->storage_->Find(index_))
+        model_->storage_->AddAttribute(index_, name, value);
 }
 
 const char* Element::FindAttribute(std::string_view name) const
@@ -672,7 +737,7 @@ const char* Element::FindAttribute(std::string_view name) const
     if (!record)
         return nullptr;
     for (std::uint32_t a = record->firstAttribute; a != none; a = storage.attributes[a].next)
-        if (storage.attributes[a].Name() == name)
+        if (storage.attributes[a].NameIs(name))
             return storage.attributes[a].value;
     return nullptr;
 }
@@ -766,6 +831,20 @@ Element Element::FirstChild(std::string_view name) const
     return Element();
 }
 
+void Element::ChildElements(std::vector<NamedElement>& out) const
+{
+    out.clear();
+    if (IsNull())
+        return;
+    ObjectModel::Storage& storage = *model_->storage_;
+    const NodeRecord* record = storage.Find(index_);
+    for (std::uint32_t c = record ? record->firstChild : none; c != none; c = storage.nodes[c].next) {
+        NodeRecord& child = storage.nodes[c];
+        if (child.kind == Kind::Element)
+            out.push_back({child.Name(), Element(model_, c)});
+    }
+}
+
 std::vector<Element> Element::Children() const
 {
     std::vector<Element> result;
@@ -846,10 +925,8 @@ std::pair<std::uint64_t, std::uint64_t> ObjectModel::Version() const { return {s
 
 Element ObjectModel::DocumentElement() const
 {
-    for (std::uint32_t c = storage_->nodes[0].firstChild; c != none; c = storage_->nodes[c].next)
-        if (storage_->nodes[c].kind == Kind::Element)
-            return Element(const_cast<ObjectModel*>(this), c);
-    return Element();
+    const std::uint32_t root = storage_->documentElement;
+    return root == none ? Element() : Element(const_cast<ObjectModel*>(this), root);
 }
 
 Node ObjectModel::CreateProcessingInstruction(const std::string& target, const std::string& data)
@@ -978,66 +1055,67 @@ namespace {
 // The text as a document would hold it, written the way pugixml writes a document: two blanks of
 // indentation per level, an element with no children closed as "<name />", a text child kept on
 // its element's line, the same escapes.
+// Which characters are escaped: 1 in a text (control characters other than TAB, LF and CR, "&",
+// "<", ">"), 2 in an attribute value (every control character, "&", "<" and the quote).
+constexpr std::array<std::uint8_t, 256> EscapeTable()
+{
+    std::array<std::uint8_t, 256> table{};
+    for (int c = 0; c < 0x20; ++c)
+        table[c] = (c == '\t' || c == '\n' || c == '\r') ? 2 : 3;
+    table['&'] = 3;
+    table['<'] = 3;
+    table['>'] = 1;
+    table['"'] = 2;
+    return table;
+}
+constexpr std::array<std::uint8_t, 256> escape_table = EscapeTable();
+
 class Output {
 public:
     explicit Output(std::size_t expected) { text_.reserve(expected); }
 
-    void Put(char c)
-    {
-        if (used_ == sizeof buffer_)
-            Flush();
-        buffer_[used_++] = c;
-    }
+    void Put(char c) { *Room(1) = c; ++used_; }
     void Put(std::string_view s)
     {
-        if (s.size() > sizeof buffer_ - used_) {
+        if (s.size() > sizeof buffer_) {
             Flush();
-            if (s.size() > sizeof buffer_) {
-                text_.append(s);
-                return;
-            }
+            text_.append(s);
+            return;
         }
-        std::memcpy(buffer_ + used_, s.data(), s.size());
+        CopyBytes(Room(s.size()), s.data(), s.size());
         used_ += s.size();
     }
     void Indent(unsigned depth)
     {
-        for (unsigned i = 0; i < depth; ++i)
-            Put(std::string_view("  "));
+        if (2 * static_cast<std::size_t>(depth) > sizeof buffer_) {
+            for (unsigned i = 0; i < depth; ++i)
+                Put(std::string_view("  "));
+            return;
+        }
+        char* at = Room(2 * static_cast<std::size_t>(depth));
+        for (unsigned i = 0; i < 2 * depth; ++i)
+            at[i] = ' ';
+        used_ += 2 * static_cast<std::size_t>(depth);
     }
-    // In an attribute every control character, "&", "<" and the quote are escaped; in a text the
-    // control characters other than TAB, LF and CR, "&", "<" and ">".
-    void Escaped(std::string_view s, bool attribute)
+    // The text with the characters of its context escaped (mask 1: a text, 2: an attribute value).
+    void Escaped(std::string_view s, std::uint8_t mask)
     {
         std::size_t from = 0;
         for (std::size_t i = 0; i < s.size(); ++i) {
-            const char c = s[i];
-            const auto u = static_cast<unsigned char>(c);
-            if (u > '>' || (u >= 0x20 && c != '&' && c != '<' && c != '>' && c != '"'))
-                continue;
-            const char* escape = nullptr;
-            char numeric[6];
-            if (c == '&')
-                escape = "&amp;";
-            else if (c == '<')
-                escape = "&lt;";
-            else if (c == '>' && !attribute)
-                escape = "&gt;";
-            else if (c == '"' && attribute)
-                escape = "&quot;";
-            else if (u < 0x20 && (attribute || (c != '\t' && c != '\n' && c != '\r'))) {
-                numeric[0] = '&';
-                numeric[1] = '#';
-                numeric[2] = static_cast<char>('0' + u / 10);
-                numeric[3] = static_cast<char>('0' + u % 10);
-                numeric[4] = ';';
-                numeric[5] = '\0';
-                escape = numeric;
-            }
-            if (!escape)
+            const auto u = static_cast<unsigned char>(s[i]);
+            if (!(escape_table[u] & mask))
                 continue;
             Put(s.substr(from, i - from));
-            Put(std::string_view(escape));
+            switch (u) {
+            case '&': Put(std::string_view("&amp;")); break;
+            case '<': Put(std::string_view("&lt;")); break;
+            case '>': Put(std::string_view("&gt;")); break;
+            case '"': Put(std::string_view("&quot;")); break;
+            default: {
+                const char numeric[5] = {'&', '#', static_cast<char>('0' + u / 10), static_cast<char>('0' + u % 10), ';'};
+                Put(std::string_view(numeric, 5));
+            }
+            }
             from = i + 1;
         }
         Put(s.substr(from));
@@ -1050,6 +1128,13 @@ public:
     }
 
 private:
+    // Where n more characters go (n at most the buffer's size).
+    char* Room(std::size_t n)
+    {
+        if (n > sizeof buffer_ - used_)
+            Flush();
+        return buffer_ + used_;
+    }
     // Written through a small buffer: appending to the text piece by piece costs more, and sizing
     // the text first would fill it with zeros.
     void Flush()
@@ -1075,7 +1160,7 @@ public:
         unsigned depth = 0;
         std::uint32_t node = root;
         do {
-            const NodeRecord& record = Nodes()[node];
+            NodeRecord& record = Nodes()[node];
             bool descend = false;
             if (record.kind == Kind::Text || record.kind == Kind::CData) {
                 Simple(record);
@@ -1125,19 +1210,19 @@ public:
 private:
     BlockList<NodeRecord>& Nodes() { return storage_.nodes; }
 
-    void Attributes(const NodeRecord& record)
+    void Attributes(NodeRecord& record)
     {
         for (std::uint32_t a = record.firstAttribute; a != none; a = storage_.attributes[a].next) {
-            const AttributeRecord& attribute = storage_.attributes[a];
+            AttributeRecord& attribute = storage_.attributes[a];
             out_.Put(' ');
             out_.Put(attribute.Name());
             out_.Put("=\"");
-            out_.Escaped(std::string_view(attribute.value, attribute.valueSize), true);
+            out_.Escaped(attribute.Value(), 2);
             out_.Put('"');
         }
     }
 
-    void Start(const NodeRecord& record)
+    void Start(NodeRecord& record)
     {
         out_.Put('<');
         out_.Put(record.Name());
@@ -1147,12 +1232,12 @@ private:
 
     // Writes the text in parts, with the separator after each occurrence of the sequence's first
     // character(s) that would end the construct early.
-    void Simple(const NodeRecord& record)
+    void Simple(NodeRecord& record)
     {
         const std::string_view value = record.Value();
         switch (record.kind) {
         case Kind::Text:
-            out_.Escaped(value, false);
+            out_.Escaped(value, 1);
             break;
         case Kind::CData: {
             out_.Put("<![CDATA[");

@@ -110,15 +110,13 @@ std::string Reader::ItemName() const
     return branch.Attribute("name").value_or(branch.Name());
 }
 
-const std::vector<Reader::FieldEntry>& Reader::FieldEntries() const
+const std::vector<NamedElement>& Reader::FieldEntries() const
 {
     const Element branch = Branch();
     const auto version = Model().Version();
     if (branch == fieldsOf_ && version == fieldsAt_)
         return fields_;
-    fields_.clear();
-    for (Element child = branch.FirstChildElement(); !child.IsNull(); child = child.NextSiblingElement())
-        fields_.push_back({child.NameView(), child});
+    branch.ChildElements(fields_);
     fieldsOf_ = branch;
     fieldsAt_ = version;
     return fields_;
@@ -126,7 +124,7 @@ const std::vector<Reader::FieldEntry>& Reader::FieldEntries() const
 
 Element Reader::FieldNode(std::string_view name) const
 {
-    for (const FieldEntry& field : FieldEntries())
+    for (const NamedElement& field : FieldEntries())
         if (field.name == name)
             return field.element;
     return Element();
@@ -304,7 +302,7 @@ bool Reader::TrySelectValue(std::string_view name, std::string& out) const
 std::vector<std::string> Reader::SelectReferences(std::string_view name) const
 {
     std::vector<std::string> result;
-    for (const FieldEntry& field : FieldEntries()) {
+    for (const NamedElement& field : FieldEntries()) {
         if (field.name != name)
             continue;
         const char* ref = field.element.FindAttribute("ref");

@@ -39,43 +39,45 @@ Element Writer::CreateText(std::string_view name, const std::string& text)
 Element Writer::CreateValue(std::string_view name, double value)
 {
     Element element = Model().CreateElement(name);
-    element.SetAttribute("value", FormatNumber(value));
+    char number[number_text_size];
+    element.AppendAttribute("value", std::string_view(number, FormatNumber(value, number)));
     return element;
 }
 
 Element Writer::CreateValue(std::string_view name, long long value)
 {
     Element element = Model().CreateElement(name);
-    element.SetAttribute("value", std::to_string(value));
+    element.AppendAttribute("value", std::to_string(value));
     return element;
 }
 
 Element Writer::CreateValue(std::string_view name, bool value)
 {
     Element element = Model().CreateElement(name);
-    element.SetAttribute("value", value ? "true" : "false");
+    element.AppendAttribute("value", value ? "true" : "false");
     return element;
 }
 
 Element Writer::CreateValue(std::string_view name, const std::string& value)
 {
     Element element = Model().CreateElement(name);
-    element.SetAttribute("value", value);
+    element.AppendAttribute("value", value);
     return element;
 }
 
 Element Writer::CreateAngle(std::string_view name, const Angle& angle)
 {
     Element element = Model().CreateElement(name);
-    element.SetAttribute("value", FormatNumber(angle.Radians()));
-    element.SetAttribute("units", "rad");
+    char number[number_text_size];
+    element.AppendAttribute("value", std::string_view(number, FormatNumber(angle.Radians(), number)));
+    element.AppendAttribute("units", "rad");
     return element;
 }
 
 Element Writer::CreateReference(std::string_view name, const std::string& itemName)
 {
     Element element = Model().CreateElement(name);
-    element.SetAttribute("ref", itemName);
+    element.AppendAttribute("ref", itemName);
     return element;
 }
 
@@ -120,7 +122,7 @@ const std::string& ElementNameOf(const Item& item)
 Element Writer::BeginItem(const Item& item)
 {
     Element element = Model().CreateElement(ElementNameOf(item));
-    element.SetAttribute("name", item.Name());
+    element.AppendAttribute("name", item.Name());
     AddToBranch(element);
     SetBranch(element);
     if (!item.Notes().empty())

@@ -20,6 +20,7 @@
 namespace Morrowfell::XML {
 
 class ObjectModel;
+struct NamedElement;
 
 class Node {
 public:
@@ -52,6 +53,9 @@ public:
     std::string_view NameView() const;
     // A new attribute goes after the others; an existing one keeps its place.
     void SetAttribute(std::string_view name, std::string_view value);
+    // Adds the attribute after the others without looking for one of that name (for elements just
+    // made, whose attributes the caller knows).
+    void AppendAttribute(std::string_view name, std::string_view value);
     std::optional<std::string> Attribute(std::string_view name) const;
     // The attribute's value without a copy (NUL-terminated); null when absent or the element is null.
     const char* FindAttribute(std::string_view name) const;
@@ -65,11 +69,19 @@ public:
     Element NextSiblingElement() const;
     std::vector<Element> Children() const;
     std::vector<Element> Children(std::string_view name) const;
+    // Every child element with its name, in order, into out (emptied first): one pass for callers
+    // that look children up by name many times.
+    void ChildElements(std::vector<NamedElement>& out) const;
     Element Parent() const;
 
 private:
     Element(ObjectModel* model, std::uint32_t index) : Node(model, index) {}
     friend class ObjectModel;
+};
+
+struct NamedElement {
+    std::string_view name;
+    Element element;
 };
 
 class ObjectModel {

@@ -117,15 +117,11 @@ protected:
     }
 
 private:
-    struct FieldEntry {
-        std::string_view name;
-        Element element;
-    };
     // The child elements of the branch, taken once per branch and version of the model: an item's
     // fields are looked up many times.
-    const std::vector<FieldEntry>& FieldEntries() const;
+    const std::vector<NamedElement>& FieldEntries() const;
 
-    mutable std::vector<FieldEntry> fields_;
+    mutable std::vector<NamedElement> fields_;
     mutable Element fieldsOf_;
     mutable std::pair<std::uint64_t, std::uint64_t> fieldsAt_{};
     std::shared_ptr<BaseDocument> document_;

@@ -26,9 +26,10 @@ public:
     Element CreateQuantity(std::string_view name, const Quantity<M, L, T>& q, const Quantity<M, L, T>& unit)
     {
         Element element = Model().CreateElement(name);
-        element.SetAttribute("value", FormatNumber(q.As(unit)));
+        char number[number_text_size];
+        element.AppendAttribute("value", std::string_view(number, FormatNumber(q.As(unit), number)));
         if constexpr (M != 0 || L != 0 || T != 0)
-            element.SetAttribute("units", unit.GetUnits());
+            element.AppendAttribute("units", unit.UnitName());
         return element;
     }
 
