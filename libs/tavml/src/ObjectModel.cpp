@@ -787,40 +787,38 @@ void Element::SetText(std::string_view text)
     storage.Link(index_, made);
 }
 
+namespace {
+
+// The first element among the nodes reached from the node's `from` link by following `step`; none
+// when there is none.
+std::uint32_t ElementAlong(ObjectModel::Storage* storage, std::uint32_t index, std::uint32_t NodeRecord::*from,
+                           std::uint32_t NodeRecord::*step)
+{
+    const NodeRecord* record = RecordOf(storage, index);
+    for (std::uint32_t c = record ? record->*from : none; c != none; c = storage->nodes[c].*step)
+        if (storage->nodes[c].kind == Kind::Element)
+            return c;
+    return none;
+}
+
+}  // namespace
+
 Element Element::FirstChildElement() const
 {
-    if (IsNull())
-        return Element();
-    ObjectModel::Storage& storage = *model_->storage_;
-    const NodeRecord* record = storage.Find(index_);
-    for (std::uint32_t c = record ? record->firstChild : none; c != none; c = storage.nodes[c].next)
-        if (storage.nodes[c].kind == Kind::Element)
-            return Element(model_, c);
-    return Element();
+    const std::uint32_t c = IsNull() ? none : ElementAlong(model_->storage_.get(), index_, &NodeRecord::firstChild, &NodeRecord::next);
+    return c == none ? Element() : Element(model_, c);
 }
 
 Element Element::LastChildElement() const
 {
-    if (IsNull())
-        return Element();
-    ObjectModel::Storage& storage = *model_->storage_;
-    const NodeRecord* record = storage.Find(index_);
-    for (std::uint32_t c = record ? record->lastChild : none; c != none; c = storage.nodes[c].previous)
-        if (storage.nodes[c].kind == Kind::Element)
-            return Element(model_, c);
-    return Element();
+    const std::uint32_t c = IsNull() ? none : ElementAlong(model_->storage_.get(), index_, &NodeRecord::lastChild, &NodeRecord::previous);
+    return c == none ? Element() : Element(model_, c);
 }
 
 Element Element::NextSiblingElement() const
 {
-    if (IsNull())
-        return Element();
-    ObjectModel::Storage& storage = *model_->storage_;
-    const NodeRecord* record = storage.Find(index_);
-    for (std::uint32_t c = record ? record->next : none; c != none; c = storage.nodes[c].next)
-        if (storage.nodes[c].kind == Kind::Element)
-            return Element(model_, c);
-    return Element();
+    const std::uint32_t c = IsNull() ? none : ElementAlong(model_->storage_.get(), index_, &NodeRecord::next, &NodeRecord::next);
+    return c == none ? Element() : Element(model_, c);
 }
 
 Element Element::FirstChild(std::string_view name) const
