@@ -53,19 +53,12 @@ inline void CopyBytes(char* to, const char* from, std::size_t n)
 
 enum class Kind : std::uint8_t { Document, Element, Text, CData, Comment, Instruction, Declaration };
 
-struct NodeRecord {
+// A name and a value, as nodes and attributes have.
+struct NamedValue {
     const char* name = "";
     const char* value = "";
     std::uint32_t nameSize = 0;
     std::uint32_t valueSize = 0;
-    std::uint32_t parent = none;
-    std::uint32_t firstChild = none;
-    std::uint32_t lastChild = none;
-    std::uint32_t previous = none;
-    std::uint32_t next = none;
-    std::uint32_t firstAttribute = none;
-    std::uint32_t lastAttribute = none;
-    Kind kind = Kind::Element;
 
     // A loaded document's texts are measured when first needed: most are never looked at by size.
     std::string_view Name() { return {name, Measured(name, nameSize)}; }
@@ -74,15 +67,20 @@ struct NodeRecord {
     static std::uint32_t Measured(const char* text, std::uint32_t& size);
 };
 
-struct AttributeRecord {
-    const char* name = "";
-    const char* value = "";
-    std::uint32_t nameSize = 0;
-    std::uint32_t valueSize = 0;
+struct NodeRecord : NamedValue {
+    std::uint32_t parent = none;
+    std::uint32_t firstChild = none;
+    std::uint32_t lastChild = none;
+    std::uint32_t previous = none;
+    std::uint32_t next = none;
+    std::uint32_t firstAttribute = none;
+    std::uint32_t lastAttribute = none;
+    Kind kind = Kind::Element;
+};
+
+struct AttributeRecord : NamedValue {
     std::uint32_t next = none;
 
-    std::string_view Name() { return {name, NodeRecord::Measured(name, nameSize)}; }
-    std::string_view Value() { return {value, NodeRecord::Measured(value, valueSize)}; }
     // Compared without measuring the name first: most attributes are looked up once.
     bool NameIs(std::string_view other) const
     {
@@ -92,7 +90,7 @@ struct AttributeRecord {
     }
 };
 
-std::uint32_t NodeRecord::Measured(const char* text, std::uint32_t& size)
+std::uint32_t NamedValue::Measured(const char* text, std::uint32_t& size)
 {
     if (size == none) {
         const std::size_t length = std::strlen(text);
@@ -148,6 +146,31 @@ private:
     std::vector<void*> free_;
 };
 
+// Blocks taken from the pool, given back when their owner goes.
+class PooledBlocks {
+public:
+    PooledBlocks() = default;
+    PooledBlocks(const PooledBlocks&) = delete;
+    PooledBlocks& operator=(const PooledBlocks&) = delete;
+    ~PooledBlocks()
+    {
+        for (void* block : blocks_)
+            BlockPool::Instance().Give(block);
+    }
+
+    void* Add()
+    {
+        blocks_.push_back(BlockPool::Instance().Take());
+        return blocks_.back();
+    }
+    void* operator[](std::size_t i) const { return blocks_[i]; }
+    bool Empty() const { return blocks_.empty(); }
+    void* Back() const { return blocks_.back(); }
+
+private:
+    std::vector<void*> blocks_;
+};
+
 // A list of records in pool blocks: records never move, so a pointer to one stays valid while
 // records are added.
 template <class T>
@@ -157,46 +180,30 @@ class BlockList {
 public:
     static constexpr std::uint32_t per_block = block_bytes / sizeof(T);
 
-    BlockList() = default;
-    BlockList(const BlockList&) = delete;
-    BlockList& operator=(const BlockList&) = delete;
-    ~BlockList()
-    {
-        for (T* block : blocks_)
-            BlockPool::Instance().Give(block);
-    }
-
     std::uint32_t Add(const T& record)
     {
         if (size_ == none - 1)
             throw std::length_error("XML document too large");
         if (size_ % per_block == 0)
-            blocks_.push_back(static_cast<T*>(BlockPool::Instance().Take()));
-        new (&blocks_.back()[size_ % per_block]) T(record);
+            blocks_.Add();
+        new (&Block(size_ / per_block)[size_ % per_block]) T(record);
         return size_++;
     }
 
-    T& operator[](std::uint32_t i) { return blocks_[i / per_block][i % per_block]; }
-    const T& operator[](std::uint32_t i) const { return blocks_[i / per_block][i % per_block]; }
+    T& operator[](std::uint32_t i) { return Block(i / per_block)[i % per_block]; }
+    const T& operator[](std::uint32_t i) const { return Block(i / per_block)[i % per_block]; }
     std::uint32_t Size() const { return size_; }
 
 private:
-    std::vector<T*> blocks_;
+    T* Block(std::uint32_t i) const { return static_cast<T*>(blocks_[i]); }
+
+    PooledBlocks blocks_;
     std::uint32_t size_ = 0;
 };
 
 // Texts, each followed by a NUL so that it can be handed out as a C string.
 class StringPool {
 public:
-    StringPool() = default;
-    StringPool(const StringPool&) = delete;
-    StringPool& operator=(const StringPool&) = delete;
-    ~StringPool()
-    {
-        for (char* block : blocks_)
-            BlockPool::Instance().Give(block);
-    }
-
     const char* Store(std::string_view text)
     {
         if (text.empty())
@@ -207,11 +214,11 @@ public:
             large_.push_back(std::make_unique<char[]>(need));
             at = large_.back().get();
         } else {
-            if (blocks_.empty() || used_ + need > block_bytes) {
-                blocks_.push_back(static_cast<char*>(BlockPool::Instance().Take()));
+            if (blocks_.Empty() || used_ + need > block_bytes) {
+                blocks_.Add();
                 used_ = 0;
             }
-            at = blocks_.back() + used_;
+            at = static_cast<char*>(blocks_.Back()) + used_;
             used_ += need;
         }
         CopyBytes(at, text.data(), text.size());
@@ -223,7 +230,7 @@ public:
     std::size_t Bytes() const { return bytes_; }
 
 private:
-    std::vector<char*> blocks_;
+    PooledBlocks blocks_;
     std::vector<std::unique_ptr<char[]>> large_;
     std::size_t used_ = 0;
     std::size_t bytes_ = 0;
@@ -406,6 +413,13 @@ struct ObjectModel::Storage {
         else
             attribute.name = Store(name, attribute.nameSize);
         attribute.value = StoreClean(value, attribute.valueSize);
+        LinkAttribute(node, attribute);
+        ++changes;
+    }
+
+    // Adds the attribute after the node's others.
+    void LinkAttribute(std::uint32_t node, const AttributeRecord& attribute)
+    {
         const std::uint32_t index = attributes.Add(attribute);
         NodeRecord& record = nodes[node];
         if (record.lastAttribute == none)
@@ -413,7 +427,6 @@ struct ObjectModel::Storage {
         else
             attributes[record.lastAttribute].next = index;
         record.lastAttribute = index;
-        ++changes;
     }
 
     void Link(std::uint32_t parent, std::uint32_t child)
@@ -531,13 +544,7 @@ void ObjectModel::Storage::Convert(pugi::xml_document& document)
                 attribute.nameSize = none;
                 attribute.value = a.value();
                 attribute.valueSize = none;
-                const std::uint32_t at = attributes.Add(attribute);
-                NodeRecord& owner = nodes[index];
-                if (owner.lastAttribute == none)
-                    owner.firstAttribute = at;
-                else
-                    attributes[owner.lastAttribute].next = at;
-                owner.lastAttribute = at;
+                LinkAttribute(index, attribute);
             }
         }
         if (index != none && source.first_child()) {
@@ -1238,14 +1245,9 @@ private:
             out_.Escaped(value, 1);
             break;
         case Kind::CData: {
+            // "]]>" would end the section: it is split over two sections.
             out_.Put("<![CDATA[");
-            std::size_t from = 0;
-            for (std::size_t end = value.find("]]>"); end != std::string_view::npos; end = value.find("]]>", from)) {
-                out_.Put(value.substr(from, end + 2 - from));
-                out_.Put("]]><![CDATA[");
-                from = end + 2;
-            }
-            out_.Put(value.substr(from));
+            PutBroken(value, "]]>", 2, "]]><![CDATA[");
             out_.Put("]]>");
             break;
         }
@@ -1269,13 +1271,7 @@ private:
             out_.Put(record.Name());
             if (!value.empty()) {
                 out_.Put(' ');
-                std::size_t from = 0;
-                for (std::size_t end = value.find("?>"); end != std::string_view::npos; end = value.find("?>", from)) {
-                    out_.Put(value.substr(from, end - from));
-                    out_.Put("? >");
-                    from = end + 2;
-                }
-                out_.Put(value.substr(from));
+                PutBroken(value, "?>", 0, "? >");
             }
             out_.Put("?>");
             break;
@@ -1290,6 +1286,19 @@ private:
         case Kind::Document:
             break;
         }
+    }
+
+    // Writes the text with each occurrence of `sequence` broken: its first `kept` characters, then
+    // `insert`, then the text from after the sequence's first two characters.
+    void PutBroken(std::string_view text, std::string_view sequence, std::size_t kept, std::string_view insert)
+    {
+        std::size_t from = 0;
+        for (std::size_t at = text.find(sequence); at != std::string_view::npos; at = text.find(sequence, from)) {
+            out_.Put(text.substr(from, at + kept - from));
+            out_.Put(insert);
+            from = at + 2;
+        }
+        out_.Put(text.substr(from));
     }
 
     ObjectModel::Storage& storage_;
