@@ -1,7 +1,7 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
+#include <unordered_map>
 #include <memory>
 #include <string>
 
@@ -36,7 +36,7 @@ public:
 
 private:
     ReaderFactory() = default;
-    std::map<std::string, ReaderCreator> creators_;
+    std::unordered_map<std::string, ReaderCreator> creators_;
 };
 
 // The writers of the items, keyed by the item's qualified class name.
@@ -56,7 +56,7 @@ public:
 
 private:
     WriterFactory() = default;
-    std::map<std::string, WriterCreator> creators_;
+    std::unordered_map<std::string, WriterCreator> creators_;
 };
 
 }  // namespace Morrowfell::XML
