@@ -547,18 +547,22 @@ void ObjectModel::Storage::Convert(pugi::xml_document& document)
                 LinkAttribute(index, attribute);
             }
         }
-        if (index != none && source.first_child()) {
-            parent = index;
-            source = source.first_child();
-            continue;
+        if (index != none) {
+            if (const pugi::xml_node child = source.first_child()) {
+                parent = index;
+                source = child;
+                continue;
+            }
         }
-        while (source != document && !source.next_sibling()) {
+        pugi::xml_node next = source.next_sibling();
+        while (!next) {
             source = source.parent();
+            if (source == document)
+                return;
             parent = nodes[parent].parent;
+            next = source.next_sibling();
         }
-        if (source == document)
-            break;
-        source = source.next_sibling();
+        source = next;
     }
 }
 
