@@ -6,21 +6,8 @@
 #include <platform/Error.h>
 
 #include <algorithm>
-#include <atomic>
 
 namespace Morrowfell {
-
-namespace {
-
-std::atomic<std::uint64_t> held_name_changes{0};
-
-}  // namespace
-
-void NameInterface::NoteNameChange(const std::string& next) const {
-  if (held_by_indexes_ != 0 && next != name_) held_name_changes.fetch_add(1, std::memory_order_relaxed);
-}
-
-std::uint64_t NameInterface::HeldNameChanges() { return held_name_changes.load(std::memory_order_relaxed); }
 
 void NameInterface::Rename(const std::string& name) {
   NoteNameChange(name);

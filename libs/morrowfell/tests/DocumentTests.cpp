@@ -9,7 +9,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -183,6 +186,73 @@ TEST(BaseDocument, FindItemInSharedListsAndNoLingeringItems) {
   copy.Items().clear();
   a.reset();
   EXPECT_TRUE(gone.expired());
+}
+
+// One item in the lists of two documents: each adds it once, each follows its renames, and a rename
+// after one of them is gone still reaches the other.
+TEST(BaseDocument, AnItemInTwoDocumentsIsFollowedByBoth) {
+  auto a = std::make_shared<Plain>("A");
+  NamesDocument second;
+  second.AddItem(std::make_shared<Plain>("Other"));
+  {
+    NamesDocument first;
+    first.AddItem(a);
+    ASSERT_EQ(first.FindItem("A"), a);
+    second.AddItem(a);  // known to the first document's index, not yet in this list
+    second.AddItem(a);
+    EXPECT_EQ(second.Items().size(), 2u);
+    EXPECT_EQ(second.FindItem("A"), a);
+    a->Rename("B");
+    EXPECT_EQ(first.FindItem("B"), a);
+    EXPECT_EQ(second.FindItem("B"), a);
+    EXPECT_EQ(second.FindItem("A"), nullptr);
+  }
+  a->Rename("C");
+  EXPECT_EQ(second.FindItem("C"), a);
+  EXPECT_EQ(second.FindItem("B"), nullptr);
+
+  // A copy of a listed item is a new object, added beside it.
+  const auto copy = std::shared_ptr<Item>(a->Clone());
+  second.AddItem(copy);
+  EXPECT_EQ(second.Items().size(), 3u);
+  EXPECT_EQ(second.FindItem("C"), a);  // the first of the name
+  copy->Rename("D");
+  EXPECT_EQ(second.FindItem("D"), copy);
+}
+
+// The index keeps a short digest of each name. Two names of one digest must both be found, each the
+// first item of its own name. The digest is folded from std::hash as the document does.
+TEST(BaseDocument, NamesSharingADigestAreBothFound) {
+  const auto digest = [](const std::string& name) {
+    const std::uint64_t hash = std::hash<std::string>{}(name);
+    return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+  };
+  std::unordered_map<std::uint32_t, std::string> seen;
+  std::string first_name;
+  std::string second_name;
+  for (int i = 0; first_name.empty() && i < 2000000; ++i) {
+    const std::string name = "Layer " + std::to_string(i);
+    const auto [found, added] = seen.try_emplace(digest(name), name);
+    if (!added) {
+      first_name = found->second;
+      second_name = name;
+    }
+  }
+  ASSERT_FALSE(first_name.empty());
+
+  NamesDocument document;
+  const auto one = std::make_shared<Plain>(first_name);
+  const auto two = std::make_shared<Plain>(second_name);
+  const auto two_again = std::make_shared<Plain>(second_name);
+  for (const auto& item : {one, two, two_again}) document.AddItem(item);
+  EXPECT_EQ(document.FindItem(first_name), one);
+  EXPECT_EQ(document.FindItem(second_name), two);
+  document.Items();  // rebuilt from the whole list this time
+  EXPECT_EQ(document.FindItem(second_name), two);
+  EXPECT_EQ(document.FindItem(first_name), one);
+  one->Rename("Elsewhere");
+  EXPECT_EQ(document.FindItem(first_name), nullptr);
+  EXPECT_EQ(document.FindItem(second_name), two);
 }
 
 // 50,000 items added, each looked up as it is added (a project being read resolves references the

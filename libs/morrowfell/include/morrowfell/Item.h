@@ -6,6 +6,7 @@
 
 #include <platform/Resource.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -45,7 +46,8 @@ class NameInterface {
   void NoteNameChange(const std::string& next) const;
   static std::uint64_t HeldNameChanges();
 
-  mutable unsigned held_by_indexes_ = 0;
+  // Set once a document's index has held the item; only then does a rename ask the indexes.
+  mutable std::atomic<bool> indexed_{false};
 };
 
 class NotesInterface {
