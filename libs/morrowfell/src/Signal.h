@@ -18,6 +18,7 @@
 #include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
 #include <boost/signals2/connection.hpp>
+#include <boost/signals2/detail/slot_groups.hpp>
 
 #include <algorithm>
 #include <cstddef>
@@ -84,8 +85,10 @@ class Signal {
     std::size_t released = 0;   // disconnected bodies still in the vectors
     std::size_t emitting = 0;   // emissions under way, on any thread
 
-    // Drops the disconnected bodies when they are at least half of all, and no emission is under
-    // way; order is kept. Under the lock. A swept body's slot is gone already.
+    // Drops the disconnected bodies once they are at least half of all and no emission is under way,
+    // keeping the order. Under the lock; a swept body's slot is gone already. The bodies of the last
+    // few disconnections stay until later: freeing everything a dropped project held, down to the
+    // last block, lets the allocator hand the memory back, and the next project pays for it again.
     void Sweep() {
       if (emitting != 0 || released < 32 || released * 2 < front.size() + back.size()) return;
       const auto dead = [](const BodyPtr& body) { return !body->nolock_nograb_connected(); };
@@ -103,22 +106,35 @@ class Signal {
       return nolock_nograb_connected();
     }
     void lock() override { state->mutex.lock(); }
-    void unlock() override { state->mutex.unlock(); }
+    // A slot released under the lock is destroyed after unlocking, so a slot whose captures
+    // disconnect or emit cannot deadlock.
+    void unlock() override {
+      Slot released = Take();
+      state->mutex.unlock();
+    }
 
-    // Under the lock, once the slot is disconnected and no emission runs it: the caller destroys the
-    // returned slot after unlocking, so a slot whose captures disconnect or emit cannot deadlock.
-    // The caller holds this body, so a sweep here cannot destroy it.
+    // Under the lock, once the slot is disconnected and no emission runs it. The caller holds this
+    // body, so a sweep here cannot destroy it.
     boost::shared_ptr<void> release_slot() const override {
       ++state->released;
       state->Sweep();
-      if (!slot) return boost::shared_ptr<void>();
-      auto released = boost::make_shared<Slot>(std::move(slot));
-      slot = nullptr;
+      release_pending = true;
+      return boost::shared_ptr<void>();
+    }
+
+    // The slot, when released; under the lock.
+    Slot Take() {
+      Slot released;
+      if (release_pending) {
+        released.swap(slot);
+        release_pending = false;
+      }
       return released;
     }
 
     const std::shared_ptr<State> state;
     mutable Slot slot;
+    mutable bool release_pending = false;
   };
 
   typedef boost::signals2::detail::garbage_collecting_lock<std::mutex> Lock;
@@ -138,8 +154,10 @@ class Signal {
     State& state;
     const BodyPtr& body;
     ~InUse() {
+      Slot released;
       Lock lock(state.mutex);
       body->dec_slot_refcount(lock);
+      released = body->Take();
     }
   };
 
