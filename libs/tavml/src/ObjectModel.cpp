@@ -86,7 +86,11 @@ struct AttributeRecord : NamedValue {
     {
         if (nameSize != none)
             return nameSize == other.size() && std::memcmp(name, other.data(), other.size()) == 0;
-        return std::strncmp(name, other.data(), other.size()) == 0 && name[other.size()] == '\0';
+        // Character by character: the loop ends at the stored name's NUL at the latest.
+        for (std::size_t i = 0; i < other.size(); ++i)
+            if (name[i] != other[i])
+                return false;
+        return name[other.size()] == '\0';
     }
 };
 

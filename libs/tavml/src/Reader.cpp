@@ -122,10 +122,20 @@ const std::vector<NamedElement>& Reader::FieldEntries() const
     return fields_;
 }
 
+namespace {
+
+// Field names of one item often share their beginning ("Soil.", "SpaceItem.") and differ at the end.
+bool SameName(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && (a.empty() || (a.back() == b.back() && a == b));
+}
+
+}  // namespace
+
 Element Reader::FieldNode(std::string_view name) const
 {
     for (const NamedElement& field : FieldEntries())
-        if (field.name == name)
+        if (SameName(field.name, name))
             return field.element;
     return Element();
 }
@@ -303,7 +313,7 @@ std::vector<std::string> Reader::SelectReferences(std::string_view name) const
 {
     std::vector<std::string> result;
     for (const NamedElement& field : FieldEntries()) {
-        if (field.name != name)
+        if (!SameName(field.name, name))
             continue;
         const char* ref = field.element.FindAttribute("ref");
         if (!ref)
