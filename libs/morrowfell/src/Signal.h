@@ -91,10 +91,30 @@ class Signal {
     // last block, lets the allocator hand the memory back, and the next project pays for it again.
     void Sweep() {
       if (emitting != 0 || released < 32 || released * 2 < front.size() + back.size()) return;
-      const auto dead = [](const BodyPtr& body) { return !body->nolock_nograb_connected(); };
-      std::erase_if(front, dead);
-      std::erase_if(back, dead);
+      std::vector<BodyPtr> dead;
+      dead.reserve(released);
+      Sift(front, dead);
+      Sift(back, dead);
       released = 0;
+    }
+
+    // Moves the disconnected bodies out, keeping the order of the rest. The bodies lie all over the
+    // heap: reading ahead lets their loads overlap, and the releases (atomic, one at a time) come
+    // after, when the blocks are at hand.
+    static void Sift(std::vector<BodyPtr>& bodies, std::vector<BodyPtr>& dead) {
+      constexpr std::size_t ahead = 8;
+      const std::size_t count = bodies.size();
+      std::size_t kept = 0;
+      for (std::size_t i = 0; i < count; ++i) {
+        if (i + ahead < count) __builtin_prefetch(bodies[i + ahead].get());
+        if (bodies[i]->nolock_nograb_connected()) {
+          if (kept != i) bodies[kept] = std::move(bodies[i]);
+          ++kept;
+        } else {
+          dead.push_back(std::move(bodies[i]));
+        }
+      }
+      bodies.resize(kept);
     }
   };
 
