@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <map>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
@@ -56,21 +57,32 @@ const Pass passes[] = {
 
 // Descending category, then descending type, both as byte strings; otherwise the list's own order.
 void SortForWriting(BaseDocument::ItemList& items) {
+  // A project has few distinct categories and types: each text is ranked once and the items are
+  // sorted by rank. The texts are taken once: an item's category and type may come from a string table.
+  std::map<std::string, unsigned> categories;
+  std::map<std::string, unsigned> types;
+  using Place = std::map<std::string, unsigned>::iterator;
+  std::vector<std::pair<Place, Place>> places;
+  places.reserve(items.size());
+  for (const auto& item : items) {
+    places.emplace_back(categories.try_emplace(item ? item->Category() : std::string(), 0u).first,
+                        types.try_emplace(item ? item->Type() : std::string(), 0u).first);
+  }
+  // Rank 0 for the greatest text.
+  for (auto* texts : {&categories, &types}) {
+    unsigned rank = 0;
+    for (auto text = texts->rbegin(); text != texts->rend(); ++text) text->second = rank++;
+  }
   struct Key {
-    std::string category;
-    std::string type;
+    unsigned category;
+    unsigned type;
     std::size_t index;
   };
-  // The texts are taken once: an item's category and type may come from a string table.
   std::vector<Key> keys;
   keys.reserve(items.size());
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    keys.push_back({items[i] ? items[i]->Category() : std::string(), items[i] ? items[i]->Type() : std::string(), i});
-  }
+  for (std::size_t i = 0; i < items.size(); ++i) keys.push_back({places[i].first->second, places[i].second->second, i});
   std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-    const int category = a.category.compare(b.category);
-    if (category != 0) return category > 0;
-    return a.type.compare(b.type) > 0;
+    return a.category != b.category ? a.category < b.category : a.type < b.type;
   });
   BaseDocument::ItemList sorted;
   sorted.reserve(items.size());
