@@ -977,6 +977,15 @@ Node ObjectModel::CreateComment(const std::string& text)
 
 Element ObjectModel::CreateElement(std::string_view name) { return Element(this, storage_->AddNode(Kind::Element, name)); }
 
+Element ObjectModel::CreateElement(std::string_view name,
+                                   std::initializer_list<std::pair<std::string_view, std::string_view>> attributes)
+{
+    const std::uint32_t index = storage_->AddNode(Kind::Element, name);
+    for (const auto& [attribute, value] : attributes)
+        storage_->AddAttribute(index, attribute, value);
+    return Element(this, index);
+}
+
 double ObjectModel::SelectNumber(const std::string& xpath) const
 {
     return Node(const_cast<ObjectModel*>(this), 0).SelectNumber(xpath);

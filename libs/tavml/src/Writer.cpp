@@ -1,6 +1,7 @@
 #include <tavml/Writer.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -38,47 +39,36 @@ Element Writer::CreateText(std::string_view name, const std::string& text)
 
 Element Writer::CreateValue(std::string_view name, double value)
 {
-    Element element = Model().CreateElement(name);
     char number[number_text_size];
-    element.AppendAttribute("value", std::string_view(number, FormatNumber(value, number)));
-    return element;
+    return Model().CreateElement(name, {{"value", std::string_view(number, FormatNumber(value, number))}});
 }
 
 Element Writer::CreateValue(std::string_view name, long long value)
 {
-    Element element = Model().CreateElement(name);
-    element.AppendAttribute("value", std::to_string(value));
-    return element;
+    char number[number_text_size];
+    const auto end = std::to_chars(number, number + sizeof number, value).ptr;
+    return Model().CreateElement(name, {{"value", std::string_view(number, static_cast<std::size_t>(end - number))}});
 }
 
 Element Writer::CreateValue(std::string_view name, bool value)
 {
-    Element element = Model().CreateElement(name);
-    element.AppendAttribute("value", value ? "true" : "false");
-    return element;
+    return Model().CreateElement(name, {{"value", value ? "true" : "false"}});
 }
 
 Element Writer::CreateValue(std::string_view name, const std::string& value)
 {
-    Element element = Model().CreateElement(name);
-    element.AppendAttribute("value", value);
-    return element;
+    return Model().CreateElement(name, {{"value", value}});
 }
 
 Element Writer::CreateAngle(std::string_view name, const Angle& angle)
 {
-    Element element = Model().CreateElement(name);
     char number[number_text_size];
-    element.AppendAttribute("value", std::string_view(number, FormatNumber(angle.Radians(), number)));
-    element.AppendAttribute("units", "rad");
-    return element;
+    return Model().CreateElement(name, {{"value", std::string_view(number, FormatNumber(angle.Radians(), number))}, {"units", "rad"}});
 }
 
 Element Writer::CreateReference(std::string_view name, const std::string& itemName)
 {
-    Element element = Model().CreateElement(name);
-    element.AppendAttribute("ref", itemName);
-    return element;
+    return Model().CreateElement(name, {{"ref", itemName}});
 }
 
 Element Writer::CreateOption(std::string_view name, long long index, const std::string& text)

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -101,6 +102,8 @@ public:
     Node CreateProcessingInstruction(const std::string& target, const std::string& data);
     Node CreateComment(const std::string& text);
     Element CreateElement(std::string_view name);
+    // An element with these attributes, in this order.
+    Element CreateElement(std::string_view name, std::initializer_list<std::pair<std::string_view, std::string_view>> attributes);
 
     double SelectNumber(const std::string& xpath) const;
     // The element that an XPath selects first; null when it selects none or not an element. A plain

@@ -25,12 +25,12 @@ public:
     template <int M, int L, int T>
     Element CreateQuantity(std::string_view name, const Quantity<M, L, T>& q, const Quantity<M, L, T>& unit)
     {
-        Element element = Model().CreateElement(name);
         char number[number_text_size];
-        element.AppendAttribute("value", std::string_view(number, FormatNumber(q.As(unit), number)));
+        const std::string_view value(number, FormatNumber(q.As(unit), number));
         if constexpr (M != 0 || L != 0 || T != 0)
-            element.AppendAttribute("units", unit.UnitName());
-        return element;
+            return Model().CreateElement(name, {{"value", value}, {"units", unit.UnitName()}});
+        else
+            return Model().CreateElement(name, {{"value", value}});
     }
 
     // A quantity in the base unit of its dimension.
