@@ -18,6 +18,17 @@ class Visitor : public virtual BaseVisitor {
   virtual R Visit(T&) = 0;
 };
 
+// visitor.Visit(object), called through a member pointer. g++ 12 at -O3 speculatively
+// devirtualises a plain visitor.Visit(object) to the this-adjusting thunk of a visitor class with
+// internal linkage (a local or unnamed-namespace class with several Visitor bases), then inlines
+// that thunk into a call of memcpy with a garbage length: a crash only optimised builds show.
+// A call through a member pointer is not a candidate for that speculation.
+template <class T, class R>
+R CallVisit(Visitor<T, R>& visitor, T& object) {
+  R (Visitor<T, R>::*visit)(T&) = &Visitor<T, R>::Visit;
+  return (visitor.*visit)(object);
+}
+
 template <class R = int>
 class BaseVisitable {
  public:
@@ -25,11 +36,11 @@ class BaseVisitable {
 
   // The catch-all: a visitor of BaseVisitable itself, else 0.
   virtual R Accept(BaseVisitor& visitor) {
-    if (auto* v = dynamic_cast<Visitor<BaseVisitable<R>, R>*>(&visitor)) return v->Visit(*this);
+    if (auto* v = dynamic_cast<Visitor<BaseVisitable<R>, R>*>(&visitor)) return CallVisit(*v, *this);
     return R();
   }
   virtual R Accept(BaseVisitor& visitor) const {
-    if (auto* v = dynamic_cast<Visitor<const BaseVisitable<R>, R>*>(&visitor)) return v->Visit(*this);
+    if (auto* v = dynamic_cast<Visitor<const BaseVisitable<R>, R>*>(&visitor)) return CallVisit(*v, *this);
     return R();
   }
 };
@@ -37,7 +48,7 @@ class BaseVisitable {
 // Visit(obj) when the visitor knows T, else 0.
 template <class T>
 int TryVisit(BaseVisitor& visitor, T& object) {
-  if (auto* v = dynamic_cast<Visitor<T, int>*>(&visitor)) return v->Visit(object);
+  if (auto* v = dynamic_cast<Visitor<T, int>*>(&visitor)) return CallVisit(*v, object);
   return 0;
 }
 
