@@ -403,9 +403,32 @@ struct ObjectModel::Storage {
     {
         NodeRecord record;
         record.kind = kind;
-        record.name = Store(name, record.nameSize);
+        record.name = StoreName(name, record.nameSize);
         ++changes;
         return nodes.Add(record);
+    }
+
+    // Element names come again and again from the same texts (a writer's field names): a name met
+    // before at the same address, and still the same, is not stored again.
+    struct RecentName {
+        const char* from = nullptr;
+        const char* stored = nullptr;
+        std::uint32_t size = 0;
+    };
+    std::array<RecentName, 64> recentNames{};
+
+    const char* StoreName(std::string_view name, std::uint32_t& size)
+    {
+        if (name.empty())
+            return Store(name, size);
+        RecentName& recent = recentNames[(reinterpret_cast<std::uintptr_t>(name.data()) >> 3 ^ name.size()) % recentNames.size()];
+        if (recent.from == name.data() && recent.size == name.size() && std::memcmp(recent.stored, name.data(), name.size()) == 0) {
+            size = recent.size;
+            return recent.stored;
+        }
+        const char* stored = Store(name, size);
+        recent = {name.data(), stored, size};
+        return stored;
     }
 
     void AddAttribute(std::uint32_t node, std::string_view name, std::string_view value)
