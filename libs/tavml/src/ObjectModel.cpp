@@ -51,6 +51,13 @@ inline void CopyBytes(char* to, const char* from, std::size_t n)
     }
 }
 
+std::uint32_t Size32(std::size_t size)
+{
+    if (size >= none)
+        throw std::length_error("XML text too long");
+    return static_cast<std::uint32_t>(size);
+}
+
 enum class Kind : std::uint8_t { Document, Element, Text, CData, Comment, Instruction, Declaration };
 
 // A name and a value, as nodes and attributes have.
@@ -96,12 +103,8 @@ struct AttributeRecord : NamedValue {
 
 std::uint32_t NamedValue::Measured(const char* text, std::uint32_t& size)
 {
-    if (size == none) {
-        const std::size_t length = std::strlen(text);
-        if (length >= none)
-            throw std::length_error("XML text too long");
-        size = static_cast<std::uint32_t>(length);
-    }
+    if (size == none)
+        size = Size32(std::strlen(text));
     return size;
 }
 
@@ -329,12 +332,6 @@ std::vector<std::pair<std::string, std::string>> ParseAttributes(const std::stri
     return result;
 }
 
-std::uint32_t Size32(std::size_t size)
-{
-    if (size >= none)
-        throw std::length_error("XML text too long");
-    return static_cast<std::uint32_t>(size);
-}
 
 }  // namespace
 
@@ -391,12 +388,7 @@ struct ObjectModel::Storage {
     {
         if (!HasForbiddenCharacters(text))
             return Store(text, size);
-        std::string clean;
-        clean.reserve(text.size());
-        for (const char c : text)
-            if (!IsForbidden(c))
-                clean += c;
-        return Store(clean, size);
+        return Store(StripForbiddenCharacters(std::string(text)), size);
     }
 
     std::uint32_t AddNode(Kind kind, std::string_view name)
