@@ -52,7 +52,8 @@ std::shared_ptr<Document> MakeProject(int items) {
     auto water = std::make_shared<GroundWaterTable>("Water " + n, "");
     auto ground = std::make_shared<PlaneGround>("Ground " + n);
     auto stage = std::make_shared<Corvale::Stage>("Stage " + n, true, "");
-    for (const std::shared_ptr<Item>& element : std::initializer_list<std::shared_ptr<Item>>{borehole, pad, force, water}) {
+    for (const std::shared_ptr<Item>& element :
+         std::initializer_list<std::shared_ptr<Item>>{borehole, pad, force, water}) {
       stage->InsertElement(element);
     }
     for (const std::shared_ptr<Item>& item : std::initializer_list<std::shared_ptr<Item>>{

@@ -64,11 +64,7 @@ BearingULS::BearingULS(const std::string& name, std::weak_ptr<ConstructionStage>
     : LimitState(name, std::move(stage), std::move(standard), flag, notes), frep_(0.0), fd_(0.0) {}
 
 BearingULS::BearingULS(const BearingULS& other)
-    : LimitState(other),
-      frep_(0.0),
-      fd_(0.0),
-      base_friction_(other.base_friction_),
-      algorithm_(other.algorithm_) {}
+    : LimitState(other), frep_(0.0), fd_(0.0), base_friction_(other.base_friction_), algorithm_(other.algorithm_) {}
 
 BearingULS& BearingULS::operator=(const BearingULS& other) {
   AssignByCopyAndSwap(other);

@@ -15,8 +15,7 @@ const char* const project_root = "/Corvale";
 
 }  // namespace
 
-CVXReader::CVXReader(XML::ObjectModel& model, std::shared_ptr<BaseDocument> document,
-                     const std::filesystem::path& path)
+CVXReader::CVXReader(XML::ObjectModel& model, std::shared_ptr<BaseDocument> document, const std::filesystem::path& path)
     : XML::Reader(model, std::move(document), path) {}
 
 int CVXReader::Visit(Document& document) {

@@ -37,8 +37,7 @@ Document::Document(const std::filesystem::path& path, bool read) : BaseDocument(
   if (read) throw InternalError("Document::Document");
 }
 
-Document::Document(const Document& other)
-    : BaseDocument(other), EngineeringDocument(other), ScenariosDocument(other) {}
+Document::Document(const Document& other) : BaseDocument(other), EngineeringDocument(other), ScenariosDocument(other) {}
 
 Document::~Document() = default;
 

@@ -301,8 +301,7 @@ void Horizon::SetBaseResistanceOver(const Area& area, const char* operation) {
 }
 
 Horizon::ResistanceFactors Horizon::ApplyModelFactor(const DesignStandard& standard, PileType pile,
-                                                     const Situation& situation, bool separateFactors,
-                                                     bool drained) {
+                                                     const Situation& situation, bool separateFactors, bool drained) {
   const double model = standard.ResistanceModelFactor().SIValue();
   SetCharacteristicShaftResistance(CharacteristicShaftResistance() / model);
   SetCharacteristicBaseResistance(CharacteristicBaseResistance() / model);
@@ -483,7 +482,9 @@ void DrainedHorizon::ApplyResistanceFactors(const DesignStandard& standard, Pile
   SetDesignBaseResistance((CharacteristicBaseResistance() - uplift_k_) / factors.base + uplift_d_);
 }
 
-Force DrainedHorizon::CharacteristicEffectiveBaseResistance() const { return CharacteristicBaseResistance() - uplift_k_; }
+Force DrainedHorizon::CharacteristicEffectiveBaseResistance() const {
+  return CharacteristicBaseResistance() - uplift_k_;
+}
 
 // ---------------------------------------------------------------------------------------------------
 // UndrainedHorizon
@@ -570,8 +571,8 @@ void UndrainedHorizon::CalculateBaseResistance(const Area& area) {
   SetBaseResistanceOver(area, "UndrainedHorizon::CalculateBaseResistance");
 }
 
-void UndrainedHorizon::ApplyResistanceFactors(const DesignStandard& standard, PileType pile,
-                                              const Situation& situation, bool separateFactors) {
+void UndrainedHorizon::ApplyResistanceFactors(const DesignStandard& standard, PileType pile, const Situation& situation,
+                                              bool separateFactors) {
   const ResistanceFactors factors = ApplyModelFactor(standard, pile, situation, separateFactors, false);
   SetDesignShaftResistance(CharacteristicShaftResistance() / factors.shaft);
   SetDesignBaseResistance(CharacteristicBaseResistance() / factors.base);

@@ -193,8 +193,7 @@ void Application::AddGradeMaterials(const std::string& name, const std::filesyst
     // Only the exact, lower-case extension is a grade file.
     if (LastExtension(entry.path()) != ".xml") continue;
     try {
-      std::clog << ReplaceEvery(MorrowfellDLL::Instance().LoadString(1503), "<Path/>", entry.path().string())
-                << '\n';
+      std::clog << ReplaceEvery(MorrowfellDLL::Instance().LoadString(1503), "<Path/>", entry.path().string()) << '\n';
       std::string label = fileName.substr(0, fileName.find(".xml"));
       for (char& c : label) {
         if (c == '-') c = '/';

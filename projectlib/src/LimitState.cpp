@@ -48,9 +48,7 @@ std::string LimitState::Category() const { return Text(design_options); }
 
 BitmapResource LimitState::CategoryImage(bool large) const { return TypeImage(large); }
 
-std::shared_ptr<Stage> LimitState::ProductStage() const {
-  return std::dynamic_pointer_cast<Stage>(GetStage().lock());
-}
+std::shared_ptr<Stage> LimitState::ProductStage() const { return std::dynamic_pointer_cast<Stage>(GetStage().lock()); }
 
 std::shared_ptr<SpreadFoundation> LimitState::GetFoundation() const {
   const auto stage = ProductStage();

@@ -27,5 +27,4 @@ void WriteProjectXML(XML::ObjectModel& model, const Document& document);
 // The extension of the path's last component: from its last "." on, dot included; "" without one.
 std::string LastExtension(const std::filesystem::path& path);
 
-
 }  // namespace Morrowfell::Corvale

@@ -98,16 +98,28 @@ void Writers(const Types& types, XML::WriterCreator creator) {
 Types Footings() { return {&typeid(PadFooting), &typeid(StripFooting), &typeid(CircularFooting)}; }
 
 Types Soils() {
-  return {&typeid(Gravel),     &typeid(Sand),       &typeid(Silt),
-          &typeid(CoarseSilt), &typeid(Clay),       &typeid(CustomGranularSoil),
-          &typeid(CustomCohesiveSoil), &typeid(MadeGround), &typeid(CohesiveMadeGround),
-          &typeid(OrganicSoil), &typeid(RiverSoil), &typeid(Rock),
+  return {&typeid(Gravel),
+          &typeid(Sand),
+          &typeid(Silt),
+          &typeid(CoarseSilt),
+          &typeid(Clay),
+          &typeid(CustomGranularSoil),
+          &typeid(CustomCohesiveSoil),
+          &typeid(MadeGround),
+          &typeid(CohesiveMadeGround),
+          &typeid(OrganicSoil),
+          &typeid(RiverSoil),
+          &typeid(Rock),
           &typeid(Chalk)};
 }
 
 Types Algorithms() {
-  return {&typeid(AlphaAlgorithm), &typeid(BetaAlgorithm), &typeid(LateralEarthPressureCoefficient),
-          &typeid(WallFriction), &typeid(BearingCapacityAlgorithm), &typeid(Shrinkage)};
+  return {&typeid(AlphaAlgorithm),
+          &typeid(BetaAlgorithm),
+          &typeid(LateralEarthPressureCoefficient),
+          &typeid(WallFriction),
+          &typeid(BearingCapacityAlgorithm),
+          &typeid(Shrinkage)};
 }
 
 Types Interfaces() {
@@ -119,8 +131,10 @@ Types EarthPressureCoefficients() {
 }
 
 Types DesignStandards() {
-  return {&typeid(BS8004), &typeid(CustomWorkingStressDesignStandard), &typeid(ENV1997), &typeid(EN1997),
-          &typeid(BSEN1997), &typeid(ISEN1997), &typeid(CustomEN1997)};
+  return {&typeid(BS8004),      &typeid(CustomWorkingStressDesignStandard),
+          &typeid(ENV1997),     &typeid(EN1997),
+          &typeid(BSEN1997),    &typeid(ISEN1997),
+          &typeid(CustomEN1997)};
 }
 
 }  // namespace

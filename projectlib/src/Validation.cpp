@@ -86,9 +86,7 @@ int Validation::Accept(BaseVisitor& visitor) const { return DispatchAccept<const
 
 std::string Validation::Description() const { return ReplaceFirst(Text(description), "<Stage/>", StageName()); }
 
-std::shared_ptr<Stage> Validation::ProductStage() const {
-  return std::dynamic_pointer_cast<Stage>(GetStage().lock());
-}
+std::shared_ptr<Stage> Validation::ProductStage() const { return std::dynamic_pointer_cast<Stage>(GetStage().lock()); }
 
 std::shared_ptr<Stage> Validation::RequireStage() {
   auto stage = ProductStage();
@@ -136,8 +134,8 @@ void Validation::CheckBoreholes() {
     return layer && !(layer->UnitWeight() > Layer::WeightDensity(0.0));
   });
   if (weightless != layers.end()) {
-    LogError(ReplaceFirst(BoreholesDLL::Instance().LoadString(layer_weight_not_positive), "<Name/>",
-                          (*weightless)->Name()));
+    LogError(
+        ReplaceFirst(BoreholesDLL::Instance().LoadString(layer_weight_not_positive), "<Name/>", (*weightless)->Name()));
   }
 }
 
@@ -152,8 +150,7 @@ void Validation::CheckPelmuir() {
   if (above != elements.end()) {
     LogError(ReplaceFirst(Text(ground_water_above), "<WaterTable/>", above->lock()->Name()));
   }
-  const auto below =
-      std::find_if(elements.begin(), elements.end(), IsBelowDepth<StandingWaterTable>(formation_level));
+  const auto below = std::find_if(elements.begin(), elements.end(), IsBelowDepth<StandingWaterTable>(formation_level));
   if (below != elements.end()) {
     LogError(ReplaceFirst(Text(standing_water_below), "<WaterTable/>", below->lock()->Name()));
   }

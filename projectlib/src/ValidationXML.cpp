@@ -13,7 +13,9 @@ namespace Morrowfell::Corvale {
 
 namespace {
 
-std::string Field(const std::string& property) { return StripNamespace(ClassName(typeid(ScenarioCommand))) + "." + property; }
+std::string Field(const std::string& property) {
+  return StripNamespace(ClassName(typeid(ScenarioCommand))) + "." + property;
+}
 
 }  // namespace
 

@@ -46,11 +46,20 @@ bool IsA(const Item& item) {
 // One pass per class, in the order in which a reader needs them: everything an item names by reference
 // is written before it.
 const Pass passes[] = {
-    &IsA<ProjectInfo>,       &IsA<Algorithm>,         &IsA<Material>,
-    &IsA<Layer>,             &IsA<WaterTable>,        &IsA<Borehole>,
-    &IsA<Section>,           &IsA<StructuralElement>, &IsA<GeometricalObject>,
-    &IsA<DirectAction>,      &IsA<CombinationOfActions>, &IsA<DesignStandard>,
-    &IsA<Scenario>,          &IsA<Calculation>,
+    &IsA<ProjectInfo>,
+    &IsA<Algorithm>,
+    &IsA<Material>,
+    &IsA<Layer>,
+    &IsA<WaterTable>,
+    &IsA<Borehole>,
+    &IsA<Section>,
+    &IsA<StructuralElement>,
+    &IsA<GeometricalObject>,
+    &IsA<DirectAction>,
+    &IsA<CombinationOfActions>,
+    &IsA<DesignStandard>,
+    &IsA<Scenario>,
+    &IsA<Calculation>,
     // The user's validations name a stage and a design standard, so they come last.
     &IsA<Corvale::Validation>,
 };

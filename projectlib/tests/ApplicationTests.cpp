@@ -76,10 +76,8 @@ TEST_F(ApplicationTest, OpensAProjectFileWhateverItsExtensionOrVersion) {
   RegisterXML();
   const TestApplication application;
   const std::vector<std::pair<std::string, std::string>> files = {
-      {"upper.CVX", "<Corvale version=\"1.0\">"},
-      {"plain.xml", "<Corvale version=\"1.0\">"},
-      {"bare", "<Corvale version=\"1.0\">"},
-      {"unversioned.cvx", "<Corvale>"},
+      {"upper.CVX", "<Corvale version=\"1.0\">"},  {"plain.xml", "<Corvale version=\"1.0\">"},
+      {"bare", "<Corvale version=\"1.0\">"},       {"unversioned.cvx", "<Corvale>"},
       {"future.cvx", "<Corvale version=\"9.9\">"},
   };
   for (const auto& [name, root] : files) {

@@ -73,8 +73,9 @@ struct Loaded {
   Loaded(double permanent, double variable, double accidental, double seismic) {
     auto combination = std::make_shared<CombinationOfActions>("C", "");
     int n = 0;
-    for (auto [kN, option] : {std::pair{permanent, Variability::Permanent}, std::pair{variable, Variability::Variable},
-                              std::pair{accidental, Variability::Accidental}, std::pair{seismic, Variability::Seismic}}) {
+    for (auto [kN, option] :
+         {std::pair{permanent, Variability::Permanent}, std::pair{variable, Variability::Variable},
+          std::pair{accidental, Variability::Accidental}, std::pair{seismic, Variability::Seismic}}) {
       auto force = MakeForce("F" + std::to_string(++n), kN, option);
       items.push_back(force);
       combination->AddAction(force);
@@ -138,14 +139,16 @@ TEST(BearingULS, LogsTheValidationThenEachStepInItsSection) {
   calculation.Run(true);
 
   const auto& root = *calculation.RootLog();
-  EXPECT_EQ(root.Text(), "Calculating ultimate limit state of bearing for stage 'S1' using design standard 'factors'...");
+  EXPECT_EQ(root.Text(),
+            "Calculating ultimate limit state of bearing for stage 'S1' using design standard 'factors'...");
   const auto sections = Sections(root);
   ASSERT_EQ(sections.size(), 7u);
   // The validation's whole log comes first, with its seven sections.
   EXPECT_EQ(sections[0].title, "Validating construction stage 'S1'");
   const auto& children = dynamic_cast<const CompositeMessage&>(root).children;
   EXPECT_EQ(Sections(*children.front()).size(), 7u);
-  EXPECT_EQ(sections[1], (Section{"Calculating actions", {{information, "Representative vertical action Fvrep = 150 kN"}}}));
+  EXPECT_EQ(sections[1],
+            (Section{"Calculating actions", {{information, "Representative vertical action Fvrep = 150 kN"}}}));
   EXPECT_EQ(sections[2],
             (Section{"Applying partial factors to actions", {{information, "Design vertical action Fvd = 210 kN"}}}));
   EXPECT_EQ(sections[3], (Section{"Calculating vertical stresses", {}}));

@@ -43,7 +43,8 @@ TEST(DocumentReport, EveryItemReachesTheReportOfItsFamilyInTheDocumentsOrder) {
   const auto party = MakeParty("X", Party::client);
   const auto clay = std::make_shared<Clay>("X");
   ASSERT_TRUE(stage->InsertElement(pad));
-  for (const std::shared_ptr<Item>& item : std::vector<std::shared_ptr<Item>>{pad, validation, sand, stage, party, clay}) {
+  for (const std::shared_ptr<Item>& item :
+       std::vector<std::shared_ptr<Item>>{pad, validation, sand, stage, party, clay}) {
     document->AddItem(item);
   }
 

@@ -13,8 +13,8 @@
 namespace Morrowfell::Corvale {
 namespace {
 
-using Testing::Metres;
 using Testing::MessageRecorder;
+using Testing::Metres;
 using Testing::TemporaryFolder;
 
 const char* const one_party =
@@ -97,8 +97,7 @@ TEST_F(DocumentFile, ReadingAddsTheFilesItemsAndAnnouncesItOnce) {
   EXPECT_EQ(document->Items()[0]->Name(), "Ground");
   EXPECT_TRUE(std::dynamic_pointer_cast<Party>(document->Items()[1]));
   EXPECT_EQ(document->Items()[1]->Name(), "Client");
-  EXPECT_EQ(recorder.messages,
-            (std::vector<std::pair<std::string, int>>{{"Project read from " + path.string(), 0}}));
+  EXPECT_EQ(recorder.messages, (std::vector<std::pair<std::string, int>>{{"Project read from " + path.string(), 0}}));
 }
 
 TEST_F(DocumentFile, AFileNamedOnlyByTheExtensionIsAProjectFile) {

@@ -198,10 +198,8 @@ TEST(Horizon, UtilizationAndOverdesignFactor) {
     bool compression;
   };
   const Case cases[] = {
-      {"no resistance", 100, 0, 0, 1.0, 1.0, true},
-      {"half used", 100, 150, 50, 0.5, 2.0, true},
-      {"over-used", 300, 100, 100, 1.5, 1.0 / 1.5, true},
-      {"in tension", -10, 150, 50, -0.05, 1.0, false},
+      {"no resistance", 100, 0, 0, 1.0, 1.0, true},       {"half used", 100, 150, 50, 0.5, 2.0, true},
+      {"over-used", 300, 100, 100, 1.5, 1.0 / 1.5, true}, {"in tension", -10, 150, 50, -0.05, 1.0, false},
       {"no action", 0, 150, 50, 0.0, 1.0, false},
   };
   for (const auto& c : cases) {

@@ -24,8 +24,12 @@ std::string Project(const std::string& body) { return head + body + tail; }
 
 std::string Pad(const std::string& thickness, const std::string& material = "n/a") {
   return "<StructuralElements><SpreadFoundations><PadFooting name=\"Pad\">"
-         "<SpreadFoundation.thickness value=\"" + thickness + "\" units=\"m\"/>"
-         "<SpreadFoundation.material>" + material + "</SpreadFoundation.material>"
+         "<SpreadFoundation.thickness value=\"" +
+         thickness +
+         "\" units=\"m\"/>"
+         "<SpreadFoundation.material>" +
+         material +
+         "</SpreadFoundation.material>"
          "<PadFooting.breadth value=\"1.5\" units=\"m\"/><PadFooting.length value=\"2\" units=\"m\"/>"
          "</PadFooting></SpreadFoundations></StructuralElements>";
 }

@@ -207,8 +207,8 @@ TEST_F(ProjectFile, ItemsGoByClassPassThenDescendingCategoryAndTypeAndTheDocumen
   ASSERT_EQ(concrete->Category(), document.FindItem("Clay 1")->Category());
   ASSERT_EQ(concrete->Type(), "Custom Concrete");
   EXPECT_EQ(ItemOrder(text), (std::vector<std::string>{"Silt:Silt 1", "Sand:Sand B", "Sand:Sand A",
-                                                       "CustomConcrete:Concrete", "Clay:Clay 1", "PadFooting:Pad", "EN1997:EC7",
-                                                       "Stage:Stage", "Validation:Check"}));
+                                                       "CustomConcrete:Concrete", "Clay:Clay 1", "PadFooting:Pad",
+                                                       "EN1997:EC7", "Stage:Stage", "Validation:Check"}));
   // The document's own list is now sorted: descending category, then descending type.
   const auto sorted = DocumentOrder(document);
   EXPECT_EQ(std::find(sorted.begin(), sorted.end(), "Sand:Sand B") + 1,
@@ -412,8 +412,7 @@ class WholeProject : public ProjectFile {
     for (const auto& item : document->Items()) {
       if (!concrete) concrete = std::dynamic_pointer_cast<Concrete>(item);
     }
-    if (!sand || !layer || !borehole || !pad || !stage || !combination || !force || !standard || !water ||
-        !concrete) {
+    if (!sand || !layer || !borehole || !pad || !stage || !combination || !force || !standard || !water || !concrete) {
       ADD_FAILURE() << "the registry offers fewer kinds than expected";
       return document;
     }

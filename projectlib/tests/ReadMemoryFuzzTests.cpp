@@ -36,14 +36,18 @@ const std::string seed =
     "<ScenarioCommand.standard ref=\"EC7\"/></Validation></Calculations>\n"
     "</Corvale>\n";
 
-const std::vector<std::string> tokens = {"<", ">", "/>", "</", "&", "&amp;", "&#0;", "&#xFFFF;", "\"", "'", "=",
-                                         "<!DOCTYPE x [<!ENTITY e \"e\">]>", "<![CDATA[", "]]>", "<?pi?>",
-                                         "name=\"", " ref=\"", "value=\"", "nan", "inf", "-1e308", "1e-320",
-                                         "0x10", "3.0", "", "\xff\xfe", "\xc3\x28", "Corvale", "Stage", "units=\"",
-                                         "furlong", "°", "rad"};
+const std::vector<std::string> tokens = {
+    "<",         ">",        "/>",       "</",      "&",       "&amp;",
+    "&#0;",      "&#xFFFF;", "\"",       "'",       "=",       "<!DOCTYPE x [<!ENTITY e \"e\">]>",
+    "<![CDATA[", "]]>",      "<?pi?>",   "name=\"", " ref=\"", "value=\"",
+    "nan",       "inf",      "-1e308",   "1e-320",  "0x10",    "3.0",
+    "",          "\xff\xfe", "\xc3\x28", "Corvale", "Stage",   "units=\"",
+    "furlong",   "°",        "rad"};
 
 std::string Mutate(std::string text, std::mt19937& random) {
-  auto pick = [&](std::size_t n) { return n == 0 ? std::size_t(0) : std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+  auto pick = [&](std::size_t n) {
+    return n == 0 ? std::size_t(0) : std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+  };
   const int steps = 1 + static_cast<int>(pick(4));
   for (int step = 0; step < steps; ++step) {
     const std::size_t at = pick(text.size() + 1);

@@ -41,7 +41,8 @@ class Registry : public ::testing::Test {
            std::to_string(cube) + "\" units=\"MPa\"/><Concrete.cylinderStrength value=\"" + std::to_string(cylinder) +
            "\" units=\"MPa\"/><ManMadeMaterial.massDensity value=\"2400\" units=\"kg/m³\"/>"
            "<ManMadeMaterial.youngsModulus value=\"" +
-           std::to_string(modulus) + "\" units=\"GPa\"/><ManMadeMaterial.poissonsRatio value=\"0.2\"/>"
+           std::to_string(modulus) +
+           "\" units=\"GPa\"/><ManMadeMaterial.poissonsRatio value=\"0.2\"/>"
            "</GradeConcrete></MaterialLibrary>\n";
   }
 };
@@ -163,8 +164,9 @@ TEST_F(Registry, PrototypesAreBuiltWithTheRegistrysArguments) {
 TEST_F(Registry, TheShippedGradesCarryTheirStrengthsAndStiffness) {
   // No folder chosen: the program finds the data it ships from where it runs.
   TestApplication application;
-  EXPECT_EQ(std::filesystem::weakly_canonical(application.MaterialsPath() / "Concretes"),
-            std::filesystem::weakly_canonical(std::filesystem::path(MF_SOURCE_DIR) / "data" / "materials" / "Concretes"));
+  EXPECT_EQ(
+      std::filesystem::weakly_canonical(application.MaterialsPath() / "Concretes"),
+      std::filesystem::weakly_canonical(std::filesystem::path(MF_SOURCE_DIR) / "data" / "materials" / "Concretes"));
   MessageRecorder recorder;
   application.RegisterItems();
   EXPECT_TRUE(recorder.messages.empty());

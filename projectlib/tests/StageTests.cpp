@@ -58,7 +58,8 @@ struct ReplacementCase {
 
 TEST(Stage, ANewElementOfOneOfTheFourKindsReplacesTheOld) {
   const std::vector<ReplacementCase> cases = {
-      {"ground", [] { return std::make_shared<PlaneGround>("old"); }, [] { return std::make_shared<PlaneGround>("new"); }},
+      {"ground", [] { return std::make_shared<PlaneGround>("old"); },
+       [] { return std::make_shared<PlaneGround>("new"); }},
       {"borehole", [] { return MakeBorehole("old", 0, 2); }, [] { return MakeBorehole("new", 0, 5); }},
       {"foundation", [] { return std::make_shared<PadFooting>("old", ""); },
        [] { return std::make_shared<StripFooting>("new", ""); }},
@@ -90,7 +91,8 @@ TEST(Stage, KeepsOneOfEachKindAndEveryOtherPositionedItem) {
   const auto w2 = std::make_shared<StandingWaterTable>("w2", Metres(2), Metres(0), Metres(0), "");
   const auto w3 = MakeWaterTable("w3", 3);
   const auto point = std::make_shared<ObservationPoint>("point", "");
-  for (const std::shared_ptr<Item>& item : std::vector<std::shared_ptr<Item>>{ground, borehole, pad, force, w1, w2, w3, point}) {
+  for (const std::shared_ptr<Item>& item :
+       std::vector<std::shared_ptr<Item>>{ground, borehole, pad, force, w1, w2, w3, point}) {
     EXPECT_TRUE(stage.InsertElement(item)) << item->Name();
   }
   EXPECT_EQ(stage.Elements().size(), 8u);
@@ -231,9 +233,9 @@ TEST(Stage, NearestBorehole) {
   EXPECT_EQ(one.FindBorehole(), far);
 
   Stage several("Several", true, "");
-  const auto east = MakeBorehole("east", 0, 2, 3, 0);         // 9 m² from the origin
-  const auto northWest = MakeBorehole("nw", 0, 2, -1, 1);     // 2 m²
-  const auto southWest = MakeBorehole("sw", 0, 2, -1, -1);    // 2 m² too, but later
+  const auto east = MakeBorehole("east", 0, 2, 3, 0);       // 9 m² from the origin
+  const auto northWest = MakeBorehole("nw", 0, 2, -1, 1);   // 2 m²
+  const auto southWest = MakeBorehole("sw", 0, 2, -1, -1);  // 2 m² too, but later
   for (const auto& b : {east, northWest, southWest}) ASSERT_TRUE(several.ConstructionStage::InsertElement(b));
   EXPECT_EQ(several.NoOfBoreholes(), 3u);
   EXPECT_EQ(several.FindBorehole(), northWest);

@@ -23,10 +23,9 @@ inline Quantity<0, 1, 0> Metres(double value) { return Quantity<0, 1, 0>(value);
 class MessageRecorder {
  public:
   MessageRecorder()
-      : connection_(SignalManager::Instance().ConnectToMessage(
-            [this](std::shared_ptr<Message> message, bool) {
-              messages.emplace_back(message->Text(), static_cast<int>(message->Severity()));
-            })) {}
+      : connection_(SignalManager::Instance().ConnectToMessage([this](std::shared_ptr<Message> message, bool) {
+          messages.emplace_back(message->Text(), static_cast<int>(message->Severity()));
+        })) {}
 
   std::vector<std::pair<std::string, int>> messages;
 

@@ -31,7 +31,8 @@ class TestApplication : public Application {
   template <class T>
   std::shared_ptr<T> Find() const {
     for (const auto& entry : registered) {
-      if (auto found = std::dynamic_pointer_cast<T>(entry.item); found && entry.class_name == ClassName(typeid(T))) return found;
+      if (auto found = std::dynamic_pointer_cast<T>(entry.item); found && entry.class_name == ClassName(typeid(T)))
+        return found;
     }
     return {};
   }

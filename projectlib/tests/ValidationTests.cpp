@@ -189,12 +189,15 @@ TEST(Validation, RunsTheSevenChecksInOrderWithTheirFindings) {
          p.AddPad("P2", 1.0, 1.0);
        },
        {}},
-      {"no foundation", [](Project& p) { p.stage->RemoveFoundation(); },
+      {"no foundation",
+       [](Project& p) { p.stage->RemoveFoundation(); },
        {{foundation_title, {{error, "Foundation is missing"}}}}},
       {"no action", [](Project& p) { p.stage->RemoveAction(); }, {{actions_title, {{warning, "Actions are missing"}}}}},
-      {"no ground", [](Project& p) { p.stage->RemoveGround(); },
+      {"no ground",
+       [](Project& p) { p.stage->RemoveGround(); },
        {{ground_title, {{error, "Ground surface is missing"}}}}},
-      {"standard deleted from the project", [](Project& p) { p.standard.reset(); },
+      {"standard deleted from the project",
+       [](Project& p) { p.standard.reset(); },
        {{standard_title, {{warning, "No design standard has been specified"}}}}},
   };
   for (const auto& c : cases) {

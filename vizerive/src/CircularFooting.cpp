@@ -29,13 +29,12 @@ CircularFooting::CircularFooting(const std::string& name, const std::string& not
 
 CircularFooting::CircularFooting(const std::string& name, const Length& thickness, const Length& diameter,
                                  const Length& p1, const Length& p2, const Length& p3,
-                                 std::shared_ptr<Concrete> material,
-                                 std::shared_ptr<SoilStructureInterface> interface, const std::string& notes)
+                                 std::shared_ptr<Concrete> material, std::shared_ptr<SoilStructureInterface> interface,
+                                 const std::string& notes)
     : SpreadFoundation(name, thickness, p1, p2, p3, std::move(material), std::move(interface), notes),
       diameter_(diameter.InBaseUnits()) {}
 
-CircularFooting::CircularFooting(const CircularFooting& other)
-    : SpreadFoundation(other), diameter_(other.diameter_) {}
+CircularFooting::CircularFooting(const CircularFooting& other) : SpreadFoundation(other), diameter_(other.diameter_) {}
 
 CircularFooting::~CircularFooting() = default;
 
@@ -54,9 +53,7 @@ Item* CircularFooting::Clone() const { return new CircularFooting(*this); }
 
 void CircularFooting::Copy(const Item& item) { *this = dynamic_cast<const CircularFooting&>(item); }
 
-int CircularFooting::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<CircularFooting, SpaceItem>(visitor, *this);
-}
+int CircularFooting::Accept(BaseVisitor& visitor) { return DispatchAccept<CircularFooting, SpaceItem>(visitor, *this); }
 
 int CircularFooting::Accept(BaseVisitor& visitor) const {
   return DispatchAccept<const CircularFooting, const SpaceItem>(visitor, *this);

@@ -63,9 +63,7 @@ int PadFooting::Accept(BaseVisitor& visitor) const {
   return DispatchAccept<const PadFooting, const SpaceItem>(visitor, *this);
 }
 
-Quantity<0, 2, 0> PadFooting::GrossBaseArea() const {
-  return Quantity<0, 2, 0>(length_.Value() * breadth_.Value());
-}
+Quantity<0, 2, 0> PadFooting::GrossBaseArea() const { return Quantity<0, 2, 0>(length_.Value() * breadth_.Value()); }
 
 std::string PadFooting::Type() const { return RudivovaDOD::Instance().LoadString(text_type); }
 

@@ -45,8 +45,8 @@ SpreadFoundation::SpreadFoundation(const std::string& name, const std::string& n
   Initialize();
 }
 
-SpreadFoundation::SpreadFoundation(const std::string& name, const Length& thickness, const Length& p1,
-                                   const Length& p2, const Length& p3, std::shared_ptr<Concrete> material,
+SpreadFoundation::SpreadFoundation(const std::string& name, const Length& thickness, const Length& p1, const Length& p2,
+                                   const Length& p3, std::shared_ptr<Concrete> material,
                                    std::shared_ptr<SoilStructureInterface> interface, const std::string& notes)
     : SpaceItem(name, p1, p2, p3, notes),
       thickness_(thickness.InBaseUnits()),
@@ -81,9 +81,7 @@ void SpreadFoundation::Initialize() {
       [this](std::shared_ptr<const Item> item) { OnItemDestroyed(std::move(item)); });
 }
 
-std::string SpreadFoundation::DefaultName() const {
-  return RudivovaDOD::Instance().LoadString(text_spread_foundation);
-}
+std::string SpreadFoundation::DefaultName() const { return RudivovaDOD::Instance().LoadString(text_spread_foundation); }
 
 SpaceItem::Limits SpreadFoundation::DepthLimits() const { return {min_depth, max_depth}; }
 

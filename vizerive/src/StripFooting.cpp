@@ -28,8 +28,8 @@ StripFooting::BreadthOutOfRangeError::BreadthOutOfRangeError(const StripFooting&
 StripFooting::StripFooting(const std::string& name, const std::string& notes)
     : SpreadFoundation(name, notes), breadth_(def_breadth) {}
 
-StripFooting::StripFooting(const std::string& name, const Length& thickness, const Length& breadth,
-                           const Length& p1, const Length& p2, const Length& p3, std::shared_ptr<Concrete> material,
+StripFooting::StripFooting(const std::string& name, const Length& thickness, const Length& breadth, const Length& p1,
+                           const Length& p2, const Length& p3, std::shared_ptr<Concrete> material,
                            std::shared_ptr<SoilStructureInterface> interface, const std::string& notes)
     : SpreadFoundation(name, thickness, p1, p2, p3, std::move(material), std::move(interface), notes),
       breadth_(breadth.InBaseUnits()) {}

@@ -176,8 +176,8 @@ TEST(Footings, ConstructorWithDimensionsTestsOnlyTheThickness) {
   } catch (const SpreadFoundation::DimensionOutOfRangeError& error) {
     EXPECT_STREQ(error.what(), "Footing thickness must be >= 0.25 m and <= 3 m. Value entered = 5 m");
   }
-  PadFooting wide("Wide", Metres(1.0), Metres(4.0), Metres(1.0), Metres(2.0), Metres(1.0), Metres(-1.0),
-                  nullptr, nullptr, "n");
+  PadFooting wide("Wide", Metres(1.0), Metres(4.0), Metres(1.0), Metres(2.0), Metres(1.0), Metres(-1.0), nullptr,
+                  nullptr, "n");
   EXPECT_FALSE(wide.IsValid());
   EXPECT_EQ(wide.Breadth(), Metres(4.0));
   EXPECT_EQ(wide.GetDepth(), Metres(2.0));
@@ -321,9 +321,7 @@ TEST(Footings, AcceptTriesOwnClassThenSpaceItemThenCatchAll) {
   EXPECT_EQ(other.calls, std::vector<std::string>{"space"});
 }
 
-int PngWidth(std::span<const std::uint8_t> png) {
-  return (png[16] << 24) | (png[17] << 16) | (png[18] << 8) | png[19];
-}
+int PngWidth(std::span<const std::uint8_t> png) { return (png[16] << 24) | (png[17] << 16) | (png[18] << 8) | png[19]; }
 
 TEST(Module, SingletonTextsPicturesAndCursors) {
   EXPECT_EQ(&RudivovaDOD::Instance(), &RudivovaDOD::Instance());

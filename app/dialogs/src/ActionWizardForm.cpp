@@ -167,17 +167,10 @@ void TMfActionWizard::SetActivePage(int page) {
 
 void TMfActionWizard::PageControlChange() {
   switch (PageControl->currentIndex()) {
-    case ForcesPage:
-      NumForcesBox->setFocus();
-      break;
-    case MomentsPage:
-      NumMomentsBox->setFocus();
-      break;
-    case CombinationsPage:
-      NumCombinationsBox->setFocus();
-      break;
-    default:
-      break;
+    case ForcesPage: NumForcesBox->setFocus(); break;
+    case MomentsPage: NumMomentsBox->setFocus(); break;
+    case CombinationsPage: NumCombinationsBox->setFocus(); break;
+    default: break;
   }
 }
 

@@ -94,9 +94,9 @@ BaseAboutBox::BaseAboutBox(std::shared_ptr<BaseApplication> application, unsigne
   release_row->addWidget(MakeLabel(product, "ServiceRelease", "Update <Release/>", true));
   release_row->addWidget(MakeLabel(product, "SpecialBuild", "<SpecialBuild/>", true));
   product_layout->addLayout(release_row);
-  for (const auto& [label, text] : {std::pair{"BuildNumber", "Build <Build/>"}, std::pair{"Copyright", "<Copyright/>"},
-                                    std::pair{"Trademarks", "<Trademarks/>"}, std::pair{"Warning", ""},
-                                    std::pair{"Comments", "<Comments/>"}}) {
+  for (const auto& [label, text] :
+       {std::pair{"BuildNumber", "Build <Build/>"}, std::pair{"Copyright", "<Copyright/>"},
+        std::pair{"Trademarks", "<Trademarks/>"}, std::pair{"Warning", ""}, std::pair{"Comments", "<Comments/>"}}) {
     product_layout->addWidget(MakeLabel(product, label, text));
   }
   layout->addWidget(product);
@@ -152,9 +152,13 @@ int BaseAboutBox::Execute() {
   return result == 1 ? 1 : 2;
 }
 
-void BaseAboutBox::SetProgramLogo(const BitmapResource& resource) { Label("ProgramLogo")->setPixmap(LoadBitmap(resource)); }
+void BaseAboutBox::SetProgramLogo(const BitmapResource& resource) {
+  Label("ProgramLogo")->setPixmap(LoadBitmap(resource));
+}
 
-void BaseAboutBox::SetSponsorLogo(const BitmapResource& resource) { Label("SponsorLogo")->setPixmap(LoadBitmap(resource)); }
+void BaseAboutBox::SetSponsorLogo(const BitmapResource& resource) {
+  Label("SponsorLogo")->setPixmap(LoadBitmap(resource));
+}
 
 void BaseAboutBox::SetSponsorText(const std::string& text) { Replace("SponsorText", "<SponsorText/>", text); }
 

@@ -215,49 +215,26 @@ void TMfBoreholeWizard::PageControlPageChanging(int leaving, int showing) {
       // Rows that remain keep what the user entered; new rows take the defaults.
       data_.layers.resize(static_cast<std::size_t>(std::max(NoOfLayersEdit->value(), 0)));
       break;
-    case LayersPage:
-      SaveLayersGrid();
-      break;
-    case DrainedPropertiesPage:
-      SaveDrainedPropertiesGrid();
-      break;
-    case UndrainedPropertiesPage:
-      SaveUndrainedPropertiesGrid();
-      break;
-    default:
-      break;
+    case LayersPage: SaveLayersGrid(); break;
+    case DrainedPropertiesPage: SaveDrainedPropertiesGrid(); break;
+    case UndrainedPropertiesPage: SaveUndrainedPropertiesGrid(); break;
+    default: break;
   }
   switch (showing) {
-    case LayersPage:
-      LoadLayersGrid();
-      break;
-    case DrainedPropertiesPage:
-      LoadDrainedPropertiesGrid();
-      break;
-    case UndrainedPropertiesPage:
-      LoadUndrainedPropertiesGrid();
-      break;
-    default:
-      break;
+    case LayersPage: LoadLayersGrid(); break;
+    case DrainedPropertiesPage: LoadDrainedPropertiesGrid(); break;
+    case UndrainedPropertiesPage: LoadUndrainedPropertiesGrid(); break;
+    default: break;
   }
 }
 
 void TMfBoreholeWizard::PageControlChange() {
   switch (PageControl->currentIndex()) {
-    case BoreholePage:
-      NoOfLayersEdit->setFocus();
-      break;
-    case LayersPage:
-      LayersGrid->setFocus();
-      break;
-    case DrainedPropertiesPage:
-      DrainedPropertiesGrid->setFocus();
-      break;
-    case UndrainedPropertiesPage:
-      UndrainedPropertiesGrid->setFocus();
-      break;
-    default:
-      break;
+    case BoreholePage: NoOfLayersEdit->setFocus(); break;
+    case LayersPage: LayersGrid->setFocus(); break;
+    case DrainedPropertiesPage: DrainedPropertiesGrid->setFocus(); break;
+    case UndrainedPropertiesPage: UndrainedPropertiesGrid->setFocus(); break;
+    default: break;
   }
 }
 

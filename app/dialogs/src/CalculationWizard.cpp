@@ -112,9 +112,11 @@ TMfCalculationWizard::TMfCalculationWizard() : QDialog(nullptr) {
 
   layout->addLayout(WizardButtons(this, cancel_button_, back_button_, next_button_, finish_button_));
 
-  ConnectWizardButtons(this, cancel_button_, back_button_, next_button_, finish_button_,
-                       [this] { BackActionExecute(); }, [this] { NextActionExecute(); });
-  connect(all_calculations_, &QPushButton::clicked, this, [this] { Guarded([this] { AllCalculationsButtonClick(); }); });
+  ConnectWizardButtons(
+      this, cancel_button_, back_button_, next_button_, finish_button_, [this] { BackActionExecute(); },
+      [this] { NextActionExecute(); });
+  connect(all_calculations_, &QPushButton::clicked, this,
+          [this] { Guarded([this] { AllCalculationsButtonClick(); }); });
   connect(no_calculations_, &QPushButton::clicked, this, [this] { Guarded([this] { NoCalculationsButtonClick(); }); });
   connect(all_scenarios_, &QPushButton::clicked, this, [this] { Guarded([this] { AllScenariosButtonClick(); }); });
   connect(no_scenarios_, &QPushButton::clicked, this, [this] { Guarded([this] { NoScenariosButtonClick(); }); });
@@ -265,8 +267,8 @@ void CalculationWizard::CreateCalculations(const std::shared_ptr<BaseDocument>& 
   }
 
   const auto make = [&](const std::string& kind) {
-    const auto calculation = std::dynamic_pointer_cast<ScenarioCommand>(
-        document->Create(FindWizardPrototype(factory, kind)));
+    const auto calculation =
+        std::dynamic_pointer_cast<ScenarioCommand>(document->Create(FindWizardPrototype(factory, kind)));
     if (!calculation) throw std::logic_error(create_error);
     return calculation;
   };

@@ -39,7 +39,9 @@ QString NumberText(double value) { return QString::number(value, 'g', 15); }
 TMfResetDatumBox::TMfResetDatumBox()
     : QDialog(nullptr),
       metres_{{"mm", 0.001}, {"cm", 0.01}, {"m", 1.0}, {"in", 0.0254}, {"ft", 0.3048}, {"yd", 0.9144}},
-      rows_{{"X (Position)", nullptr, nullptr, 2}, {"Y (Position)", nullptr, nullptr, 2}, {"Z (Level)", nullptr, nullptr, 0}} {
+      rows_{{"X (Position)", nullptr, nullptr, 2},
+            {"Y (Position)", nullptr, nullptr, 2},
+            {"Z (Level)", nullptr, nullptr, 0}} {
   setWindowTitle("Reset Datum");
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   resize(315, 163);

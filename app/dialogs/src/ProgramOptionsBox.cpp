@@ -30,7 +30,9 @@ int ProgramOptionsBox::StartupViewToIndex(int desktop) {
 int ProgramOptionsBox::IndexToStartupView(int index) { return index >= 0 && index < 6 ? startup_views[index] : 1; }
 
 ProgramOptionsBox::ProgramOptionsBox(BaseApplication& application, unsigned helpTopic)
-    : application_(application), help_topic_(helpTopic), dialog_(std::make_unique<QDialog>(QApplication::activeWindow())) {
+    : application_(application),
+      help_topic_(helpTopic),
+      dialog_(std::make_unique<QDialog>(QApplication::activeWindow())) {
   dialog_->setWindowTitle("Program Options");
   auto* layout = new QVBoxLayout(dialog_.get());
   auto* form = new QFormLayout();
@@ -51,8 +53,8 @@ ProgramOptionsBox::ProgramOptionsBox(BaseApplication& application, unsigned help
   form->addRow("Visual appearance:", appearance_);
   form->addRow("Open the message board from:", threshold_);
   layout->addLayout(form);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help,
-                                       dialog_.get());
+  auto* buttons =
+      new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, dialog_.get());
   QObject::connect(buttons, &QDialogButtonBox::accepted, dialog_.get(), &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, dialog_.get(), &QDialog::reject);
   QObject::connect(buttons, &QDialogButtonBox::helpRequested, dialog_.get(),
@@ -68,9 +70,8 @@ void ProgramOptionsBox::LoadOptions() {
   new_project_->setChecked(application_.create_document_on_startup);
   startup_view_->setCurrentIndex(StartupViewToIndex(application_.startup_view));
   appearance_->setCurrentIndex(application_.visual_appearance);
-  threshold_->setCurrentIndex(application_.open_message_board_threshold > 3
-                                  ? 4
-                                  : static_cast<int>(application_.open_message_board_threshold));
+  threshold_->setCurrentIndex(
+      application_.open_message_board_threshold > 3 ? 4 : static_cast<int>(application_.open_message_board_threshold));
 }
 
 void ProgramOptionsBox::ApplyOptions() {

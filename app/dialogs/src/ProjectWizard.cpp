@@ -194,8 +194,9 @@ TMfProjectWizard::TMfProjectWizard() : QDialog(nullptr) {
 
   layout->addLayout(WizardButtons(this, cancel_button_, back_button_, next_button_, finish_button_));
 
-  ConnectWizardButtons(this, cancel_button_, back_button_, next_button_, finish_button_,
-                       [this] { BackActionExecute(); }, [this] { NextActionExecute(); });
+  ConnectWizardButtons(
+      this, cancel_button_, back_button_, next_button_, finish_button_, [this] { BackActionExecute(); },
+      [this] { NextActionExecute(); });
   connect(name_box_, &QLineEdit::textChanged, this, [this] { Guarded([this] { ProjectNameBoxPropertiesChange(); }); });
   connect(all_button_, &QPushButton::clicked, this, [this] { Guarded([this] { AllStandardsButtonClick(); }); });
   connect(none_button_, &QPushButton::clicked, this, [this] { Guarded([this] { NoStandardsButtonClick(); }); });

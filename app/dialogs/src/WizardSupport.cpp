@@ -32,8 +32,8 @@ void BroadcastWizardFailure(const std::string& text) {
   SignalManager::Instance().Broadcast(new LeafMessage(text, Message::error), true);
 }
 
-void ConnectWizardButtons(QDialog* form, QPushButton* cancel, QPushButton* back, QPushButton* next,
-                          QPushButton* finish, std::function<void()> backStep, std::function<void()> nextStep) {
+void ConnectWizardButtons(QDialog* form, QPushButton* cancel, QPushButton* back, QPushButton* next, QPushButton* finish,
+                          std::function<void()> backStep, std::function<void()> nextStep) {
   QObject::connect(cancel, &QPushButton::clicked, form, &QDialog::reject);
   QObject::connect(back, &QPushButton::clicked, form, [step = std::move(backStep)] { UI::CommandGuard::Run(step); });
   QObject::connect(next, &QPushButton::clicked, form, [step = std::move(nextStep)] { UI::CommandGuard::Run(step); });

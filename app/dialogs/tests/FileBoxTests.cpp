@@ -7,8 +7,7 @@ namespace {
 using namespace Morrowfell;
 
 TEST(FileBoxes, FiltersBecomeQtFilters) {
-  EXPECT_EQ(QtFilter("Corvale project (*.cvx)|*.cvx|All files (*.*)|*.*"),
-            "Corvale project (*.cvx);;All files (*.*)");
+  EXPECT_EQ(QtFilter("Corvale project (*.cvx)|*.cvx|All files (*.*)|*.*"), "Corvale project (*.cvx);;All files (*.*)");
   EXPECT_EQ(QtFilter("Pictures|*.png;*.svg"), "Pictures (*.png *.svg)");
   EXPECT_EQ(QtFilter(""), "");
 }

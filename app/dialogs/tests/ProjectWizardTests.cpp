@@ -93,8 +93,8 @@ TEST_F(ProjectWizardTest, FinishMakesSavesAndAnnouncesTheProject) {
   std::vector<std::string> offered;
   std::string path_shown;
   std::vector<std::string> made;
-  boost::signals2::scoped_connection creations = SignalManager::Instance().ConnectToItemCreated(
-      [&made](ItemSignalPtr item) { made.push_back(item->Name()); });
+  boost::signals2::scoped_connection creations =
+      SignalManager::Instance().ConnectToItemCreated([&made](ItemSignalPtr item) { made.push_back(item->Name()); });
   const int result = Run([&](TMfProjectWizard& form) {
     path_shown = form.ProjectPathBox()->text().toStdString();
     form.ProjectPathBox()->setText(QString::fromStdString(folder.string()));
@@ -128,8 +128,8 @@ TEST_F(ProjectWizardTest, FinishMakesSavesAndAnnouncesTheProject) {
   EXPECT_TRUE(messages.empty());
 
   // Made in this order: site, starting ground, the ticked standards in list order, the stages.
-  EXPECT_EQ(made, (std::vector<std::string>{"Site 1", "Plane Ground 1", "BS 8004 1", "EN 1997-1 1", "Stage 1",
-                                            "Stage 2"}));
+  EXPECT_EQ(made,
+            (std::vector<std::string>{"Site 1", "Plane Ground 1", "BS 8004 1", "EN 1997-1 1", "Stage 1", "Stage 2"}));
   const auto document = app->GetDocument();
   ASSERT_TRUE(document);
   ASSERT_EQ(document->Items().size(), 6u);

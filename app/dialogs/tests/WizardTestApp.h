@@ -65,9 +65,8 @@ class WizardTest : public ::testing::Test {
     connections.emplace_back(hub.ConnectToMessage([this](MessageSignalPtr message, bool flag) {
       if (message) messages.push_back({message->Text(), static_cast<int>(message->Severity()), flag});
     }));
-    connections.emplace_back(hub.ConnectToDocumentCreated([this](BaseDocumentSignalPtr document) {
-      created.push_back(document);
-    }));
+    connections.emplace_back(
+        hub.ConnectToDocumentCreated([this](BaseDocumentSignalPtr document) { created.push_back(document); }));
     connections.emplace_back(hub.ConnectToItemSelected([this](ItemSignalPtr item) { selected.push_back(item); }));
   }
 

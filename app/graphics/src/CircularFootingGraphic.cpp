@@ -4,6 +4,8 @@ namespace Morrowfell {
 
 CircularFootingGraphic::CircularFootingGraphic(std::shared_ptr<const Item> item) : Graphic(std::move(item)) {}
 
-GraphicPtr CircularFootingGraphic::Create(std::shared_ptr<const Item> item) { return std::make_shared<CircularFootingGraphic>(std::move(item)); }
+GraphicPtr CircularFootingGraphic::Create(std::shared_ptr<const Item> item) {
+  return std::make_shared<CircularFootingGraphic>(std::move(item));
+}
 
 }  // namespace Morrowfell

@@ -4,6 +4,8 @@ namespace Morrowfell {
 
 MomentActionGraphic::MomentActionGraphic(std::shared_ptr<const Item> item) : Graphic(std::move(item)) {}
 
-GraphicPtr MomentActionGraphic::Create(std::shared_ptr<const Item> item) { return std::make_shared<MomentActionGraphic>(std::move(item)); }
+GraphicPtr MomentActionGraphic::Create(std::shared_ptr<const Item> item) {
+  return std::make_shared<MomentActionGraphic>(std::move(item));
+}
 
 }  // namespace Morrowfell

@@ -4,6 +4,8 @@ namespace Morrowfell {
 
 ObservationPointGraphic::ObservationPointGraphic(std::shared_ptr<const Item> item) : Graphic(std::move(item)) {}
 
-GraphicPtr ObservationPointGraphic::Create(std::shared_ptr<const Item> item) { return std::make_shared<ObservationPointGraphic>(std::move(item)); }
+GraphicPtr ObservationPointGraphic::Create(std::shared_ptr<const Item> item) {
+  return std::make_shared<ObservationPointGraphic>(std::move(item));
+}
 
 }  // namespace Morrowfell

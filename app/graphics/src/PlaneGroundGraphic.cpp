@@ -4,6 +4,8 @@ namespace Morrowfell {
 
 PlaneGroundGraphic::PlaneGroundGraphic(std::shared_ptr<const Item> item) : Graphic(std::move(item)) {}
 
-GraphicPtr PlaneGroundGraphic::Create(std::shared_ptr<const Item> item) { return std::make_shared<PlaneGroundGraphic>(std::move(item)); }
+GraphicPtr PlaneGroundGraphic::Create(std::shared_ptr<const Item> item) {
+  return std::make_shared<PlaneGroundGraphic>(std::move(item));
+}
 
 }  // namespace Morrowfell

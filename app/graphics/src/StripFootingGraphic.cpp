@@ -4,6 +4,8 @@ namespace Morrowfell {
 
 StripFootingGraphic::StripFootingGraphic(std::shared_ptr<const Item> item) : Graphic(std::move(item)) {}
 
-GraphicPtr StripFootingGraphic::Create(std::shared_ptr<const Item> item) { return std::make_shared<StripFootingGraphic>(std::move(item)); }
+GraphicPtr StripFootingGraphic::Create(std::shared_ptr<const Item> item) {
+  return std::make_shared<StripFootingGraphic>(std::move(item));
+}
 
 }  // namespace Morrowfell

@@ -82,8 +82,7 @@ void GridItemDelegate::CommitAndClose(QWidget* editor) const {
   emit self->closeEditor(editor);
 }
 
-QWidget* GridItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                                        const QModelIndex& index) const {
+QWidget* GridItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
   if (!index.isValid() || index.column() != 1 || index.data(PropertyGridModel::IsCategoryRole).toBool()) {
     return nullptr;
   }
@@ -147,8 +146,7 @@ QWidget* GridItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
       break;
     }
     case EditorKind::CheckBox:
-    case EditorKind::HyperLink:
-      return nullptr;
+    case EditorKind::HyperLink: return nullptr;
   }
   MarkModified(editor, false);
   return editor;
@@ -157,17 +155,13 @@ QWidget* GridItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
 void GridItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
   const QVariant value = index.data(Qt::EditRole);
   switch (KindOf(index)) {
-    case EditorKind::Text:
-      static_cast<QLineEdit*>(editor)->setText(value.toString());
-      break;
-    case EditorKind::Blob:
-      static_cast<QPlainTextEdit*>(editor)->setPlainText(value.toString());
-      break;
+    case EditorKind::Text: static_cast<QLineEdit*>(editor)->setText(value.toString()); break;
+    case EditorKind::Blob: static_cast<QPlainTextEdit*>(editor)->setPlainText(value.toString()); break;
     case EditorKind::Calc: {
       bool ok = false;
       const double number = value.toDouble(&ok);
       static_cast<QLineEdit*>(editor)->setText(ok && value.typeId() != QMetaType::QString ? FullNumberText(number)
-                                                                                         : QString());
+                                                                                          : QString());
       break;
     }
     case EditorKind::ComboBox: {
@@ -189,8 +183,7 @@ void GridItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
       static_cast<QSpinBox*>(editor)->setValue(static_cast<int>(qMin<qulonglong>(value.toULongLong(), INT_MAX)));
       break;
     case EditorKind::CheckBox:
-    case EditorKind::HyperLink:
-      break;
+    case EditorKind::HyperLink: break;
   }
   MarkModified(editor, false);
 }
@@ -200,12 +193,8 @@ void GridItemDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
   // The value is written once; leaving the editor afterwards writes nothing more.
   MarkModified(editor, false);
   switch (KindOf(index)) {
-    case EditorKind::Text:
-      model->setData(index, static_cast<QLineEdit*>(editor)->text());
-      break;
-    case EditorKind::Blob:
-      model->setData(index, static_cast<QPlainTextEdit*>(editor)->toPlainText());
-      break;
+    case EditorKind::Text: model->setData(index, static_cast<QLineEdit*>(editor)->text()); break;
+    case EditorKind::Blob: model->setData(index, static_cast<QPlainTextEdit*>(editor)->toPlainText()); break;
     case EditorKind::Calc: {
       const QString text = static_cast<QLineEdit*>(editor)->text().trimmed();
       if (text.isEmpty()) {
@@ -228,15 +217,10 @@ void GridItemDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
       if (QAbstractButton* button = radio->group->checkedButton()) model->setData(index, button->text());
       break;
     }
-    case EditorKind::Date:
-      model->setData(index, static_cast<DateEditor*>(editor)->edit->date());
-      break;
-    case EditorKind::Spin:
-      model->setData(index, static_cast<uint>(static_cast<QSpinBox*>(editor)->value()));
-      break;
+    case EditorKind::Date: model->setData(index, static_cast<DateEditor*>(editor)->edit->date()); break;
+    case EditorKind::Spin: model->setData(index, static_cast<uint>(static_cast<QSpinBox*>(editor)->value())); break;
     case EditorKind::CheckBox:
-    case EditorKind::HyperLink:
-      break;
+    case EditorKind::HyperLink: break;
   }
 }
 

@@ -44,8 +44,9 @@ int ItemInspector::InspectItem(Item& item) {
   for (const std::shared_ptr<Item>& each : Document().Items()) collect(each);
 
   Item* inspected = &item;
-  AddTextRow(general_, CoreText(1669), [inspected] { return inspected->Name(); },
-             [inspected](const std::string& name) { inspected->UniqueRename(name, OtherItemNames()); });
+  AddTextRow(
+      general_, CoreText(1669), [inspected] { return inspected->Name(); },
+      [inspected](const std::string& name) { inspected->UniqueRename(name, OtherItemNames()); });
   AddReadOnlyTextRow(general_, CoreText(1672), [inspected] { return inspected->Type(); });
   const std::string kind = item.Kind();
   const std::string category = item.Category();
@@ -53,8 +54,9 @@ int ItemInspector::InspectItem(Item& item) {
     AddReadOnlyTextRow(general_, CoreText(1671), [inspected] { return inspected->Category(); });
   }
   AddReadOnlyTextRow(general_, CoreText(1670), [inspected] { return inspected->Kind(); });
-  AddMemoRow(general_, CoreText(1673), [inspected] { return inspected->Notes(); },
-             [inspected](const std::string& notes) { inspected->SetNotes(notes); });
+  AddMemoRow(
+      general_, CoreText(1673), [inspected] { return inspected->Notes(); },
+      [inspected](const std::string& notes) { inspected->SetNotes(notes); });
   AddLinkRow(fourth_, CoreText(1507), [] { return CoreText(1500); });
   Grid().CollapseRow(third_);
   Grid().CollapseRow(fourth_);
@@ -73,12 +75,15 @@ SpaceItemInspector::~SpaceItemInspector() = default;
 int SpaceItemInspector::AddLocationRows(SpaceItem& item) {
   const int result = InspectItem(item);
   SpaceItem* inspected = &item;
-  x_row_ = AddQuantityRow(location_, EngineeringText(2575), [inspected] { return inspected->GetX(); },
-                          [inspected](const SpaceItem::Length& x) { inspected->SetX(x); });
-  y_row_ = AddQuantityRow(location_, EngineeringText(2576), [inspected] { return inspected->GetY(); },
-                          [inspected](const SpaceItem::Length& y) { inspected->SetY(y); });
-  AddQuantityRow(location_, EngineeringText(2573), [inspected] { return inspected->GetDepth(); },
-                 [inspected](const SpaceItem::Length& depth) { inspected->SetDepth(depth); });
+  x_row_ = AddQuantityRow(
+      location_, EngineeringText(2575), [inspected] { return inspected->GetX(); },
+      [inspected](const SpaceItem::Length& x) { inspected->SetX(x); });
+  y_row_ = AddQuantityRow(
+      location_, EngineeringText(2576), [inspected] { return inspected->GetY(); },
+      [inspected](const SpaceItem::Length& y) { inspected->SetY(y); });
+  AddQuantityRow(
+      location_, EngineeringText(2573), [inspected] { return inspected->GetDepth(); },
+      [inspected](const SpaceItem::Length& depth) { inspected->SetDepth(depth); });
   // The level is read and written against the site datum of the moment, so a datum changed while the
   // item is inspected neither shows a stale level nor stores a wrong depth.
   const auto& document = dynamic_cast<const EngineeringDocument&>(Document());

@@ -62,14 +62,10 @@ QVariant PropertyGridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return QVariant();
   GridRow* row = RowOf(index);
   switch (role) {
-    case RowNameRole:
-      return QString::fromStdString(row->Name());
-    case IsCategoryRole:
-      return row->IsCategory();
-    case ImageIndexRole:
-      return row->ImageIndex();
-    default:
-      break;
+    case RowNameRole: return QString::fromStdString(row->Name());
+    case IsCategoryRole: return row->IsCategory();
+    case ImageIndexRole: return row->ImageIndex();
+    default: break;
   }
   if (row->IsCategory()) {
     if (index.column() != 0) return QVariant();
@@ -105,8 +101,7 @@ QVariant PropertyGridModel::data(const QModelIndex& index, int role) const {
       if (editor->HasUnitText()) text = grid_.AppendUnitText(editor, text);
       return text;
     }
-    case Qt::EditRole:
-      return source.GetValue(0, editor->DataIndex());
+    case Qt::EditRole: return source.GetValue(0, editor->DataIndex());
     case Qt::CheckStateRole: {
       if (editor->Kind() != EditorKind::CheckBox) return QVariant();
       // Only a boolean ticks the box.
@@ -124,8 +119,7 @@ QVariant PropertyGridModel::data(const QModelIndex& index, int role) const {
         return font;
       }
       return QVariant();
-    default:
-      return QVariant();
+    default: return QVariant();
   }
 }
 

@@ -74,7 +74,8 @@ void TMfVerticalGrid::DataSource::SetValue(int, int item, const QVariant& value)
     explicit WriteScope(TMfVerticalGrid* grid) : grid(grid) { ++grid->write_depth_; }
     ~WriteScope() {
       if (--grid->write_depth_ == 0 && (grid->rebuild_pending_ || grid->clear_pending_)) {
-        QMetaObject::invokeMethod(grid, [g = grid] { g->RunDeferredWork(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            grid, [g = grid] { g->RunDeferredWork(); }, Qt::QueuedConnection);
       }
     }
     TMfVerticalGrid* grid;
@@ -325,9 +326,13 @@ void TMfVerticalGrid::OnItemGone(ItemSignalPtr item) {
 
 std::string TMfVerticalGrid::MakeRowName() { return "Row" + std::to_string(row_counter_++); }
 
-void TMfVerticalGrid::RegisterGetter(const std::string& name, const RowGetter& getter) { getters_.emplace(name, getter); }
+void TMfVerticalGrid::RegisterGetter(const std::string& name, const RowGetter& getter) {
+  getters_.emplace(name, getter);
+}
 
-void TMfVerticalGrid::RegisterSetter(const std::string& name, const RowSetter& setter) { setters_.emplace(name, setter); }
+void TMfVerticalGrid::RegisterSetter(const std::string& name, const RowSetter& setter) {
+  setters_.emplace(name, setter);
+}
 
 void TMfVerticalGrid::RegisterUnitText(const std::string& name, const RowUnitTextGetter& unit_text) {
   unit_texts_.emplace(name, unit_text);
@@ -565,8 +570,8 @@ std::vector<TMfVerticalGrid::PrintLine> TMfVerticalGrid::PrintLines() const {
         auto* editor = static_cast<EditorRow*>(row);
         const QModelIndex index = model_->IndexOf(row, 1);
         if (editor->Kind() == EditorKind::CheckBox) {
-          line.value = index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStringLiteral("☑")
-                                                                             : QStringLiteral("☐");
+          line.value =
+              index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStringLiteral("☑") : QStringLiteral("☐");
         } else {
           line.value = index.data(Qt::DisplayRole).toString();
         }
@@ -612,8 +617,7 @@ void TMfVerticalGrid::PrintTo(QPrinter& printer) {
     if (page > 0) printer.newPage();
     painter.setFont(title_font);
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(area.left(), area.top(), area.width(), title_height), Qt::AlignLeft | Qt::AlignTop,
-                     title);
+    painter.drawText(QRectF(area.left(), area.top(), area.width(), title_height), Qt::AlignLeft | Qt::AlignTop, title);
     qreal y = area.top() + title_height;
     const std::size_t first = static_cast<std::size_t>(page) * static_cast<std::size_t>(per_page);
     for (std::size_t i = first; i < lines.size() && i < first + static_cast<std::size_t>(per_page); ++i) {
@@ -621,10 +625,9 @@ void TMfVerticalGrid::PrintTo(QPrinter& printer) {
       painter.setFont(line.category ? bold : font);
       painter.setPen(line.grey ? QColor(Qt::gray) : QColor(Qt::black));
       const qreal left = area.left() + indent * line.depth;
-      painter.drawText(QRectF(left, y, value_left - left, line_height), Qt::AlignLeft | Qt::AlignVCenter,
-                       line.caption);
-      painter.drawText(QRectF(value_left, y, area.width() - value_left, line_height),
-                       Qt::AlignLeft | Qt::AlignVCenter, line.value);
+      painter.drawText(QRectF(left, y, value_left - left, line_height), Qt::AlignLeft | Qt::AlignVCenter, line.caption);
+      painter.drawText(QRectF(value_left, y, area.width() - value_left, line_height), Qt::AlignLeft | Qt::AlignVCenter,
+                       line.value);
       painter.setPen(QColor(Qt::lightGray));
       painter.drawLine(QPointF(area.left(), y + line_height), QPointF(area.right(), y + line_height));
       y += line_height;

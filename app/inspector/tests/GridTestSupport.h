@@ -98,31 +98,38 @@ class SampleInspector : public ItemInspector, public Visitor<Sample, int> {
     const int result = InspectItem(item);
     Sample* s = &item;
     GridRow* parent = SecondCategory();
-    rows.push_back(AddTextRow(parent, "Label", [s] { return s->label; },
-                              [s](const std::string& text) { s->SetLabel(text); }));
-    rows.push_back(AddMemoRow(parent, "Memo", [s] { return s->memo; }, [s](const std::string& t) { s->memo = t; }));
-    rows.push_back(AddChoiceRow(parent, "Choice", {"A", "B", "C"}, [s] { return s->choice; },
-                                [s](const std::string& t) { s->choice = t; }));
-    rows.push_back(AddOptionRow(parent, "Option", {"One", "Two", "Three"}, [s] { return s->option; },
-                                [s](const std::string& t) { s->option = t; }));
-    rows.push_back(AddCheckRow(parent, "Flag", [s] { return s->flag; }, [s](bool b) { s->flag = b; }));
-    rows.push_back(AddDateRow(parent, "Date", [s] { return s->date; },
-                              [s](const std::chrono::year_month_day& d) { s->date = d; }));
+    rows.push_back(AddTextRow(
+        parent, "Label", [s] { return s->label; }, [s](const std::string& text) { s->SetLabel(text); }));
+    rows.push_back(AddMemoRow(
+        parent, "Memo", [s] { return s->memo; }, [s](const std::string& t) { s->memo = t; }));
+    rows.push_back(AddChoiceRow(
+        parent, "Choice", {"A", "B", "C"}, [s] { return s->choice; }, [s](const std::string& t) { s->choice = t; }));
+    rows.push_back(AddOptionRow(
+        parent, "Option", {"One", "Two", "Three"}, [s] { return s->option; },
+        [s](const std::string& t) { s->option = t; }));
+    rows.push_back(AddCheckRow(
+        parent, "Flag", [s] { return s->flag; }, [s](bool b) { s->flag = b; }));
+    rows.push_back(AddDateRow(
+        parent, "Date", [s] { return s->date; }, [s](const std::chrono::year_month_day& d) { s->date = d; }));
     rows.push_back(AddLinkRow(parent, "Link", [] { return std::string("https://www.example.com"); }));
-    rows.push_back(AddUnsignedRow(parent, "Count", [s] { return s->count; }, [s](unsigned n) { s->count = n; }));
+    rows.push_back(AddUnsignedRow(
+        parent, "Count", [s] { return s->count; }, [s](unsigned n) { s->count = n; }));
     rows.push_back(Grid().CreateCalcRow(
         parent, "Number", 0, [s](GridRow*) { return QVariant(s->number); },
         [s](GridRow*, const QVariant& v) { s->number = v.toDouble(); }));
-    rows.push_back(AddQuantityRow(parent, "Breadth", [s] { return s->Breadth(); },
-                                  [s](const Length& b) { s->breadth = b; }));
-    rows.push_back(AddQuantityRow(parent, "Strength", [s] { return s->strength; },
-                                  [s](const Stress& v) { s->SetStrength(v); }));
-    rows.push_back(AddQuantityRow(parent, "Strength in MPa", [s] { return s->strength; },
-                                  [s](const Stress& v) { s->SetStrength(v); }, SIUnits::MPa));
+    rows.push_back(AddQuantityRow(
+        parent, "Breadth", [s] { return s->Breadth(); }, [s](const Length& b) { s->breadth = b; }));
+    rows.push_back(AddQuantityRow(
+        parent, "Strength", [s] { return s->strength; }, [s](const Stress& v) { s->SetStrength(v); }));
+    rows.push_back(AddQuantityRow(
+        parent, "Strength in MPa", [s] { return s->strength; }, [s](const Stress& v) { s->SetStrength(v); },
+        SIUnits::MPa));
     rows.push_back(AddReadOnlyQuantityRow(parent, "Read-only strength", [s] { return s->strength; }));
-    rows.push_back(AddQuantityRow(parent, "Angle", [s] { return s->angle; }, [s](const Angle& a) { s->angle = a; }));
+    rows.push_back(AddQuantityRow(
+        parent, "Angle", [s] { return s->angle; }, [s](const Angle& a) { s->angle = a; }));
     rows.push_back(AddReadOnlyTextRow(parent, "Fixed", [] { return std::string("fixed"); }));
-    rows.push_back(AddTextRow(parent, "No setter", [] { return std::string("kept"); }, nullptr));
+    rows.push_back(AddTextRow(
+        parent, "No setter", [] { return std::string("kept"); }, nullptr));
     return result;
   }
 
@@ -151,8 +158,9 @@ class GridFixture : public ::testing::Test {
     document = std::make_shared<ProjectDocument>();
     grid = std::make_unique<TMfVerticalGrid>();
     grid->SetDocumentSource([this]() -> std::shared_ptr<BaseDocument> { return open ? document : nullptr; });
-    messages_connection = SignalManager::Instance().ConnectToMessage(
-        [this](MessageSignalPtr message, bool) { messages.push_back({message->Text(), message->Severity()}); });
+    messages_connection = SignalManager::Instance().ConnectToMessage([this](MessageSignalPtr message, bool) {
+      messages.push_back({message->Text(), message->Severity()});
+    });
     changed_connection =
         SignalManager::Instance().ConnectToItemChanged([this](ItemSignalPtr item) { changed.push_back(item); });
   }

@@ -85,8 +85,8 @@ TEST_F(GridRows, QuantityRowShowsTwoDecimalsAndItsUnitText) {
   EditorRow* with_unit = grid->CreateQuantityRow<Length>(
       nullptr, "With unit", 14, [](GridRow*) { return QVariant(" m"); }, [](GridRow*) { return QVariant(1.23456); },
       {});
-  EditorRow* without = grid->CreateQuantityRow<Length>(
-      nullptr, "Without", 14, {}, [](GridRow*) { return QVariant(1.23456); }, {});
+  EditorRow* without =
+      grid->CreateQuantityRow<Length>(nullptr, "Without", 14, {}, [](GridRow*) { return QVariant(1.23456); }, {});
   EXPECT_EQ(grid->Model()->IndexOf(with_unit, 1).data().toString(), "1.23 m");
   EXPECT_EQ(grid->Model()->IndexOf(without, 1).data().toString(), "1.23");
   // The editor gets the unrounded number.
@@ -344,8 +344,8 @@ TEST_F(GridSelection, RowHeaderTakesHalfTheWidth) {
 TEST_F(GridSelection, PopupMenuHoldsTheCommandsInOrder) {
   QStringList entries;
   for (QAction* action : grid->PopupMenu()->actions()) entries << (action->isSeparator() ? "-" : action->text());
-  EXPECT_EQ(entries, (QStringList{"&Expand All", "&Collapse All", "-", "Print Pre&view", "&Print...", "-",
-                                  "&Refresh"}));
+  EXPECT_EQ(entries,
+            (QStringList{"&Expand All", "&Collapse All", "-", "Print Pre&view", "&Print...", "-", "&Refresh"}));
 }
 
 TEST_F(GridSelection, PrintsEveryShownRowToPdf) {

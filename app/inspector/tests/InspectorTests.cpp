@@ -209,8 +209,8 @@ TEST_F(PlainRows, ClearedCellsStoreTheEmptyValueOfTheirType) {
   EXPECT_EQ(item->count, 0u);
   // A cleared date leaves the date as it was.
   Write("Date", QVariant());
-  EXPECT_EQ(item->date, (std::chrono::year_month_day{std::chrono::year(2008), std::chrono::month(1),
-                                                     std::chrono::day(15)}));
+  EXPECT_EQ(item->date,
+            (std::chrono::year_month_day{std::chrono::year(2008), std::chrono::month(1), std::chrono::day(15)}));
 }
 
 TEST_F(PlainRows, RowsUnderOneParentStandInCallOrder) {
@@ -456,8 +456,8 @@ TEST_F(Editors, DatePickedIsHandedToTheItem) {
   EXPECT_TRUE(date->parentWidget()->findChild<QToolButton*>("TodayButton"));
   date->setDate(QDate(2008, 2, 29));
   Commit("Date");
-  EXPECT_EQ(item->date, (std::chrono::year_month_day{std::chrono::year(2008), std::chrono::month(2),
-                                                     std::chrono::day(29)}));
+  EXPECT_EQ(item->date,
+            (std::chrono::year_month_day{std::chrono::year(2008), std::chrono::month(2), std::chrono::day(29)}));
 }
 
 TEST_F(Editors, SpinHoldsWholeNumbersAndStepsByOne) {

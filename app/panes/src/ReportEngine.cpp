@@ -115,11 +115,13 @@ class BandWriter {
     if (records == 0) return {};
     QString html;
     if (!band.title.isEmpty()) {
-      html += "<p style=\"margin-top:8px;margin-bottom:3px;font-weight:bold;font-size:11pt;\">" + Escaped(band.title) + "</p>";
+      html += "<p style=\"margin-top:8px;margin-bottom:3px;font-weight:bold;font-size:11pt;\">" + Escaped(band.title) +
+              "</p>";
     }
     if (band.layout == ReportBand::table) {
-      html += "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\" "
-              "style=\"border-collapse:collapse;border-color:#808080;margin-bottom:4px;\">";
+      html +=
+          "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\" "
+          "style=\"border-collapse:collapse;border-color:#808080;margin-bottom:4px;\">";
       html += Headings(band) + rows + "</table>";
     } else {
       html += rows;

@@ -37,7 +37,8 @@ ReportPreview::ReportPreview(ReportEngine& report, QWidget* parent)
   });
   // Scrolling through the sheets moves the current page.
   connect(sheets_, &QPrintPreviewWidget::previewChanged, this, [this] {
-    if (!navigating_ && PageCount() > 0 && sheets_->isVisible()) page_no_ = std::clamp(sheets_->currentPage(), 1, PageCount());
+    if (!navigating_ && PageCount() > 0 && sheets_->isVisible())
+      page_no_ = std::clamp(sheets_->currentPage(), 1, PageCount());
   });
   sheets_->setZoomFactor(1.0);
   Reload();

@@ -40,7 +40,8 @@ const ReportKind report_kinds[] = {
      "Show a detailed report of the structural elements in this project"},
     {"Geometrical", "Geometrical &Objects", "Generates a report of the geometrical objects",
      "Show a detailed report of the geometrical objects in this project"},
-    {"Actions", "&Actions", "Generates a report of the actions", "Show a detailed report of the actions in this project"},
+    {"Actions", "&Actions", "Generates a report of the actions",
+     "Show a detailed report of the actions in this project"},
     {"Algorithms", "Algorit&hms", "Generates a report of the algorithms",
      "Show a detailed report of the algorithms in this project"},
     {"Design", "&Design Standards", "Generates a report of the design standards",
@@ -103,8 +104,8 @@ TMfBrowser::TMfBrowser(std::unique_ptr<WebView> view, QWidget* parent)
 
   auto& hub = SignalManager::Instance();
   connections_.emplace_back(hub.ConnectToAppStarted([this](BaseApplicationSignalPtr app) { application_ = app; }));
-  connections_.emplace_back(hub.ConnectToItemSelected(
-      [this](ItemSignalPtr item) { UI::CommandGuard::Run([&] { OnItemSelected(item); }); }));
+  connections_.emplace_back(
+      hub.ConnectToItemSelected([this](ItemSignalPtr item) { UI::CommandGuard::Run([&] { OnItemSelected(item); }); }));
   connections_.emplace_back(hub.ConnectToVisualAppearanceChanged(
       [this](int style) { UI::CommandGuard::Run([&] { OnVisualAppearanceChanged(style); }); }));
 }
@@ -140,8 +141,9 @@ void TMfBrowser::Build() {
     summary_actions_.push_back(action);
   }
   for (const auto& kind : report_kinds) {
-    QAction* action = AddAction((std::string("Detailed") + kind.name + "ReportAction").c_str(), "Detailed",
-                                kind.caption, kind.detailed_hint, [this](QAction* a) { DetailedReportActionExecute(a); });
+    QAction* action =
+        AddAction((std::string("Detailed") + kind.name + "ReportAction").c_str(), "Detailed", kind.caption,
+                  kind.detailed_hint, [this](QAction* a) { DetailedReportActionExecute(a); });
     detailed_actions_.push_back(action);
   }
   QAction* xml = AddAction("XMLReportAction", "XML", "&XML Report", "Show the project in XML format",
@@ -152,7 +154,8 @@ void TMfBrowser::Build() {
 
   AddAction("OpenReportAction", "File", "&Open Report...", "Open an existing report",
             [this](QAction* a) { OpenReportActionExecute(a); });
-  AddAction("GoBackAction", "Window", "Go &Back", "Go to the previous page", [this](QAction* a) { GoBackActionExecute(a); });
+  AddAction("GoBackAction", "Window", "Go &Back", "Go to the previous page",
+            [this](QAction* a) { GoBackActionExecute(a); });
   AddAction("GoForwardAction", "Window", "Go &Forward", "Go to the next page",
             [this](QAction* a) { GoForwardActionExecute(a); });
   AddAction("RefreshAction", "Window", "Re&fresh", "Refresh the current view",
@@ -176,8 +179,7 @@ QAction* TMfBrowser::AddAction(const char* name, const char* category, const QSt
   action->setToolTip(hint.isEmpty() ? QString(caption).remove('&') : hint);
   action->setStatusTip(hint);
   if (execute) {
-    connect(action, &QAction::triggered, this,
-            [action, execute] { UI::CommandGuard::Run([&] { execute(action); }); });
+    connect(action, &QAction::triggered, this, [action, execute] { UI::CommandGuard::Run([&] { execute(action); }); });
   }
   actions_[name] = action;
   return action;
@@ -215,9 +217,7 @@ QAction* TMfBrowser::Action(const QString& name) const {
   return found == actions_.end() ? nullptr : found->second;
 }
 
-QString TMfBrowser::StatusText(int panel) const {
-  return panel >= 0 && panel < 2 ? panels_[panel]->text() : QString();
-}
+QString TMfBrowser::StatusText(int panel) const { return panel >= 0 && panel < 2 ? panels_[panel]->text() : QString(); }
 
 void TMfBrowser::SetStatus(int panel, const QString& text) { panels_[panel]->setText(text); }
 

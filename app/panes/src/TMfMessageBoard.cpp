@@ -43,8 +43,7 @@ void TMfMessageBoard::AddNode(QTreeWidgetItem* parent, const Message& message) {
   node->setToolTip(0, severities[message.Severity()]);
   const std::string stamped = message.TimestampedText();
   node->setText(1, QString::fromStdString(stamped.substr(0, stamped.size() - message.Text().size())).trimmed());
-  static const QColor colours[] = {QColor(30, 120, 40), QColor(170, 120, 0), QColor(190, 30, 30),
-                                   QColor(30, 60, 200)};
+  static const QColor colours[] = {QColor(30, 120, 40), QColor(170, 120, 0), QColor(190, 30, 30), QColor(30, 60, 200)};
   node->setForeground(0, colours[message.Severity()]);
   if (const auto* composite = dynamic_cast<const CompositeMessage*>(&message)) {
     for (const auto& child : composite->children) {

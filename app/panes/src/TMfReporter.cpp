@@ -95,13 +95,24 @@ const std::pair<const char*, Counter> document_counts[] = {
 };
 
 // The template's bands that show a count of the "Document" data source.
-const char* const count_bands[] = {
-    "no_of_concentrated_actions", "no_of_surcharges",          "no_of_combinations_of_actions",
-    "no_of_algorithms",           "no_of_bearing_factors",     "no_of_boreholes",
-    "no_of_calculations",         "no_of_earth_coefficients",  "no_of_geometrical_objects",
-    "no_of_materials",            "no_of_projectinfo",         "no_of_vizerive",
-    "no_of_scenarios",            "no_of_hot_rolled_sections", "no_of_moulded_sections",
-    "no_of_soils",                "no_of_standards",           "no_of_water_tables"};
+const char* const count_bands[] = {"no_of_concentrated_actions",
+                                   "no_of_surcharges",
+                                   "no_of_combinations_of_actions",
+                                   "no_of_algorithms",
+                                   "no_of_bearing_factors",
+                                   "no_of_boreholes",
+                                   "no_of_calculations",
+                                   "no_of_earth_coefficients",
+                                   "no_of_geometrical_objects",
+                                   "no_of_materials",
+                                   "no_of_projectinfo",
+                                   "no_of_vizerive",
+                                   "no_of_scenarios",
+                                   "no_of_hot_rolled_sections",
+                                   "no_of_moulded_sections",
+                                   "no_of_soils",
+                                   "no_of_standards",
+                                   "no_of_water_tables"};
 
 int TagOf(const QObject* sender) { return sender ? sender->property("Tag").toInt() : 0; }
 
@@ -135,7 +146,8 @@ TMfReporter::TMfReporter(QWidget* parent) : QWidget(parent) {
   status_bar_ = new QStatusBar(this);
   status_bar_->setObjectName("StatusBar");
   status_bar_->setSizeGripEnabled(false);
-  for (const auto& [text, width, minimum] : {std::tuple{"URL requested", 500, 250}, std::tuple{"URL loaded", 300, 200}}) {
+  for (const auto& [text, width, minimum] :
+       {std::tuple{"URL requested", 500, 250}, std::tuple{"URL loaded", 300, 200}}) {
     auto* panel = new QLabel(text, status_bar_);
     panel->setMinimumWidth(minimum);
     panel->resize(width, panel->height());
@@ -176,9 +188,11 @@ void TMfReporter::MakeDataSources() {
   const Entry entries[] = {
       {"Document", 0, nullptr, &TMfReporter::OnGetDocValue},
       {"Soil", 2, &TMfReporter::OnCheckEOSoils, &TMfReporter::OnGetSoilValue},
-      {"ConcentratedAction", 6, &TMfReporter::ConcentratedActionDataCheckEOF, &TMfReporter::ConcentratedActionDataGetValue},
+      {"ConcentratedAction", 6, &TMfReporter::ConcentratedActionDataCheckEOF,
+       &TMfReporter::ConcentratedActionDataGetValue},
       {"Pile", 4, &TMfReporter::FootingDataCheckEOF, &TMfReporter::FootingDataGetValue},
-      {"GeometricalObject", 3, &TMfReporter::GeometricalObjectDataCheckEOF, &TMfReporter::GeometricalObjectDataGetValue},
+      {"GeometricalObject", 3, &TMfReporter::GeometricalObjectDataCheckEOF,
+       &TMfReporter::GeometricalObjectDataGetValue},
       {"Material", 5, &TMfReporter::OnCheckEOMaterials, &TMfReporter::OnGetMaterialValue},
       {"Algorithm", 7, &TMfReporter::OnCheckEndOfAlgorithms, &TMfReporter::OnGetAlgorithmValue},
       {"BearingCapacityFactors", 7, &TMfReporter::OnCheckEndOfBearingFactors, &TMfReporter::OnGetBearingFactorsValue},
@@ -231,8 +245,10 @@ void TMfReporter::MakeActions() {
        &TMfReporter::PreviousPageActionUpdate},
       {"RefreshAction", "Page", "&Refresh Report", "Re-generates the report", "", &TMfReporter::RefreshActionExecute,
        &TMfReporter::RefreshActionUpdate},
-      {"NextPageAction", "Page", "Next", "", "", &TMfReporter::NextPageActionExecute, &TMfReporter::NextPageActionUpdate},
-      {"LastPageAction", "Page", "Last", "", "", &TMfReporter::LastPageActionExecute, &TMfReporter::NextPageActionUpdate},
+      {"NextPageAction", "Page", "Next", "", "", &TMfReporter::NextPageActionExecute,
+       &TMfReporter::NextPageActionUpdate},
+      {"LastPageAction", "Page", "Last", "", "", &TMfReporter::LastPageActionExecute,
+       &TMfReporter::NextPageActionUpdate},
       {"ShowThumbnailsAction", "View", "Show &Thumbnails", "Show/hide the thumbnails", "",
        &TMfReporter::ShowThumbnailsActionExecute, &TMfReporter::ShowThumbnailsActionUpdate},
       {"PortraitAction", "Orientation", "Portrait", "", "", &TMfReporter::PortraitActionExecute,
@@ -244,7 +260,8 @@ void TMfReporter::MakeActions() {
       {"FitWidthAction", "View", "Fit Width", "", "", &TMfReporter::FitWidthActionExecute,
        &TMfReporter::FitWidthActionUpdate},
       {"ZoomInAction", "View", "Zoom In", "", "", &TMfReporter::ZoomInActionExecute, &TMfReporter::ZoomInActionUpdate},
-      {"ZoomOutAction", "View", "Zoom Out", "", "", &TMfReporter::ZoomOutActionExecute, &TMfReporter::ZoomOutActionUpdate},
+      {"ZoomOutAction", "View", "Zoom Out", "", "", &TMfReporter::ZoomOutActionExecute,
+       &TMfReporter::ZoomOutActionUpdate},
       {"ModifyAction", "File", "&Modify Report", "Modify this report", "", &TMfReporter::ModifyActionExecute,
        &TMfReporter::ModifyActionUpdate},
       {"PrintAction", "File", "Print", "Print the displayed report", "Ctrl+P", &TMfReporter::PrintActionExecute,
@@ -273,7 +290,8 @@ void TMfReporter::MakeActions() {
     actions_.push_back(action);
   }
   Action("RefreshAction")->setIconText("Refresh");
-  for (const char* name : {"ShowThumbnailsAction", "PortraitAction", "LandscapeAction", "FitHeightAction", "FitWidthAction"}) {
+  for (const char* name :
+       {"ShowThumbnailsAction", "PortraitAction", "LandscapeAction", "FitHeightAction", "FitWidthAction"}) {
     Action(name)->setCheckable(true);
   }
   Action("PortraitAction")->setChecked(true);
@@ -328,7 +346,8 @@ void TMfReporter::RefreshActionExecute(QObject*) {
       data->SetEnabled(document->PrintFlag(static_cast<std::size_t>(data->Tag())));
     }
   }
-  std::filesystem::path path = application ? application->FindReportFile(template_name) : std::filesystem::path(template_name);
+  std::filesystem::path path =
+      application ? application->FindReportFile(template_name) : std::filesystem::path(template_name);
   path.make_preferred();
   if (!report_.LoadFromFile(path, true)) {
     prompt_("Failed to load specified report", report_.LoadError());
@@ -535,8 +554,8 @@ void TMfReporter::HeaderDataGetValue(const QString& field, QVariant& value) {
   }
 }
 
-#define MF_REPORT_KIND(check, get, Kind)                                                                      \
-  void TMfReporter::check(ReportDataSource* sender, bool& eof) { CheckEndOfKind<Kind>(sender, eof); }        \
+#define MF_REPORT_KIND(check, get, Kind)                                                              \
+  void TMfReporter::check(ReportDataSource* sender, bool& eof) { CheckEndOfKind<Kind>(sender, eof); } \
   void TMfReporter::get(const QString& field, QVariant& value) { ItemValueOfKind<Kind>(field, value); }
 
 MF_REPORT_KIND(OnCheckEOSoils, OnGetSoilValue, Soil)

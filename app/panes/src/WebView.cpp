@@ -45,9 +45,7 @@ bool IsWebScheme(const QString& scheme) {
 
 void SetExternalOpener(ExternalOpener opener) { Opener() = std::move(opener); }
 
-bool OpenExternally(const QUrl& url) {
-  return Opener() ? Opener()(url) : QDesktopServices::openUrl(url);
-}
+bool OpenExternally(const QUrl& url) { return Opener() ? Opener()(url) : QDesktopServices::openUrl(url); }
 
 QUrl AddressToUrl(const std::string& address) {
   static const std::string file_scheme = "file://";

@@ -39,11 +39,16 @@ std::shared_ptr<Item> PrototypeOf() {
 
 // One item of every category, each with a name that appears nowhere else.
 const std::map<std::string, std::string> item_of_category = {
-    {"Project Information", "Riverside Site"}, {"Materials", "Dense Sand"},
-    {"Sections", "Round Bar"},                 {"Geotechnical Constituents", "Upper Layer"},
-    {"Structural Elements", "Pad Alpha"},      {"Geometrical Objects", "Level Ground"},
-    {"Actions", "Column Load"},                {"Algorithms", "Alpha Rule"},
-    {"Design Standards", "Limit Check Code"},  {"Scenarios", "Stage One"},
+    {"Project Information", "Riverside Site"},
+    {"Materials", "Dense Sand"},
+    {"Sections", "Round Bar"},
+    {"Geotechnical Constituents", "Upper Layer"},
+    {"Structural Elements", "Pad Alpha"},
+    {"Geometrical Objects", "Level Ground"},
+    {"Actions", "Column Load"},
+    {"Algorithms", "Alpha Rule"},
+    {"Design Standards", "Limit Check Code"},
+    {"Scenarios", "Stage One"},
     {"Calculations", "Check One"},
 };
 
@@ -224,7 +229,7 @@ TEST_F(ReportTest, OpenReportMakesReportsOnlyFromStylesheetsAndShowsEveryOtherFi
     bool transformed;
   };
   const Case cases[] = {
-      {"r.HTML", false}, {"p.svg", false}, {"d.dwf", false},      {"page.htm", false},
+      {"r.HTML", false}, {"p.svg", false}, {"d.dwf", false},     {"page.htm", false},
       {"s.xslt", true},  {"U.XSL", true},  {"Mixed.Xslt", true},
   };
   for (const auto& c : cases) {
@@ -264,7 +269,9 @@ TEST_F(ReportTest, AStylesheetThatWritesAFileOrReadsTheNetworkIsRefused) {
   const std::string writer =
       "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\""
       " xmlns:exsl=\"http://exslt.org/common\" extension-element-prefixes=\"exsl\">"
-      "<xsl:template match=\"/\"><exsl:document href=\"" + planted.string() + "\"><p>planted</p></exsl:document>"
+      "<xsl:template match=\"/\"><exsl:document href=\"" +
+      planted.string() +
+      "\"><p>planted</p></exsl:document>"
       "<html><body>written</body></html></xsl:template></xsl:stylesheet>";
   const std::string reader =
       "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"

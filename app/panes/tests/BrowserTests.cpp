@@ -12,11 +12,9 @@ namespace browser_test {
 
 TEST_F(BrowserTest, NavigationSkipsTheCacheWhenTheAddressHoldsALocalOrScriptSchemeAnywhere) {
   const std::pair<std::string, int> cases[] = {
-      {"https://www.example.com/page", 2},     {"/tmp/report.html", 2},
-      {"mailto:someone@example.com", 2},       {"file:///tmp/report.html", 14},
-      {"res://module/page", 14},               {"about://blank", 14},
-      {"javascript://void", 14},               {"mailto://someone", 14},
-      {"https://example.com/?next=file://x", 14},
+      {"https://www.example.com/page", 2}, {"/tmp/report.html", 2},   {"mailto:someone@example.com", 2},
+      {"file:///tmp/report.html", 14},     {"res://module/page", 14}, {"about://blank", 14},
+      {"javascript://void", 14},           {"mailto://someone", 14},  {"https://example.com/?next=file://x", 14},
   };
   for (const auto& [address, flags] : cases) {
     browser->Navigate(address);
@@ -162,10 +160,21 @@ TEST_F(BrowserTest, ActionsAndMenusInTheirOrder) {
     }
     return texts;
   };
-  const std::vector<std::string> reports = {
-      "All &Items",           "-", "&Project Information", "&Materials", "S&ections", "-",
-      "&Geotechnical Constituents", "&Structural Elements", "Geometrical &Objects", "&Actions", "-",
-      "Algorit&hms",          "&Design Standards", "S&cenarios", "&Calculations"};
+  const std::vector<std::string> reports = {"All &Items",
+                                            "-",
+                                            "&Project Information",
+                                            "&Materials",
+                                            "S&ections",
+                                            "-",
+                                            "&Geotechnical Constituents",
+                                            "&Structural Elements",
+                                            "Geometrical &Objects",
+                                            "&Actions",
+                                            "-",
+                                            "Algorit&hms",
+                                            "&Design Standards",
+                                            "S&cenarios",
+                                            "&Calculations"};
   EXPECT_EQ(captions(browser->SummaryReportsMenu()), reports);
   EXPECT_EQ(captions(browser->DetailedReportsMenu()), reports);
   EXPECT_EQ(browser->DetailedReportsMenu()->actions().front(), browser->Action("DetailedAllItemsReportAction"));

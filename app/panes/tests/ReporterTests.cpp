@@ -98,11 +98,13 @@ TEST_F(ReporterPaneTest, PrintFlagsDecideWhichFamiliesTheNextRefreshPrints) {
   for (std::size_t i = 0; i < BaseDocument::no_of_print_flags; ++i) EXPECT_FALSE(document->PrintFlag(i)) << i;
   reporter->RefreshActionExecute(nullptr);
   text = ReportText();
-  for (const char* part : {"Harbour <Board> & Co", "Soils:", "Pad 1", "Sand A"}) EXPECT_FALSE(Contains(text, part)) << part;
+  for (const char* part : {"Harbour <Board> & Co", "Soils:", "Pad 1", "Sand A"})
+    EXPECT_FALSE(Contains(text, part)) << part;
   reporter->ReportAllActionExecute(nullptr);
   reporter->RefreshActionExecute(nullptr);
   text = ReportText();
-  for (const char* part : {"Harbour <Board> & Co", "Soils: 2", "Pad 1", "Sand A"}) EXPECT_TRUE(Contains(text, part)) << part;
+  for (const char* part : {"Harbour <Board> & Co", "Soils: 2", "Pad 1", "Sand A"})
+    EXPECT_TRUE(Contains(text, part)) << part;
 }
 
 TEST_F(ReporterPaneTest, WithoutAProjectTheProjectCommandsAreOffAndTheSwitchesKeepTheirMarks) {
@@ -113,13 +115,14 @@ TEST_F(ReporterPaneTest, WithoutAProjectTheProjectCommandsAreOffAndTheSwitchesKe
   EXPECT_EQ(After(&TMfReporter::ReportFlagsActionUpdate, element).enabled, false);
   EXPECT_TRUE(element.isChecked());
   reporter->ReportFlagsActionExecute(&element);  // nothing to switch
-  for (auto update : {&TMfReporter::RefreshActionUpdate, &TMfReporter::ModifyActionUpdate, &TMfReporter::PrintActionUpdate}) {
+  for (auto update :
+       {&TMfReporter::RefreshActionUpdate, &TMfReporter::ModifyActionUpdate, &TMfReporter::PrintActionUpdate}) {
     QAction action;
     EXPECT_FALSE(After(update, action).enabled);
   }
   OpenSmallProject();
-  for (auto update : {&TMfReporter::RefreshActionUpdate, &TMfReporter::ModifyActionUpdate, &TMfReporter::PrintActionUpdate,
-                      &TMfReporter::ReportFlagsActionUpdate}) {
+  for (auto update : {&TMfReporter::RefreshActionUpdate, &TMfReporter::ModifyActionUpdate,
+                      &TMfReporter::PrintActionUpdate, &TMfReporter::ReportFlagsActionUpdate}) {
     QAction action;
     action.setEnabled(false);
     EXPECT_TRUE(After(update, action).enabled);
@@ -332,7 +335,8 @@ TEST_F(ReporterPaneTest, PrintWritesEveryPreparedPageToTheChosenFile) {
 
 TEST_F(ReporterPaneTest, TheFramesOwnActionsAndMenuAreInTheirOrder) {
   QStringList toolbar;
-  for (QAction* action : reporter->ToolBar()->actions()) toolbar << (action->isSeparator() ? "-" : action->objectName());
+  for (QAction* action : reporter->ToolBar()->actions())
+    toolbar << (action->isSeparator() ? "-" : action->objectName());
   EXPECT_EQ(toolbar.join(","),
             "FirstPageAction,PreviousPageAction,RefreshAction,NextPageAction,LastPageAction,ShowThumbnailsAction,-,"
             "PortraitAction,LandscapeAction,-,FitWidthAction,FitHeightAction,ZoomInAction,ZoomOutAction,-,"

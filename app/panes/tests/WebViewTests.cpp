@@ -66,8 +66,9 @@ TEST_F(WebViewTest, ShowsALocalPageByPathOrFileAddressWhateverItsName) {
   }
   // A file:// address written with URL escapes names the same file.
   const auto plain = Write("b c.html", "<html><body>Second page</body></html>");
-  view.Navigate("file://" + QUrl::fromLocalFile(QString::fromStdString(plain.string())).path(QUrl::FullyEncoded).toStdString(),
-                WebView::no_history);
+  view.Navigate(
+      "file://" + QUrl::fromLocalFile(QString::fromStdString(plain.string())).path(QUrl::FullyEncoded).toStdString(),
+      WebView::no_history);
   EXPECT_NE(Shown().find("Second page"), std::string::npos);
   EXPECT_EQ(view.LastFlags(), WebView::no_history);
 }

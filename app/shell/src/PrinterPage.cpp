@@ -33,9 +33,7 @@ QString Line(int label, const std::string& value) {
   return QString::fromStdString(ProjectDLL::Instance().LoadString(label) + ": " + (value.empty() ? missing : value));
 }
 
-QString Line(int label, const std::optional<std::string>& value) {
-  return Line(label, value.value_or(std::string()));
-}
+QString Line(int label, const std::optional<std::string>& value) { return Line(label, value.value_or(std::string())); }
 
 }  // namespace
 

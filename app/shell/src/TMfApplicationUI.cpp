@@ -113,7 +113,10 @@ const ActionRow action_rows[] = {
     {"DesktopWelcomeAction", "&Welcome", "Restore the welcome desktop", ""},
     {"DesktopNormalAction", "&Normal", "Show the normal desktop", ""},
     {"DesktopConstructAction", "&Construct", "Show the construct desktop", ""},
-    {"DesktopSpecifyAction", "&Specify", "Show the " "specification desktop", ""},
+    {"DesktopSpecifyAction", "&Specify",
+     "Show the "
+     "specification desktop",
+     ""},
     {"DesktopCheckAction", "Chec&k", "Show the results desktop", ""},
     {"DesktopReviewAction", "&Review", "Restore the review desktop", ""},
     {"DesktopNewsAction", "N&ews", "", ""},
@@ -229,38 +232,44 @@ struct TabRow {
 
 const std::vector<TabRow>& TabRows() {
   static const std::vector<TabRow> rows = {
-      {"HomeTab", "Home",
+      {"HomeTab",
+       "Home",
        {{"File", {"AppNewAction", "AppOpenAction", "AppSaveAction"}},
         {"Clipboard", {"ClipboardPasteAction", "ClipboardCutAction", "ClipboardCopyAction"}},
         {"Edit", {"RenameAction", "DuplicateAction", "DeleteAction"}}}},
-      {"InsertTab", "Insert",
+      {"InsertTab",
+       "Insert",
        {{"Stockyard",
          {"InsertProjectInformationAction", "InsertMaterialAction", "InsertSectionAction",
           "InsertGeotechnicalConstituentAction", "InsertStructuralElementAction", "InsertGeometricalObjectAction",
           "InsertActionAction", "InsertDesignStandardAction", "InsertAlgorithmAction", "InsertScenarioAction",
           "InsertCalculationAction"}}}},
-      {"ScenarioTab", "Scenario",
+      {"ScenarioTab",
+       "Scenario",
        {{"Scenario",
          {"FirstScenarioAction", "PreviousScenarioAction", "CurrentScenarioAction", "NextScenarioAction",
           "LastScenarioAction"}},
         {"Transform",
          {"Rotate90ClockwiseAction", "Rotate180Action", "Rotate90AntiClockwiseAction", "ResetDatumAction",
           "FlipCrossSectionAction", "FlipElevationAction"}}}},
-      {"BuildTab", "Build",
+      {"BuildTab",
+       "Build",
        {{"Build Calculation",
-         {"ScheduleCalculationAction", "ValidateCalculationAction", "RunCalculationAction",
-          "RerunCalculationAction"}},
+         {"ScheduleCalculationAction", "ValidateCalculationAction", "RunCalculationAction", "RerunCalculationAction"}},
         {"Build Current Scenario",
          {"ScheduleScenarioAction", "ValidateScenarioAction", "RunScenarioAction", "RerunScenarioAction"}},
         {"Build All Scenarios", {"ScheduleAllAction", "ValidateAllAction", "RunAllAction", "RerunAllAction"}}}},
-      {"WizardsTab", "Wizards",
+      {"WizardsTab",
+       "Wizards",
        {{"Wizards",
          {"ProjectWizardAction", "BoreholeWizardAction", "PileGroupWizardAction", "ActionWizardAction",
           "CalculationWizardAction"}}}},
-      {"ToolsTab", "Tools",
+      {"ToolsTab",
+       "Tools",
        {{"Manuals/Guides", {"QuickStartGuideAction", "UserManualAction", "ReferenceManualAction"}},
         {"Advanced", {"ShowXMLProjectAction", "ShowXMLOutputAction"}}}},
-      {"ViewTab", "View",
+      {"ViewTab",
+       "View",
        {{"Desktops",
          {"DesktopWelcomeAction", "DesktopNormalAction", "DesktopConstructAction", "DesktopSpecifyAction",
           "DesktopCheckAction", "DesktopReviewAction", "DesktopNewsAction"},
@@ -272,7 +281,8 @@ const std::vector<TabRow>& TabRows() {
          false},
         {"View", {"CollapseAllNodesAction", "ExpandAllNodesAction", "RefreshAllAction"}, false},
         {"Visual Appearance", {"BlueSkinAction", "BlackSkinAction", "SilverSkinAction"}, false}}},
-      {"DrawingTab", "Drawing Board",
+      {"DrawingTab",
+       "Drawing Board",
        {{"Select/Zoom", {"SelectAction", "ZoomAction"}},
         {"Orientation", {"CrossSectionAction", "PlanAction", "ElevationAction"}},
         {"Scale",
@@ -280,10 +290,12 @@ const std::vector<TabRow>& TabRows() {
           "Scale1To200Action", "Scale1To500Action", "Scale1To1000Action", "DecreaseScaleAction"},
          false},
         {"Show/Hide", {"ShowOriginAction", "ShowGridAction", "ShowMirrorImageAction"}, false}}},
-      {"BrowserTab", "Browser",
+      {"BrowserTab",
+       "Browser",
        {{"Navigation", {"BrowserBackAction", "BrowserForwardAction", "BrowserReloadAction", "BrowserStopAction"}},
         {"Bookmarks", {"BrowseMorrowfellAction", "BrowseHomeAction"}}}},
-      {"ReporterTab", "Reporter",
+      {"ReporterTab",
+       "Reporter",
        {{"Report",
          {"FirstReportPageAction", "PreviousReportPageAction", "RefreshReportAction", "NextReportPageAction",
           "LastReportPageAction", "ReportFitWidthAction", "ReportFitHeightAction", "ReportZoomInAction",
@@ -295,11 +307,13 @@ const std::vector<TabRow>& TabRows() {
           "PrintSectionsAction", "PrintDesignStandardsAction", "PrintScenariosAction", "PrintCalculationsAction",
           "PrintAllAction", "PrintNoneAction"},
          false}}},
-      {"MessageBoardTab", "Message Board",
+      {"MessageBoardTab",
+       "Message Board",
        {{"Show Messages",
          {"AllMessagesAction", "InformationMessagesAction", "WarningMessagesAction", "ErrorMessagesAction",
           "CriticalMessagesAction"}}}},
-      {"GraphPaperTab", "Graph Paper",
+      {"GraphPaperTab",
+       "Graph Paper",
        {{"Graph Lines",
          {"GraphLoadDisplacementAction", "GraphChinPlotAction", "GraphFxVsDepthAction", "GraphFyVsDepthAction",
           "GraphFzVsDepthAction", "GraphMxVsDepthAction", "GraphMyVsDepthAction", "GraphMzVsDepthAction",
@@ -312,10 +326,9 @@ const std::vector<TabRow>& TabRows() {
 }
 
 QColor TabColour(int tab) {
-  static const QColor colours[] = {QColor(52, 101, 164), QColor(78, 154, 6),   QColor(196, 160, 0),
-                                   QColor(206, 92, 0),   QColor(117, 80, 123), QColor(143, 89, 2),
-                                   QColor(32, 74, 135),  QColor(164, 0, 0),    QColor(52, 101, 164),
-                                   QColor(85, 87, 83),   QColor(204, 0, 0),    QColor(78, 154, 6),
+  static const QColor colours[] = {QColor(52, 101, 164), QColor(78, 154, 6), QColor(196, 160, 0), QColor(206, 92, 0),
+                                   QColor(117, 80, 123), QColor(143, 89, 2), QColor(32, 74, 135), QColor(164, 0, 0),
+                                   QColor(52, 101, 164), QColor(85, 87, 83), QColor(204, 0, 0),   QColor(78, 154, 6),
                                    QColor(117, 80, 123)};
   return colours[tab % 13];
 }
@@ -366,21 +379,51 @@ void TMfApplicationUI::BuildActions() {
   const int scales[] = {10, 20, 50, 100, 200, 500, 1000};
   for (int scale : scales) Action(QString("Scale1To%1Action").arg(scale))->setData(scale);
   const int kinds[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-  const char* graphs[] = {"LoadDisplacement", "ChinPlot", "FxVsDepth", "FyVsDepth", "FzVsDepth", "MxVsDepth",
+  const char* graphs[] = {"LoadDisplacement", "ChinPlot",  "FxVsDepth", "FyVsDepth", "FzVsDepth", "MxVsDepth",
                           "MyVsDepth",        "MzVsDepth", "SxVsDepth", "SyVsDepth", "SzVsDepth", "SxyVsDepth"};
   for (int i = 0; i < 12; ++i) Action(QString("Graph%1Action").arg(graphs[i]))->setData(kinds[i]);
   // Commands shown only by check marks.
-  for (const char* name :
-       {"DesktopWelcomeAction", "DesktopNormalAction", "DesktopConstructAction", "DesktopSpecifyAction",
-        "DesktopCheckAction", "DesktopReviewAction", "DesktopNewsAction", "DesktopCustomAction",
-        "PanelDrawingBoardAction", "PanelWorkbookAction", "PanelGraphPaperAction", "PanelBrowserAction",
-        "PanelProjectManagerAction", "PanelPropertyInspectorAction", "PanelStockyardAction",
-        "PanelMessageBoardAction", "PanelReporterAction", "BlueSkinAction", "BlackSkinAction", "SilverSkinAction",
-        "GreenSkinAction", "SelectAction", "ZoomAction", "CrossSectionAction", "PlanAction", "ElevationAction",
-        "ShowOriginAction", "ShowGridAction", "ShowMirrorImageAction", "Scale1To10Action", "Scale1To20Action",
-        "Scale1To50Action", "Scale1To100Action", "Scale1To200Action", "Scale1To500Action", "Scale1To1000Action",
-        "AllMessagesAction", "InformationMessagesAction", "WarningMessagesAction", "ErrorMessagesAction",
-        "CriticalMessagesAction"}) {
+  for (const char* name : {"DesktopWelcomeAction",
+                           "DesktopNormalAction",
+                           "DesktopConstructAction",
+                           "DesktopSpecifyAction",
+                           "DesktopCheckAction",
+                           "DesktopReviewAction",
+                           "DesktopNewsAction",
+                           "DesktopCustomAction",
+                           "PanelDrawingBoardAction",
+                           "PanelWorkbookAction",
+                           "PanelGraphPaperAction",
+                           "PanelBrowserAction",
+                           "PanelProjectManagerAction",
+                           "PanelPropertyInspectorAction",
+                           "PanelStockyardAction",
+                           "PanelMessageBoardAction",
+                           "PanelReporterAction",
+                           "BlueSkinAction",
+                           "BlackSkinAction",
+                           "SilverSkinAction",
+                           "GreenSkinAction",
+                           "SelectAction",
+                           "ZoomAction",
+                           "CrossSectionAction",
+                           "PlanAction",
+                           "ElevationAction",
+                           "ShowOriginAction",
+                           "ShowGridAction",
+                           "ShowMirrorImageAction",
+                           "Scale1To10Action",
+                           "Scale1To20Action",
+                           "Scale1To50Action",
+                           "Scale1To100Action",
+                           "Scale1To200Action",
+                           "Scale1To500Action",
+                           "Scale1To1000Action",
+                           "AllMessagesAction",
+                           "InformationMessagesAction",
+                           "WarningMessagesAction",
+                           "ErrorMessagesAction",
+                           "CriticalMessagesAction"}) {
     Action(name)->setCheckable(true);
   }
   for (const char* name : {"Rotate90ClockwiseAction", "Rotate180Action", "Rotate90AntiClockwiseAction",
@@ -610,11 +653,10 @@ void TMfApplicationUI::ConnectSignals() {
   connections_[7] = hub.ConnectToItemEditing(guard(&TMfApplicationUI::OnItemEditing));
   connections_[8] = hub.ConnectToItemChanged(guard(&TMfApplicationUI::OnItemChanged));
   connections_[9] = hub.ConnectToItemDestroyed(guard(&TMfApplicationUI::OnItemDestroyed));
-  connections_[10] = hub.ConnectToMessage([this](MessageSignalPtr message, bool flag) {
-    UI::CommandGuard::Run([&] { OnMessage(message, flag); });
-  });
-  connections_[11] = hub.ConnectToCreateRequested(
-      [this](const std::string& name) { Command([&] { OnCreateRequested(name); }); });
+  connections_[10] = hub.ConnectToMessage(
+      [this](MessageSignalPtr message, bool flag) { UI::CommandGuard::Run([&] { OnMessage(message, flag); }); });
+  connections_[11] =
+      hub.ConnectToCreateRequested([this](const std::string& name) { Command([&] { OnCreateRequested(name); }); });
   connections_[12] =
       hub.ConnectToVisualAppearanceChanged([this](int style) { Command([&] { ApplyMainWindowStyle(style); }); });
 }

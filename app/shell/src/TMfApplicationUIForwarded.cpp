@@ -60,7 +60,8 @@ void TMfApplicationUI::GoToAddressActionExecute() {
 
 void TMfApplicationUI::WireForwardedCommands() {
   InstallDesktopOpener(*app_);
-  connect(ribbon_->HelpButton(), &QToolButton::clicked, this, [this] { Command([this] { app_->OpenHelpContents(); }); });
+  connect(ribbon_->HelpButton(), &QToolButton::clicked, this,
+          [this] { Command([this] { app_->OpenHelpContents(); }); });
   auto browse = [this](const char* name, std::function<void()> step) {
     OnExecute(name, [this, step] {
       ShowBrowser();
@@ -89,9 +90,9 @@ void TMfApplicationUI::WireForwardedCommands() {
 
   // Graphs: each command shows its kind of graph and is checked while that kind is shown.
   const std::pair<const char*, int> graphs[] = {
-      {"GraphLoadDisplacementAction", 0}, {"GraphChinPlotAction", 1},  {"GraphFxVsDepthAction", 3},
-      {"GraphFyVsDepthAction", 4},        {"GraphFzVsDepthAction", 5}, {"GraphMxVsDepthAction", 6},
-      {"GraphMyVsDepthAction", 7},        {"GraphMzVsDepthAction", 8}, {"GraphSxVsDepthAction", 9},
+      {"GraphLoadDisplacementAction", 0}, {"GraphChinPlotAction", 1},   {"GraphFxVsDepthAction", 3},
+      {"GraphFyVsDepthAction", 4},        {"GraphFzVsDepthAction", 5},  {"GraphMxVsDepthAction", 6},
+      {"GraphMyVsDepthAction", 7},        {"GraphMzVsDepthAction", 8},  {"GraphSxVsDepthAction", 9},
       {"GraphSyVsDepthAction", 10},       {"GraphSzVsDepthAction", 11}, {"GraphSxyVsDepthAction", 12}};
   for (const auto& [name, kind] : graphs) {
     Action(name)->setCheckable(true);

@@ -86,8 +86,7 @@ void TMfApplicationUI::WireEditCommands() {
     });
   };
   item_command("ClipboardCutAction", [](std::shared_ptr<Item> item) { ClipboardHandler::Instance().CutItem(item); });
-  item_command("ClipboardCopyAction",
-               [](std::shared_ptr<Item> item) { ClipboardHandler::Instance().CopyItem(item); });
+  item_command("ClipboardCopyAction", [](std::shared_ptr<Item> item) { ClipboardHandler::Instance().CopyItem(item); });
   item_command("DuplicateAction", [this](std::shared_ptr<Item> item) {
     if (const auto document = app_->GetDocument()) document->Duplicate(item);
   });
@@ -138,8 +137,8 @@ void TMfApplicationUI::WireScenarioCommands() {
     const auto document = ScenarioDocument();
     a.setEnabled(document && document->CurrentScenario() != nullptr);
   };
-  for (const char* name : {"CurrentScenarioAction", "ScheduleAllAction", "ValidateAllAction", "RunAllAction",
-                           "RerunAllAction"}) {
+  for (const char* name :
+       {"CurrentScenarioAction", "ScheduleAllAction", "ValidateAllAction", "RunAllAction", "RerunAllAction"}) {
     OnUpdate(name, current_exists);
   }
 

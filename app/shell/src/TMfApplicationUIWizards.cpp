@@ -56,7 +56,8 @@ void TMfApplicationUI::WireWizardCommands() {
   OnExecute("ResetDatumAction", [this] {
     const auto document = std::dynamic_pointer_cast<EngineeringDocument>(app_->GetDocument());
     if (!document) return;
-    if (DatumEditor(document, 0).Execute() == 1) Broadcast(MorrowfellDLL::Instance().LoadString(1581), Message::information);
+    if (DatumEditor(document, 0).Execute() == 1)
+      Broadcast(MorrowfellDLL::Instance().LoadString(1581), Message::information);
   });
   OnUpdate("ResetDatumAction", document_enabled);
 
@@ -91,7 +92,7 @@ void TMfApplicationUI::WireReporterCommands() {
   forward("PrintNoneAction", &TMfReporter::ReportNoneActionExecute, nullptr);
 
   // The report elements: the tag is the index of the document's print flag each one switches.
-  const char* elements[] = {"PrintProjectInfoAction",      "PrintGeotechnicalConstituentsAction",
+  const char* elements[] = {"PrintProjectInfoAction",        "PrintGeotechnicalConstituentsAction",
                             "PrintGeometricalObjectsAction", "PrintStructuralElementsAction",
                             "PrintMaterialsAction",          "PrintActionsAction",
                             "PrintAlgorithmsAction",         "PrintSectionsAction",

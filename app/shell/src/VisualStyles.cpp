@@ -30,7 +30,10 @@ ControlStyle ControlStyleFor(int style) {
 MainWindowStyle MainWindowStyleFor(int style) {
   MainWindowStyle result;
   switch (style) {
-    case 4: result.docking_view_style = 3; result.bar_manager_style = 3; return result;
+    case 4:
+      result.docking_view_style = 3;
+      result.bar_manager_style = 3;
+      return result;
     case 5: result.docking_view_style = 1; return result;
     case 7: result.colour_scheme = "Office2007Black"; return result;
     case 8: result.colour_scheme = "Office2007Silver"; return result;
@@ -53,7 +56,8 @@ QPalette PaletteFor(int style) {
     case 4: tint(QColor(236, 233, 216), QColor(240, 238, 225), QColor(49, 106, 197)); break;
     case 5: tint(QColor(233, 238, 245), QColor(242, 245, 250), QColor(51, 153, 255)); break;
     case 6: tint(QColor(214, 228, 245), QColor(226, 236, 250), QColor(255, 213, 120)); break;
-    case 7: tint(QColor(83, 83, 83), QColor(105, 105, 105), QColor(255, 213, 120));
+    case 7:
+      tint(QColor(83, 83, 83), QColor(105, 105, 105), QColor(255, 213, 120));
       palette.setColor(QPalette::WindowText, Qt::white);
       palette.setColor(QPalette::ButtonText, Qt::white);
       break;

@@ -18,8 +18,8 @@ TEST_F(ShellTest, AboutShowsTheVersionBlockAndTheProductsCredits) {
   Seen seen;
   BaseAboutBox::SetRunner([&](QDialog& dialog) {
     auto text = [&](const char* name) { return dialog.findChild<QLabel*>(name)->text(); };
-    seen = {dialog.windowTitle(), text("ProgramName"), text("Version"), text("ServiceRelease"),
-            text("SpecialBuild"), text("Copyright"), text("Comments"), text("SponsorText")};
+    seen = {dialog.windowTitle(), text("ProgramName"), text("Version"),  text("ServiceRelease"),
+            text("SpecialBuild"), text("Copyright"),   text("Comments"), text("SponsorText")};
     seen.logo = !dialog.findChild<QLabel*>("ProgramLogo")->pixmap().isNull();
     seen.sponsor_logo = !dialog.findChild<QLabel*>("SponsorLogo")->pixmap().isNull();
     return 1;

@@ -41,9 +41,11 @@ std::shared_ptr<Corvale::Document> Carrier() {
 
 TEST(DocumentMergeTest, NumberedNamesSplitIntoBaseAndNumber) {
   const std::tuple<std::string, std::string, long> cases[] = {
-      {"Sand", "Sand", 0},        {"Sand [1]", "Sand", 1},      {"Sand  [12]", "Sand", 12},
-      {"Sand []", "Sand []", 0},  {"[3]", "[3]", 3},            {"Sand [x]", "Sand", 0},
-      {"Sand [ 4]", "Sand", 4},   {"Sand [2] clay", "Sand [2] clay", 0}, {"a[b]c [7]", "a[b]c", 7},
+      {"Sand", "Sand", 0},        {"Sand [1]", "Sand", 1},
+      {"Sand  [12]", "Sand", 12}, {"Sand []", "Sand []", 0},
+      {"[3]", "[3]", 3},          {"Sand [x]", "Sand", 0},
+      {"Sand [ 4]", "Sand", 4},   {"Sand [2] clay", "Sand [2] clay", 0},
+      {"a[b]c [7]", "a[b]c", 7},
   };
   for (const auto& [name, base, number] : cases) {
     const auto split = DocumentMerge::SplitNumberedName(name);
@@ -66,7 +68,7 @@ TEST(DocumentMergeTest, TakenNamesGetTheNextFreeNumberAndFreeNamesStay) {
   DocumentMerge(target).Merge(source);
   EXPECT_EQ(Names(*source), (std::vector<std::string>{"Sand [1]", "Sand [2]", "Clay [3]", "Silt", "Silt"}));
   EXPECT_EQ(Names(*target), (std::vector<std::string>{"Sand", "Clay [1]", "Clay [2]", "Sand [1]", "Sand [2]",
-                                                       "Clay [3]", "Silt", "Silt"}));
+                                                      "Clay [3]", "Silt", "Silt"}));
 }
 
 // Every name of a large project is taken when it is merged into a copy of itself; each renamed item
@@ -271,8 +273,8 @@ TEST_F(ClipboardTest, EditCommandsNeedTheProjectTreeOnShow) {
   EXPECT_TRUE(ui.Action("ClipboardCopyAction")->isEnabled());
   ui.HideDockPanel(DockPanelId::project_manager);
   ui.Updater().UpdateActions();
-  for (const char* name : {"ClipboardCutAction", "ClipboardCopyAction", "ClipboardPasteAction", "DuplicateAction",
-                           "DeleteAction"}) {
+  for (const char* name :
+       {"ClipboardCutAction", "ClipboardCopyAction", "ClipboardPasteAction", "DuplicateAction", "DeleteAction"}) {
     EXPECT_FALSE(ui.Action(name)->isEnabled()) << name;
   }
   ui.Action("ClipboardCopyAction")->trigger();

@@ -25,8 +25,12 @@ struct LogCapture {
 
 TEST(ForwardedCommands, AnAddressIsAUrlWhenItHoldsAKnownSchemeAnywhere) {
   const std::pair<const char*, bool> cases[] = {
-      {"http://example.org", true}, {"see file:///tmp/a.html", true}, {"ftp://host/x", true},
-      {"example.org", false},       {"", false},                      {"https://example.org", true},
+      {"http://example.org", true},
+      {"see file:///tmp/a.html", true},
+      {"ftp://host/x", true},
+      {"example.org", false},
+      {"", false},
+      {"https://example.org", true},
   };
   for (const auto& [text, url] : cases) EXPECT_EQ(TMfApplicationUI::IsURL(text), url) << text;
 }

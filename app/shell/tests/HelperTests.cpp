@@ -126,12 +126,11 @@ TEST(PrinterPage, AnEmptyProjectPrintsDashesAndThePath) {
   auto document = std::make_shared<BaseDocument>(std::filesystem::path("/p/site.cvx"));
   PrinterPage page;
   SetUpPrinterPage(document, page, false, false);
-  EXPECT_EQ(page.header[PrinterPage::left],
-            (QStringList{"Client: -", "Engineer: -", "Site: -", "/p/site.cvx"}));
+  EXPECT_EQ(page.header[PrinterPage::left], (QStringList{"Client: -", "Engineer: -", "Site: -", "/p/site.cvx"}));
   EXPECT_EQ(page.header[PrinterPage::centre], (QStringList{"Project ID: -", "Made by: -", "Revision: -"}));
   EXPECT_EQ(page.header[PrinterPage::right], QStringList{"Shallow foundation design"});
-  EXPECT_EQ(page.footer[PrinterPage::left], (QStringList{"Copyright (C) Morrowfell. All rights reserved.",
-                                                         "Corvale is a trademark of Morrowfell."}));
+  EXPECT_EQ(page.footer[PrinterPage::left],
+            (QStringList{"Copyright (C) Morrowfell. All rights reserved.", "Corvale is a trademark of Morrowfell."}));
   EXPECT_EQ(page.layout.pageSize().id(), QPageSize::A4);
   EXPECT_EQ(page.layout.units(), QPageLayout::Millimeter);
   EXPECT_EQ(page.layout.margins(), QMarginsF(20, 40, 20, 30));
@@ -156,7 +155,8 @@ TEST(PrinterPage, TheFirstPartiesSiteAndAmendmentFillTheHeader) {
   auto amendment = std::make_shared<Amendment>("First issue", "");
   amendment->SetMadeBy("EB");
   amendment->SetRevision('B');
-  for (std::shared_ptr<Item> item : std::vector<std::shared_ptr<Item>>{engineer, client, second_client, site, amendment}) {
+  for (std::shared_ptr<Item> item :
+       std::vector<std::shared_ptr<Item>>{engineer, client, second_client, site, amendment}) {
     document->AddItem(item);
   }
   PrinterPage page;
@@ -192,8 +192,9 @@ TEST(PrinterPage, APageWithItsTitlesPrintsToPdf) {
     ApplyPrinterPage(page, printer);
     EXPECT_EQ(printer.pageLayout().margins(QPageLayout::Millimeter), QMarginsF(20, 40, 20, 30));
     QPainter painter(&printer);
-    const QRect paper = printer.pageLayout().paintRectPixels(printer.resolution()).translated(
-        -printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
+    const QRect paper = printer.pageLayout()
+                            .paintRectPixels(printer.resolution())
+                            .translated(-printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
     PaintPageTitles(page, painter, paper);
     painter.drawText(paper, Qt::AlignCenter, "Body");
   }

@@ -66,7 +66,6 @@ TEST_F(ProjectFileTest, SaveOpenAndExportAProject) {
   EXPECT_EQ(copy->Items().size(), product->GetDocument()->Items().size());
 }
 
-
 TEST_F(ProjectFileTest, EveryInspectedKindIsRegisteredAndASelectedItemFillsTheGrid) {
   const auto keys = Corvale::App::InspectorKeys();
   ASSERT_EQ(keys.size(), 65u);

@@ -119,8 +119,8 @@ TEST_F(ScenarioCommandTest, WithoutAScenarioDocumentEverythingIsOffAndDoesNothin
   ui.AppNewActionExecute();  // a plain document
   Update(ui);
   for (const char* name : {"FirstScenarioAction", "PreviousScenarioAction", "CurrentScenarioAction",
-                           "NextScenarioAction", "LastScenarioAction", "ScheduleScenarioAction",
-                           "RunScenarioAction", "ValidateAllAction", "RunAllAction", "RunCalculationAction"}) {
+                           "NextScenarioAction", "LastScenarioAction", "ScheduleScenarioAction", "RunScenarioAction",
+                           "ValidateAllAction", "RunAllAction", "RunCalculationAction"}) {
     EXPECT_FALSE(Enabled(ui, name)) << name;
     ui.Action(name)->trigger();
   }
@@ -134,8 +134,8 @@ TEST_F(ScenarioCommandTest, CalculationCaptionsNameTheSelectionAndAreOffWithoutO
   Update(ui);
   EXPECT_EQ(Caption(ui, "ScheduleCalculationAction"), "&Schedule ");
   EXPECT_EQ(Caption(ui, "RerunCalculationAction"), "R&erun ");
-  for (const char* name : {"ScheduleCalculationAction", "ValidateCalculationAction", "RunCalculationAction",
-                           "RerunCalculationAction"}) {
+  for (const char* name :
+       {"ScheduleCalculationAction", "ValidateCalculationAction", "RunCalculationAction", "RerunCalculationAction"}) {
     EXPECT_FALSE(Enabled(ui, name)) << name;
   }
   Pick(ui, trial);
@@ -196,8 +196,8 @@ TEST_F(ScenarioCommandTest, CalculationCommandsActOnTheSelectedCalculation) {
   auto a = Add("Trial A", s1);
   Pick(ui, a);
   std::vector<std::string> changed;
-  auto changes = SignalManager::Instance().ConnectToItemChanged(
-      [&](ItemSignalPtr item) { changed.push_back(item->Name()); });
+  auto changes =
+      SignalManager::Instance().ConnectToItemChanged([&](ItemSignalPtr item) { changed.push_back(item->Name()); });
   ui.Action("ScheduleCalculationAction")->trigger();
   EXPECT_EQ(a->State(), Command::scheduled);
   EXPECT_EQ(changed, std::vector<std::string>{"Trial A"});

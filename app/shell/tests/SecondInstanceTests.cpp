@@ -26,8 +26,8 @@ struct Recorder {
     program = folder / "recorder";
     output = folder / "arguments.txt";
     std::ofstream(program) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" << output.string()
-                           << ".part\"\necho '<end>' >> \"" << output.string() << ".part\"\nmv \""
-                           << output.string() << ".part\" \"" << output.string() << "\"\n";
+                           << ".part\"\necho '<end>' >> \"" << output.string() << ".part\"\nmv \"" << output.string()
+                           << ".part\" \"" << output.string() << "\"\n";
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
   }
   ~Recorder() {

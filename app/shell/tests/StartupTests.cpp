@@ -7,8 +7,8 @@
 namespace shell_test {
 
 TEST_F(ShellTest, StartupAnnouncesTheApplicationThenRunsTheRegistrationStepsInOrder) {
-  boost::signals2::scoped_connection started = SignalManager::Instance().ConnectToAppStarted(
-      [this](BaseApplicationSignalPtr started_app) {
+  boost::signals2::scoped_connection started =
+      SignalManager::Instance().ConnectToAppStarted([this](BaseApplicationSignalPtr started_app) {
         journal.push_back(started_app.get() == app.get() ? "AppStarted" : "AppStarted with another application");
       });
   auto& ui = Start();

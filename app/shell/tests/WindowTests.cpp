@@ -236,8 +236,8 @@ TEST_F(ShellTest, MessagesLightTheirSeverityAndOpenTheBoardFromTheThreshold) {
     bool opens;
   };
   const Case cases[] = {
-      {2, 0, 0, UI::StatusIndicators::green, false}, {2, 1, 1, UI::StatusIndicators::yellow, false},
-      {2, 2, 2, UI::StatusIndicators::red, true},    {2, 3, 3, UI::StatusIndicators::blue, true},
+      {2, 0, 0, UI::StatusIndicators::green, false},  {2, 1, 1, UI::StatusIndicators::yellow, false},
+      {2, 2, 2, UI::StatusIndicators::red, true},     {2, 3, 3, UI::StatusIndicators::blue, true},
       {255, 3, 3, UI::StatusIndicators::blue, false}, {0, 0, 0, UI::StatusIndicators::green, true},
   };
   for (const auto& c : cases) {
@@ -353,11 +353,16 @@ TEST(VisualStyles, EachStyleSetsItsControlsAndAboveNineMeansBlueSkin) {
     int status;
   };
   const Row rows[] = {
-      {0, 1, 6, 0, false, "", 1},       {1, 0, 1, 1, false, "", 0},
-      {2, 9, 5, 2, false, "", 1},       {3, 17, 7, 3, false, "", 3},
-      {4, 7, 9, 1, true, "", 2},        {5, 19, 9, 1, true, "", 2},
-      {6, 15, 0, 1, false, "Office2007Blue", 4}, {7, 15, 0, 1, false, "Office2007Black", 4},
-      {8, 15, 0, 1, false, "Office2007Silver", 4}, {9, 15, 0, 1, false, "Office2007Green", 4},
+      {0, 1, 6, 0, false, "", 1},
+      {1, 0, 1, 1, false, "", 0},
+      {2, 9, 5, 2, false, "", 1},
+      {3, 17, 7, 3, false, "", 3},
+      {4, 7, 9, 1, true, "", 2},
+      {5, 19, 9, 1, true, "", 2},
+      {6, 15, 0, 1, false, "Office2007Blue", 4},
+      {7, 15, 0, 1, false, "Office2007Black", 4},
+      {8, 15, 0, 1, false, "Office2007Silver", 4},
+      {9, 15, 0, 1, false, "Office2007Green", 4},
       {12, 15, 0, 1, false, "Office2007Blue", 4},
   };
   for (const auto& row : rows) {

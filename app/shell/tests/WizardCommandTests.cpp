@@ -89,9 +89,10 @@ TEST_F(WizardCommandTest, ResetDatumReportsTheResetOnlyWhenTheEditorFinished) {
 TEST_F(WizardCommandTest, ReportElementCommandsSwitchTheDocumentsPrintFlags) {
   auto& ui = StartWithProject();
   const auto document = app->GetDocument();
-  const std::pair<const char*, std::size_t> elements[] = {
-      {"PrintProjectInfoAction", 1}, {"PrintGeotechnicalConstituentsAction", 2}, {"PrintScenariosAction", 10},
-      {"PrintCalculationsAction", 11}};
+  const std::pair<const char*, std::size_t> elements[] = {{"PrintProjectInfoAction", 1},
+                                                          {"PrintGeotechnicalConstituentsAction", 2},
+                                                          {"PrintScenariosAction", 10},
+                                                          {"PrintCalculationsAction", 11}};
   for (const auto& [name, flag] : elements) {
     ui.Action(name)->trigger();
     Update();

@@ -24,8 +24,8 @@ void StatusIndicators::SetIndicatorType(int index, int type) {
 QSize StatusIndicators::sizeHint() const { return QSize(6 + 14 * Count(), 16); }
 
 void StatusIndicators::paintEvent(QPaintEvent*) {
-  static const QColor colours[] = {QColor(200, 200, 200), QColor(240, 200, 0), QColor(40, 90, 220),
-                                   QColor(30, 170, 60), QColor(220, 40, 40)};
+  static const QColor colours[] = {QColor(200, 200, 200), QColor(240, 200, 0), QColor(40, 90, 220), QColor(30, 170, 60),
+                                   QColor(220, 40, 40)};
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   for (int i = 0; i < Count(); ++i) {

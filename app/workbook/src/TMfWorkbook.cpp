@@ -13,9 +13,7 @@ std::string TMfWorkbook::SheetItemName(const std::string& caption) const {
   return found == shown_.end() ? std::string() : found->second;
 }
 
-void TMfWorkbook::ShowItemByName(const std::string& name) {
-  shown_[tabText(currentIndex()).toStdString()] = name;
-}
+void TMfWorkbook::ShowItemByName(const std::string& name) { shown_[tabText(currentIndex()).toStdString()] = name; }
 
 void TMfWorkbook::ExportActionExecute(QAction*) {}
 

@@ -24,8 +24,7 @@ std::string Action::OutOfRangeError::WithProperty(const std::string& text, const
 
 Action::Action(const std::string& name, const std::string& notes) : SpaceItem(name, notes) {}
 
-Action::Action(const std::string& name, const Length& p1, const Length& p2, const Length& p3,
-               const std::string& notes)
+Action::Action(const std::string& name, const Length& p1, const Length& p2, const Length& p3, const std::string& notes)
     : SpaceItem(name, p1, p2, p3, notes) {}
 
 Action::Action(const Action& other) = default;
@@ -60,9 +59,7 @@ CursorResource Action::CopyingCursor() const { return CursorResource(copying_cur
 
 int Action::Accept(BaseVisitor& visitor) { return DispatchAccept<Action, SpaceItem>(visitor, *this); }
 
-int Action::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const Action, const SpaceItem>(visitor, *this);
-}
+int Action::Accept(BaseVisitor& visitor) const { return DispatchAccept<const Action, const SpaceItem>(visitor, *this); }
 
 void Action::ThrowForceOutOfRange(int propertyText, const Force& value, const Force& limit) const {
   const ActionsDLL& module = ActionsDLL::Instance();

@@ -15,8 +15,7 @@ constexpr int type_bitmap = 6003;
 constexpr int kind_bitmap = 6003;
 }  // namespace
 
-CombinationOfActions::CombinationOfActions(const std::string& name, const std::string& notes)
-    : Action(name, notes) {
+CombinationOfActions::CombinationOfActions(const std::string& name, const std::string& notes) : Action(name, notes) {
   ConnectToDestruction();
 }
 
@@ -40,15 +39,14 @@ void CombinationOfActions::Swap(CombinationOfActions& other) {
 }
 
 void CombinationOfActions::ConnectToDestruction() {
-  destroyed_ = SignalManager::Instance().ConnectToItemDestroyed(
-      [this](ItemSignalPtr item) { OnItemDestroyed(item.get()); });
+  destroyed_ =
+      SignalManager::Instance().ConnectToItemDestroyed([this](ItemSignalPtr item) { OnItemDestroyed(item.get()); });
 }
 
 void CombinationOfActions::OnItemDestroyed(const Item* item) {
   if (item == nullptr) return;
-  std::erase_if(actions_, [item](const std::shared_ptr<DirectAction>& a) {
-    return static_cast<const Item*>(a.get()) == item;
-  });
+  std::erase_if(actions_,
+                [item](const std::shared_ptr<DirectAction>& a) { return static_cast<const Item*>(a.get()) == item; });
 }
 
 void CombinationOfActions::AddAction(std::shared_ptr<DirectAction> action) {

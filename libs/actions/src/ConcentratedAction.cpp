@@ -9,11 +9,10 @@ constexpr int kind_text = 6009;
 constexpr int kind_bitmap = 6004;
 }  // namespace
 
-ConcentratedAction::ConcentratedAction(const std::string& name, const std::string& notes)
-    : DirectAction(name, notes) {}
+ConcentratedAction::ConcentratedAction(const std::string& name, const std::string& notes) : DirectAction(name, notes) {}
 
-ConcentratedAction::ConcentratedAction(const std::string& name, const Length& p1, const Length& p2,
-                                       const Length& p3, const Variability& v, const std::string& notes)
+ConcentratedAction::ConcentratedAction(const std::string& name, const Length& p1, const Length& p2, const Length& p3,
+                                       const Variability& v, const std::string& notes)
     : DirectAction(name, p1, p2, p3, v, notes) {}
 
 ConcentratedAction::ConcentratedAction(const ConcentratedAction& other) = default;
@@ -33,8 +32,7 @@ int ConcentratedAction::Accept(BaseVisitor& visitor) {
 }
 
 int ConcentratedAction::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const ConcentratedAction, const DirectAction, const Action, const SpaceItem>(visitor,
-                                                                                                      *this);
+  return DispatchAccept<const ConcentratedAction, const DirectAction, const Action, const SpaceItem>(visitor, *this);
 }
 
 }  // namespace Morrowfell

@@ -79,8 +79,8 @@ int ForceAction::Accept(BaseVisitor& visitor) {
 }
 
 int ForceAction::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const ForceAction, const ConcentratedAction, const DirectAction, const Action,
-                        const SpaceItem>(visitor, *this);
+  return DispatchAccept<const ForceAction, const ConcentratedAction, const DirectAction, const Action, const SpaceItem>(
+      visitor, *this);
 }
 
 }  // namespace Morrowfell

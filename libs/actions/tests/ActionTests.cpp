@@ -62,7 +62,7 @@ TEST(ForceAction, ComponentLimitsAcceptedAndRefused) {
     double kN;
     bool accepted;
   };
-  const Case cases[] = {{0, true},         {-250, true},      {100000, true},   {-100000, true},
+  const Case cases[] = {{0, true},           {-250, true},       {100000, true}, {-100000, true},
                         {100000.001, false}, {-100000.5, false}, {1e9, false}};
   for (const Case& c : cases) {
     for (int axis = 0; axis < 3; ++axis) {
@@ -217,8 +217,8 @@ TEST(ActionTexts, TypesKindsCategoriesAndPictures) {
 
 TEST(ActionTexts, EveryTextTheCallersNameIsPresent) {
   const ActionsDLL& module = ActionsDLL::Instance();
-  for (int id : {6000, 6001, 6003, 6004, 6005, 6006, 6007, 6009, 6010, 6016, 6017, 6018, 6019, 6020, 6021, 6024,
-                 6025, 6042, 6063, 6064, 6065, 6066, 6067, 6068, 6070, 6071, 6080})
+  for (int id : {6000, 6001, 6003, 6004, 6005, 6006, 6007, 6009, 6010, 6016, 6017, 6018, 6019, 6020,
+                 6021, 6024, 6025, 6042, 6063, 6064, 6065, 6066, 6067, 6068, 6070, 6071, 6080})
     EXPECT_TRUE(module.HasString(id)) << id;
   EXPECT_NE(module.LoadString(6070).find("<Symbol/>"), std::string::npos);
   EXPECT_NE(module.LoadString(6071).find("<Value/>"), std::string::npos);

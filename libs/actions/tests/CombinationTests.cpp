@@ -37,8 +37,8 @@ TEST(CombinationOfActions, MembershipInOrderWithoutDuplicates) {
   auto b = std::make_shared<MomentAction>("M", "");
   c.AddAction(a);
   c.AddAction(b);
-  c.AddAction(a);          // already held
-  c.AddAction(nullptr);    // nothing to add
+  c.AddAction(a);        // already held
+  c.AddAction(nullptr);  // nothing to add
   ASSERT_EQ(c.Actions().size(), 2u);
   EXPECT_EQ(c.Actions()[0], a);
   EXPECT_EQ(c.Actions()[1], b);

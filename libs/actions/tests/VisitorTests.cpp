@@ -21,11 +21,26 @@ class Recorder : public Visitor<ForceAction, int>,
   int force = 1, direct = 1, space = 1, combination = 1, action = 1;
   std::vector<std::string> calls;
 
-  int Visit(ForceAction&) override { calls.push_back("ForceAction"); return force; }
-  int Visit(DirectAction&) override { calls.push_back("DirectAction"); return direct; }
-  int Visit(SpaceItem&) override { calls.push_back("SpaceItem"); return space; }
-  int Visit(const CombinationOfActions&) override { calls.push_back("const Combination"); return combination; }
-  int Visit(const Action&) override { calls.push_back("const Action"); return action; }
+  int Visit(ForceAction&) override {
+    calls.push_back("ForceAction");
+    return force;
+  }
+  int Visit(DirectAction&) override {
+    calls.push_back("DirectAction");
+    return direct;
+  }
+  int Visit(SpaceItem&) override {
+    calls.push_back("SpaceItem");
+    return space;
+  }
+  int Visit(const CombinationOfActions&) override {
+    calls.push_back("const Combination");
+    return combination;
+  }
+  int Visit(const Action&) override {
+    calls.push_back("const Action");
+    return action;
+  }
 };
 
 }  // namespace

@@ -12,7 +12,7 @@ constexpr int category_bitmap = 4000;
 constexpr int kind_bitmap = 4001;
 constexpr int dropping_cursor = 4000;
 constexpr int copying_cursor = 4001;
-} // namespace
+}  // namespace
 
 Algorithm::Algorithm(const std::string& name, const std::string& notes) : Item(name, notes) {}
 
@@ -27,11 +27,11 @@ std::string Algorithm::Kind() const { return AlgorithmsDLL::Instance().LoadStrin
 std::string Algorithm::Category() const { return AlgorithmsDLL::Instance().LoadString(category_text); }
 
 BitmapResource Algorithm::KindImage(bool large) const {
-    return BitmapResource(kind_bitmap, AlgorithmsDLL::Instance(), large);
+  return BitmapResource(kind_bitmap, AlgorithmsDLL::Instance(), large);
 }
 
 BitmapResource Algorithm::CategoryImage(bool large) const {
-    return BitmapResource(category_bitmap, AlgorithmsDLL::Instance(), large);
+  return BitmapResource(category_bitmap, AlgorithmsDLL::Instance(), large);
 }
 
 CursorResource Algorithm::DroppingCursor() const { return CursorResource(dropping_cursor, AlgorithmsDLL::Instance()); }
@@ -39,7 +39,7 @@ CursorResource Algorithm::DroppingCursor() const { return CursorResource(droppin
 CursorResource Algorithm::CopyingCursor() const { return CursorResource(copying_cursor, AlgorithmsDLL::Instance()); }
 
 std::string Algorithm::WithProperty(const std::string& text, const std::string& property) {
-    return ReplaceEvery(text, "<Property/>", property);
+  return ReplaceEvery(text, "<Property/>", property);
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -9,8 +9,8 @@ AlgorithmsDLL::AlgorithmsDLL() : Module("libalgorithms.so", LoadModule("libalgor
 AlgorithmsDLL::~AlgorithmsDLL() { FreeModule(Handle()); }
 
 AlgorithmsDLL& AlgorithmsDLL::Instance() {
-    static AlgorithmsDLL module;
-    return module;
+  static AlgorithmsDLL module;
+  return module;
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -21,31 +21,31 @@ constexpr unsigned skempton = 3;
 // Length effect on long flexible piles (after Semple and Rigden, 1984): 1.0 up to L/D = 50,
 // 0.7 from L/D = 120, linear between.
 double LengthFactor(double slenderness) {
-    if (slenderness <= 50.0) return 1.0;
-    if (slenderness >= 120.0) return 0.7;
-    return 1.0 - 0.3 * (slenderness - 50.0) / 70.0;
+  if (slenderness <= 50.0) return 1.0;
+  if (slenderness >= 120.0) return 0.7;
+  return 1.0 - 0.3 * (slenderness - 50.0) / 70.0;
 }
-} // namespace
+}  // namespace
 
 AlphaAlgorithm::AlphaAlgorithm(const std::string& name, unsigned option, const std::string& notes)
     : OptionAlgorithm(name, option, notes), custom_alpha_(0.5) {
-    CheckOption();
+  CheckOption();
 }
 
 AlphaAlgorithm::AlphaAlgorithm(const AlphaAlgorithm& other)
     : OptionAlgorithm(other), custom_alpha_(other.custom_alpha_) {}
 
 void AlphaAlgorithm::Swap(AlphaAlgorithm& other) {
-    OptionAlgorithm::Swap(other);
-    std::swap(custom_alpha_, other.custom_alpha_);
+  OptionAlgorithm::Swap(other);
+  std::swap(custom_alpha_, other.custom_alpha_);
 }
 
 AlphaAlgorithm& AlphaAlgorithm::operator=(const AlphaAlgorithm& other) {
-    if (this != &other) {
-        AlphaAlgorithm copy(other);
-        Swap(copy);
-    }
-    return *this;
+  if (this != &other) {
+    AlphaAlgorithm copy(other);
+    Swap(copy);
+  }
+  return *this;
 }
 
 AlphaAlgorithm::~AlphaAlgorithm() = default;
@@ -55,66 +55,64 @@ AlphaAlgorithm* AlphaAlgorithm::Clone() const { return new AlphaAlgorithm(*this)
 void AlphaAlgorithm::Copy(const Item& other) { *this = dynamic_cast<const AlphaAlgorithm&>(other); }
 
 int AlphaAlgorithm::Accept(BaseVisitor& visitor) {
-    return DispatchAccept<AlphaAlgorithm, OptionAlgorithm, Algorithm>(visitor, *this);
+  return DispatchAccept<AlphaAlgorithm, OptionAlgorithm, Algorithm>(visitor, *this);
 }
 
 int AlphaAlgorithm::Accept(BaseVisitor& visitor) const {
-    return DispatchAccept<const AlphaAlgorithm, const OptionAlgorithm, const Algorithm>(visitor, *this);
+  return DispatchAccept<const AlphaAlgorithm, const OptionAlgorithm, const Algorithm>(visitor, *this);
 }
 
 std::string AlphaAlgorithm::Type() const { return AlgorithmsDLL::Instance().LoadString(4020); }
 
 BitmapResource AlphaAlgorithm::TypeImage(bool large) const {
-    return BitmapResource(4002, AlgorithmsDLL::Instance(), large);
+  return BitmapResource(4002, AlgorithmsDLL::Instance(), large);
 }
 
 std::string AlphaAlgorithm::Description() const { return AlgorithmsDLL::Instance().LoadString(4200); }
 
 std::vector<std::string> AlphaAlgorithm::OptionNames() const {
-    const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
-    return {texts.LoadString(user_defined_text), texts.LoadString(first_option_text),
-            texts.LoadString(first_option_text + 1), texts.LoadString(first_option_text + 2)};
+  const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
+  return {texts.LoadString(user_defined_text), texts.LoadString(first_option_text),
+          texts.LoadString(first_option_text + 1), texts.LoadString(first_option_text + 2)};
 }
 
 Algorithm::Scalar AlphaAlgorithm::APIAlpha(const Stress& cu, const Stress& sigmaV) {
-    if (sigmaV.SIValue() <= 0.0) return Scalar(0.0);
-    const double psi = cu.SIValue() / sigmaV.SIValue();
-    if (psi <= 0.0) return Scalar(1.0);
-    const double alpha = psi <= 1.0 ? 0.5 * std::pow(psi, -0.5) : 0.5 * std::pow(psi, -0.25);
-    return Scalar(std::min(alpha, 1.0));
+  if (sigmaV.SIValue() <= 0.0) return Scalar(0.0);
+  const double psi = cu.SIValue() / sigmaV.SIValue();
+  if (psi <= 0.0) return Scalar(1.0);
+  const double alpha = psi <= 1.0 ? 0.5 * std::pow(psi, -0.5) : 0.5 * std::pow(psi, -0.25);
+  return Scalar(std::min(alpha, 1.0));
 }
 
 Algorithm::Scalar AlphaAlgorithm::operator()(const Stress& cu, const Stress& sigmaV, const Scalar& slenderness) const {
-    switch (Option()) {
+  switch (Option()) {
     case api:
     case api_with_length_factor: {
-        if (cu < Stress())
-            ThrowDomainError(AlgorithmsDLL::Instance().LoadString(domain_text), cu.ConvertedTo(SIUnits::kPa));
-        const Scalar alpha = APIAlpha(cu, sigmaV);
-        if (Option() == api) return alpha;
-        return Scalar(alpha.SIValue() * LengthFactor(slenderness.SIValue()));
+      if (cu < Stress())
+        ThrowDomainError(AlgorithmsDLL::Instance().LoadString(domain_text), cu.ConvertedTo(SIUnits::kPa));
+      const Scalar alpha = APIAlpha(cu, sigmaV);
+      if (Option() == api) return alpha;
+      return Scalar(alpha.SIValue() * LengthFactor(slenderness.SIValue()));
     }
-    case skempton:
-        return Scalar(0.45);
-    default:
-        return custom_alpha_;
-    }
+    case skempton: return Scalar(0.45);
+    default: return custom_alpha_;
+  }
 }
 
 Algorithm::Scalar AlphaAlgorithm::CustomAlpha() const { return custom_alpha_; }
 
 bool AlphaAlgorithm::IsValidCustomAlpha(const Scalar& alpha) const {
-    return alpha >= Scalar(0.0) && alpha <= Scalar(1.2);
+  return alpha >= Scalar(0.0) && alpha <= Scalar(1.2);
 }
 
 void AlphaAlgorithm::SetCustomAlpha(const Scalar& alpha) {
-    if (!IsValidCustomAlpha(alpha)) {
-        const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
-        ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(alpha_caption), alpha.InBaseUnits(), Scalar(0.0),
-                        Scalar(1.2));
-    }
-    custom_alpha_ = alpha.InBaseUnits();
-    UseCustomValues();
+  if (!IsValidCustomAlpha(alpha)) {
+    const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
+    ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(alpha_caption), alpha.InBaseUnits(), Scalar(0.0),
+                    Scalar(1.2));
+  }
+  custom_alpha_ = alpha.InBaseUnits();
+  UseCustomValues();
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -13,30 +13,30 @@ constexpr int user_defined_text = 4005;
 constexpr int first_option_text = 4391;
 constexpr unsigned skempton = 1;
 constexpr unsigned deep = 2;
-} // namespace
+}  // namespace
 
 BearingCoefficient::BearingCoefficient(const std::string& name, const std::string& notes)
     : BearingCoefficient(name, 1, notes) {}
 
 BearingCoefficient::BearingCoefficient(const std::string& name, unsigned option, const std::string& notes)
     : OptionAlgorithm(name, option, notes), custom_nc_(9.0) {
-    CheckOption();
+  CheckOption();
 }
 
 BearingCoefficient::BearingCoefficient(const BearingCoefficient& other)
     : OptionAlgorithm(other), custom_nc_(other.custom_nc_) {}
 
 void BearingCoefficient::Swap(BearingCoefficient& other) {
-    OptionAlgorithm::Swap(other);
-    std::swap(custom_nc_, other.custom_nc_);
+  OptionAlgorithm::Swap(other);
+  std::swap(custom_nc_, other.custom_nc_);
 }
 
 BearingCoefficient& BearingCoefficient::operator=(const BearingCoefficient& other) {
-    if (this != &other) {
-        BearingCoefficient copy(other);
-        Swap(copy);
-    }
-    return *this;
+  if (this != &other) {
+    BearingCoefficient copy(other);
+    Swap(copy);
+  }
+  return *this;
 }
 
 BearingCoefficient::~BearingCoefficient() = default;
@@ -46,37 +46,35 @@ BearingCoefficient* BearingCoefficient::Clone() const { return new BearingCoeffi
 void BearingCoefficient::Copy(const Item& other) { *this = dynamic_cast<const BearingCoefficient&>(other); }
 
 int BearingCoefficient::Accept(BaseVisitor& visitor) {
-    return DispatchAccept<BearingCoefficient, OptionAlgorithm, Algorithm>(visitor, *this);
+  return DispatchAccept<BearingCoefficient, OptionAlgorithm, Algorithm>(visitor, *this);
 }
 
 int BearingCoefficient::Accept(BaseVisitor& visitor) const {
-    return DispatchAccept<const BearingCoefficient, const OptionAlgorithm, const Algorithm>(visitor, *this);
+  return DispatchAccept<const BearingCoefficient, const OptionAlgorithm, const Algorithm>(visitor, *this);
 }
 
 std::string BearingCoefficient::Type() const { return AlgorithmsDLL::Instance().LoadString(4035); }
 
 BitmapResource BearingCoefficient::TypeImage(bool large) const {
-    return BitmapResource(4013, AlgorithmsDLL::Instance(), large);
+  return BitmapResource(4013, AlgorithmsDLL::Instance(), large);
 }
 
 std::string BearingCoefficient::Description() const { return AlgorithmsDLL::Instance().LoadString(4215); }
 
 std::vector<std::string> BearingCoefficient::OptionNames() const {
-    const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
-    return {texts.LoadString(user_defined_text), texts.LoadString(first_option_text),
-            texts.LoadString(first_option_text + 1)};
+  const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
+  return {texts.LoadString(user_defined_text), texts.LoadString(first_option_text),
+          texts.LoadString(first_option_text + 1)};
 }
 
 Algorithm::Scalar BearingCoefficient::operator()(const Scalar& depthOverBreadth) const {
-    switch (Option()) {
+  switch (Option()) {
     case skempton:
-        // Skempton (1951), square or circular base: Nc = 6(1 + 0.2·D/B), not more than 9.
-        return Scalar(std::min(6.0 * (1.0 + 0.2 * std::max(depthOverBreadth.SIValue(), 0.0)), 9.0));
-    case deep:
-        return Scalar(9.0);
-    default:
-        return custom_nc_;
-    }
+      // Skempton (1951), square or circular base: Nc = 6(1 + 0.2·D/B), not more than 9.
+      return Scalar(std::min(6.0 * (1.0 + 0.2 * std::max(depthOverBreadth.SIValue(), 0.0)), 9.0));
+    case deep: return Scalar(9.0);
+    default: return custom_nc_;
+  }
 }
 
 Algorithm::Scalar BearingCoefficient::CustomNc() const { return custom_nc_; }
@@ -84,13 +82,13 @@ Algorithm::Scalar BearingCoefficient::CustomNc() const { return custom_nc_; }
 bool BearingCoefficient::IsValidCustomNc(const Scalar& nc) const { return nc > Scalar(0.0) && nc <= Scalar(20.0); }
 
 void BearingCoefficient::SetCustomNc(const Scalar& nc) {
-    if (!IsValidCustomNc(nc)) {
-        const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
-        ThrowOutOfRange(texts.LoadString(exclusive_range_text), texts.LoadString(nc_caption), nc.InBaseUnits(),
-                        Scalar(0.0), Scalar(20.0));
-    }
-    custom_nc_ = nc.InBaseUnits();
-    UseCustomValues();
+  if (!IsValidCustomNc(nc)) {
+    const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
+    ThrowOutOfRange(texts.LoadString(exclusive_range_text), texts.LoadString(nc_caption), nc.InBaseUnits(), Scalar(0.0),
+                    Scalar(20.0));
+  }
+  custom_nc_ = nc.InBaseUnits();
+  UseCustomValues();
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

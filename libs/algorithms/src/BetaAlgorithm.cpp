@@ -15,26 +15,26 @@ constexpr int user_defined_text = 4005;
 constexpr int first_option_text = 4311;
 constexpr unsigned oneill_reese = 1;
 constexpr unsigned bhushan = 2;
-} // namespace
+}  // namespace
 
 BetaAlgorithm::BetaAlgorithm(const std::string& name, unsigned option, const std::string& notes)
     : OptionAlgorithm(name, option, notes), custom_beta_(0.3) {
-    CheckOption();
+  CheckOption();
 }
 
 BetaAlgorithm::BetaAlgorithm(const BetaAlgorithm& other) : OptionAlgorithm(other), custom_beta_(other.custom_beta_) {}
 
 void BetaAlgorithm::Swap(BetaAlgorithm& other) {
-    OptionAlgorithm::Swap(other);
-    std::swap(custom_beta_, other.custom_beta_);
+  OptionAlgorithm::Swap(other);
+  std::swap(custom_beta_, other.custom_beta_);
 }
 
 BetaAlgorithm& BetaAlgorithm::operator=(const BetaAlgorithm& other) {
-    if (this != &other) {
-        BetaAlgorithm copy(other);
-        Swap(copy);
-    }
-    return *this;
+  if (this != &other) {
+    BetaAlgorithm copy(other);
+    Swap(copy);
+  }
+  return *this;
 }
 
 BetaAlgorithm::~BetaAlgorithm() = default;
@@ -44,44 +44,43 @@ BetaAlgorithm* BetaAlgorithm::Clone() const { return new BetaAlgorithm(*this); }
 void BetaAlgorithm::Copy(const Item& other) { *this = dynamic_cast<const BetaAlgorithm&>(other); }
 
 int BetaAlgorithm::Accept(BaseVisitor& visitor) {
-    return DispatchAccept<BetaAlgorithm, OptionAlgorithm, Algorithm>(visitor, *this);
+  return DispatchAccept<BetaAlgorithm, OptionAlgorithm, Algorithm>(visitor, *this);
 }
 
 int BetaAlgorithm::Accept(BaseVisitor& visitor) const {
-    return DispatchAccept<const BetaAlgorithm, const OptionAlgorithm, const Algorithm>(visitor, *this);
+  return DispatchAccept<const BetaAlgorithm, const OptionAlgorithm, const Algorithm>(visitor, *this);
 }
 
 std::string BetaAlgorithm::Type() const { return AlgorithmsDLL::Instance().LoadString(4021); }
 
 BitmapResource BetaAlgorithm::TypeImage(bool large) const {
-    return BitmapResource(4003, AlgorithmsDLL::Instance(), large);
+  return BitmapResource(4003, AlgorithmsDLL::Instance(), large);
 }
 
 std::string BetaAlgorithm::Description() const { return AlgorithmsDLL::Instance().LoadString(4201); }
 
 std::vector<std::string> BetaAlgorithm::OptionNames() const {
-    const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
-    return {texts.LoadString(user_defined_text), texts.LoadString(first_option_text),
-            texts.LoadString(first_option_text + 1)};
+  const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
+  return {texts.LoadString(user_defined_text), texts.LoadString(first_option_text),
+          texts.LoadString(first_option_text + 1)};
 }
 
 Algorithm::Scalar BetaAlgorithm::operator()(const Scalar& relativeDensity, const Length& depth) const {
-    switch (Option()) {
+  switch (Option()) {
     case oneill_reese: {
-        // β = 1.5 − 0.245·√(z / 1 m), between 0.25 and 1.2; the relative density plays no part.
-        const double z = std::max(depth.SIValue(), 0.0);
-        return Scalar(std::clamp(1.5 - 0.245 * std::sqrt(z), 0.25, 1.2));
+      // β = 1.5 − 0.245·√(z / 1 m), between 0.25 and 1.2; the relative density plays no part.
+      const double z = std::max(depth.SIValue(), 0.0);
+      return Scalar(std::clamp(1.5 - 0.245 * std::sqrt(z), 0.25, 1.2));
     }
     case bhushan: {
-        const double dr = relativeDensity.SIValue();
-        if (!(dr >= 0.0 && dr <= 1.0)) {
-            ThrowDomainError(AlgorithmsDLL::Instance().LoadString(domain_text), relativeDensity.InBaseUnits());
-        }
-        return Scalar(0.18 + 0.65 * dr);
+      const double dr = relativeDensity.SIValue();
+      if (!(dr >= 0.0 && dr <= 1.0)) {
+        ThrowDomainError(AlgorithmsDLL::Instance().LoadString(domain_text), relativeDensity.InBaseUnits());
+      }
+      return Scalar(0.18 + 0.65 * dr);
     }
-    default:
-        return custom_beta_;
-    }
+    default: return custom_beta_;
+  }
 }
 
 Algorithm::Scalar BetaAlgorithm::CustomBeta() const { return custom_beta_; }
@@ -89,13 +88,13 @@ Algorithm::Scalar BetaAlgorithm::CustomBeta() const { return custom_beta_; }
 bool BetaAlgorithm::IsValidCustomBeta(const Scalar& beta) const { return beta >= Scalar(0.0) && beta <= Scalar(3.0); }
 
 void BetaAlgorithm::SetCustomBeta(const Scalar& beta) {
-    if (!IsValidCustomBeta(beta)) {
-        const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
-        ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(beta_caption), beta.InBaseUnits(), Scalar(0.0),
-                        Scalar(3.0));
-    }
-    custom_beta_ = beta.InBaseUnits();
-    UseCustomValues();
+  if (!IsValidCustomBeta(beta)) {
+    const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
+    ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(beta_caption), beta.InBaseUnits(), Scalar(0.0),
+                    Scalar(3.0));
+  }
+  custom_beta_ = beta.InBaseUnits();
+  UseCustomValues();
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

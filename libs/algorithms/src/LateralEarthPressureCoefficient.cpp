@@ -13,75 +13,74 @@ constexpr int first_option_text = 4321;
 // Kc = Kt of options 1-3: full-displacement and open-ended piles after API RP 2A; bored piles
 // within Kulhawy's (1984) range for cast-in-place shafts.
 constexpr double tabulated_k[] = {1.0, 0.8, 0.7};
-} // namespace
+}  // namespace
 
 LateralEarthPressureCoefficient::LateralEarthPressureCoefficient(const std::string& name, unsigned option,
                                                                  const std::string& notes)
     : OptionAlgorithm(name, option, notes), custom_kc_(1.0), custom_kt_(0.8) {
-    CheckOption();
+  CheckOption();
 }
 
 LateralEarthPressureCoefficient::LateralEarthPressureCoefficient(const LateralEarthPressureCoefficient& other)
     : OptionAlgorithm(other), custom_kc_(other.custom_kc_), custom_kt_(other.custom_kt_) {}
 
 void LateralEarthPressureCoefficient::Swap(LateralEarthPressureCoefficient& other) {
-    OptionAlgorithm::Swap(other);
-    std::swap(custom_kc_, other.custom_kc_);
-    std::swap(custom_kt_, other.custom_kt_);
+  OptionAlgorithm::Swap(other);
+  std::swap(custom_kc_, other.custom_kc_);
+  std::swap(custom_kt_, other.custom_kt_);
 }
 
 LateralEarthPressureCoefficient& LateralEarthPressureCoefficient::operator=(
     const LateralEarthPressureCoefficient& other) {
-    if (this != &other) {
-        LateralEarthPressureCoefficient copy(other);
-        Swap(copy);
-    }
-    return *this;
+  if (this != &other) {
+    LateralEarthPressureCoefficient copy(other);
+    Swap(copy);
+  }
+  return *this;
 }
 
 LateralEarthPressureCoefficient::~LateralEarthPressureCoefficient() = default;
 
 LateralEarthPressureCoefficient* LateralEarthPressureCoefficient::Clone() const {
-    return new LateralEarthPressureCoefficient(*this);
+  return new LateralEarthPressureCoefficient(*this);
 }
 
 void LateralEarthPressureCoefficient::Copy(const Item& other) {
-    *this = dynamic_cast<const LateralEarthPressureCoefficient&>(other);
+  *this = dynamic_cast<const LateralEarthPressureCoefficient&>(other);
 }
 
 int LateralEarthPressureCoefficient::Accept(BaseVisitor& visitor) {
-    return DispatchAccept<LateralEarthPressureCoefficient, OptionAlgorithm, Algorithm>(visitor, *this);
+  return DispatchAccept<LateralEarthPressureCoefficient, OptionAlgorithm, Algorithm>(visitor, *this);
 }
 
 int LateralEarthPressureCoefficient::Accept(BaseVisitor& visitor) const {
-    return DispatchAccept<const LateralEarthPressureCoefficient, const OptionAlgorithm, const Algorithm>(visitor,
-                                                                                                         *this);
+  return DispatchAccept<const LateralEarthPressureCoefficient, const OptionAlgorithm, const Algorithm>(visitor, *this);
 }
 
 std::string LateralEarthPressureCoefficient::Type() const { return AlgorithmsDLL::Instance().LoadString(4022); }
 
 BitmapResource LateralEarthPressureCoefficient::TypeImage(bool large) const {
-    return BitmapResource(4004, AlgorithmsDLL::Instance(), large);
+  return BitmapResource(4004, AlgorithmsDLL::Instance(), large);
 }
 
 std::string LateralEarthPressureCoefficient::Description() const { return AlgorithmsDLL::Instance().LoadString(4202); }
 
 std::vector<std::string> LateralEarthPressureCoefficient::OptionNames() const {
-    const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
-    return {texts.LoadString(user_defined_text), texts.LoadString(first_option_text),
-            texts.LoadString(first_option_text + 1), texts.LoadString(first_option_text + 2)};
+  const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
+  return {texts.LoadString(user_defined_text), texts.LoadString(first_option_text),
+          texts.LoadString(first_option_text + 1), texts.LoadString(first_option_text + 2)};
 }
 
 Algorithm::Scalar LateralEarthPressureCoefficient::Kc() const {
-    return Option() == 0 ? custom_kc_ : Scalar(tabulated_k[Option() - 1]);
+  return Option() == 0 ? custom_kc_ : Scalar(tabulated_k[Option() - 1]);
 }
 
 Algorithm::Scalar LateralEarthPressureCoefficient::Kt() const {
-    return Option() == 0 ? custom_kt_ : Scalar(tabulated_k[Option() - 1]);
+  return Option() == 0 ? custom_kt_ : Scalar(tabulated_k[Option() - 1]);
 }
 
 Algorithm::Scalar LateralEarthPressureCoefficient::operator()(bool inCompression) const {
-    return inCompression ? Kc() : Kt();
+  return inCompression ? Kc() : Kt();
 }
 
 Algorithm::Scalar LateralEarthPressureCoefficient::CustomKc() const { return custom_kc_; }
@@ -89,31 +88,31 @@ Algorithm::Scalar LateralEarthPressureCoefficient::CustomKc() const { return cus
 Algorithm::Scalar LateralEarthPressureCoefficient::CustomKt() const { return custom_kt_; }
 
 bool LateralEarthPressureCoefficient::IsValidCustomKc(const Scalar& k) const {
-    return k >= Scalar(0.0) && k <= Scalar(3.0);
+  return k >= Scalar(0.0) && k <= Scalar(3.0);
 }
 
 bool LateralEarthPressureCoefficient::IsValidCustomKt(const Scalar& k) const {
-    return k >= Scalar(0.0) && k <= Scalar(3.0);
+  return k >= Scalar(0.0) && k <= Scalar(3.0);
 }
 
 void LateralEarthPressureCoefficient::SetCustomKc(const Scalar& k) {
-    if (!IsValidCustomKc(k)) {
-        const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
-        ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(kc_caption), k.InBaseUnits(), Scalar(0.0),
-                        Scalar(3.0));
-    }
-    custom_kc_ = k.InBaseUnits();
-    UseCustomValues();
+  if (!IsValidCustomKc(k)) {
+    const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
+    ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(kc_caption), k.InBaseUnits(), Scalar(0.0),
+                    Scalar(3.0));
+  }
+  custom_kc_ = k.InBaseUnits();
+  UseCustomValues();
 }
 
 void LateralEarthPressureCoefficient::SetCustomKt(const Scalar& k) {
-    if (!IsValidCustomKt(k)) {
-        const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
-        ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(kt_caption), k.InBaseUnits(), Scalar(0.0),
-                        Scalar(3.0));
-    }
-    custom_kt_ = k.InBaseUnits();
-    UseCustomValues();
+  if (!IsValidCustomKt(k)) {
+    const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
+    ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(kt_caption), k.InBaseUnits(), Scalar(0.0),
+                    Scalar(3.0));
+  }
+  custom_kt_ = k.InBaseUnits();
+  UseCustomValues();
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

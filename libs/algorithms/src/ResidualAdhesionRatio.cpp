@@ -8,27 +8,27 @@ namespace {
 constexpr int range_text = 4050;
 constexpr int ratio_caption = 4174;
 constexpr int user_defined_text = 4005;
-} // namespace
+}  // namespace
 
 ResidualAdhesionRatio::ResidualAdhesionRatio(const std::string& name, const std::string& notes)
     : OptionAlgorithm(name, 0, notes), ratio_(0.5) {
-    CheckOption();
+  CheckOption();
 }
 
 ResidualAdhesionRatio::ResidualAdhesionRatio(const ResidualAdhesionRatio& other)
     : OptionAlgorithm(other), ratio_(other.ratio_) {}
 
 void ResidualAdhesionRatio::Swap(ResidualAdhesionRatio& other) {
-    OptionAlgorithm::Swap(other);
-    std::swap(ratio_, other.ratio_);
+  OptionAlgorithm::Swap(other);
+  std::swap(ratio_, other.ratio_);
 }
 
 ResidualAdhesionRatio& ResidualAdhesionRatio::operator=(const ResidualAdhesionRatio& other) {
-    if (this != &other) {
-        ResidualAdhesionRatio copy(other);
-        Swap(copy);
-    }
-    return *this;
+  if (this != &other) {
+    ResidualAdhesionRatio copy(other);
+    Swap(copy);
+  }
+  return *this;
 }
 
 ResidualAdhesionRatio::~ResidualAdhesionRatio() = default;
@@ -38,39 +38,39 @@ ResidualAdhesionRatio* ResidualAdhesionRatio::Clone() const { return new Residua
 void ResidualAdhesionRatio::Copy(const Item& other) { *this = dynamic_cast<const ResidualAdhesionRatio&>(other); }
 
 int ResidualAdhesionRatio::Accept(BaseVisitor& visitor) {
-    return DispatchAccept<ResidualAdhesionRatio, OptionAlgorithm, Algorithm>(visitor, *this);
+  return DispatchAccept<ResidualAdhesionRatio, OptionAlgorithm, Algorithm>(visitor, *this);
 }
 
 int ResidualAdhesionRatio::Accept(BaseVisitor& visitor) const {
-    return DispatchAccept<const ResidualAdhesionRatio, const OptionAlgorithm, const Algorithm>(visitor, *this);
+  return DispatchAccept<const ResidualAdhesionRatio, const OptionAlgorithm, const Algorithm>(visitor, *this);
 }
 
 std::string ResidualAdhesionRatio::Type() const { return AlgorithmsDLL::Instance().LoadString(4036); }
 
 BitmapResource ResidualAdhesionRatio::TypeImage(bool large) const {
-    return BitmapResource(4014, AlgorithmsDLL::Instance(), large);
+  return BitmapResource(4014, AlgorithmsDLL::Instance(), large);
 }
 
 std::string ResidualAdhesionRatio::Description() const { return AlgorithmsDLL::Instance().LoadString(4216); }
 
 std::vector<std::string> ResidualAdhesionRatio::OptionNames() const {
-    return {AlgorithmsDLL::Instance().LoadString(user_defined_text)};
+  return {AlgorithmsDLL::Instance().LoadString(user_defined_text)};
 }
 
 Algorithm::Scalar ResidualAdhesionRatio::Ratio() const { return ratio_; }
 
 bool ResidualAdhesionRatio::IsValidCustomRatio(const Scalar& ratio) const {
-    return ratio >= Scalar(0.0) && ratio <= Scalar(1.0);
+  return ratio >= Scalar(0.0) && ratio <= Scalar(1.0);
 }
 
 void ResidualAdhesionRatio::SetCustomRatio(const Scalar& ratio) {
-    if (!IsValidCustomRatio(ratio)) {
-        const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
-        ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(ratio_caption), ratio.InBaseUnits(), Scalar(0.0),
-                        Scalar(1.0));
-    }
-    ratio_ = ratio.InBaseUnits();
-    UseCustomValues();
+  if (!IsValidCustomRatio(ratio)) {
+    const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
+    ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(ratio_caption), ratio.InBaseUnits(), Scalar(0.0),
+                    Scalar(1.0));
+  }
+  ratio_ = ratio.InBaseUnits();
+  UseCustomValues();
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -10,26 +10,26 @@ constexpr int domain_text = 4053;
 constexpr int depth_caption = 4163;
 constexpr int user_defined_text = 4005;
 constexpr int nhbc_text = 4351;
-} // namespace
+}  // namespace
 
 Shrinkage::Shrinkage(const std::string& name, unsigned option, const std::string& notes)
     : OptionAlgorithm(name, option, notes), custom_depth_(1.0) {
-    CheckOption();
+  CheckOption();
 }
 
 Shrinkage::Shrinkage(const Shrinkage& other) : OptionAlgorithm(other), custom_depth_(other.custom_depth_) {}
 
 void Shrinkage::Swap(Shrinkage& other) {
-    OptionAlgorithm::Swap(other);
-    std::swap(custom_depth_, other.custom_depth_);
+  OptionAlgorithm::Swap(other);
+  std::swap(custom_depth_, other.custom_depth_);
 }
 
 Shrinkage& Shrinkage::operator=(const Shrinkage& other) {
-    if (this != &other) {
-        Shrinkage copy(other);
-        Swap(copy);
-    }
-    return *this;
+  if (this != &other) {
+    Shrinkage copy(other);
+    Swap(copy);
+  }
+  return *this;
 }
 
 Shrinkage::~Shrinkage() = default;
@@ -39,11 +39,11 @@ Shrinkage* Shrinkage::Clone() const { return new Shrinkage(*this); }
 void Shrinkage::Copy(const Item& other) { *this = dynamic_cast<const Shrinkage&>(other); }
 
 int Shrinkage::Accept(BaseVisitor& visitor) {
-    return DispatchAccept<Shrinkage, OptionAlgorithm, Algorithm>(visitor, *this);
+  return DispatchAccept<Shrinkage, OptionAlgorithm, Algorithm>(visitor, *this);
 }
 
 int Shrinkage::Accept(BaseVisitor& visitor) const {
-    return DispatchAccept<const Shrinkage, const OptionAlgorithm, const Algorithm>(visitor, *this);
+  return DispatchAccept<const Shrinkage, const OptionAlgorithm, const Algorithm>(visitor, *this);
 }
 
 std::string Shrinkage::Type() const { return AlgorithmsDLL::Instance().LoadString(4025); }
@@ -53,23 +53,23 @@ BitmapResource Shrinkage::TypeImage(bool large) const { return BitmapResource(40
 std::string Shrinkage::Description() const { return AlgorithmsDLL::Instance().LoadString(4205); }
 
 std::vector<std::string> Shrinkage::OptionNames() const {
-    const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
-    return {texts.LoadString(user_defined_text), texts.LoadString(nhbc_text)};
+  const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
+  return {texts.LoadString(user_defined_text), texts.LoadString(nhbc_text)};
 }
 
 Algorithm::Length Shrinkage::operator()(const Scalar& plasticityIndex) const {
-    const double ip = plasticityIndex.SIValue();
-    if (!(ip >= 0.0 && ip <= 1.0)) {
-        ThrowDomainError(AlgorithmsDLL::Instance().LoadString(domain_text), plasticityIndex.InBaseUnits());
-    }
-    if (Option() == 0) return custom_depth_;
-    // NHBC Standards Chapter 4.2, minimum foundation depth by modified plasticity index:
-    // high volume change potential (40 % or more), medium (20-40 %), low (10-20 %); below 10 % the
-    // soil is not shrinkable and the frost depth governs.
-    if (ip >= 0.40) return Length(1.0);
-    if (ip >= 0.20) return Length(0.9);
-    if (ip >= 0.10) return Length(0.75);
-    return Length(0.45);
+  const double ip = plasticityIndex.SIValue();
+  if (!(ip >= 0.0 && ip <= 1.0)) {
+    ThrowDomainError(AlgorithmsDLL::Instance().LoadString(domain_text), plasticityIndex.InBaseUnits());
+  }
+  if (Option() == 0) return custom_depth_;
+  // NHBC Standards Chapter 4.2, minimum foundation depth by modified plasticity index:
+  // high volume change potential (40 % or more), medium (20-40 %), low (10-20 %); below 10 % the
+  // soil is not shrinkable and the frost depth governs.
+  if (ip >= 0.40) return Length(1.0);
+  if (ip >= 0.20) return Length(0.9);
+  if (ip >= 0.10) return Length(0.75);
+  return Length(0.45);
 }
 
 Algorithm::Length Shrinkage::CustomDepth() const { return custom_depth_; }
@@ -77,13 +77,13 @@ Algorithm::Length Shrinkage::CustomDepth() const { return custom_depth_; }
 bool Shrinkage::IsValidCustomDepth(const Length& depth) const { return depth >= Length(0.0) && depth <= Length(5.0); }
 
 void Shrinkage::SetCustomDepth(const Length& depth) {
-    if (!IsValidCustomDepth(depth)) {
-        const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
-        ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(depth_caption), depth.InBaseUnits(), Length(0.0),
-                        Length(5.0));
-    }
-    custom_depth_ = depth.InBaseUnits();
-    UseCustomValues();
+  if (!IsValidCustomDepth(depth)) {
+    const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
+    ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(depth_caption), depth.InBaseUnits(), Length(0.0),
+                    Length(5.0));
+  }
+  custom_depth_ = depth.InBaseUnits();
+  UseCustomValues();
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

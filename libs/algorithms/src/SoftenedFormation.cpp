@@ -11,11 +11,11 @@ SoftenedFormation::SoftenedFormation(const SoftenedFormation& other) : Algorithm
 void SoftenedFormation::Swap(SoftenedFormation& other) { Algorithm::Swap(other); }
 
 SoftenedFormation& SoftenedFormation::operator=(const SoftenedFormation& other) {
-    if (this != &other) {
-        SoftenedFormation copy(other);
-        Swap(copy);
-    }
-    return *this;
+  if (this != &other) {
+    SoftenedFormation copy(other);
+    Swap(copy);
+  }
+  return *this;
 }
 
 SoftenedFormation::~SoftenedFormation() = default;
@@ -25,19 +25,19 @@ SoftenedFormation* SoftenedFormation::Clone() const { return new SoftenedFormati
 void SoftenedFormation::Copy(const Item& other) { *this = dynamic_cast<const SoftenedFormation&>(other); }
 
 int SoftenedFormation::Accept(BaseVisitor& visitor) {
-    return DispatchAccept<SoftenedFormation, Algorithm>(visitor, *this);
+  return DispatchAccept<SoftenedFormation, Algorithm>(visitor, *this);
 }
 
 int SoftenedFormation::Accept(BaseVisitor& visitor) const {
-    return DispatchAccept<const SoftenedFormation, const Algorithm>(visitor, *this);
+  return DispatchAccept<const SoftenedFormation, const Algorithm>(visitor, *this);
 }
 
 std::string SoftenedFormation::Type() const { return AlgorithmsDLL::Instance().LoadString(4032); }
 
 BitmapResource SoftenedFormation::TypeImage(bool large) const {
-    return BitmapResource(4012, AlgorithmsDLL::Instance(), large);
+  return BitmapResource(4012, AlgorithmsDLL::Instance(), large);
 }
 
 std::string SoftenedFormation::Description() const { return AlgorithmsDLL::Instance().LoadString(4212); }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -28,11 +28,11 @@ constexpr double api_end_bearing_MPa[] = {1.9, 2.9, 4.8, 9.6, 12.0};
 // The position of the soil's state in its list of states (very loose = 0 ... very dense = 4 for
 // the granular kinds); -1 when the state is not in the list.
 int StateIndex(const Soil& soil) {
-    const std::vector<std::string> states = soil.AdmissibleStates();
-    const auto found = std::find(states.begin(), states.end(), soil.State());
-    return found == states.end() ? -1 : static_cast<int>(found - states.begin());
+  const std::vector<std::string> states = soil.AdmissibleStates();
+  const auto found = std::find(states.begin(), states.end(), soil.State());
+  return found == states.end() ? -1 : static_cast<int>(found - states.begin());
 }
-} // namespace
+}  // namespace
 
 StressLimit::StressLimit(const std::string& name, unsigned option, const std::string& notes)
     : OptionAlgorithm(name, option, notes) {}
@@ -44,34 +44,34 @@ StressLimit::~StressLimit() = default;
 void StressLimit::Swap(StressLimit& other) { OptionAlgorithm::Swap(other); }
 
 std::vector<std::string> StressLimit::OptionNames() const {
-    const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
-    return {texts.LoadString(user_defined_text), texts.LoadString(api_option_text)};
+  const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
+  return {texts.LoadString(user_defined_text), texts.LoadString(api_option_text)};
 }
 
 unsigned StressLimit::APIRow(const Soil& soil) {
-    const int state = StateIndex(soil);
-    if (state < 0 || state > 4) return 0;
-    // Gravel is one class denser, coarse silt one class looser than sand of the same state.
-    if (dynamic_cast<const Gravel*>(&soil)) {
-        static constexpr unsigned rows[] = {3, 3, 4, 5, 5};
-        return rows[state];
-    }
-    if (dynamic_cast<const CoarseSilt*>(&soil)) {
-        static constexpr unsigned rows[] = {1, 1, 2, 3, 4};
-        return rows[state];
-    }
-    if (dynamic_cast<const Sand*>(&soil) || dynamic_cast<const MadeGround*>(&soil) ||
-        dynamic_cast<const CustomGranularSoil*>(&soil)) {
-        return static_cast<unsigned>(state) + 1;
-    }
-    return 0;
+  const int state = StateIndex(soil);
+  if (state < 0 || state > 4) return 0;
+  // Gravel is one class denser, coarse silt one class looser than sand of the same state.
+  if (dynamic_cast<const Gravel*>(&soil)) {
+    static constexpr unsigned rows[] = {3, 3, 4, 5, 5};
+    return rows[state];
+  }
+  if (dynamic_cast<const CoarseSilt*>(&soil)) {
+    static constexpr unsigned rows[] = {1, 1, 2, 3, 4};
+    return rows[state];
+  }
+  if (dynamic_cast<const Sand*>(&soil) || dynamic_cast<const MadeGround*>(&soil) ||
+      dynamic_cast<const CustomGranularSoil*>(&soil)) {
+    return static_cast<unsigned>(state) + 1;
+  }
+  return 0;
 }
 
 Algorithm::Stress StressLimit::operator()(std::shared_ptr<const Soil> soil) const {
-    if (Option() == 0) return CustomLimit();
-    const unsigned row = soil ? APIRow(*soil) : 0;
-    if (row == 0) return Stress(std::numeric_limits<double>::infinity());
-    return TabulatedLimit(row);
+  if (Option() == 0) return CustomLimit();
+  const unsigned row = soil ? APIRow(*soil) : 0;
+  if (row == 0) return Stress(std::numeric_limits<double>::infinity());
+  return TabulatedLimit(row);
 }
 
 // Skin friction limit
@@ -81,22 +81,22 @@ SkinFrictionLimit::SkinFrictionLimit(const std::string& name, const std::string&
 
 SkinFrictionLimit::SkinFrictionLimit(const std::string& name, unsigned option, const std::string& notes)
     : StressLimit(name, option, notes), custom_(100.0 * SIUnits::kPa.SIValue()) {
-    CheckOption();
+  CheckOption();
 }
 
 SkinFrictionLimit::SkinFrictionLimit(const SkinFrictionLimit& other) : StressLimit(other), custom_(other.custom_) {}
 
 void SkinFrictionLimit::Swap(SkinFrictionLimit& other) {
-    StressLimit::Swap(other);
-    std::swap(custom_, other.custom_);
+  StressLimit::Swap(other);
+  std::swap(custom_, other.custom_);
 }
 
 SkinFrictionLimit& SkinFrictionLimit::operator=(const SkinFrictionLimit& other) {
-    if (this != &other) {
-        SkinFrictionLimit copy(other);
-        Swap(copy);
-    }
-    return *this;
+  if (this != &other) {
+    SkinFrictionLimit copy(other);
+    Swap(copy);
+  }
+  return *this;
 }
 
 SkinFrictionLimit::~SkinFrictionLimit() = default;
@@ -106,18 +106,18 @@ SkinFrictionLimit* SkinFrictionLimit::Clone() const { return new SkinFrictionLim
 void SkinFrictionLimit::Copy(const Item& other) { *this = dynamic_cast<const SkinFrictionLimit&>(other); }
 
 int SkinFrictionLimit::Accept(BaseVisitor& visitor) {
-    return DispatchAccept<SkinFrictionLimit, StressLimit, OptionAlgorithm, Algorithm>(visitor, *this);
+  return DispatchAccept<SkinFrictionLimit, StressLimit, OptionAlgorithm, Algorithm>(visitor, *this);
 }
 
 int SkinFrictionLimit::Accept(BaseVisitor& visitor) const {
-    return DispatchAccept<const SkinFrictionLimit, const StressLimit, const OptionAlgorithm, const Algorithm>(visitor,
-                                                                                                              *this);
+  return DispatchAccept<const SkinFrictionLimit, const StressLimit, const OptionAlgorithm, const Algorithm>(visitor,
+                                                                                                            *this);
 }
 
 std::string SkinFrictionLimit::Type() const { return AlgorithmsDLL::Instance().LoadString(4027); }
 
 BitmapResource SkinFrictionLimit::TypeImage(bool large) const {
-    return BitmapResource(4009, AlgorithmsDLL::Instance(), large);
+  return BitmapResource(4009, AlgorithmsDLL::Instance(), large);
 }
 
 std::string SkinFrictionLimit::Description() const { return AlgorithmsDLL::Instance().LoadString(4207); }
@@ -125,23 +125,23 @@ std::string SkinFrictionLimit::Description() const { return AlgorithmsDLL::Insta
 Algorithm::Stress SkinFrictionLimit::CustomSkinFriction() const { return custom_; }
 
 bool SkinFrictionLimit::IsValidCustomSkinFriction(const Stress& limit) const {
-    return limit >= Stress() && limit <= Stress(1000.0, SIUnits::kPa);
+  return limit >= Stress() && limit <= Stress(1000.0, SIUnits::kPa);
 }
 
 void SkinFrictionLimit::SetCustomSkinFriction(const Stress& limit) {
-    if (!IsValidCustomSkinFriction(limit)) {
-        const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
-        ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(skin_friction_caption),
-                        limit.ConvertedTo(SIUnits::kPa), Stress(0.0, SIUnits::kPa), Stress(1000.0, SIUnits::kPa));
-    }
-    custom_ = limit.InBaseUnits();
-    UseCustomValues();
+  if (!IsValidCustomSkinFriction(limit)) {
+    const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
+    ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(skin_friction_caption),
+                    limit.ConvertedTo(SIUnits::kPa), Stress(0.0, SIUnits::kPa), Stress(1000.0, SIUnits::kPa));
+  }
+  custom_ = limit.InBaseUnits();
+  UseCustomValues();
 }
 
 Algorithm::Stress SkinFrictionLimit::CustomLimit() const { return custom_; }
 
 Algorithm::Stress SkinFrictionLimit::TabulatedLimit(unsigned row) const {
-    return Stress(api_skin_friction_kPa[row - 1] * 1e3);
+  return Stress(api_skin_friction_kPa[row - 1] * 1e3);
 }
 
 // Bearing pressure limit
@@ -151,23 +151,23 @@ BearingPressureLimit::BearingPressureLimit(const std::string& name, const std::s
 
 BearingPressureLimit::BearingPressureLimit(const std::string& name, unsigned option, const std::string& notes)
     : StressLimit(name, option, notes), custom_(5000.0 * SIUnits::kPa.SIValue()) {
-    CheckOption();
+  CheckOption();
 }
 
 BearingPressureLimit::BearingPressureLimit(const BearingPressureLimit& other)
     : StressLimit(other), custom_(other.custom_) {}
 
 void BearingPressureLimit::Swap(BearingPressureLimit& other) {
-    StressLimit::Swap(other);
-    std::swap(custom_, other.custom_);
+  StressLimit::Swap(other);
+  std::swap(custom_, other.custom_);
 }
 
 BearingPressureLimit& BearingPressureLimit::operator=(const BearingPressureLimit& other) {
-    if (this != &other) {
-        BearingPressureLimit copy(other);
-        Swap(copy);
-    }
-    return *this;
+  if (this != &other) {
+    BearingPressureLimit copy(other);
+    Swap(copy);
+  }
+  return *this;
 }
 
 BearingPressureLimit::~BearingPressureLimit() = default;
@@ -177,18 +177,18 @@ BearingPressureLimit* BearingPressureLimit::Clone() const { return new BearingPr
 void BearingPressureLimit::Copy(const Item& other) { *this = dynamic_cast<const BearingPressureLimit&>(other); }
 
 int BearingPressureLimit::Accept(BaseVisitor& visitor) {
-    return DispatchAccept<BearingPressureLimit, StressLimit, OptionAlgorithm, Algorithm>(visitor, *this);
+  return DispatchAccept<BearingPressureLimit, StressLimit, OptionAlgorithm, Algorithm>(visitor, *this);
 }
 
 int BearingPressureLimit::Accept(BaseVisitor& visitor) const {
-    return DispatchAccept<const BearingPressureLimit, const StressLimit, const OptionAlgorithm, const Algorithm>(
-        visitor, *this);
+  return DispatchAccept<const BearingPressureLimit, const StressLimit, const OptionAlgorithm, const Algorithm>(visitor,
+                                                                                                               *this);
 }
 
 std::string BearingPressureLimit::Type() const { return AlgorithmsDLL::Instance().LoadString(4028); }
 
 BitmapResource BearingPressureLimit::TypeImage(bool large) const {
-    return BitmapResource(4010, AlgorithmsDLL::Instance(), large);
+  return BitmapResource(4010, AlgorithmsDLL::Instance(), large);
 }
 
 std::string BearingPressureLimit::Description() const { return AlgorithmsDLL::Instance().LoadString(4208); }
@@ -196,23 +196,23 @@ std::string BearingPressureLimit::Description() const { return AlgorithmsDLL::In
 Algorithm::Stress BearingPressureLimit::CustomBearingPressure() const { return custom_; }
 
 bool BearingPressureLimit::IsValidCustomBearingPressure(const Stress& limit) const {
-    return limit >= Stress() && limit <= Stress(50000.0, SIUnits::kPa);
+  return limit >= Stress() && limit <= Stress(50000.0, SIUnits::kPa);
 }
 
 void BearingPressureLimit::SetCustomBearingPressure(const Stress& limit) {
-    if (!IsValidCustomBearingPressure(limit)) {
-        const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
-        ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(bearing_pressure_caption),
-                        limit.ConvertedTo(SIUnits::kPa), Stress(0.0, SIUnits::kPa), Stress(50000.0, SIUnits::kPa));
-    }
-    custom_ = limit.InBaseUnits();
-    UseCustomValues();
+  if (!IsValidCustomBearingPressure(limit)) {
+    const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
+    ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(bearing_pressure_caption),
+                    limit.ConvertedTo(SIUnits::kPa), Stress(0.0, SIUnits::kPa), Stress(50000.0, SIUnits::kPa));
+  }
+  custom_ = limit.InBaseUnits();
+  UseCustomValues();
 }
 
 Algorithm::Stress BearingPressureLimit::CustomLimit() const { return custom_; }
 
 Algorithm::Stress BearingPressureLimit::TabulatedLimit(unsigned row) const {
-    return Stress(api_end_bearing_MPa[row - 1] * 1e6);
+  return Stress(api_end_bearing_MPa[row - 1] * 1e6);
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

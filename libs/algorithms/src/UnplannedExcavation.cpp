@@ -11,11 +11,11 @@ UnplannedExcavation::UnplannedExcavation(const UnplannedExcavation& other) : Alg
 void UnplannedExcavation::Swap(UnplannedExcavation& other) { Algorithm::Swap(other); }
 
 UnplannedExcavation& UnplannedExcavation::operator=(const UnplannedExcavation& other) {
-    if (this != &other) {
-        UnplannedExcavation copy(other);
-        Swap(copy);
-    }
-    return *this;
+  if (this != &other) {
+    UnplannedExcavation copy(other);
+    Swap(copy);
+  }
+  return *this;
 }
 
 UnplannedExcavation::~UnplannedExcavation() = default;
@@ -25,19 +25,19 @@ UnplannedExcavation* UnplannedExcavation::Clone() const { return new UnplannedEx
 void UnplannedExcavation::Copy(const Item& other) { *this = dynamic_cast<const UnplannedExcavation&>(other); }
 
 int UnplannedExcavation::Accept(BaseVisitor& visitor) {
-    return DispatchAccept<UnplannedExcavation, Algorithm>(visitor, *this);
+  return DispatchAccept<UnplannedExcavation, Algorithm>(visitor, *this);
 }
 
 int UnplannedExcavation::Accept(BaseVisitor& visitor) const {
-    return DispatchAccept<const UnplannedExcavation, const Algorithm>(visitor, *this);
+  return DispatchAccept<const UnplannedExcavation, const Algorithm>(visitor, *this);
 }
 
 std::string UnplannedExcavation::Type() const { return AlgorithmsDLL::Instance().LoadString(4031); }
 
 BitmapResource UnplannedExcavation::TypeImage(bool large) const {
-    return BitmapResource(4012, AlgorithmsDLL::Instance(), large);
+  return BitmapResource(4012, AlgorithmsDLL::Instance(), large);
 }
 
 std::string UnplannedExcavation::Description() const { return AlgorithmsDLL::Instance().LoadString(4211); }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

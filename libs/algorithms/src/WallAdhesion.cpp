@@ -19,29 +19,29 @@ constexpr unsigned half_c = 2;
 constexpr unsigned api_alpha = 3;
 // BS 8002:1994: wall adhesion ½c, not more than 50 kPa.
 constexpr double half_c_limit_kPa = 50.0;
-} // namespace
+}  // namespace
 
 WallAdhesion::WallAdhesion(const std::string& name, const std::string& notes) : WallAdhesion(name, 1, notes) {}
 
 WallAdhesion::WallAdhesion(const std::string& name, unsigned option, const std::string& notes)
     : OptionAlgorithm(name, option, notes), custom_adhesion_(0.0) {
-    CheckOption();
+  CheckOption();
 }
 
 WallAdhesion::WallAdhesion(const WallAdhesion& other)
     : OptionAlgorithm(other), custom_adhesion_(other.custom_adhesion_) {}
 
 void WallAdhesion::Swap(WallAdhesion& other) {
-    OptionAlgorithm::Swap(other);
-    std::swap(custom_adhesion_, other.custom_adhesion_);
+  OptionAlgorithm::Swap(other);
+  std::swap(custom_adhesion_, other.custom_adhesion_);
 }
 
 WallAdhesion& WallAdhesion::operator=(const WallAdhesion& other) {
-    if (this != &other) {
-        WallAdhesion copy(other);
-        Swap(copy);
-    }
-    return *this;
+  if (this != &other) {
+    WallAdhesion copy(other);
+    Swap(copy);
+  }
+  return *this;
 }
 
 WallAdhesion::~WallAdhesion() = default;
@@ -51,56 +51,52 @@ WallAdhesion* WallAdhesion::Clone() const { return new WallAdhesion(*this); }
 void WallAdhesion::Copy(const Item& other) { *this = dynamic_cast<const WallAdhesion&>(other); }
 
 int WallAdhesion::Accept(BaseVisitor& visitor) {
-    return DispatchAccept<WallAdhesion, OptionAlgorithm, Algorithm>(visitor, *this);
+  return DispatchAccept<WallAdhesion, OptionAlgorithm, Algorithm>(visitor, *this);
 }
 
 int WallAdhesion::Accept(BaseVisitor& visitor) const {
-    return DispatchAccept<const WallAdhesion, const OptionAlgorithm, const Algorithm>(visitor, *this);
+  return DispatchAccept<const WallAdhesion, const OptionAlgorithm, const Algorithm>(visitor, *this);
 }
 
 std::string WallAdhesion::Type() const { return AlgorithmsDLL::Instance().LoadString(4024); }
 
 BitmapResource WallAdhesion::TypeImage(bool large) const {
-    return BitmapResource(4006, AlgorithmsDLL::Instance(), large);
+  return BitmapResource(4006, AlgorithmsDLL::Instance(), large);
 }
 
 std::string WallAdhesion::Description() const { return AlgorithmsDLL::Instance().LoadString(4204); }
 
 std::vector<std::string> WallAdhesion::OptionNames() const {
-    const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
-    return {texts.LoadString(user_defined_text), texts.LoadString(first_option_text),
-            texts.LoadString(first_option_text + 1), texts.LoadString(first_option_text + 2)};
+  const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
+  return {texts.LoadString(user_defined_text), texts.LoadString(first_option_text),
+          texts.LoadString(first_option_text + 1), texts.LoadString(first_option_text + 2)};
 }
 
 Algorithm::Stress WallAdhesion::operator()(const Stress& c, const Stress& sigmaV) const {
-    if (Option() == 0) return custom_adhesion_;
-    if (c < Stress()) ThrowDomainError(AlgorithmsDLL::Instance().LoadString(domain_text), c.ConvertedTo(SIUnits::kPa));
-    switch (Option()) {
-    case equal_to_c:
-        return c.InBaseUnits();
-    case half_c:
-        return std::min(c.InBaseUnits() * 0.5, Stress(half_c_limit_kPa, SIUnits::kPa).InBaseUnits());
-    case api_alpha:
-        return c.InBaseUnits() * AlphaAlgorithm::APIAlpha(c, sigmaV).SIValue();
-    default:
-        return custom_adhesion_;
-    }
+  if (Option() == 0) return custom_adhesion_;
+  if (c < Stress()) ThrowDomainError(AlgorithmsDLL::Instance().LoadString(domain_text), c.ConvertedTo(SIUnits::kPa));
+  switch (Option()) {
+    case equal_to_c: return c.InBaseUnits();
+    case half_c: return std::min(c.InBaseUnits() * 0.5, Stress(half_c_limit_kPa, SIUnits::kPa).InBaseUnits());
+    case api_alpha: return c.InBaseUnits() * AlphaAlgorithm::APIAlpha(c, sigmaV).SIValue();
+    default: return custom_adhesion_;
+  }
 }
 
 Algorithm::Stress WallAdhesion::CustomAdhesion() const { return custom_adhesion_; }
 
 bool WallAdhesion::IsValidCustomAdhesion(const Stress& adhesion) const {
-    return adhesion >= Stress() && adhesion <= Stress(500.0, SIUnits::kPa);
+  return adhesion >= Stress() && adhesion <= Stress(500.0, SIUnits::kPa);
 }
 
 void WallAdhesion::SetCustomAdhesion(const Stress& adhesion) {
-    if (!IsValidCustomAdhesion(adhesion)) {
-        const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
-        ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(adhesion_caption),
-                        adhesion.ConvertedTo(SIUnits::kPa), Stress(0.0, SIUnits::kPa), Stress(500.0, SIUnits::kPa));
-    }
-    custom_adhesion_ = adhesion.InBaseUnits();
-    UseCustomValues();
+  if (!IsValidCustomAdhesion(adhesion)) {
+    const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
+    ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(adhesion_caption),
+                    adhesion.ConvertedTo(SIUnits::kPa), Stress(0.0, SIUnits::kPa), Stress(500.0, SIUnits::kPa));
+  }
+  custom_adhesion_ = adhesion.InBaseUnits();
+  UseCustomValues();
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

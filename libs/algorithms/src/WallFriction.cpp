@@ -15,28 +15,28 @@ constexpr int first_option_text = 4331;
 constexpr unsigned equal_to_phi = 1;
 constexpr unsigned two_thirds_phi = 2;
 constexpr unsigned phi_less_five = 3;
-} // namespace
+}  // namespace
 
 WallFriction::WallFriction(const std::string& name, unsigned option, bool limitedToAngle, const std::string& notes)
     : OptionAlgorithm(name, option, notes), limited_(limitedToAngle), custom_delta_(20.0) {
-    CheckOption();
+  CheckOption();
 }
 
 WallFriction::WallFriction(const WallFriction& other)
     : OptionAlgorithm(other), limited_(other.limited_), custom_delta_(other.custom_delta_) {}
 
 void WallFriction::Swap(WallFriction& other) {
-    OptionAlgorithm::Swap(other);
-    std::swap(limited_, other.limited_);
-    std::swap(custom_delta_, other.custom_delta_);
+  OptionAlgorithm::Swap(other);
+  std::swap(limited_, other.limited_);
+  std::swap(custom_delta_, other.custom_delta_);
 }
 
 WallFriction& WallFriction::operator=(const WallFriction& other) {
-    if (this != &other) {
-        WallFriction copy(other);
-        Swap(copy);
-    }
-    return *this;
+  if (this != &other) {
+    WallFriction copy(other);
+    Swap(copy);
+  }
+  return *this;
 }
 
 WallFriction::~WallFriction() = default;
@@ -46,48 +46,40 @@ WallFriction* WallFriction::Clone() const { return new WallFriction(*this); }
 void WallFriction::Copy(const Item& other) { *this = dynamic_cast<const WallFriction&>(other); }
 
 int WallFriction::Accept(BaseVisitor& visitor) {
-    return DispatchAccept<WallFriction, OptionAlgorithm, Algorithm>(visitor, *this);
+  return DispatchAccept<WallFriction, OptionAlgorithm, Algorithm>(visitor, *this);
 }
 
 int WallFriction::Accept(BaseVisitor& visitor) const {
-    return DispatchAccept<const WallFriction, const OptionAlgorithm, const Algorithm>(visitor, *this);
+  return DispatchAccept<const WallFriction, const OptionAlgorithm, const Algorithm>(visitor, *this);
 }
 
 std::string WallFriction::Type() const { return AlgorithmsDLL::Instance().LoadString(4023); }
 
 BitmapResource WallFriction::TypeImage(bool large) const {
-    return BitmapResource(4005, AlgorithmsDLL::Instance(), large);
+  return BitmapResource(4005, AlgorithmsDLL::Instance(), large);
 }
 
 std::string WallFriction::Description() const { return AlgorithmsDLL::Instance().LoadString(4203); }
 
 std::vector<std::string> WallFriction::OptionNames() const {
-    const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
-    return {texts.LoadString(user_defined_text), texts.LoadString(first_option_text),
-            texts.LoadString(first_option_text + 1), texts.LoadString(first_option_text + 2)};
+  const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
+  return {texts.LoadString(user_defined_text), texts.LoadString(first_option_text),
+          texts.LoadString(first_option_text + 1), texts.LoadString(first_option_text + 2)};
 }
 
 Angle WallFriction::operator()(const Angle& phi) const {
-    // Outside the range of a soil's angle of shearing resistance no rule applies (a negative angle would
-    // give a negative friction).
-    if (!(phi >= Angle(0.0) && phi <= Angle(50.0)))
-        ThrowDomainError(AlgorithmsDLL::Instance().LoadString(domain_text), phi);
-    Angle delta;
-    switch (Option()) {
-    case equal_to_phi:
-        delta = phi;
-        break;
-    case two_thirds_phi:
-        delta = phi * (2.0 / 3.0);
-        break;
-    case phi_less_five:
-        delta = std::max(phi - Angle(5.0), Angle(0.0));
-        break;
-    default:
-        delta = custom_delta_;
-        break;
-    }
-    return limited_ ? std::min(delta, phi) : delta;
+  // Outside the range of a soil's angle of shearing resistance no rule applies (a negative angle would
+  // give a negative friction).
+  if (!(phi >= Angle(0.0) && phi <= Angle(50.0)))
+    ThrowDomainError(AlgorithmsDLL::Instance().LoadString(domain_text), phi);
+  Angle delta;
+  switch (Option()) {
+    case equal_to_phi: delta = phi; break;
+    case two_thirds_phi: delta = phi * (2.0 / 3.0); break;
+    case phi_less_five: delta = std::max(phi - Angle(5.0), Angle(0.0)); break;
+    default: delta = custom_delta_; break;
+  }
+  return limited_ ? std::min(delta, phi) : delta;
 }
 
 bool WallFriction::IsLimitedToAngleOfShearing() const { return limited_; }
@@ -97,16 +89,16 @@ void WallFriction::SetLimitedToAngleOfShearing(bool limited) { limited_ = limite
 Angle WallFriction::CustomAngleOfFriction() const { return custom_delta_; }
 
 bool WallFriction::IsValidCustomAngleOfFriction(const Angle& delta) const {
-    return delta >= Angle(0.0) && delta <= Angle(45.0);
+  return delta >= Angle(0.0) && delta <= Angle(45.0);
 }
 
 void WallFriction::SetCustomAngleOfFriction(const Angle& delta) {
-    if (!IsValidCustomAngleOfFriction(delta)) {
-        const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
-        ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(delta_caption), delta, Angle(0.0), Angle(45.0));
-    }
-    custom_delta_ = delta;
-    UseCustomValues();
+  if (!IsValidCustomAngleOfFriction(delta)) {
+    const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
+    ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(delta_caption), delta, Angle(0.0), Angle(45.0));
+  }
+  custom_delta_ = delta;
+  UseCustomValues();
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -11,11 +11,11 @@ WesselinkPYCurve::WesselinkPYCurve(const WesselinkPYCurve& other) : Algorithm(ot
 void WesselinkPYCurve::Swap(WesselinkPYCurve& other) { Algorithm::Swap(other); }
 
 WesselinkPYCurve& WesselinkPYCurve::operator=(const WesselinkPYCurve& other) {
-    if (this != &other) {
-        WesselinkPYCurve copy(other);
-        Swap(copy);
-    }
-    return *this;
+  if (this != &other) {
+    WesselinkPYCurve copy(other);
+    Swap(copy);
+  }
+  return *this;
 }
 
 WesselinkPYCurve::~WesselinkPYCurve() = default;
@@ -25,19 +25,19 @@ WesselinkPYCurve* WesselinkPYCurve::Clone() const { return new WesselinkPYCurve(
 void WesselinkPYCurve::Copy(const Item& other) { *this = dynamic_cast<const WesselinkPYCurve&>(other); }
 
 int WesselinkPYCurve::Accept(BaseVisitor& visitor) {
-    return DispatchAccept<WesselinkPYCurve, Algorithm>(visitor, *this);
+  return DispatchAccept<WesselinkPYCurve, Algorithm>(visitor, *this);
 }
 
 int WesselinkPYCurve::Accept(BaseVisitor& visitor) const {
-    return DispatchAccept<const WesselinkPYCurve, const Algorithm>(visitor, *this);
+  return DispatchAccept<const WesselinkPYCurve, const Algorithm>(visitor, *this);
 }
 
 std::string WesselinkPYCurve::Type() const { return AlgorithmsDLL::Instance().LoadString(4038); }
 
 BitmapResource WesselinkPYCurve::TypeImage(bool large) const {
-    return BitmapResource(4015, AlgorithmsDLL::Instance(), large);
+  return BitmapResource(4015, AlgorithmsDLL::Instance(), large);
 }
 
 std::string WesselinkPYCurve::Description() const { return AlgorithmsDLL::Instance().LoadString(4218); }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -12,10 +12,9 @@ BoreholesDLL::BoreholesDLL() : Module(module_file, LoadModule(module_file), bore
 
 BoreholesDLL::~BoreholesDLL() { FreeModule(Handle()); }
 
-BoreholesDLL& BoreholesDLL::Instance()
-{
-    static BoreholesDLL instance;
-    return instance;
+BoreholesDLL& BoreholesDLL::Instance() {
+  static BoreholesDLL instance;
+  return instance;
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -8,32 +8,28 @@
 namespace Morrowfell {
 
 namespace {
-const int unit_weight_caption = 2563; // engineering: the caption of the unit-weight row
+const int unit_weight_caption = 2563;  // engineering: the caption of the unit-weight row
 }
 
 RigidLayer::RigidLayer(const std::string& name, const std::string& notes)
-    : Layer(name, notes), unit_weight_(WeightDensity(24.0, SIUnits::kN_per_m3).InBaseUnits())
-{
-}
+    : Layer(name, notes), unit_weight_(WeightDensity(24.0, SIUnits::kN_per_m3).InBaseUnits()) {}
 
 RigidLayer::RigidLayer(const RigidLayer& other) : Layer(other), unit_weight_(other.unit_weight_) {}
 
-RigidLayer& RigidLayer::operator=(const RigidLayer& other)
-{
-    RigidLayer copy(other);
-    Swap(copy);
-    return *this;
+RigidLayer& RigidLayer::operator=(const RigidLayer& other) {
+  RigidLayer copy(other);
+  Swap(copy);
+  return *this;
 }
 
 RigidLayer::~RigidLayer() = default;
 
-void RigidLayer::Swap(RigidLayer& other)
-{
-    if (this == &other) {
-        return;
-    }
-    Layer::Swap(other);
-    std::swap(unit_weight_, other.unit_weight_);
+void RigidLayer::Swap(RigidLayer& other) {
+  if (this == &other) {
+    return;
+  }
+  Layer::Swap(other);
+  std::swap(unit_weight_, other.unit_weight_);
 }
 
 Item* RigidLayer::Clone() const { return new RigidLayer(*this); }
@@ -42,44 +38,38 @@ void RigidLayer::Copy(const Item& item) { *this = dynamic_cast<const RigidLayer&
 
 int RigidLayer::Accept(BaseVisitor& visitor) { return DispatchAccept<RigidLayer, Layer>(visitor, *this); }
 
-int RigidLayer::Accept(BaseVisitor& visitor) const
-{
-    return DispatchAccept<const RigidLayer, const Layer>(visitor, *this);
+int RigidLayer::Accept(BaseVisitor& visitor) const {
+  return DispatchAccept<const RigidLayer, const Layer>(visitor, *this);
 }
 
 std::string RigidLayer::Type() const { return BoreholesString(BoreholesText::rigid_layer); }
 
-BitmapResource RigidLayer::TypeImage(bool large) const
-{
-    return BitmapResource(BoreholesPicture::rigid_layer, BoreholesDLL::Instance(), large);
+BitmapResource RigidLayer::TypeImage(bool large) const {
+  return BitmapResource(BoreholesPicture::rigid_layer, BoreholesDLL::Instance(), large);
 }
 
 Layer::WeightDensity RigidLayer::UnitWeight() const { return unit_weight_; }
 
-std::pair<Layer::WeightDensity, Layer::WeightDensity> RigidLayer::UnitWeightLimits()
-{
-    return {WeightDensity(0.0, SIUnits::kN_per_m3), WeightDensity(30.0, SIUnits::kN_per_m3)};
+std::pair<Layer::WeightDensity, Layer::WeightDensity> RigidLayer::UnitWeightLimits() {
+  return {WeightDensity(0.0, SIUnits::kN_per_m3), WeightDensity(30.0, SIUnits::kN_per_m3)};
 }
 
-bool RigidLayer::IsValidUnitWeight(const WeightDensity& weight) const
-{
-    return InRange(weight, UnitWeightLimits(), true);
+bool RigidLayer::IsValidUnitWeight(const WeightDensity& weight) const {
+  return InRange(weight, UnitWeightLimits(), true);
 }
 
-void RigidLayer::SetUnitWeight(const WeightDensity& weight)
-{
-    if (!IsValidUnitWeight(weight)) {
-        const auto [minimum, maximum] = UnitWeightLimits();
-        throw OutOfRangeError(BoreholesRangeText(BoreholesText::range_lower_exclusive,
-                                                 EngineeringDLL::Instance().LoadString(unit_weight_caption)),
-                              Name(), weight.ConvertedTo(SIUnits::kN_per_m3), minimum, maximum);
-    }
-    unit_weight_ = weight.InBaseUnits();
+void RigidLayer::SetUnitWeight(const WeightDensity& weight) {
+  if (!IsValidUnitWeight(weight)) {
+    const auto [minimum, maximum] = UnitWeightLimits();
+    throw OutOfRangeError(BoreholesRangeText(BoreholesText::range_lower_exclusive,
+                                             EngineeringDLL::Instance().LoadString(unit_weight_caption)),
+                          Name(), weight.ConvertedTo(SIUnits::kN_per_m3), minimum, maximum);
+  }
+  unit_weight_ = weight.InBaseUnits();
 }
 
-BitmapResource RigidLayer::PatternBitmap() const
-{
-    return BitmapResource(BoreholesPicture::rigid_layer_pattern, BoreholesDLL::Instance());
+BitmapResource RigidLayer::PatternBitmap() const {
+  return BitmapResource(BoreholesPicture::rigid_layer_pattern, BoreholesDLL::Instance());
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -15,14 +15,13 @@ using namespace HeldItems;
 
 namespace {
 
-Error NoSoilText(const std::string& layerName)
-{
-    Error error(BoreholesString(BoreholesText::no_soil));
-    error.Replace("<Name/>", layerName);
-    return error;
+Error NoSoilText(const std::string& layerName) {
+  Error error(BoreholesString(BoreholesText::no_soil));
+  error.Replace("<Name/>", layerName);
+  return error;
 }
 
-} // namespace
+}  // namespace
 
 SoilLayer::NoSoilError::NoSoilError(const std::string& layerName) : Error(NoSoilText(layerName).what()) {}
 
@@ -35,49 +34,44 @@ SoilLayer::SoilLayer(const SoilLayer& other)
       drained_(other.drained_),
       alpha_(other.alpha_),
       wall_friction_(other.wall_friction_),
-      lateral_coefficient_(other.lateral_coefficient_)
-{
-    Connect();
+      lateral_coefficient_(other.lateral_coefficient_) {
+  Connect();
 }
 
-SoilLayer& SoilLayer::operator=(const SoilLayer& other)
-{
-    SoilLayer copy(other);
-    Swap(copy);
-    return *this;
+SoilLayer& SoilLayer::operator=(const SoilLayer& other) {
+  SoilLayer copy(other);
+  Swap(copy);
+  return *this;
 }
 
 SoilLayer::~SoilLayer() = default;
 
-void SoilLayer::Connect()
-{
-    destroyed_connection_ = SignalManager::Instance().ConnectToItemDestroyed(
-        [this](ItemSignalPtr item) { OnItemDestroyed(item.get()); });
+void SoilLayer::Connect() {
+  destroyed_connection_ =
+      SignalManager::Instance().ConnectToItemDestroyed([this](ItemSignalPtr item) { OnItemDestroyed(item.get()); });
 }
 
-void SoilLayer::OnItemDestroyed(const Item* item)
-{
-    if (item == nullptr) {
-        return;
-    }
-    DropIf(soil_, item);
-    DropIf(alpha_, item);
-    DropIf(wall_friction_, item);
-    DropIf(lateral_coefficient_, item);
+void SoilLayer::OnItemDestroyed(const Item* item) {
+  if (item == nullptr) {
+    return;
+  }
+  DropIf(soil_, item);
+  DropIf(alpha_, item);
+  DropIf(wall_friction_, item);
+  DropIf(lateral_coefficient_, item);
 }
 
-void SoilLayer::Swap(SoilLayer& other)
-{
-    if (this == &other) {
-        return;
-    }
-    Layer::Swap(other);
-    soil_.swap(other.soil_);
-    std::swap(flagged_, other.flagged_);
-    std::swap(drained_, other.drained_);
-    alpha_.swap(other.alpha_);
-    wall_friction_.swap(other.wall_friction_);
-    lateral_coefficient_.swap(other.lateral_coefficient_);
+void SoilLayer::Swap(SoilLayer& other) {
+  if (this == &other) {
+    return;
+  }
+  Layer::Swap(other);
+  soil_.swap(other.soil_);
+  std::swap(flagged_, other.flagged_);
+  std::swap(drained_, other.drained_);
+  alpha_.swap(other.alpha_);
+  wall_friction_.swap(other.wall_friction_);
+  lateral_coefficient_.swap(other.lateral_coefficient_);
 }
 
 Item* SoilLayer::Clone() const { return new SoilLayer(*this); }
@@ -86,16 +80,14 @@ void SoilLayer::Copy(const Item& item) { *this = dynamic_cast<const SoilLayer&>(
 
 int SoilLayer::Accept(BaseVisitor& visitor) { return DispatchAccept<SoilLayer, Layer>(visitor, *this); }
 
-int SoilLayer::Accept(BaseVisitor& visitor) const
-{
-    return DispatchAccept<const SoilLayer, const Layer>(visitor, *this);
+int SoilLayer::Accept(BaseVisitor& visitor) const {
+  return DispatchAccept<const SoilLayer, const Layer>(visitor, *this);
 }
 
 std::string SoilLayer::Type() const { return BoreholesString(BoreholesText::soil_layer); }
 
-BitmapResource SoilLayer::TypeImage(bool large) const
-{
-    return BitmapResource(BoreholesPicture::soil_layer, BoreholesDLL::Instance(), large);
+BitmapResource SoilLayer::TypeImage(bool large) const {
+  return BitmapResource(BoreholesPicture::soil_layer, BoreholesDLL::Instance(), large);
 }
 
 std::shared_ptr<const Soil> SoilLayer::GetSoil() const { return soil_; }
@@ -114,39 +106,32 @@ bool SoilLayer::IsDrained() const { return drained_; }
 
 void SoilLayer::SetDrained(bool drained) { drained_ = drained; }
 
-Layer::WeightDensity SoilLayer::UnitWeight() const
-{
-    if (!soil_) {
-        return WeightDensity(0.0);
-    }
-    return (flagged_ ? soil_->WetWeight() : soil_->DryWeight()).InBaseUnits();
+Layer::WeightDensity SoilLayer::UnitWeight() const {
+  if (!soil_) {
+    return WeightDensity(0.0);
+  }
+  return (flagged_ ? soil_->WetWeight() : soil_->DryWeight()).InBaseUnits();
 }
 
-const Soil& SoilLayer::RequireSoil() const
-{
-    if (!soil_) {
-        throw NoSoilError(Name());
-    }
-    return *soil_;
+const Soil& SoilLayer::RequireSoil() const {
+  if (!soil_) {
+    throw NoSoilError(Name());
+  }
+  return *soil_;
 }
 
-Angle SoilLayer::AngleOfShearing(FailureCondition condition) const
-{
-    return RequireSoil().AngleOfShearing(condition);
+Angle SoilLayer::AngleOfShearing(FailureCondition condition) const { return RequireSoil().AngleOfShearing(condition); }
+
+Layer::Stress SoilLayer::Cohesion(FailureCondition condition) const {
+  return RequireSoil().Cohesion(condition).InBaseUnits();
 }
 
-Layer::Stress SoilLayer::Cohesion(FailureCondition condition) const
-{
-    return RequireSoil().Cohesion(condition).InBaseUnits();
-}
-
-Layer::Stress SoilLayer::UndrainedStrengthAt(const Length& depth) const
-{
-    const Soil& soil = RequireSoil();
-    if (const auto* cohesive = dynamic_cast<const CohesiveSoil*>(&soil)) {
-        return cohesive->UndrainedStrengthAt(depth).InBaseUnits();
-    }
-    return Stress(0.0);
+Layer::Stress SoilLayer::UndrainedStrengthAt(const Length& depth) const {
+  const Soil& soil = RequireSoil();
+  if (const auto* cohesive = dynamic_cast<const CohesiveSoil*>(&soil)) {
+    return cohesive->UndrainedStrengthAt(depth).InBaseUnits();
+  }
+  return Stress(0.0);
 }
 
 std::shared_ptr<AlphaAlgorithm> SoilLayer::GetAlphaAlgorithm() const { return alpha_; }
@@ -157,19 +142,16 @@ std::shared_ptr<WallFriction> SoilLayer::GetWallFriction() const { return wall_f
 void SoilLayer::SetWallFriction(std::shared_ptr<WallFriction> algorithm) { wall_friction_ = std::move(algorithm); }
 std::string SoilLayer::WallFrictionName() const { return NameOf(wall_friction_); }
 
-std::shared_ptr<LateralEarthPressureCoefficient> SoilLayer::GetLateralEarthPressureCoefficient() const
-{
-    return lateral_coefficient_;
+std::shared_ptr<LateralEarthPressureCoefficient> SoilLayer::GetLateralEarthPressureCoefficient() const {
+  return lateral_coefficient_;
 }
-void SoilLayer::SetLateralEarthPressureCoefficient(std::shared_ptr<LateralEarthPressureCoefficient> algorithm)
-{
-    lateral_coefficient_ = std::move(algorithm);
+void SoilLayer::SetLateralEarthPressureCoefficient(std::shared_ptr<LateralEarthPressureCoefficient> algorithm) {
+  lateral_coefficient_ = std::move(algorithm);
 }
 std::string SoilLayer::LateralEarthPressureCoefficientName() const { return NameOf(lateral_coefficient_); }
 
-BitmapResource SoilLayer::PatternBitmap() const
-{
-    return BitmapResource(BoreholesPicture::soil_layer_pattern, BoreholesDLL::Instance());
+BitmapResource SoilLayer::PatternBitmap() const {
+  return BitmapResource(BoreholesPicture::soil_layer_pattern, BoreholesDLL::Instance());
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

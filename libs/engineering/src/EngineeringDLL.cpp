@@ -12,10 +12,9 @@ EngineeringDLL::EngineeringDLL() : Module(module_file, LoadModule(module_file), 
 
 EngineeringDLL::~EngineeringDLL() { FreeModule(Handle()); }
 
-EngineeringDLL& EngineeringDLL::Instance()
-{
-    static EngineeringDLL instance;
-    return instance;
+EngineeringDLL& EngineeringDLL::Instance() {
+  static EngineeringDLL instance;
+  return instance;
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -6,15 +6,21 @@
 namespace Morrowfell {
 
 namespace {
-enum Text { reference_point = 2510, ordnance_datum = 2511, observation_point = 2512, datum_name = 2513, point_name = 2514 };
-enum Picture {
-    reference_point_bitmap = 2503,
-    ordnance_datum_bitmap = 2504,
-    observation_point_bitmap = 2505,
-    dropping_cursor = 2500,
-    copying_cursor = 2501
+enum Text {
+  reference_point = 2510,
+  ordnance_datum = 2511,
+  observation_point = 2512,
+  datum_name = 2513,
+  point_name = 2514
 };
-} // namespace
+enum Picture {
+  reference_point_bitmap = 2503,
+  ordnance_datum_bitmap = 2504,
+  observation_point_bitmap = 2505,
+  dropping_cursor = 2500,
+  copying_cursor = 2501
+};
+}  // namespace
 
 // ---- OrdnanceDatum
 
@@ -22,11 +28,10 @@ OrdnanceDatum::OrdnanceDatum(const std::string& name, const std::string& notes) 
 
 OrdnanceDatum::OrdnanceDatum(const OrdnanceDatum& other) : SpaceItem(other) {}
 
-OrdnanceDatum& OrdnanceDatum::operator=(const OrdnanceDatum& other)
-{
-    OrdnanceDatum copy(other);
-    Swap(copy);
-    return *this;
+OrdnanceDatum& OrdnanceDatum::operator=(const OrdnanceDatum& other) {
+  OrdnanceDatum copy(other);
+  Swap(copy);
+  return *this;
 }
 
 OrdnanceDatum::~OrdnanceDatum() = default;
@@ -37,18 +42,20 @@ std::string OrdnanceDatum::DefaultName() const { return EngineeringDLL::Instance
 std::string OrdnanceDatum::Type() const { return EngineeringDLL::Instance().LoadString(ordnance_datum); }
 std::string OrdnanceDatum::Category() const { return EngineeringDLL::Instance().LoadString(reference_point); }
 
-BitmapResource OrdnanceDatum::TypeImage(bool large) const
-{
-    return BitmapResource(ordnance_datum_bitmap, EngineeringDLL::Instance(), large);
+BitmapResource OrdnanceDatum::TypeImage(bool large) const {
+  return BitmapResource(ordnance_datum_bitmap, EngineeringDLL::Instance(), large);
 }
 
-BitmapResource OrdnanceDatum::CategoryImage(bool large) const
-{
-    return BitmapResource(reference_point_bitmap, EngineeringDLL::Instance(), large);
+BitmapResource OrdnanceDatum::CategoryImage(bool large) const {
+  return BitmapResource(reference_point_bitmap, EngineeringDLL::Instance(), large);
 }
 
-CursorResource OrdnanceDatum::DroppingCursor() const { return CursorResource(dropping_cursor, EngineeringDLL::Instance()); }
-CursorResource OrdnanceDatum::CopyingCursor() const { return CursorResource(copying_cursor, EngineeringDLL::Instance()); }
+CursorResource OrdnanceDatum::DroppingCursor() const {
+  return CursorResource(dropping_cursor, EngineeringDLL::Instance());
+}
+CursorResource OrdnanceDatum::CopyingCursor() const {
+  return CursorResource(copying_cursor, EngineeringDLL::Instance());
+}
 
 Item* OrdnanceDatum::Clone() const { return new OrdnanceDatum(*this); }
 
@@ -56,9 +63,8 @@ void OrdnanceDatum::Copy(const Item& other) { *this = dynamic_cast<const Ordnanc
 
 int OrdnanceDatum::Accept(BaseVisitor& visitor) { return DispatchAccept<OrdnanceDatum, SpaceItem>(visitor, *this); }
 
-int OrdnanceDatum::Accept(BaseVisitor& visitor) const
-{
-    return DispatchAccept<const OrdnanceDatum, const SpaceItem>(visitor, *this);
+int OrdnanceDatum::Accept(BaseVisitor& visitor) const {
+  return DispatchAccept<const OrdnanceDatum, const SpaceItem>(visitor, *this);
 }
 
 bool OrdnanceDatum::IsValid() const { return IsValidPosition(); }
@@ -69,11 +75,10 @@ ObservationPoint::ObservationPoint(const std::string& name, const std::string& n
 
 ObservationPoint::ObservationPoint(const ObservationPoint& other) : SpaceItem(other) {}
 
-ObservationPoint& ObservationPoint::operator=(const ObservationPoint& other)
-{
-    ObservationPoint copy(other);
-    Swap(copy);
-    return *this;
+ObservationPoint& ObservationPoint::operator=(const ObservationPoint& other) {
+  ObservationPoint copy(other);
+  Swap(copy);
+  return *this;
 }
 
 ObservationPoint::~ObservationPoint() = default;
@@ -84,30 +89,33 @@ std::string ObservationPoint::DefaultName() const { return EngineeringDLL::Insta
 std::string ObservationPoint::Type() const { return EngineeringDLL::Instance().LoadString(observation_point); }
 std::string ObservationPoint::Category() const { return EngineeringDLL::Instance().LoadString(reference_point); }
 
-BitmapResource ObservationPoint::TypeImage(bool large) const
-{
-    return BitmapResource(observation_point_bitmap, EngineeringDLL::Instance(), large);
+BitmapResource ObservationPoint::TypeImage(bool large) const {
+  return BitmapResource(observation_point_bitmap, EngineeringDLL::Instance(), large);
 }
 
-BitmapResource ObservationPoint::CategoryImage(bool large) const
-{
-    return BitmapResource(reference_point_bitmap, EngineeringDLL::Instance(), large);
+BitmapResource ObservationPoint::CategoryImage(bool large) const {
+  return BitmapResource(reference_point_bitmap, EngineeringDLL::Instance(), large);
 }
 
-CursorResource ObservationPoint::DroppingCursor() const { return CursorResource(dropping_cursor, EngineeringDLL::Instance()); }
-CursorResource ObservationPoint::CopyingCursor() const { return CursorResource(copying_cursor, EngineeringDLL::Instance()); }
+CursorResource ObservationPoint::DroppingCursor() const {
+  return CursorResource(dropping_cursor, EngineeringDLL::Instance());
+}
+CursorResource ObservationPoint::CopyingCursor() const {
+  return CursorResource(copying_cursor, EngineeringDLL::Instance());
+}
 
 Item* ObservationPoint::Clone() const { return new ObservationPoint(*this); }
 
 void ObservationPoint::Copy(const Item& other) { *this = dynamic_cast<const ObservationPoint&>(other); }
 
-int ObservationPoint::Accept(BaseVisitor& visitor) { return DispatchAccept<ObservationPoint, SpaceItem>(visitor, *this); }
+int ObservationPoint::Accept(BaseVisitor& visitor) {
+  return DispatchAccept<ObservationPoint, SpaceItem>(visitor, *this);
+}
 
-int ObservationPoint::Accept(BaseVisitor& visitor) const
-{
-    return DispatchAccept<const ObservationPoint, const SpaceItem>(visitor, *this);
+int ObservationPoint::Accept(BaseVisitor& visitor) const {
+  return DispatchAccept<const ObservationPoint, const SpaceItem>(visitor, *this);
 }
 
 bool ObservationPoint::IsValid() const { return IsValidPosition(); }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -13,81 +13,67 @@ using namespace GroundsText;
 
 // The upper slope: 1.5 m high at 1 in 3.
 BilinearSlope::BilinearSlope(const std::string& name, const std::string& notes)
-    : Slope(name, notes), upper_height_(1.5), upper_(Angle::FromRadians(std::atan(1.0 / 3.0)))
-{
-}
+    : Slope(name, notes), upper_height_(1.5), upper_(Angle::FromRadians(std::atan(1.0 / 3.0))) {}
 
 BilinearSlope::BilinearSlope(const std::string& name, const Length& p1, const Length& p2, const Length& p3,
                              const std::string& notes)
-    : Slope(name, p1, p2, p3, notes), upper_height_(1.5), upper_(Angle::FromRadians(std::atan(1.0 / 3.0)))
-{
-}
+    : Slope(name, p1, p2, p3, notes), upper_height_(1.5), upper_(Angle::FromRadians(std::atan(1.0 / 3.0))) {}
 
 BilinearSlope::BilinearSlope(const BilinearSlope& other)
-    : Slope(other), upper_height_(other.upper_height_), upper_(other.upper_)
-{
-}
+    : Slope(other), upper_height_(other.upper_height_), upper_(other.upper_) {}
 
-BilinearSlope& BilinearSlope::operator=(const BilinearSlope& other)
-{
-    BilinearSlope copy(other);
-    Swap(copy);
-    return *this;
+BilinearSlope& BilinearSlope::operator=(const BilinearSlope& other) {
+  BilinearSlope copy(other);
+  Swap(copy);
+  return *this;
 }
 
 BilinearSlope::~BilinearSlope() = default;
 
-void BilinearSlope::Swap(BilinearSlope& other)
-{
-    Slope::Swap(other);
-    std::swap(upper_height_, other.upper_height_);
-    std::swap(upper_, other.upper_);
+void BilinearSlope::Swap(BilinearSlope& other) {
+  Slope::Swap(other);
+  std::swap(upper_height_, other.upper_height_);
+  std::swap(upper_, other.upper_);
 }
 
-std::pair<Ground::Length, Ground::Length> BilinearSlope::UpperHeightLimits()
-{
-    return {Length(0.0, SIUnits::m), Length(100.0, SIUnits::m)};
+std::pair<Ground::Length, Ground::Length> BilinearSlope::UpperHeightLimits() {
+  return {Length(0.0, SIUnits::m), Length(100.0, SIUnits::m)};
 }
 
 Ground::Length BilinearSlope::UpperHeight() const { return upper_height_; }
 
 bool BilinearSlope::IsValidUpperHeight(const Length& h) const { return InRange(h, UpperHeightLimits(), false); }
 
-void BilinearSlope::SetUpperHeight(const Length& h)
-{
-    if (!IsValidUpperHeight(h)) Refuse(Load(upper_slope_height), h, UpperHeightLimits(), false);
-    upper_height_ = h.InBaseUnits();
+void BilinearSlope::SetUpperHeight(const Length& h) {
+  if (!IsValidUpperHeight(h)) Refuse(Load(upper_slope_height), h, UpperHeightLimits(), false);
+  upper_height_ = h.InBaseUnits();
 }
 
 Angle BilinearSlope::UpperSlope() const { return upper_; }
 
 bool BilinearSlope::IsValidUpperSlope(const Angle& beta) const { return InRange(beta, FaceAngleLimits(), true); }
 
-void BilinearSlope::SetUpperSlope(const Angle& beta)
-{
-    if (!IsValidUpperSlope(beta)) Refuse(Load(upper_slope_angle), beta, FaceAngleLimits(), true);
-    upper_ = beta;
+void BilinearSlope::SetUpperSlope(const Angle& beta) {
+  if (!IsValidUpperSlope(beta)) Refuse(Load(upper_slope_angle), beta, FaceAngleLimits(), true);
+  upper_ = beta;
 }
 
 std::string BilinearSlope::Type() const { return Load(bilinear_slope); }
 
-BitmapResource BilinearSlope::TypeImage(bool large) const
-{
-    return BitmapResource(bilinear_slope_bitmap, GroundsDLL::Instance(), large);
+BitmapResource BilinearSlope::TypeImage(bool large) const {
+  return BitmapResource(bilinear_slope_bitmap, GroundsDLL::Instance(), large);
 }
 
 Item* BilinearSlope::Clone() const { return new BilinearSlope(*this); }
 
 void BilinearSlope::Copy(const Item& other) { *this = dynamic_cast<const BilinearSlope&>(other); }
 
-int BilinearSlope::Accept(BaseVisitor& visitor)
-{
-    return DispatchAccept<BilinearSlope, Slope, Ground, SpaceItem>(visitor, *this);
+int BilinearSlope::Accept(BaseVisitor& visitor) {
+  return DispatchAccept<BilinearSlope, Slope, Ground, SpaceItem>(visitor, *this);
 }
 
-int BilinearSlope::Accept(BaseVisitor& visitor) const
-{
-    return DispatchAccept<const BilinearSlope, const Slope, const Ground, const SpaceItem>(visitor, *this);
+int BilinearSlope::Accept(BaseVisitor& visitor) const {
+  return DispatchAccept<const BilinearSlope, const Slope, const Ground, const SpaceItem>(visitor, *this);
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

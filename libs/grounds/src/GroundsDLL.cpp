@@ -9,10 +9,9 @@ GroundsDLL::GroundsDLL() : Module("libgrounds.so", LoadModule("libgrounds.so"), 
 // Handle(), not Instance(): the static accessor hides the module's own.
 GroundsDLL::~GroundsDLL() { FreeModule(Handle()); }
 
-GroundsDLL& GroundsDLL::Instance()
-{
-    static GroundsDLL module;
-    return module;
+GroundsDLL& GroundsDLL::Instance() {
+  static GroundsDLL module;
+  return module;
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

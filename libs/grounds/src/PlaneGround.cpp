@@ -13,25 +13,21 @@ PlaneGround::PlaneGround(const std::string& name, const std::string& notes) : Gr
 
 PlaneGround::PlaneGround(const std::string& name, const Length& p1, const Length& p2, const Length& p3,
                          const std::string& notes)
-    : Ground(name, p1, p2, p3, notes)
-{
-}
+    : Ground(name, p1, p2, p3, notes) {}
 
 PlaneGround::PlaneGround(const PlaneGround& other) : Ground(other), alpha_(other.alpha_) {}
 
-PlaneGround& PlaneGround::operator=(const PlaneGround& other)
-{
-    PlaneGround copy(other);
-    Swap(copy);
-    return *this;
+PlaneGround& PlaneGround::operator=(const PlaneGround& other) {
+  PlaneGround copy(other);
+  Swap(copy);
+  return *this;
 }
 
 PlaneGround::~PlaneGround() = default;
 
-void PlaneGround::Swap(PlaneGround& other)
-{
-    Ground::Swap(other);
-    std::swap(alpha_, other.alpha_);
+void PlaneGround::Swap(PlaneGround& other) {
+  Ground::Swap(other);
+  std::swap(alpha_, other.alpha_);
 }
 
 std::pair<Angle, Angle> PlaneGround::SlopeAngleLimits() { return {Angle(-45), Angle(45)}; }
@@ -40,18 +36,16 @@ Angle PlaneGround::SlopeAngle() const { return alpha_; }
 
 bool PlaneGround::IsValidSlopeAngle(const Angle& alpha) const { return InRange(alpha, SlopeAngleLimits(), false); }
 
-void PlaneGround::SetSlopeAngle(const Angle& alpha)
-{
-    if (!IsValidSlopeAngle(alpha))
-        Refuse(EngineeringDLL::Instance().LoadString(plane_slope_angle), alpha, SlopeAngleLimits(), false);
-    alpha_ = alpha;
+void PlaneGround::SetSlopeAngle(const Angle& alpha) {
+  if (!IsValidSlopeAngle(alpha))
+    Refuse(EngineeringDLL::Instance().LoadString(plane_slope_angle), alpha, SlopeAngleLimits(), false);
+  alpha_ = alpha;
 }
 
 std::string PlaneGround::Type() const { return Load(plane_ground); }
 
-BitmapResource PlaneGround::TypeImage(bool large) const
-{
-    return BitmapResource(plane_ground_bitmap, GroundsDLL::Instance(), large);
+BitmapResource PlaneGround::TypeImage(bool large) const {
+  return BitmapResource(plane_ground_bitmap, GroundsDLL::Instance(), large);
 }
 
 Item* PlaneGround::Clone() const { return new PlaneGround(*this); }
@@ -60,9 +54,8 @@ void PlaneGround::Copy(const Item& other) { *this = dynamic_cast<const PlaneGrou
 
 int PlaneGround::Accept(BaseVisitor& visitor) { return DispatchAccept<PlaneGround, Ground, SpaceItem>(visitor, *this); }
 
-int PlaneGround::Accept(BaseVisitor& visitor) const
-{
-    return DispatchAccept<const PlaneGround, const Ground, const SpaceItem>(visitor, *this);
+int PlaneGround::Accept(BaseVisitor& visitor) const {
+  return DispatchAccept<const PlaneGround, const Ground, const SpaceItem>(visitor, *this);
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -11,11 +11,11 @@ CP2Interface::CP2Interface(const CP2Interface& other) : SoilStructureInterface(o
 void CP2Interface::Swap(CP2Interface& other) { SoilStructureInterface::Swap(other); }
 
 CP2Interface& CP2Interface::operator=(const CP2Interface& other) {
-    if (this != &other) {
-        CP2Interface copy(other);
-        Swap(copy);
-    }
-    return *this;
+  if (this != &other) {
+    CP2Interface copy(other);
+    Swap(copy);
+  }
+  return *this;
 }
 
 CP2Interface::~CP2Interface() = default;
@@ -25,17 +25,17 @@ CP2Interface* CP2Interface::Clone() const { return new CP2Interface(*this); }
 void CP2Interface::Copy(const Item& other) { *this = dynamic_cast<const CP2Interface&>(other); }
 
 int CP2Interface::Accept(BaseVisitor& visitor) {
-    return DispatchAccept<CP2Interface, SoilStructureInterface, Algorithm>(visitor, *this);
+  return DispatchAccept<CP2Interface, SoilStructureInterface, Algorithm>(visitor, *this);
 }
 
 int CP2Interface::Accept(BaseVisitor& visitor) const {
-    return DispatchAccept<const CP2Interface, const SoilStructureInterface, const Algorithm>(visitor, *this);
+  return DispatchAccept<const CP2Interface, const SoilStructureInterface, const Algorithm>(visitor, *this);
 }
 
 std::string CP2Interface::Type() const { return InterfacesDLL::Instance().LoadString(4502); }
 
 BitmapResource CP2Interface::TypeImage(bool large) const {
-    return BitmapResource(4501, InterfacesDLL::Instance(), large);
+  return BitmapResource(4501, InterfacesDLL::Instance(), large);
 }
 
 std::string CP2Interface::Description() const { return InterfacesDLL::Instance().LoadString(4511); }
@@ -46,4 +46,4 @@ Algorithm::Stress CP2Interface::InterfaceAdhesion(const Stress& /*c*/) const { r
 
 Algorithm::Stress CP2Interface::InterfaceUndrainedAdhesion(const Stress& cu) const { return HalfUpTo50kPa(cu); }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -15,7 +15,7 @@ constexpr int undrained_adhesion_ratio_caption = 4535;
 constexpr int friction_limit_caption = 4539;
 constexpr int adhesion_limit_caption = 4540;
 constexpr int undrained_adhesion_limit_caption = 4541;
-} // namespace
+}  // namespace
 
 CustomInterfaceRatios::CustomInterfaceRatios(const std::string& name, const std::string& notes)
     : SoilStructureInterface(name, notes),
@@ -36,21 +36,21 @@ CustomInterfaceRatios::CustomInterfaceRatios(const CustomInterfaceRatios& other)
       undrained_adhesion_limit_(other.undrained_adhesion_limit_) {}
 
 void CustomInterfaceRatios::Swap(CustomInterfaceRatios& other) {
-    SoilStructureInterface::Swap(other);
-    std::swap(friction_ratio_, other.friction_ratio_);
-    std::swap(adhesion_ratio_, other.adhesion_ratio_);
-    std::swap(undrained_adhesion_ratio_, other.undrained_adhesion_ratio_);
-    std::swap(friction_limit_, other.friction_limit_);
-    std::swap(adhesion_limit_, other.adhesion_limit_);
-    std::swap(undrained_adhesion_limit_, other.undrained_adhesion_limit_);
+  SoilStructureInterface::Swap(other);
+  std::swap(friction_ratio_, other.friction_ratio_);
+  std::swap(adhesion_ratio_, other.adhesion_ratio_);
+  std::swap(undrained_adhesion_ratio_, other.undrained_adhesion_ratio_);
+  std::swap(friction_limit_, other.friction_limit_);
+  std::swap(adhesion_limit_, other.adhesion_limit_);
+  std::swap(undrained_adhesion_limit_, other.undrained_adhesion_limit_);
 }
 
 CustomInterfaceRatios& CustomInterfaceRatios::operator=(const CustomInterfaceRatios& other) {
-    if (this != &other) {
-        CustomInterfaceRatios copy(other);
-        Swap(copy);
-    }
-    return *this;
+  if (this != &other) {
+    CustomInterfaceRatios copy(other);
+    Swap(copy);
+  }
+  return *this;
 }
 
 CustomInterfaceRatios::~CustomInterfaceRatios() = default;
@@ -60,52 +60,52 @@ CustomInterfaceRatios* CustomInterfaceRatios::Clone() const { return new CustomI
 void CustomInterfaceRatios::Copy(const Item& other) { *this = dynamic_cast<const CustomInterfaceRatios&>(other); }
 
 int CustomInterfaceRatios::Accept(BaseVisitor& visitor) {
-    return DispatchAccept<CustomInterfaceRatios, SoilStructureInterface, Algorithm>(visitor, *this);
+  return DispatchAccept<CustomInterfaceRatios, SoilStructureInterface, Algorithm>(visitor, *this);
 }
 
 int CustomInterfaceRatios::Accept(BaseVisitor& visitor) const {
-    return DispatchAccept<const CustomInterfaceRatios, const SoilStructureInterface, const Algorithm>(visitor, *this);
+  return DispatchAccept<const CustomInterfaceRatios, const SoilStructureInterface, const Algorithm>(visitor, *this);
 }
 
 std::string CustomInterfaceRatios::Type() const { return InterfacesDLL::Instance().LoadString(4509); }
 
 BitmapResource CustomInterfaceRatios::TypeImage(bool large) const {
-    return BitmapResource(4502, InterfacesDLL::Instance(), large);
+  return BitmapResource(4502, InterfacesDLL::Instance(), large);
 }
 
 std::string CustomInterfaceRatios::Description() const { return InterfacesDLL::Instance().LoadString(4518); }
 
 Angle CustomInterfaceRatios::InterfaceFriction(const Angle& phi) const {
-    return std::min(phi * friction_ratio_.SIValue(), friction_limit_);
+  return std::min(phi * friction_ratio_.SIValue(), friction_limit_);
 }
 
 Algorithm::Stress CustomInterfaceRatios::InterfaceAdhesion(const Stress& c) const {
-    return std::min(c.InBaseUnits() * adhesion_ratio_.SIValue(), adhesion_limit_);
+  return std::min(c.InBaseUnits() * adhesion_ratio_.SIValue(), adhesion_limit_);
 }
 
 Algorithm::Stress CustomInterfaceRatios::InterfaceUndrainedAdhesion(const Stress& cu) const {
-    return std::min(cu.InBaseUnits() * undrained_adhesion_ratio_.SIValue(), undrained_adhesion_limit_);
+  return std::min(cu.InBaseUnits() * undrained_adhesion_ratio_.SIValue(), undrained_adhesion_limit_);
 }
 
 namespace {
 bool IsRatio(const Algorithm::Scalar& r) { return r >= Algorithm::Scalar(0.0) && r <= Algorithm::Scalar(1.0); }
 
 bool IsAdhesionLimit(const Algorithm::Stress& s) {
-    return s >= Algorithm::Stress() && s <= Algorithm::Stress(500.0, SIUnits::kPa);
+  return s >= Algorithm::Stress() && s <= Algorithm::Stress(500.0, SIUnits::kPa);
 }
-} // namespace
+}  // namespace
 
 Algorithm::Scalar CustomInterfaceRatios::FrictionRatio() const { return friction_ratio_; }
 
 bool CustomInterfaceRatios::IsValidFrictionRatio(const Scalar& ratio) const { return IsRatio(ratio); }
 
 void CustomInterfaceRatios::SetFrictionRatio(const Scalar& ratio) {
-    if (!IsValidFrictionRatio(ratio)) {
-        const InterfacesDLL& texts = InterfacesDLL::Instance();
-        ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(friction_ratio_caption), ratio.InBaseUnits(),
-                        Scalar(0.0), Scalar(1.0));
-    }
-    friction_ratio_ = ratio.InBaseUnits();
+  if (!IsValidFrictionRatio(ratio)) {
+    const InterfacesDLL& texts = InterfacesDLL::Instance();
+    ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(friction_ratio_caption), ratio.InBaseUnits(),
+                    Scalar(0.0), Scalar(1.0));
+  }
+  friction_ratio_ = ratio.InBaseUnits();
 }
 
 Algorithm::Scalar CustomInterfaceRatios::AdhesionRatio() const { return adhesion_ratio_; }
@@ -113,12 +113,12 @@ Algorithm::Scalar CustomInterfaceRatios::AdhesionRatio() const { return adhesion
 bool CustomInterfaceRatios::IsValidAdhesionRatio(const Scalar& ratio) const { return IsRatio(ratio); }
 
 void CustomInterfaceRatios::SetAdhesionRatio(const Scalar& ratio) {
-    if (!IsValidAdhesionRatio(ratio)) {
-        const InterfacesDLL& texts = InterfacesDLL::Instance();
-        ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(adhesion_ratio_caption), ratio.InBaseUnits(),
-                        Scalar(0.0), Scalar(1.0));
-    }
-    adhesion_ratio_ = ratio.InBaseUnits();
+  if (!IsValidAdhesionRatio(ratio)) {
+    const InterfacesDLL& texts = InterfacesDLL::Instance();
+    ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(adhesion_ratio_caption), ratio.InBaseUnits(),
+                    Scalar(0.0), Scalar(1.0));
+  }
+  adhesion_ratio_ = ratio.InBaseUnits();
 }
 
 Algorithm::Scalar CustomInterfaceRatios::UndrainedAdhesionRatio() const { return undrained_adhesion_ratio_; }
@@ -126,27 +126,27 @@ Algorithm::Scalar CustomInterfaceRatios::UndrainedAdhesionRatio() const { return
 bool CustomInterfaceRatios::IsValidUndrainedAdhesionRatio(const Scalar& ratio) const { return IsRatio(ratio); }
 
 void CustomInterfaceRatios::SetUndrainedAdhesionRatio(const Scalar& ratio) {
-    if (!IsValidUndrainedAdhesionRatio(ratio)) {
-        const InterfacesDLL& texts = InterfacesDLL::Instance();
-        ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(undrained_adhesion_ratio_caption),
-                        ratio.InBaseUnits(), Scalar(0.0), Scalar(1.0));
-    }
-    undrained_adhesion_ratio_ = ratio.InBaseUnits();
+  if (!IsValidUndrainedAdhesionRatio(ratio)) {
+    const InterfacesDLL& texts = InterfacesDLL::Instance();
+    ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(undrained_adhesion_ratio_caption),
+                    ratio.InBaseUnits(), Scalar(0.0), Scalar(1.0));
+  }
+  undrained_adhesion_ratio_ = ratio.InBaseUnits();
 }
 
 Angle CustomInterfaceRatios::FrictionLimit() const { return friction_limit_; }
 
 bool CustomInterfaceRatios::IsValidFrictionLimit(const Angle& limit) const {
-    return limit >= Angle(0.0) && limit <= Angle(45.0);
+  return limit >= Angle(0.0) && limit <= Angle(45.0);
 }
 
 void CustomInterfaceRatios::SetFrictionLimit(const Angle& limit) {
-    if (!IsValidFrictionLimit(limit)) {
-        const InterfacesDLL& texts = InterfacesDLL::Instance();
-        ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(friction_limit_caption), limit, Angle(0.0),
-                        Angle(45.0));
-    }
-    friction_limit_ = limit;
+  if (!IsValidFrictionLimit(limit)) {
+    const InterfacesDLL& texts = InterfacesDLL::Instance();
+    ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(friction_limit_caption), limit, Angle(0.0),
+                    Angle(45.0));
+  }
+  friction_limit_ = limit;
 }
 
 Algorithm::Stress CustomInterfaceRatios::AdhesionLimit() const { return adhesion_limit_; }
@@ -154,12 +154,12 @@ Algorithm::Stress CustomInterfaceRatios::AdhesionLimit() const { return adhesion
 bool CustomInterfaceRatios::IsValidAdhesionLimit(const Stress& limit) const { return IsAdhesionLimit(limit); }
 
 void CustomInterfaceRatios::SetAdhesionLimit(const Stress& limit) {
-    if (!IsValidAdhesionLimit(limit)) {
-        const InterfacesDLL& texts = InterfacesDLL::Instance();
-        ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(adhesion_limit_caption),
-                        limit.ConvertedTo(SIUnits::kPa), Stress(0.0, SIUnits::kPa), Stress(500.0, SIUnits::kPa));
-    }
-    adhesion_limit_ = limit.InBaseUnits();
+  if (!IsValidAdhesionLimit(limit)) {
+    const InterfacesDLL& texts = InterfacesDLL::Instance();
+    ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(adhesion_limit_caption),
+                    limit.ConvertedTo(SIUnits::kPa), Stress(0.0, SIUnits::kPa), Stress(500.0, SIUnits::kPa));
+  }
+  adhesion_limit_ = limit.InBaseUnits();
 }
 
 Algorithm::Stress CustomInterfaceRatios::UndrainedAdhesionLimit() const { return undrained_adhesion_limit_; }
@@ -167,12 +167,12 @@ Algorithm::Stress CustomInterfaceRatios::UndrainedAdhesionLimit() const { return
 bool CustomInterfaceRatios::IsValidUndrainedAdhesionLimit(const Stress& limit) const { return IsAdhesionLimit(limit); }
 
 void CustomInterfaceRatios::SetUndrainedAdhesionLimit(const Stress& limit) {
-    if (!IsValidUndrainedAdhesionLimit(limit)) {
-        const InterfacesDLL& texts = InterfacesDLL::Instance();
-        ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(undrained_adhesion_limit_caption),
-                        limit.ConvertedTo(SIUnits::kPa), Stress(0.0, SIUnits::kPa), Stress(500.0, SIUnits::kPa));
-    }
-    undrained_adhesion_limit_ = limit.InBaseUnits();
+  if (!IsValidUndrainedAdhesionLimit(limit)) {
+    const InterfacesDLL& texts = InterfacesDLL::Instance();
+    ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(undrained_adhesion_limit_caption),
+                    limit.ConvertedTo(SIUnits::kPa), Stress(0.0, SIUnits::kPa), Stress(500.0, SIUnits::kPa));
+  }
+  undrained_adhesion_limit_ = limit.InBaseUnits();
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

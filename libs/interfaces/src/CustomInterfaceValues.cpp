@@ -12,9 +12,9 @@ constexpr int adhesion_caption = 4537;
 constexpr int undrained_adhesion_caption = 4538;
 
 bool IsAdhesion(const Algorithm::Stress& s) {
-    return s >= Algorithm::Stress() && s <= Algorithm::Stress(500.0, SIUnits::kPa);
+  return s >= Algorithm::Stress() && s <= Algorithm::Stress(500.0, SIUnits::kPa);
 }
-} // namespace
+}  // namespace
 
 CustomInterfaceValues::CustomInterfaceValues(const std::string& name, const std::string& notes)
     : SoilStructureInterface(name, notes), friction_(20.0), adhesion_(0.0), undrained_adhesion_(25.0e3) {}
@@ -26,18 +26,18 @@ CustomInterfaceValues::CustomInterfaceValues(const CustomInterfaceValues& other)
       undrained_adhesion_(other.undrained_adhesion_) {}
 
 void CustomInterfaceValues::Swap(CustomInterfaceValues& other) {
-    SoilStructureInterface::Swap(other);
-    std::swap(friction_, other.friction_);
-    std::swap(adhesion_, other.adhesion_);
-    std::swap(undrained_adhesion_, other.undrained_adhesion_);
+  SoilStructureInterface::Swap(other);
+  std::swap(friction_, other.friction_);
+  std::swap(adhesion_, other.adhesion_);
+  std::swap(undrained_adhesion_, other.undrained_adhesion_);
 }
 
 CustomInterfaceValues& CustomInterfaceValues::operator=(const CustomInterfaceValues& other) {
-    if (this != &other) {
-        CustomInterfaceValues copy(other);
-        Swap(copy);
-    }
-    return *this;
+  if (this != &other) {
+    CustomInterfaceValues copy(other);
+    Swap(copy);
+  }
+  return *this;
 }
 
 CustomInterfaceValues::~CustomInterfaceValues() = default;
@@ -47,17 +47,17 @@ CustomInterfaceValues* CustomInterfaceValues::Clone() const { return new CustomI
 void CustomInterfaceValues::Copy(const Item& other) { *this = dynamic_cast<const CustomInterfaceValues&>(other); }
 
 int CustomInterfaceValues::Accept(BaseVisitor& visitor) {
-    return DispatchAccept<CustomInterfaceValues, SoilStructureInterface, Algorithm>(visitor, *this);
+  return DispatchAccept<CustomInterfaceValues, SoilStructureInterface, Algorithm>(visitor, *this);
 }
 
 int CustomInterfaceValues::Accept(BaseVisitor& visitor) const {
-    return DispatchAccept<const CustomInterfaceValues, const SoilStructureInterface, const Algorithm>(visitor, *this);
+  return DispatchAccept<const CustomInterfaceValues, const SoilStructureInterface, const Algorithm>(visitor, *this);
 }
 
 std::string CustomInterfaceValues::Type() const { return InterfacesDLL::Instance().LoadString(4510); }
 
 BitmapResource CustomInterfaceValues::TypeImage(bool large) const {
-    return BitmapResource(4503, InterfacesDLL::Instance(), large);
+  return BitmapResource(4503, InterfacesDLL::Instance(), large);
 }
 
 std::string CustomInterfaceValues::Description() const { return InterfacesDLL::Instance().LoadString(4519); }
@@ -67,22 +67,21 @@ Angle CustomInterfaceValues::InterfaceFriction(const Angle& /*phi*/) const { ret
 Algorithm::Stress CustomInterfaceValues::InterfaceAdhesion(const Stress& /*c*/) const { return adhesion_; }
 
 Algorithm::Stress CustomInterfaceValues::InterfaceUndrainedAdhesion(const Stress& /*cu*/) const {
-    return undrained_adhesion_;
+  return undrained_adhesion_;
 }
 
 Angle CustomInterfaceValues::Friction() const { return friction_; }
 
 bool CustomInterfaceValues::IsValidFriction(const Angle& delta) const {
-    return delta >= Angle(0.0) && delta <= Angle(45.0);
+  return delta >= Angle(0.0) && delta <= Angle(45.0);
 }
 
 void CustomInterfaceValues::SetFriction(const Angle& delta) {
-    if (!IsValidFriction(delta)) {
-        const InterfacesDLL& texts = InterfacesDLL::Instance();
-        ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(friction_caption), delta, Angle(0.0),
-                        Angle(45.0));
-    }
-    friction_ = delta;
+  if (!IsValidFriction(delta)) {
+    const InterfacesDLL& texts = InterfacesDLL::Instance();
+    ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(friction_caption), delta, Angle(0.0), Angle(45.0));
+  }
+  friction_ = delta;
 }
 
 Algorithm::Stress CustomInterfaceValues::Adhesion() const { return adhesion_; }
@@ -90,12 +89,12 @@ Algorithm::Stress CustomInterfaceValues::Adhesion() const { return adhesion_; }
 bool CustomInterfaceValues::IsValidAdhesion(const Stress& adhesion) const { return IsAdhesion(adhesion); }
 
 void CustomInterfaceValues::SetAdhesion(const Stress& adhesion) {
-    if (!IsValidAdhesion(adhesion)) {
-        const InterfacesDLL& texts = InterfacesDLL::Instance();
-        ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(adhesion_caption),
-                        adhesion.ConvertedTo(SIUnits::kPa), Stress(0.0, SIUnits::kPa), Stress(500.0, SIUnits::kPa));
-    }
-    adhesion_ = adhesion.InBaseUnits();
+  if (!IsValidAdhesion(adhesion)) {
+    const InterfacesDLL& texts = InterfacesDLL::Instance();
+    ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(adhesion_caption),
+                    adhesion.ConvertedTo(SIUnits::kPa), Stress(0.0, SIUnits::kPa), Stress(500.0, SIUnits::kPa));
+  }
+  adhesion_ = adhesion.InBaseUnits();
 }
 
 Algorithm::Stress CustomInterfaceValues::UndrainedAdhesion() const { return undrained_adhesion_; }
@@ -103,12 +102,12 @@ Algorithm::Stress CustomInterfaceValues::UndrainedAdhesion() const { return undr
 bool CustomInterfaceValues::IsValidUndrainedAdhesion(const Stress& adhesion) const { return IsAdhesion(adhesion); }
 
 void CustomInterfaceValues::SetUndrainedAdhesion(const Stress& adhesion) {
-    if (!IsValidUndrainedAdhesion(adhesion)) {
-        const InterfacesDLL& texts = InterfacesDLL::Instance();
-        ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(undrained_adhesion_caption),
-                        adhesion.ConvertedTo(SIUnits::kPa), Stress(0.0, SIUnits::kPa), Stress(500.0, SIUnits::kPa));
-    }
-    undrained_adhesion_ = adhesion.InBaseUnits();
+  if (!IsValidUndrainedAdhesion(adhesion)) {
+    const InterfacesDLL& texts = InterfacesDLL::Instance();
+    ThrowOutOfRange(texts.LoadString(range_text), texts.LoadString(undrained_adhesion_caption),
+                    adhesion.ConvertedTo(SIUnits::kPa), Stress(0.0, SIUnits::kPa), Stress(500.0, SIUnits::kPa));
+  }
+  undrained_adhesion_ = adhesion.InBaseUnits();
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -12,11 +12,11 @@ Geoguide1Interface::Geoguide1Interface(const Geoguide1Interface& other) : SoilSt
 void Geoguide1Interface::Swap(Geoguide1Interface& other) { SoilStructureInterface::Swap(other); }
 
 Geoguide1Interface& Geoguide1Interface::operator=(const Geoguide1Interface& other) {
-    if (this != &other) {
-        Geoguide1Interface copy(other);
-        Swap(copy);
-    }
-    return *this;
+  if (this != &other) {
+    Geoguide1Interface copy(other);
+    Swap(copy);
+  }
+  return *this;
 }
 
 Geoguide1Interface::~Geoguide1Interface() = default;
@@ -26,17 +26,17 @@ Geoguide1Interface* Geoguide1Interface::Clone() const { return new Geoguide1Inte
 void Geoguide1Interface::Copy(const Item& other) { *this = dynamic_cast<const Geoguide1Interface&>(other); }
 
 int Geoguide1Interface::Accept(BaseVisitor& visitor) {
-    return DispatchAccept<Geoguide1Interface, SoilStructureInterface, Algorithm>(visitor, *this);
+  return DispatchAccept<Geoguide1Interface, SoilStructureInterface, Algorithm>(visitor, *this);
 }
 
 int Geoguide1Interface::Accept(BaseVisitor& visitor) const {
-    return DispatchAccept<const Geoguide1Interface, const SoilStructureInterface, const Algorithm>(visitor, *this);
+  return DispatchAccept<const Geoguide1Interface, const SoilStructureInterface, const Algorithm>(visitor, *this);
 }
 
 std::string Geoguide1Interface::Type() const { return InterfacesDLL::Instance().LoadString(4505); }
 
 BitmapResource Geoguide1Interface::TypeImage(bool large) const {
-    return BitmapResource(4501, InterfacesDLL::Instance(), large);
+  return BitmapResource(4501, InterfacesDLL::Instance(), large);
 }
 
 std::string Geoguide1Interface::Description() const { return InterfacesDLL::Instance().LoadString(4514); }
@@ -46,7 +46,7 @@ Angle Geoguide1Interface::InterfaceFriction(const Angle& phi) const { return phi
 Algorithm::Stress Geoguide1Interface::InterfaceAdhesion(const Stress& /*c*/) const { return Stress(); }
 
 Algorithm::Stress Geoguide1Interface::InterfaceUndrainedAdhesion(const Stress& cu) const {
-    return cu.InBaseUnits() * 0.5;
+  return cu.InBaseUnits() * 0.5;
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

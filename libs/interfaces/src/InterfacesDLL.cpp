@@ -9,8 +9,8 @@ InterfacesDLL::InterfacesDLL() : Module("libinterfaces.so", LoadModule("libinter
 InterfacesDLL::~InterfacesDLL() { FreeModule(Handle()); }
 
 InterfacesDLL& InterfacesDLL::Instance() {
-    static InterfacesDLL module;
-    return module;
+  static InterfacesDLL module;
+  return module;
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -13,11 +13,11 @@ PilingHandbookInterface::PilingHandbookInterface(const PilingHandbookInterface& 
 void PilingHandbookInterface::Swap(PilingHandbookInterface& other) { SoilStructureInterface::Swap(other); }
 
 PilingHandbookInterface& PilingHandbookInterface::operator=(const PilingHandbookInterface& other) {
-    if (this != &other) {
-        PilingHandbookInterface copy(other);
-        Swap(copy);
-    }
-    return *this;
+  if (this != &other) {
+    PilingHandbookInterface copy(other);
+    Swap(copy);
+  }
+  return *this;
 }
 
 PilingHandbookInterface::~PilingHandbookInterface() = default;
@@ -27,17 +27,17 @@ PilingHandbookInterface* PilingHandbookInterface::Clone() const { return new Pil
 void PilingHandbookInterface::Copy(const Item& other) { *this = dynamic_cast<const PilingHandbookInterface&>(other); }
 
 int PilingHandbookInterface::Accept(BaseVisitor& visitor) {
-    return DispatchAccept<PilingHandbookInterface, SoilStructureInterface, Algorithm>(visitor, *this);
+  return DispatchAccept<PilingHandbookInterface, SoilStructureInterface, Algorithm>(visitor, *this);
 }
 
 int PilingHandbookInterface::Accept(BaseVisitor& visitor) const {
-    return DispatchAccept<const PilingHandbookInterface, const SoilStructureInterface, const Algorithm>(visitor, *this);
+  return DispatchAccept<const PilingHandbookInterface, const SoilStructureInterface, const Algorithm>(visitor, *this);
 }
 
 std::string PilingHandbookInterface::Type() const { return InterfacesDLL::Instance().LoadString(4503); }
 
 BitmapResource PilingHandbookInterface::TypeImage(bool large) const {
-    return BitmapResource(4501, InterfacesDLL::Instance(), large);
+  return BitmapResource(4501, InterfacesDLL::Instance(), large);
 }
 
 std::string PilingHandbookInterface::Description() const { return InterfacesDLL::Instance().LoadString(4512); }
@@ -47,7 +47,7 @@ Angle PilingHandbookInterface::InterfaceFriction(const Angle& phi) const { retur
 Algorithm::Stress PilingHandbookInterface::InterfaceAdhesion(const Stress& /*c*/) const { return Stress(); }
 
 Algorithm::Stress PilingHandbookInterface::InterfaceUndrainedAdhesion(const Stress& cu) const {
-    return HalfUpTo50kPa(cu);
+  return HalfUpTo50kPa(cu);
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

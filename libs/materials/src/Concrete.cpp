@@ -16,19 +16,16 @@ void Concrete::Swap(Concrete& other) { ManMadeMaterial::Swap(other); }
 
 std::string Concrete::Kind() const { return Load(concretes); }
 
-BitmapResource Concrete::KindImage(bool large) const
-{
-    return BitmapResource(concretes_bitmap, MaterialsDLL::Instance(), large);
+BitmapResource Concrete::KindImage(bool large) const {
+  return BitmapResource(concretes_bitmap, MaterialsDLL::Instance(), large);
 }
 
-Concrete::Limits<Concrete::Stress> Concrete::CubeStrengthLimits()
-{
-    return {Stress(0.0, SIUnits::MPa), Stress(150.0, SIUnits::MPa)};
+Concrete::Limits<Concrete::Stress> Concrete::CubeStrengthLimits() {
+  return {Stress(0.0, SIUnits::MPa), Stress(150.0, SIUnits::MPa)};
 }
 
-Concrete::Limits<Concrete::Stress> Concrete::CylinderStrengthLimits()
-{
-    return {Stress(0.0, SIUnits::MPa), Stress(120.0, SIUnits::MPa)};
+Concrete::Limits<Concrete::Stress> Concrete::CylinderStrengthLimits() {
+  return {Stress(0.0, SIUnits::MPa), Stress(120.0, SIUnits::MPa)};
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

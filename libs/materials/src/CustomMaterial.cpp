@@ -12,69 +12,59 @@ using namespace MaterialsText;
 
 CustomMaterial::CustomMaterial(const std::string& name, const std::string& notes)
     : ManMadeMaterial(name, notes, Density(2000.0), Stress(10.0, SIUnits::GPa), Scalar(0.25)),
-      strength_(Stress(10.0, SIUnits::MPa).InBaseUnits())
-{
-}
+      strength_(Stress(10.0, SIUnits::MPa).InBaseUnits()) {}
 
 CustomMaterial::CustomMaterial(const CustomMaterial& other) : ManMadeMaterial(other), strength_(other.strength_) {}
 
-CustomMaterial& CustomMaterial::operator=(const CustomMaterial& other)
-{
-    CustomMaterial copy(other);
-    Swap(copy);
-    return *this;
+CustomMaterial& CustomMaterial::operator=(const CustomMaterial& other) {
+  CustomMaterial copy(other);
+  Swap(copy);
+  return *this;
 }
 
 CustomMaterial::~CustomMaterial() = default;
 
-void CustomMaterial::Swap(CustomMaterial& other)
-{
-    ManMadeMaterial::Swap(other);
-    std::swap(strength_, other.strength_);
+void CustomMaterial::Swap(CustomMaterial& other) {
+  ManMadeMaterial::Swap(other);
+  std::swap(strength_, other.strength_);
 }
 
-CustomMaterial::Limits<CustomMaterial::Stress> CustomMaterial::StrengthLimits()
-{
-    return {Stress(0.0, SIUnits::MPa), Stress(1000.0, SIUnits::MPa)};
+CustomMaterial::Limits<CustomMaterial::Stress> CustomMaterial::StrengthLimits() {
+  return {Stress(0.0, SIUnits::MPa), Stress(1000.0, SIUnits::MPa)};
 }
 
 CustomMaterial::Stress CustomMaterial::Strength() const { return strength_; }
 
 bool CustomMaterial::IsValidStrength(const Stress& f) const { return InRange(f, StrengthLimits(), true); }
 
-void CustomMaterial::SetStrength(const Stress& f)
-{
-    if (!IsValidStrength(f))
-        RefuseStress(EngineeringDLL::Instance().LoadString(strength_caption), f, StrengthLimits(), true);
-    strength_ = f.InBaseUnits();
+void CustomMaterial::SetStrength(const Stress& f) {
+  if (!IsValidStrength(f))
+    RefuseStress(EngineeringDLL::Instance().LoadString(strength_caption), f, StrengthLimits(), true);
+  strength_ = f.InBaseUnits();
 }
 
 std::string CustomMaterial::Type() const { return Load(custom_material); }
 
 std::string CustomMaterial::Kind() const { return Load(custom_materials); }
 
-BitmapResource CustomMaterial::TypeImage(bool large) const
-{
-    return BitmapResource(custom_material_bitmap, MaterialsDLL::Instance(), large);
+BitmapResource CustomMaterial::TypeImage(bool large) const {
+  return BitmapResource(custom_material_bitmap, MaterialsDLL::Instance(), large);
 }
 
-BitmapResource CustomMaterial::KindImage(bool large) const
-{
-    return BitmapResource(custom_material_bitmap, MaterialsDLL::Instance(), large);
+BitmapResource CustomMaterial::KindImage(bool large) const {
+  return BitmapResource(custom_material_bitmap, MaterialsDLL::Instance(), large);
 }
 
 Item* CustomMaterial::Clone() const { return new CustomMaterial(*this); }
 
 void CustomMaterial::Copy(const Item& other) { *this = dynamic_cast<const CustomMaterial&>(other); }
 
-int CustomMaterial::Accept(BaseVisitor& visitor)
-{
-    return DispatchAccept<CustomMaterial, ManMadeMaterial, Material>(visitor, *this);
+int CustomMaterial::Accept(BaseVisitor& visitor) {
+  return DispatchAccept<CustomMaterial, ManMadeMaterial, Material>(visitor, *this);
 }
 
-int CustomMaterial::Accept(BaseVisitor& visitor) const
-{
-    return DispatchAccept<const CustomMaterial, const ManMadeMaterial, const Material>(visitor, *this);
+int CustomMaterial::Accept(BaseVisitor& visitor) const {
+  return DispatchAccept<const CustomMaterial, const ManMadeMaterial, const Material>(visitor, *this);
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -12,31 +12,25 @@ using namespace MaterialsText;
 // Until the library reader fills it: no grade, no strengths, and the usual density and stiffness of a
 // normal-weight concrete.
 GradeConcrete::GradeConcrete(const std::string& name, const std::filesystem::path& file)
-    : Concrete(name, "", Density(2400.0), Stress(33.0, SIUnits::GPa), Scalar(0.2)), file_(file)
-{
-}
+    : Concrete(name, "", Density(2400.0), Stress(33.0, SIUnits::GPa), Scalar(0.2)), file_(file) {}
 
 GradeConcrete::GradeConcrete(const GradeConcrete& other)
-    : Concrete(other), grade_(other.grade_), file_(other.file_), cube_(other.cube_), cylinder_(other.cylinder_)
-{
-}
+    : Concrete(other), grade_(other.grade_), file_(other.file_), cube_(other.cube_), cylinder_(other.cylinder_) {}
 
-GradeConcrete& GradeConcrete::operator=(const GradeConcrete& other)
-{
-    GradeConcrete copy(other);
-    Swap(copy);
-    return *this;
+GradeConcrete& GradeConcrete::operator=(const GradeConcrete& other) {
+  GradeConcrete copy(other);
+  Swap(copy);
+  return *this;
 }
 
 GradeConcrete::~GradeConcrete() = default;
 
-void GradeConcrete::Swap(GradeConcrete& other)
-{
-    Concrete::Swap(other);
-    std::swap(grade_, other.grade_);
-    std::swap(file_, other.file_);
-    std::swap(cube_, other.cube_);
-    std::swap(cylinder_, other.cylinder_);
+void GradeConcrete::Swap(GradeConcrete& other) {
+  Concrete::Swap(other);
+  std::swap(grade_, other.grade_);
+  std::swap(file_, other.file_);
+  std::swap(cube_, other.cube_);
+  std::swap(cylinder_, other.cylinder_);
 }
 
 std::string GradeConcrete::Grade() const { return grade_; }
@@ -48,47 +42,41 @@ Concrete::Stress GradeConcrete::CubeStrength() const { return cube_; }
 Concrete::Stress GradeConcrete::CylinderStrength() const { return cylinder_; }
 
 // A grade's strength is either not given (zero) or a strength a custom concrete could have.
-bool GradeConcrete::IsValidGradeValues(const std::string& grade, const Stress& cube, const Stress& cylinder) const
-{
-    return !grade.empty() && InRange(cube, CubeStrengthLimits(), false) &&
-           InRange(cylinder, CylinderStrengthLimits(), false);
+bool GradeConcrete::IsValidGradeValues(const std::string& grade, const Stress& cube, const Stress& cylinder) const {
+  return !grade.empty() && InRange(cube, CubeStrengthLimits(), false) &&
+         InRange(cylinder, CylinderStrengthLimits(), false);
 }
 
-void GradeConcrete::SetGradeValues(const std::string& grade, const Stress& cube, const Stress& cylinder)
-{
-    if (grade.empty()) {
-        Error error(Load(empty_grade));
-        error.Replace("<Name/>", Name());
-        throw error;
-    }
-    if (!InRange(cube, CubeStrengthLimits(), false))
-        RefuseStress(Load(cube_strength), cube, CubeStrengthLimits(), false);
-    if (!InRange(cylinder, CylinderStrengthLimits(), false))
-        RefuseStress(Load(cylinder_strength), cylinder, CylinderStrengthLimits(), false);
-    grade_ = grade;
-    cube_ = cube.InBaseUnits();
-    cylinder_ = cylinder.InBaseUnits();
+void GradeConcrete::SetGradeValues(const std::string& grade, const Stress& cube, const Stress& cylinder) {
+  if (grade.empty()) {
+    Error error(Load(empty_grade));
+    error.Replace("<Name/>", Name());
+    throw error;
+  }
+  if (!InRange(cube, CubeStrengthLimits(), false)) RefuseStress(Load(cube_strength), cube, CubeStrengthLimits(), false);
+  if (!InRange(cylinder, CylinderStrengthLimits(), false))
+    RefuseStress(Load(cylinder_strength), cylinder, CylinderStrengthLimits(), false);
+  grade_ = grade;
+  cube_ = cube.InBaseUnits();
+  cylinder_ = cylinder.InBaseUnits();
 }
 
 std::string GradeConcrete::Type() const { return Load(grade_concrete); }
 
-BitmapResource GradeConcrete::TypeImage(bool large) const
-{
-    return BitmapResource(grade_concrete_bitmap, MaterialsDLL::Instance(), large);
+BitmapResource GradeConcrete::TypeImage(bool large) const {
+  return BitmapResource(grade_concrete_bitmap, MaterialsDLL::Instance(), large);
 }
 
 Item* GradeConcrete::Clone() const { return new GradeConcrete(*this); }
 
 void GradeConcrete::Copy(const Item& other) { *this = dynamic_cast<const GradeConcrete&>(other); }
 
-int GradeConcrete::Accept(BaseVisitor& visitor)
-{
-    return DispatchAccept<GradeConcrete, Concrete, ManMadeMaterial, Material>(visitor, *this);
+int GradeConcrete::Accept(BaseVisitor& visitor) {
+  return DispatchAccept<GradeConcrete, Concrete, ManMadeMaterial, Material>(visitor, *this);
 }
 
-int GradeConcrete::Accept(BaseVisitor& visitor) const
-{
-    return DispatchAccept<const GradeConcrete, const Concrete, const ManMadeMaterial, const Material>(visitor, *this);
+int GradeConcrete::Accept(BaseVisitor& visitor) const {
+  return DispatchAccept<const GradeConcrete, const Concrete, const ManMadeMaterial, const Material>(visitor, *this);
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -9,10 +9,9 @@ MaterialsDLL::MaterialsDLL() : Module("libmaterials.so", LoadModule("libmaterial
 // Handle(), not Instance(): the static accessor hides the module's own.
 MaterialsDLL::~MaterialsDLL() { FreeModule(Handle()); }
 
-MaterialsDLL& MaterialsDLL::Instance()
-{
-    static MaterialsDLL module;
-    return module;
+MaterialsDLL& MaterialsDLL::Instance() {
+  static MaterialsDLL module;
+  return module;
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -54,8 +54,7 @@ void CreateFolder(const std::filesystem::path& folder, bool privateFolder) {
   if (std::filesystem::is_directory(folder, ec)) return;
   std::filesystem::create_directories(folder, ec);
   if (!ec && privateFolder) {
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace,
-                                 ec);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
   }
 }
 

@@ -88,7 +88,9 @@ void BaseApplication::LoadUserOptions() {
   if (!std::filesystem::exists(path, ec)) return;
 
   auto fail = [&](const std::string& reason) {
-    return Error(MorrowfellDLL::Instance().LoadString(1520)).Replace("<Path/>", path.string()).Replace("<Error/>", reason);
+    return Error(MorrowfellDLL::Instance().LoadString(1520))
+        .Replace("<Path/>", path.string())
+        .Replace("<Error/>", reason);
   };
   if (std::filesystem::is_directory(path, ec)) throw fail(std::strerror(EISDIR));
   std::ifstream in(path, std::ios::binary);
@@ -179,7 +181,9 @@ void BaseApplication::SaveUserOptions() const {
     std::filesystem::create_directories(path.parent_path());
     detail::WriteFileAtomically(path, out.str());
   } catch (const std::exception& e) {
-    throw Error(MorrowfellDLL::Instance().LoadString(1521)).Replace("<Path/>", path.string()).Replace("<Error/>", e.what());
+    throw Error(MorrowfellDLL::Instance().LoadString(1521))
+        .Replace("<Path/>", path.string())
+        .Replace("<Error/>", e.what());
   }
 }
 

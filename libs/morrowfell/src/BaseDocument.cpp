@@ -139,7 +139,9 @@ struct BaseDocument::NameIndex {
   void Hold(const ItemList& items, std::size_t position) {
     const Item& item = *items[position];
     const std::uint32_t name = NameKey(item.name_);
-    const auto same_name = [&](std::uint32_t p) { return p < items.size() && items[p] && items[p]->name_ == item.name_; };
+    const auto same_name = [&](std::uint32_t p) {
+      return p < items.size() && items[p] && items[p]->name_ == item.name_;
+    };
     if (by_name.Find(name, same_name) == NameTable::none) by_name.Insert(name, position);
     if (!by_item.Contains(ItemKey(&item))) by_item.Insert(ItemKey(&item), position);
     item.indexed_.store(true, std::memory_order_relaxed);

@@ -19,7 +19,7 @@ std::string ClassName(const std::type_info& type) {
 
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                    std::free);
+                                                   std::free);
   std::string name = (status == 0 && demangled) ? std::string(demangled.get()) : std::string(type.name());
   cache.emplace(type, name);
   return name;

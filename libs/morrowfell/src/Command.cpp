@@ -153,7 +153,9 @@ void Command::LogMessage(std::shared_ptr<Message> message) {
   logs.back()->AddChild(std::move(message));
 }
 
-void Command::LogInfo(const std::string& text) { LogMessage(std::make_shared<LeafMessage>(text, Message::information)); }
+void Command::LogInfo(const std::string& text) {
+  LogMessage(std::make_shared<LeafMessage>(text, Message::information));
+}
 
 void Command::LogWarning(const std::string& text) { LogMessage(std::make_shared<LeafMessage>(text, Message::warning)); }
 

@@ -82,8 +82,8 @@ class Signal {
     std::mutex mutex;
     std::vector<BodyPtr> front;  // at_front connections, oldest first (run from the end)
     std::vector<BodyPtr> back;   // at_back connections, oldest first
-    std::size_t released = 0;   // disconnected bodies still in the vectors
-    std::size_t emitting = 0;   // emissions under way, on any thread
+    std::size_t released = 0;    // disconnected bodies still in the vectors
+    std::size_t emitting = 0;    // emissions under way, on any thread
 
     // Drops the disconnected bodies once they are at least half of all and no emission is under way,
     // keeping the order. Under the lock; a swept body's slot is gone already. The bodies of the last

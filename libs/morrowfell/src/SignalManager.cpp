@@ -125,7 +125,9 @@ SignalManager::Connection SignalManager::ConnectToMessage(const MessageSlot& slo
 
 void SignalManager::AppStarted(BaseApplicationSignalPtr value) const { signals_->AppStarted(value); }
 
-void SignalManager::ProgramOptionsChanged(BaseApplicationSignalPtr value) const { signals_->ProgramOptionsChanged(value); }
+void SignalManager::ProgramOptionsChanged(BaseApplicationSignalPtr value) const {
+  signals_->ProgramOptionsChanged(value);
+}
 
 void SignalManager::DocumentCreated(BaseDocumentSignalPtr value) const { signals_->DocumentCreated(value); }
 

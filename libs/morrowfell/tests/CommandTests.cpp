@@ -71,10 +71,10 @@ TEST(Command, StateTransitions) {
     int executed;
   };
   const Case cases[] = {
-      {"", S::idle, 0},      {"s", S::scheduled, 0}, {"r", S::idle, 0},       {"f", S::done, 1},
-      {"sr", S::done, 1},    {"srr", S::done, 1},    {"srf", S::done, 2},     {"srs", S::scheduled, 1},
+      {"", S::idle, 0},       {"s", S::scheduled, 0},  {"r", S::idle, 0},       {"f", S::done, 1},
+      {"sr", S::done, 1},     {"srr", S::done, 1},     {"srf", S::done, 2},     {"srs", S::scheduled, 1},
       {"p", S::suspended, 0}, {"pf", S::suspended, 0}, {"ps", S::scheduled, 0}, {"psr", S::done, 1},
-      {"srx", S::idle, 1},   {"sp", S::suspended, 0},
+      {"srx", S::idle, 1},    {"sp", S::suspended, 0},
   };
   for (const auto& c : cases) {
     Calculation calculation;

@@ -46,8 +46,9 @@ class SignalLog {
     connections.emplace_back(hub.ConnectToDocumentClosed(document("DocumentClosed")));
     connections.emplace_back(hub.ConnectToItemCreated(item("ItemCreated")));
     connections.emplace_back(hub.ConnectToItemDestroyed(item("ItemDestroyed")));
-    connections.emplace_back(hub.ConnectToMessage(
-        [this](MessageSignalPtr m, bool flag) { events.push_back("Message " + m->Text() + (flag ? " true" : " false")); }));
+    connections.emplace_back(hub.ConnectToMessage([this](MessageSignalPtr m, bool flag) {
+      events.push_back("Message " + m->Text() + (flag ? " true" : " false"));
+    }));
   }
   std::vector<std::string> events;
   std::vector<BaseDocumentSignalPtr> documents;
@@ -70,9 +71,9 @@ TEST(BaseDocument, CreateNamesNewItemsAfterTheirTypeWithTheSmallestFreeNumber) {
   document.RemoveItem(first);
   EXPECT_EQ(document.Create(prototype)->Name(), "Spread Foundation 1");
   EXPECT_TRUE(document.IsModified());
-  EXPECT_EQ(log.events, (std::vector<std::string>{"ItemCreated Spread Foundation 1", "ItemCreated Spread Foundation 2",
-                                                  "ItemDestroyed Spread Foundation 1",
-                                                  "ItemCreated Spread Foundation 1"}));
+  EXPECT_EQ(log.events,
+            (std::vector<std::string>{"ItemCreated Spread Foundation 1", "ItemCreated Spread Foundation 2",
+                                      "ItemDestroyed Spread Foundation 1", "ItemCreated Spread Foundation 1"}));
   EXPECT_THROW(document.Create(nullptr), InternalError);
 }
 
@@ -540,8 +541,8 @@ TEST_F(Application, ManualsAndHelpGoToTheInstalledOpener) {
     app->OpenUserManual();
     FAIL() << "a missing manual was opened";
   } catch (const Error& e) {
-    EXPECT_EQ(std::string(e.what()), "The file '" + (data.path() / "manuals" / "UserManual.pdf").string() +
-                                         "' could not be found");
+    EXPECT_EQ(std::string(e.what()),
+              "The file '" + (data.path() / "manuals" / "UserManual.pdf").string() + "' could not be found");
   }
   EXPECT_THROW(app->OpenReferenceManual(), Error);  // never registered
   std::filesystem::remove(data.path() / "help" / "index.html");

@@ -119,9 +119,9 @@ TEST_F(HTMLReport, TransformsTheXMLReportWithTitleStyleAndDate) {
 
 TEST_F(HTMLReport, AStylesheetMayNotWriteFiles) {
   const auto target = user.path() / "written.txt";
-  const auto stylesheet = Stylesheet("Writer.xslt",
-                                     "  <xsl:template match=\"/\"><exsl:document href=\"" + target.string() +
-                                         "\" method=\"text\">stolen</exsl:document><html/></xsl:template>\n");
+  const auto stylesheet =
+      Stylesheet("Writer.xslt", "  <xsl:template match=\"/\"><exsl:document href=\"" + target.string() +
+                                    "\" method=\"text\">stolen</exsl:document><html/></xsl:template>\n");
   const std::string refusal = Refusal(stylesheet);
   EXPECT_EQ(refusal.rfind("The report could not be made from '" + stylesheet.string() + "': ", 0), 0u) << refusal;
   EXPECT_NE(refusal.find("may not write files"), std::string::npos) << refusal;
@@ -138,8 +138,10 @@ TEST_F(HTMLReport, AStylesheetMayNotReachTheNetwork) {
   EXPECT_NE(refusal.find("may not use the network"), std::string::npos) << refusal;
 
   const auto importer = user.path() / "Importer.xslt";
-  WriteAll(importer, "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
-                     "<xsl:import href=\"" + url + "\"/></xsl:stylesheet>\n");
+  WriteAll(importer,
+           "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+           "<xsl:import href=\"" +
+               url + "\"/></xsl:stylesheet>\n");
   refusal = Refusal(importer);
   EXPECT_NE(refusal.find("may not use the network"), std::string::npos) << refusal;
   EXPECT_FALSE(listener.WasContacted());
@@ -157,8 +159,8 @@ TEST_F(HTMLReport, ExternalEntitiesAreNotLoaded) {
 }
 
 TEST_F(HTMLReport, UnreadableStylesheetsAndReportsAreRefusedByName) {
-  EXPECT_EQ(Refusal(user.path() / "missing.xslt").rfind(
-                "The report could not be made from '" + (user.path() / "missing.xslt").string() + "': ", 0),
+  EXPECT_EQ(Refusal(user.path() / "missing.xslt")
+                .rfind("The report could not be made from '" + (user.path() / "missing.xslt").string() + "': ", 0),
             0u);
   const auto not_xml = user.path() / "broken.xslt";
   WriteAll(not_xml, "<xsl:stylesheet");

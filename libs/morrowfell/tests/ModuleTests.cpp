@@ -36,9 +36,9 @@ TEST(MorrowfellDLL, TextsByNumberAndNothingForAMissingNumber) {
   EXPECT_EQ(module.LoadString(1656), "Saved '<Path/>'");
   EXPECT_EQ(module.LoadString(1599), "");
   EXPECT_EQ(module.LoadString(-1), "");
-  for (const int id : {1500, 1501, 1502, 1503, 1504, 1505, 1506, 1507, 1508, 1509, 1510, 1511, 1512, 1513,
-                       1514, 1515, 1516, 1519, 1520, 1521, 1522, 1581, 1656, 1657, 1659, 1660, 1668, 1669,
-                       1670, 1671, 1672, 1673, 1679, 1683, 1689, 1696, 1697, 1698, 1739, 1757, 1758, 1759, 1788}) {
+  for (const int id : {1500, 1501, 1502, 1503, 1504, 1505, 1506, 1507, 1508, 1509, 1510, 1511, 1512, 1513, 1514,
+                       1515, 1516, 1519, 1520, 1521, 1522, 1581, 1656, 1657, 1659, 1660, 1668, 1669, 1670, 1671,
+                       1672, 1673, 1679, 1683, 1689, 1696, 1697, 1698, 1739, 1757, 1758, 1759, 1788}) {
     EXPECT_TRUE(module.HasString(id)) << id;
     EXPECT_FALSE(module.LoadString(id).empty()) << id;
   }

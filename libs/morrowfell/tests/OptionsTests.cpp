@@ -151,10 +151,9 @@ TEST_F(Options, AnUnreadableFileIsReportedWithFactoryValuesInPlace) {
     FAIL() << "an unreadable options file went unnoticed";
   } catch (const Error& e) {
     const std::string text = e.what();
-    EXPECT_EQ(text.rfind("The program options could not be read from '" + (user.path() / "Corvale1.cfg").string() +
-                             "': ",
-                         0),
-              0u)
+    EXPECT_EQ(
+        text.rfind("The program options could not be read from '" + (user.path() / "Corvale1.cfg").string() + "': ", 0),
+        0u)
         << text;
   }
   ExpectFactoryValues();

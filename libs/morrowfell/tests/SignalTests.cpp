@@ -30,8 +30,10 @@ TEST(SignalManager, AScopedConnectionIsReleasedWithItsOwner) {
 TEST(SignalManager, EverySlotRunsBeforeTheEmitterReturnsInConnectionOrder) {
   auto& hub = SignalManager::Instance();
   std::vector<std::string> order;
-  boost::signals2::scoped_connection a = hub.ConnectToCreateRequested([&](const std::string& n) { order.push_back("a:" + n); });
-  boost::signals2::scoped_connection b = hub.ConnectToCreateRequested([&](const std::string& n) { order.push_back("b:" + n); });
+  boost::signals2::scoped_connection a =
+      hub.ConnectToCreateRequested([&](const std::string& n) { order.push_back("a:" + n); });
+  boost::signals2::scoped_connection b =
+      hub.ConnectToCreateRequested([&](const std::string& n) { order.push_back("b:" + n); });
   boost::signals2::scoped_connection c =
       hub.ConnectToCreateRequested([&](const std::string& n) { order.push_back("c:" + n); }, boost::signals2::at_front);
   hub.CreateRequested("Pad Footing");
@@ -183,9 +185,8 @@ TEST(SignalManager, ANestedEmissionReachesSlotsConnectedBeforeIt) {
 TEST(SignalManager, BroadcastTakesOwnershipAndPassesTheFlagUnchanged) {
   auto& hub = SignalManager::Instance();
   std::vector<std::pair<std::string, bool>> received;
-  boost::signals2::scoped_connection connection = hub.ConnectToMessage([&](MessageSignalPtr message, bool flag) {
-    received.emplace_back(message->Text(), flag);
-  });
+  boost::signals2::scoped_connection connection =
+      hub.ConnectToMessage([&](MessageSignalPtr message, bool flag) { received.emplace_back(message->Text(), flag); });
   hub.Broadcast(new LeafMessage("raw", Message::error), true);
   hub.Broadcast(std::make_shared<LeafMessage>("shared", Message::warning), false);
   hub.Broadcast(static_cast<Message*>(nullptr), true);
@@ -195,8 +196,7 @@ TEST(SignalManager, BroadcastTakesOwnershipAndPassesTheFlagUnchanged) {
 
 TEST(SignalManager, AnExceptionFromASlotReachesTheEmitter) {
   auto& hub = SignalManager::Instance();
-  boost::signals2::scoped_connection connection =
-      hub.ConnectToPasteItem([] { throw Error("slot failed"); });
+  boost::signals2::scoped_connection connection = hub.ConnectToPasteItem([] { throw Error("slot failed"); });
   EXPECT_THROW(hub.PasteItem(), Error);
 }
 

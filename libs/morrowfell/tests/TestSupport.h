@@ -23,7 +23,9 @@ class Plain : public Item {
   std::string Type() const override { return type_; }
   std::string Kind() const override { return "Plain kind"; }
   std::string Category() const override { return "Plain category"; }
-  BitmapResource CategoryImage(bool large) const override { return BitmapResource(1500, MorrowfellDLL::Instance(), large); }
+  BitmapResource CategoryImage(bool large) const override {
+    return BitmapResource(1500, MorrowfellDLL::Instance(), large);
+  }
   BitmapResource KindImage(bool large) const override { return CategoryImage(large); }
   BitmapResource TypeImage(bool large) const override { return CategoryImage(large); }
   Item* Clone() const override { return new Plain(*this); }

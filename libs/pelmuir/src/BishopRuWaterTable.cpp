@@ -12,25 +12,21 @@ BishopRuWaterTable::BishopRuWaterTable(const std::string& name, const std::strin
 
 BishopRuWaterTable::BishopRuWaterTable(const std::string& name, const Length& p1, const Length& p2, const Length& p3,
                                        const std::string& notes)
-    : WaterTable(name, p1, p2, p3, notes)
-{
-}
+    : WaterTable(name, p1, p2, p3, notes) {}
 
 BishopRuWaterTable::BishopRuWaterTable(const BishopRuWaterTable& other) : WaterTable(other), ru_(other.ru_) {}
 
-BishopRuWaterTable& BishopRuWaterTable::operator=(const BishopRuWaterTable& other)
-{
-    BishopRuWaterTable copy(other);
-    Swap(copy);
-    return *this;
+BishopRuWaterTable& BishopRuWaterTable::operator=(const BishopRuWaterTable& other) {
+  BishopRuWaterTable copy(other);
+  Swap(copy);
+  return *this;
 }
 
 BishopRuWaterTable::~BishopRuWaterTable() = default;
 
-void BishopRuWaterTable::Swap(BishopRuWaterTable& other)
-{
-    WaterTable::Swap(other);
-    std::swap(ru_, other.ru_);
+void BishopRuWaterTable::Swap(BishopRuWaterTable& other) {
+  WaterTable::Swap(other);
+  std::swap(ru_, other.ru_);
 }
 
 std::pair<WaterTable::Scalar, WaterTable::Scalar> BishopRuWaterTable::RuLimits() { return {Scalar(0.0), Scalar(1.0)}; }
@@ -39,31 +35,27 @@ WaterTable::Scalar BishopRuWaterTable::Ru() const { return ru_; }
 
 bool BishopRuWaterTable::IsValidRu(const Scalar& ru) const { return InRange(ru, RuLimits()); }
 
-void BishopRuWaterTable::SetRu(const Scalar& ru)
-{
-    if (!IsValidRu(ru)) Refuse(pore_pressure_ratio, ru, RuLimits());
-    ru_ = ru.InBaseUnits();
+void BishopRuWaterTable::SetRu(const Scalar& ru) {
+  if (!IsValidRu(ru)) Refuse(pore_pressure_ratio, ru, RuLimits());
+  ru_ = ru.InBaseUnits();
 }
 
 std::string BishopRuWaterTable::Type() const { return Load(bishop_ru_water_table); }
 
-BitmapResource BishopRuWaterTable::TypeImage(bool large) const
-{
-    return BitmapResource(bishop_ru_water_table_bitmap, PelmuirDLL::Instance(), large);
+BitmapResource BishopRuWaterTable::TypeImage(bool large) const {
+  return BitmapResource(bishop_ru_water_table_bitmap, PelmuirDLL::Instance(), large);
 }
 
 Item* BishopRuWaterTable::Clone() const { return new BishopRuWaterTable(*this); }
 
 void BishopRuWaterTable::Copy(const Item& other) { *this = dynamic_cast<const BishopRuWaterTable&>(other); }
 
-int BishopRuWaterTable::Accept(BaseVisitor& visitor)
-{
-    return DispatchAccept<BishopRuWaterTable, WaterTable, SpaceItem>(visitor, *this);
+int BishopRuWaterTable::Accept(BaseVisitor& visitor) {
+  return DispatchAccept<BishopRuWaterTable, WaterTable, SpaceItem>(visitor, *this);
 }
 
-int BishopRuWaterTable::Accept(BaseVisitor& visitor) const
-{
-    return DispatchAccept<const BishopRuWaterTable, const WaterTable, const SpaceItem>(visitor, *this);
+int BishopRuWaterTable::Accept(BaseVisitor& visitor) const {
+  return DispatchAccept<const BishopRuWaterTable, const WaterTable, const SpaceItem>(visitor, *this);
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -11,103 +11,88 @@ using namespace PelmuirText;
 
 // The stored gradient starts hydrostatic for fresh water.
 GroundWaterTable::GroundWaterTable(const std::string& name, const std::string& notes)
-    : WaterTable(name, notes), gradient_(DensityToWeight(MassDensity(1000.0)).InBaseUnits())
-{
-}
+    : WaterTable(name, notes), gradient_(DensityToWeight(MassDensity(1000.0)).InBaseUnits()) {}
 
 GroundWaterTable::GroundWaterTable(const std::string& name, const Length& p1, const Length& p2, const Length& p3,
                                    const std::string& notes)
-    : WaterTable(name, p1, p2, p3, notes), gradient_(DensityToWeight(MassDensity(1000.0)).InBaseUnits())
-{
-}
+    : WaterTable(name, p1, p2, p3, notes), gradient_(DensityToWeight(MassDensity(1000.0)).InBaseUnits()) {}
 
 GroundWaterTable::GroundWaterTable(const GroundWaterTable& other)
-    : WaterTable(other), gradient_specified_(other.gradient_specified_), gradient_(other.gradient_),
-      pressure_specified_(other.pressure_specified_), pressure_(other.pressure_)
-{
-}
+    : WaterTable(other),
+      gradient_specified_(other.gradient_specified_),
+      gradient_(other.gradient_),
+      pressure_specified_(other.pressure_specified_),
+      pressure_(other.pressure_) {}
 
-GroundWaterTable& GroundWaterTable::operator=(const GroundWaterTable& other)
-{
-    GroundWaterTable copy(other);
-    Swap(copy);
-    return *this;
+GroundWaterTable& GroundWaterTable::operator=(const GroundWaterTable& other) {
+  GroundWaterTable copy(other);
+  Swap(copy);
+  return *this;
 }
 
 GroundWaterTable::~GroundWaterTable() = default;
 
-void GroundWaterTable::Swap(GroundWaterTable& other)
-{
-    WaterTable::Swap(other);
-    std::swap(gradient_specified_, other.gradient_specified_);
-    std::swap(gradient_, other.gradient_);
-    std::swap(pressure_specified_, other.pressure_specified_);
-    std::swap(pressure_, other.pressure_);
+void GroundWaterTable::Swap(GroundWaterTable& other) {
+  WaterTable::Swap(other);
+  std::swap(gradient_specified_, other.gradient_specified_);
+  std::swap(gradient_, other.gradient_);
+  std::swap(pressure_specified_, other.pressure_specified_);
+  std::swap(pressure_, other.pressure_);
 }
 
-std::pair<WaterTable::Weight, WaterTable::Weight> GroundWaterTable::HydraulicGradientLimits()
-{
-    return {Weight(0.0, SIUnits::kN_per_m3), Weight(30.0, SIUnits::kN_per_m3)};
+std::pair<WaterTable::Weight, WaterTable::Weight> GroundWaterTable::HydraulicGradientLimits() {
+  return {Weight(0.0, SIUnits::kN_per_m3), Weight(30.0, SIUnits::kN_per_m3)};
 }
 
-std::pair<WaterTable::Stress, WaterTable::Stress> GroundWaterTable::HydraulicPressureLimits()
-{
-    return {Stress(-100.0, SIUnits::kPa), Stress(1000.0, SIUnits::kPa)};
+std::pair<WaterTable::Stress, WaterTable::Stress> GroundWaterTable::HydraulicPressureLimits() {
+  return {Stress(-100.0, SIUnits::kPa), Stress(1000.0, SIUnits::kPa)};
 }
 
-WaterTable::Weight GroundWaterTable::HydraulicGradient() const
-{
-    return gradient_specified_ ? gradient_ : UnitWeightOfWater();
+WaterTable::Weight GroundWaterTable::HydraulicGradient() const {
+  return gradient_specified_ ? gradient_ : UnitWeightOfWater();
 }
 
 bool GroundWaterTable::IsValidHydraulicGradient(const Weight& i) const { return InRange(i, HydraulicGradientLimits()); }
 
-void GroundWaterTable::SetHydraulicGradient(const Weight& i)
-{
-    if (!IsValidHydraulicGradient(i)) Refuse(hydraulic_gradient, i, HydraulicGradientLimits());
-    gradient_ = i.InBaseUnits();
+void GroundWaterTable::SetHydraulicGradient(const Weight& i) {
+  if (!IsValidHydraulicGradient(i)) Refuse(hydraulic_gradient, i, HydraulicGradientLimits());
+  gradient_ = i.InBaseUnits();
 }
 
 WaterTable::Stress GroundWaterTable::HydraulicPressure() const { return pressure_specified_ ? pressure_ : Stress(0.0); }
 
-bool GroundWaterTable::IsValidHydraulicPressure(const Stress& u0) const
-{
-    return InRange(u0, HydraulicPressureLimits());
+bool GroundWaterTable::IsValidHydraulicPressure(const Stress& u0) const {
+  return InRange(u0, HydraulicPressureLimits());
 }
 
-void GroundWaterTable::SetHydraulicPressure(const Stress& u0)
-{
-    if (!IsValidHydraulicPressure(u0)) Refuse(pressure_at_water_level, u0, HydraulicPressureLimits());
-    pressure_ = u0.InBaseUnits();
+void GroundWaterTable::SetHydraulicPressure(const Stress& u0) {
+  if (!IsValidHydraulicPressure(u0)) Refuse(pressure_at_water_level, u0, HydraulicPressureLimits());
+  pressure_ = u0.InBaseUnits();
 }
 
-WaterTable::Stress GroundWaterTable::PorePressureAt(const Length& depth, const Stress& p) const
-{
-    const Length level = GetDepth();
-    if (depth <= level) return p.InBaseUnits();
-    const Stress at_level = pressure_specified_ ? pressure_ : p;
-    return (at_level + HydraulicGradient() * (depth - level)).InBaseUnits();
+WaterTable::Stress GroundWaterTable::PorePressureAt(const Length& depth, const Stress& p) const {
+  const Length level = GetDepth();
+  if (depth <= level) return p.InBaseUnits();
+  const Stress at_level = pressure_specified_ ? pressure_ : p;
+  return (at_level + HydraulicGradient() * (depth - level)).InBaseUnits();
 }
 
 std::string GroundWaterTable::Type() const { return Load(ground_water_table); }
 
-BitmapResource GroundWaterTable::TypeImage(bool large) const
-{
-    return BitmapResource(ground_water_table_bitmap, PelmuirDLL::Instance(), large);
+BitmapResource GroundWaterTable::TypeImage(bool large) const {
+  return BitmapResource(ground_water_table_bitmap, PelmuirDLL::Instance(), large);
 }
 
 Item* GroundWaterTable::Clone() const { return new GroundWaterTable(*this); }
 
 void GroundWaterTable::Copy(const Item& other) { *this = dynamic_cast<const GroundWaterTable&>(other); }
 
-int GroundWaterTable::Accept(BaseVisitor& visitor)
-{
-    return DispatchAccept<GroundWaterTable, WaterTable, SpaceItem>(visitor, *this);
+int GroundWaterTable::Accept(BaseVisitor& visitor) {
+  return DispatchAccept<GroundWaterTable, WaterTable, SpaceItem>(visitor, *this);
 }
 
-int GroundWaterTable::Accept(BaseVisitor& visitor) const
-{
-    return DispatchAccept<const GroundWaterTable, const WaterTable, const SpaceItem>(visitor, *this);
+int GroundWaterTable::Accept(BaseVisitor& visitor) const {
+  return DispatchAccept<const GroundWaterTable, const WaterTable, const SpaceItem>(visitor, *this);
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -9,10 +9,9 @@ PelmuirDLL::PelmuirDLL() : Module("libpelmuir.so", LoadModule("libpelmuir.so"), 
 // Handle(), not Instance(): the static accessor hides the module's own.
 PelmuirDLL::~PelmuirDLL() { FreeModule(Handle()); }
 
-PelmuirDLL& PelmuirDLL::Instance()
-{
-    static PelmuirDLL module;
-    return module;
+PelmuirDLL& PelmuirDLL::Instance() {
+  static PelmuirDLL module;
+  return module;
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

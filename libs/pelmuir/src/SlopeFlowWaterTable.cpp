@@ -12,71 +12,62 @@ SlopeFlowWaterTable::SlopeFlowWaterTable(const std::string& name, const std::str
 
 SlopeFlowWaterTable::SlopeFlowWaterTable(const std::string& name, const Length& p1, const Length& p2, const Length& p3,
                                          const std::string& notes)
-    : WaterTable(name, p1, p2, p3, notes)
-{
-}
+    : WaterTable(name, p1, p2, p3, notes) {}
 
 SlopeFlowWaterTable::SlopeFlowWaterTable(const SlopeFlowWaterTable& other) : WaterTable(other), flow_(other.flow_) {}
 
-SlopeFlowWaterTable& SlopeFlowWaterTable::operator=(const SlopeFlowWaterTable& other)
-{
-    SlopeFlowWaterTable copy(other);
-    Swap(copy);
-    return *this;
+SlopeFlowWaterTable& SlopeFlowWaterTable::operator=(const SlopeFlowWaterTable& other) {
+  SlopeFlowWaterTable copy(other);
+  Swap(copy);
+  return *this;
 }
 
 SlopeFlowWaterTable::~SlopeFlowWaterTable() = default;
 
-void SlopeFlowWaterTable::Swap(SlopeFlowWaterTable& other)
-{
-    WaterTable::Swap(other);
-    std::swap(flow_, other.flow_);
+void SlopeFlowWaterTable::Swap(SlopeFlowWaterTable& other) {
+  WaterTable::Swap(other);
+  std::swap(flow_, other.flow_);
 }
 
 unsigned SlopeFlowWaterTable::Flow() const { return flow_; }
 
 bool SlopeFlowWaterTable::IsValidFlow(unsigned flow) const { return flow < no_of_flows; }
 
-void SlopeFlowWaterTable::SetFlow(unsigned flow)
-{
-    if (!IsValidFlow(flow)) throw OutOfRangeError(RangeText(PelmuirText::flow), Name(), flow, 0u, no_of_flows - 1);
-    flow_ = flow;
+void SlopeFlowWaterTable::SetFlow(unsigned flow) {
+  if (!IsValidFlow(flow)) throw OutOfRangeError(RangeText(PelmuirText::flow), Name(), flow, 0u, no_of_flows - 1);
+  flow_ = flow;
 }
 
 std::string SlopeFlowWaterTable::FlowName() const { return Load(first_flow + static_cast<int>(flow_)); }
 
-void SlopeFlowWaterTable::SetFlowByName(const std::string& name)
-{
-    for (unsigned flow = 0; flow < no_of_flows; ++flow)
-        if (Load(first_flow + static_cast<int>(flow)) == name) {
-            flow_ = flow;
-            return;
-        }
-    Error error(Load(not_a_flow));
-    error.Replace("<Value/>", name);
-    error.Replace("<Name/>", Name());
-    throw error;
+void SlopeFlowWaterTable::SetFlowByName(const std::string& name) {
+  for (unsigned flow = 0; flow < no_of_flows; ++flow)
+    if (Load(first_flow + static_cast<int>(flow)) == name) {
+      flow_ = flow;
+      return;
+    }
+  Error error(Load(not_a_flow));
+  error.Replace("<Value/>", name);
+  error.Replace("<Name/>", Name());
+  throw error;
 }
 
 std::string SlopeFlowWaterTable::Type() const { return Load(slope_flow_water_table); }
 
-BitmapResource SlopeFlowWaterTable::TypeImage(bool large) const
-{
-    return BitmapResource(slope_flow_water_table_bitmap, PelmuirDLL::Instance(), large);
+BitmapResource SlopeFlowWaterTable::TypeImage(bool large) const {
+  return BitmapResource(slope_flow_water_table_bitmap, PelmuirDLL::Instance(), large);
 }
 
 Item* SlopeFlowWaterTable::Clone() const { return new SlopeFlowWaterTable(*this); }
 
 void SlopeFlowWaterTable::Copy(const Item& other) { *this = dynamic_cast<const SlopeFlowWaterTable&>(other); }
 
-int SlopeFlowWaterTable::Accept(BaseVisitor& visitor)
-{
-    return DispatchAccept<SlopeFlowWaterTable, WaterTable, SpaceItem>(visitor, *this);
+int SlopeFlowWaterTable::Accept(BaseVisitor& visitor) {
+  return DispatchAccept<SlopeFlowWaterTable, WaterTable, SpaceItem>(visitor, *this);
 }
 
-int SlopeFlowWaterTable::Accept(BaseVisitor& visitor) const
-{
-    return DispatchAccept<const SlopeFlowWaterTable, const WaterTable, const SpaceItem>(visitor, *this);
+int SlopeFlowWaterTable::Accept(BaseVisitor& visitor) const {
+  return DispatchAccept<const SlopeFlowWaterTable, const WaterTable, const SpaceItem>(visitor, *this);
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

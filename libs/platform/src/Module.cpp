@@ -92,14 +92,12 @@ const ResourceTable* FindResourceTable(ModuleHandle handle) {
   return found == Registry().end() ? nullptr : found->second;
 }
 
-Module::Module(const std::string& fileName, ModuleHandle handle)
-    : Module(fileName, handle, empty_program_table) {}
+Module::Module(const std::string& fileName, ModuleHandle handle) : Module(fileName, handle, empty_program_table) {}
 
 Module::Module(const std::string& fileName, ModuleHandle handle, const ResourceTable& table)
     : Module(fileName, handle, table, std::filesystem::path(fileName).stem().string()) {}
 
-Module::Module(const std::string& fileName, ModuleHandle handle, const ResourceTable& table,
-               const std::string& name)
+Module::Module(const std::string& fileName, ModuleHandle handle, const ResourceTable& table, const std::string& name)
     : file_name_(fileName), handle_(handle), table_(&table), name_(name) {
   // The program's handle stands for every statically linked module; the program keeps its own block.
   if (handle != nullptr && handle != ProgramModuleHandle()) {
@@ -141,6 +139,4 @@ ApplicationModule::ApplicationModule()
 }  // namespace Morrowfell
 
 // Weak default: a program without resources of its own. The program defines the strong one.
-__attribute__((weak)) const Morrowfell::ResourceTable& Morrowfell::ProgramResources() {
-  return empty_program_table;
-}
+__attribute__((weak)) const Morrowfell::ResourceTable& Morrowfell::ProgramResources() { return empty_program_table; }

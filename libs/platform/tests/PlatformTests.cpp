@@ -23,9 +23,14 @@ namespace {
 
 TEST(ModuleKey, MapsWindowsAndLinuxNamesToOneKey) {
   const std::pair<const char*, const char*> cases[] = {
-      {"Vizerive.dll", "vizerive"},      {"libvizerive.so", "vizerive"},  {"/opt/x/libCorvale.so.1.2", "corvale"},
-      {"Corvale1.exe", "corvale1"},      {"libplatform.so", "platform"},  {"lib", "lib"},
-      {"Corvale.DLL", "corvale"},        {"libso.so", "so"},
+      {"Vizerive.dll", "vizerive"},
+      {"libvizerive.so", "vizerive"},
+      {"/opt/x/libCorvale.so.1.2", "corvale"},
+      {"Corvale1.exe", "corvale1"},
+      {"libplatform.so", "platform"},
+      {"lib", "lib"},
+      {"Corvale.DLL", "corvale"},
+      {"libso.so", "so"},
   };
   for (const auto& [name, key] : cases) EXPECT_EQ(ModuleKey(name), key) << name;
 }
@@ -162,8 +167,8 @@ TEST(Error, ReplaceFillsEveryOccurrenceAndNeverLoops) {
 }
 
 TEST(Error, OutOfRangeFillsMinimumMaximumValueThenName) {
-  const OutOfRangeError error("<Name/> must be >= <Minimum/> and <= <Maximum/>. Value entered = <Value/>",
-                              "Breadth", 12.5, 0.1, 10.0);
+  const OutOfRangeError error("<Name/> must be >= <Minimum/> and <= <Maximum/>. Value entered = <Value/>", "Breadth",
+                              12.5, 0.1, 10.0);
   EXPECT_STREQ(error.what(), "Breadth must be >= 0.1 and <= 10. Value entered = 12.5");
   // The name is filled last, so a name that looks like a placeholder is left as it is.
   const OutOfRangeError named("<Name/>: <Value/>", "<Value/>", 1, 0, 2);
@@ -196,7 +201,7 @@ TEST(InRange, BothEndsInsideUnlessTheLowerIsExcludedAndNaNNever) {
   };
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const Case cases[] = {
-      {1.0, false, true},  {1.0, true, false}, {1.5, true, true},   {2.0, false, true},  {2.0, true, true},
+      {1.0, false, true},   {1.0, true, false},   {1.5, true, true},   {2.0, false, true}, {2.0, true, true},
       {0.99, false, false}, {2.01, false, false}, {nan, false, false}, {nan, true, false},
   };
   for (const auto& c : cases) {
@@ -208,7 +213,8 @@ TEST(InRange, BothEndsInsideUnlessTheLowerIsExcludedAndNaNNever) {
 TEST(StripNamespace, KeepsTemplateArgumentsWhole) {
   const std::pair<const char*, const char*> cases[] = {
       {"Morrowfell::Corvale::Stage", "Stage"},
-      {"Morrowfell::WaterTableGraphic<Morrowfell::GroundWaterTable>", "WaterTableGraphic<Morrowfell::GroundWaterTable>"},
+      {"Morrowfell::WaterTableGraphic<Morrowfell::GroundWaterTable>",
+       "WaterTableGraphic<Morrowfell::GroundWaterTable>"},
       {"Stage", "Stage"},
       {"A::B<C::D<E::F>>", "B<C::D<E::F>>"},
       {"", ""},

@@ -147,7 +147,8 @@ std::uint32_t Pack(unsigned high, unsigned low) { return (std::uint32_t(high) <<
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) Fail("usage: mf_rescomp OUT.cpp KEY [--strings F] [--bitmaps D] [--cursors D] [--icons D] [--version k=v...]");
+  if (argc < 3)
+    Fail("usage: mf_rescomp OUT.cpp KEY [--strings F] [--bitmaps D] [--cursors D] [--icons D] [--version k=v...]");
   const fs::path outFile = argv[1];
   const std::string key = argv[2];
   std::map<int, std::string> strings;
@@ -166,11 +167,16 @@ int main(int argc, char** argv) {
     }
     if (i + 1 >= argc) Fail(option + " needs a value");
     const fs::path value = argv[++i];
-    if (option == "--strings") strings = ReadStrings(value);
-    else if (option == "--bitmaps") bitmaps = ReadImages(value, false);
-    else if (option == "--cursors") cursors = ReadImages(value, true);
-    else if (option == "--icons") icons = ReadImages(value, false);
-    else Fail("unknown option " + option);
+    if (option == "--strings")
+      strings = ReadStrings(value);
+    else if (option == "--bitmaps")
+      bitmaps = ReadImages(value, false);
+    else if (option == "--cursors")
+      cursors = ReadImages(value, true);
+    else if (option == "--icons")
+      icons = ReadImages(value, false);
+    else
+      Fail("unknown option " + option);
   }
 
   std::ostringstream out;
@@ -200,9 +206,7 @@ int main(int argc, char** argv) {
         << Pack(n[0], n[1]) << "u, " << Pack(n[2], n[3]) << "u, " << (pre ? "0x3Fu" : "0u") << ", "
         << (pre ? "0x2u" : "0u") << "};\n";
   }
-  auto span = [&](bool any, const char* name) {
-    return any ? std::string(name) : std::string("{}");
-  };
+  auto span = [&](bool any, const char* name) { return any ? std::string(name) : std::string("{}"); };
   out << "\n}  // namespace\n\n"
       << "extern const Morrowfell::ResourceTable " << key << "_resources;\n"
       << "constinit const Morrowfell::ResourceTable " << key << "_resources{" << Literal(key) << ", "

@@ -13,47 +13,43 @@ Party::Party(const std::string& name, const std::string& notes) : ProjectInfo(na
 
 Party::Party(const Party& other) : ProjectInfo(other), role_(other.role_), address_(other.address_) {}
 
-Party& Party::operator=(const Party& other)
-{
-    Party copy(other);
-    Swap(copy);
-    return *this;
+Party& Party::operator=(const Party& other) {
+  Party copy(other);
+  Swap(copy);
+  return *this;
 }
 
 Party::~Party() = default;
 
-void Party::Swap(Party& other)
-{
-    ProjectInfo::Swap(other);
-    std::swap(role_, other.role_);
-    std::swap(address_, other.address_);
+void Party::Swap(Party& other) {
+  ProjectInfo::Swap(other);
+  std::swap(role_, other.role_);
+  std::swap(address_, other.address_);
 }
 
 std::uint8_t Party::Role() const { return role_; }
 
 bool Party::IsValidRole(std::uint8_t role) const { return role <= last_role; }
 
-void Party::SetRole(std::uint8_t role)
-{
-    if (!IsValidRole(role)) {
-        // As numbers, not as characters.
-        throw OutOfRangeError(ProjectDLL::Instance().LoadString(role_code_refused), Name(), static_cast<int>(role),
-                              0, static_cast<int>(last_role));
-    }
-    role_ = role;
+void Party::SetRole(std::uint8_t role) {
+  if (!IsValidRole(role)) {
+    // As numbers, not as characters.
+    throw OutOfRangeError(ProjectDLL::Instance().LoadString(role_code_refused), Name(), static_cast<int>(role), 0,
+                          static_cast<int>(last_role));
+  }
+  role_ = role;
 }
 
 std::string Party::RoleName() const { return ProjectDLL::Instance().LoadString(first_role + role_); }
 
-void Party::SetRoleName(const std::string& name)
-{
-    for (int role = 0; role <= last_role; ++role) {
-        if (ProjectDLL::Instance().LoadString(first_role + role) == name) {
-            role_ = static_cast<std::uint8_t>(role);
-            return;
-        }
+void Party::SetRoleName(const std::string& name) {
+  for (int role = 0; role <= last_role; ++role) {
+    if (ProjectDLL::Instance().LoadString(first_role + role) == name) {
+      role_ = static_cast<std::uint8_t>(role);
+      return;
     }
-    throw Error(ProjectDLL::Instance().LoadString(role_name_refused)).Replace("<Value/>", name);
+  }
+  throw Error(ProjectDLL::Instance().LoadString(role_name_refused)).Replace("<Value/>", name);
 }
 
 Address Party::GetAddress() const { return address_; }
@@ -62,7 +58,9 @@ void Party::SetAddress(const Address& address) { address_ = address; }
 std::string Party::DefaultName() const { return ProjectDLL::Instance().LoadString(party); }
 std::string Party::Type() const { return ProjectDLL::Instance().LoadString(party); }
 
-BitmapResource Party::TypeImage(bool large) const { return BitmapResource(party_bitmap, ProjectDLL::Instance(), large); }
+BitmapResource Party::TypeImage(bool large) const {
+  return BitmapResource(party_bitmap, ProjectDLL::Instance(), large);
+}
 
 Item* Party::Clone() const { return new Party(*this); }
 
@@ -70,11 +68,8 @@ void Party::Copy(const Item& other) { *this = dynamic_cast<const Party&>(other);
 
 int Party::Accept(BaseVisitor& visitor) { return DispatchAccept<Party, ProjectInfo>(visitor, *this); }
 
-int Party::Accept(BaseVisitor& visitor) const
-{
-    return DispatchAccept<const Party, const ProjectInfo>(visitor, *this);
-}
+int Party::Accept(BaseVisitor& visitor) const { return DispatchAccept<const Party, const ProjectInfo>(visitor, *this); }
 
 bool Party::IsValid() const { return IsValidRole(role_); }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -12,10 +12,9 @@ ProjectDLL::ProjectDLL() : Module(module_file, LoadModule(module_file), project_
 
 ProjectDLL::~ProjectDLL() { FreeModule(Handle()); }
 
-ProjectDLL& ProjectDLL::Instance()
-{
-    static ProjectDLL instance;
-    return instance;
+ProjectDLL& ProjectDLL::Instance() {
+  static ProjectDLL instance;
+  return instance;
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

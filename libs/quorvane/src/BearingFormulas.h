@@ -27,9 +27,9 @@ double TerzaghiSy(double r);
 // Meyerhof (1963).
 double MeyerhofNy(double phi);
 double MeyerhofSc(double phi, double r);
-double MeyerhofSq(double phi, double r); // also sγ
+double MeyerhofSq(double phi, double r);  // also sγ
 double MeyerhofDc(double phi, double dOverB);
-double MeyerhofDq(double phi, double dOverB); // also dγ
+double MeyerhofDq(double phi, double dOverB);  // also dγ
 
 // Brinch Hansen (1970).
 double HansenNy(double phi);
@@ -61,4 +61,4 @@ double AnnexDSq(double phi, double r);
 double AnnexDSy(double r);
 double AnnexDSc(double phi, double r);
 
-} // namespace Morrowfell::BearingFormulas
+}  // namespace Morrowfell::BearingFormulas

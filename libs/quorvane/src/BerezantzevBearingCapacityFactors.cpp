@@ -15,56 +15,56 @@ BerezantzevBearingCapacityFactors::BerezantzevBearingCapacityFactors(const Berez
     : BearingCapacityFactors(other) {}
 
 void BerezantzevBearingCapacityFactors::Swap(BerezantzevBearingCapacityFactors& other) {
-    BearingCapacityFactors::Swap(other);
+  BearingCapacityFactors::Swap(other);
 }
 
 BerezantzevBearingCapacityFactors& BerezantzevBearingCapacityFactors::operator=(
     const BerezantzevBearingCapacityFactors& other) {
-    if (this != &other) {
-        BerezantzevBearingCapacityFactors copy(other);
-        Swap(copy);
-    }
-    return *this;
+  if (this != &other) {
+    BerezantzevBearingCapacityFactors copy(other);
+    Swap(copy);
+  }
+  return *this;
 }
 
 BerezantzevBearingCapacityFactors::~BerezantzevBearingCapacityFactors() = default;
 
 BerezantzevBearingCapacityFactors* BerezantzevBearingCapacityFactors::Clone() const {
-    return new BerezantzevBearingCapacityFactors(*this);
+  return new BerezantzevBearingCapacityFactors(*this);
 }
 
 void BerezantzevBearingCapacityFactors::Copy(const Item& other) {
-    *this = dynamic_cast<const BerezantzevBearingCapacityFactors&>(other);
+  *this = dynamic_cast<const BerezantzevBearingCapacityFactors&>(other);
 }
 
 int BerezantzevBearingCapacityFactors::Accept(BaseVisitor& visitor) {
-    return DispatchAccept<BerezantzevBearingCapacityFactors, BearingCapacityFactors, Algorithm>(visitor, *this);
+  return DispatchAccept<BerezantzevBearingCapacityFactors, BearingCapacityFactors, Algorithm>(visitor, *this);
 }
 
 int BerezantzevBearingCapacityFactors::Accept(BaseVisitor& visitor) const {
-    return DispatchAccept<const BerezantzevBearingCapacityFactors, const BearingCapacityFactors, const Algorithm>(
-        visitor, *this);
+  return DispatchAccept<const BerezantzevBearingCapacityFactors, const BearingCapacityFactors, const Algorithm>(visitor,
+                                                                                                                *this);
 }
 
 std::string BerezantzevBearingCapacityFactors::Type() const { return QuorvaneDLL::Instance().LoadString(11506); }
 
 BitmapResource BerezantzevBearingCapacityFactors::TypeImage(bool large) const {
-    return BitmapResource(11506, QuorvaneDLL::Instance(), large);
+  return BitmapResource(11506, QuorvaneDLL::Instance(), large);
 }
 
 std::string BerezantzevBearingCapacityFactors::Description() const { return QuorvaneDLL::Instance().LoadString(11584); }
 
 Algorithm::Scalar BerezantzevBearingCapacityFactors::Nq(const Angle& phi) const {
-    return Scalar(BerezantzevNq(CheckedAngle(phi)));
+  return Scalar(BerezantzevNq(CheckedAngle(phi)));
 }
 
 Algorithm::Scalar BerezantzevBearingCapacityFactors::Nc(const Angle& phi) const {
-    return Scalar(BerezantzevNc(CheckedAngle(phi)));
+  return Scalar(BerezantzevNc(CheckedAngle(phi)));
 }
 
 Algorithm::Scalar BerezantzevBearingCapacityFactors::Ny(const Angle& phi) const {
-    CheckedAngle(phi);
-    return Scalar(0.0);
+  CheckedAngle(phi);
+  return Scalar(0.0);
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

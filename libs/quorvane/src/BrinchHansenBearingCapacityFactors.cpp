@@ -16,91 +16,91 @@ BrinchHansenBearingCapacityFactors::BrinchHansenBearingCapacityFactors(const Bri
     : BearingCapacityFactors(other) {}
 
 void BrinchHansenBearingCapacityFactors::Swap(BrinchHansenBearingCapacityFactors& other) {
-    BearingCapacityFactors::Swap(other);
+  BearingCapacityFactors::Swap(other);
 }
 
 BrinchHansenBearingCapacityFactors& BrinchHansenBearingCapacityFactors::operator=(
     const BrinchHansenBearingCapacityFactors& other) {
-    if (this != &other) {
-        BrinchHansenBearingCapacityFactors copy(other);
-        Swap(copy);
-    }
-    return *this;
+  if (this != &other) {
+    BrinchHansenBearingCapacityFactors copy(other);
+    Swap(copy);
+  }
+  return *this;
 }
 
 BrinchHansenBearingCapacityFactors::~BrinchHansenBearingCapacityFactors() = default;
 
 BrinchHansenBearingCapacityFactors* BrinchHansenBearingCapacityFactors::Clone() const {
-    return new BrinchHansenBearingCapacityFactors(*this);
+  return new BrinchHansenBearingCapacityFactors(*this);
 }
 
 void BrinchHansenBearingCapacityFactors::Copy(const Item& other) {
-    *this = dynamic_cast<const BrinchHansenBearingCapacityFactors&>(other);
+  *this = dynamic_cast<const BrinchHansenBearingCapacityFactors&>(other);
 }
 
 int BrinchHansenBearingCapacityFactors::Accept(BaseVisitor& visitor) {
-    return DispatchAccept<BrinchHansenBearingCapacityFactors, BearingCapacityFactors, Algorithm>(visitor, *this);
+  return DispatchAccept<BrinchHansenBearingCapacityFactors, BearingCapacityFactors, Algorithm>(visitor, *this);
 }
 
 int BrinchHansenBearingCapacityFactors::Accept(BaseVisitor& visitor) const {
-    return DispatchAccept<const BrinchHansenBearingCapacityFactors, const BearingCapacityFactors, const Algorithm>(
-        visitor, *this);
+  return DispatchAccept<const BrinchHansenBearingCapacityFactors, const BearingCapacityFactors, const Algorithm>(
+      visitor, *this);
 }
 
 std::string BrinchHansenBearingCapacityFactors::Type() const { return QuorvaneDLL::Instance().LoadString(11504); }
 
 BitmapResource BrinchHansenBearingCapacityFactors::TypeImage(bool large) const {
-    return BitmapResource(11504, QuorvaneDLL::Instance(), large);
+  return BitmapResource(11504, QuorvaneDLL::Instance(), large);
 }
 
 std::string BrinchHansenBearingCapacityFactors::Description() const {
-    return QuorvaneDLL::Instance().LoadString(11582);
+  return QuorvaneDLL::Instance().LoadString(11582);
 }
 
 Algorithm::Scalar BrinchHansenBearingCapacityFactors::Nq(const Angle& phi) const {
-    return Scalar(PrandtlNq(CheckedAngle(phi)));
+  return Scalar(PrandtlNq(CheckedAngle(phi)));
 }
 
 Algorithm::Scalar BrinchHansenBearingCapacityFactors::Nc(const Angle& phi) const {
-    return Scalar(PrandtlNc(CheckedAngle(phi)));
+  return Scalar(PrandtlNc(CheckedAngle(phi)));
 }
 
 Algorithm::Scalar BrinchHansenBearingCapacityFactors::Ny(const Angle& phi) const {
-    return Scalar(HansenNy(CheckedAngle(phi)));
+  return Scalar(HansenNy(CheckedAngle(phi)));
 }
 
 Algorithm::Scalar BrinchHansenBearingCapacityFactors::Sc(const Angle& phi, const Length& B, const Length& L) const {
-    const double f = CheckedAngle(phi);
-    const double r = ShapeRatio(CheckedLength(B), CheckedLength(L));
-    return Scalar(HansenSc(f, r));
+  const double f = CheckedAngle(phi);
+  const double r = ShapeRatio(CheckedLength(B), CheckedLength(L));
+  return Scalar(HansenSc(f, r));
 }
 
 Algorithm::Scalar BrinchHansenBearingCapacityFactors::Sq(const Angle& phi, const Length& B, const Length& L) const {
-    const double f = CheckedAngle(phi);
-    const double r = ShapeRatio(CheckedLength(B), CheckedLength(L));
-    return Scalar(HansenSq(f, r));
+  const double f = CheckedAngle(phi);
+  const double r = ShapeRatio(CheckedLength(B), CheckedLength(L));
+  return Scalar(HansenSq(f, r));
 }
 
 Algorithm::Scalar BrinchHansenBearingCapacityFactors::Sy(const Angle& phi, const Length& B, const Length& L) const {
-    CheckedAngle(phi);
-    return Scalar(HansenSy(ShapeRatio(CheckedLength(B), CheckedLength(L))));
+  CheckedAngle(phi);
+  return Scalar(HansenSy(ShapeRatio(CheckedLength(B), CheckedLength(L))));
 }
 
 Algorithm::Scalar BrinchHansenBearingCapacityFactors::Dc(const Angle& phi, const Length& D, const Length& B) const {
-    CheckedAngle(phi);
-    const double b = CheckedLength(B);
-    return Scalar(HansenDc(DepthParameter(D.SIValue(), b)));
+  CheckedAngle(phi);
+  const double b = CheckedLength(B);
+  return Scalar(HansenDc(DepthParameter(D.SIValue(), b)));
 }
 
 Algorithm::Scalar BrinchHansenBearingCapacityFactors::Dq(const Angle& phi, const Length& D, const Length& B) const {
-    const double f = CheckedAngle(phi);
-    const double b = CheckedLength(B);
-    return Scalar(HansenDq(f, DepthParameter(D.SIValue(), b)));
+  const double f = CheckedAngle(phi);
+  const double b = CheckedLength(B);
+  return Scalar(HansenDq(f, DepthParameter(D.SIValue(), b)));
 }
 
 Algorithm::Scalar BrinchHansenBearingCapacityFactors::Dy(const Angle& phi, const Length& D, const Length& B) const {
-    // Hansen's dγ is 1 at every depth.
-    return BearingCapacityFactors::Dy(phi, D, B);
+  // Hansen's dγ is 1 at every depth.
+  return BearingCapacityFactors::Dy(phi, D, B);
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -13,43 +13,43 @@ CustomBearingCapacityFactors::CustomBearingCapacityFactors(const CustomBearingCa
     : BearingCapacityFactors(other), nq_(other.nq_), nc_(other.nc_), ny_(other.ny_) {}
 
 void CustomBearingCapacityFactors::Swap(CustomBearingCapacityFactors& other) {
-    BearingCapacityFactors::Swap(other);
-    std::swap(nq_, other.nq_);
-    std::swap(nc_, other.nc_);
-    std::swap(ny_, other.ny_);
+  BearingCapacityFactors::Swap(other);
+  std::swap(nq_, other.nq_);
+  std::swap(nc_, other.nc_);
+  std::swap(ny_, other.ny_);
 }
 
 CustomBearingCapacityFactors& CustomBearingCapacityFactors::operator=(const CustomBearingCapacityFactors& other) {
-    if (this != &other) {
-        CustomBearingCapacityFactors copy(other);
-        Swap(copy);
-    }
-    return *this;
+  if (this != &other) {
+    CustomBearingCapacityFactors copy(other);
+    Swap(copy);
+  }
+  return *this;
 }
 
 CustomBearingCapacityFactors::~CustomBearingCapacityFactors() = default;
 
 CustomBearingCapacityFactors* CustomBearingCapacityFactors::Clone() const {
-    return new CustomBearingCapacityFactors(*this);
+  return new CustomBearingCapacityFactors(*this);
 }
 
 void CustomBearingCapacityFactors::Copy(const Item& other) {
-    *this = dynamic_cast<const CustomBearingCapacityFactors&>(other);
+  *this = dynamic_cast<const CustomBearingCapacityFactors&>(other);
 }
 
 int CustomBearingCapacityFactors::Accept(BaseVisitor& visitor) {
-    return DispatchAccept<CustomBearingCapacityFactors, BearingCapacityFactors, Algorithm>(visitor, *this);
+  return DispatchAccept<CustomBearingCapacityFactors, BearingCapacityFactors, Algorithm>(visitor, *this);
 }
 
 int CustomBearingCapacityFactors::Accept(BaseVisitor& visitor) const {
-    return DispatchAccept<const CustomBearingCapacityFactors, const BearingCapacityFactors, const Algorithm>(visitor,
-                                                                                                             *this);
+  return DispatchAccept<const CustomBearingCapacityFactors, const BearingCapacityFactors, const Algorithm>(visitor,
+                                                                                                           *this);
 }
 
 std::string CustomBearingCapacityFactors::Type() const { return QuorvaneDLL::Instance().LoadString(11509); }
 
 BitmapResource CustomBearingCapacityFactors::TypeImage(bool large) const {
-    return BitmapResource(11509, QuorvaneDLL::Instance(), large);
+  return BitmapResource(11509, QuorvaneDLL::Instance(), large);
 }
 
 std::string CustomBearingCapacityFactors::Description() const { return QuorvaneDLL::Instance().LoadString(11587); }
@@ -62,30 +62,30 @@ Algorithm::Scalar CustomBearingCapacityFactors::Nc(const Angle& /*phi*/) const {
 Algorithm::Scalar CustomBearingCapacityFactors::Ny(const Angle& /*phi*/) const { return ny_; }
 
 bool CustomBearingCapacityFactors::IsValidNq(const Scalar& nq) const {
-    return FactorRanges::IsValid(nq, FactorRanges::nq);
+  return FactorRanges::IsValid(nq, FactorRanges::nq);
 }
 
 bool CustomBearingCapacityFactors::IsValidNc(const Scalar& nc) const {
-    return FactorRanges::IsValid(nc, FactorRanges::nc);
+  return FactorRanges::IsValid(nc, FactorRanges::nc);
 }
 
 bool CustomBearingCapacityFactors::IsValidNy(const Scalar& ny) const {
-    return FactorRanges::IsValid(ny, FactorRanges::ny);
+  return FactorRanges::IsValid(ny, FactorRanges::ny);
 }
 
 void CustomBearingCapacityFactors::SetNq(const Scalar& nq) {
-    if (!IsValidNq(nq)) FactorRanges::Refuse(*this, nq, FactorRanges::nq);
-    nq_ = nq.InBaseUnits();
+  if (!IsValidNq(nq)) FactorRanges::Refuse(*this, nq, FactorRanges::nq);
+  nq_ = nq.InBaseUnits();
 }
 
 void CustomBearingCapacityFactors::SetNc(const Scalar& nc) {
-    if (!IsValidNc(nc)) FactorRanges::Refuse(*this, nc, FactorRanges::nc);
-    nc_ = nc.InBaseUnits();
+  if (!IsValidNc(nc)) FactorRanges::Refuse(*this, nc, FactorRanges::nc);
+  nc_ = nc.InBaseUnits();
 }
 
 void CustomBearingCapacityFactors::SetNy(const Scalar& ny) {
-    if (!IsValidNy(ny)) FactorRanges::Refuse(*this, ny, FactorRanges::ny);
-    ny_ = ny.InBaseUnits();
+  if (!IsValidNy(ny)) FactorRanges::Refuse(*this, ny, FactorRanges::ny);
+  ny_ = ny.InBaseUnits();
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -9,21 +9,21 @@ namespace Morrowfell::QuorvaneDomain {
 namespace {
 template <class V>
 [[noreturn]] void ThrowNotDefined(const Algorithm& item, const V& value) {
-    Algorithm::DomainError error(QuorvaneDLL::Instance().LoadString(QuorvaneTexts::domain));
-    error.Replace("<Value/>", value);
-    error.Replace("<Name/>", item.Name());
-    throw error;
+  Algorithm::DomainError error(QuorvaneDLL::Instance().LoadString(QuorvaneTexts::domain));
+  error.Replace("<Value/>", value);
+  error.Replace("<Name/>", item.Name());
+  throw error;
 }
-} // namespace
+}  // namespace
 
 double CheckedAngle(const Algorithm& item, const Angle& phi) {
-    if (!(phi >= Angle(0.0) && phi <= Angle(50.0))) ThrowNotDefined(item, phi);
-    return phi.Radians();
+  if (!(phi >= Angle(0.0) && phi <= Angle(50.0))) ThrowNotDefined(item, phi);
+  return phi.Radians();
 }
 
 double CheckedLength(const Algorithm& item, const Algorithm::Length& length) {
-    if (!(length > Algorithm::Length(0.0))) ThrowNotDefined(item, length.InBaseUnits());
-    return length.SIValue();
+  if (!(length > Algorithm::Length(0.0))) ThrowNotDefined(item, length.InBaseUnits());
+  return length.SIValue();
 }
 
-} // namespace Morrowfell::QuorvaneDomain
+}  // namespace Morrowfell::QuorvaneDomain

@@ -10,4 +10,4 @@ double CheckedAngle(const Algorithm& item, const Angle& phi);
 // The length in metres; a DomainError naming the item unless it is > 0.
 double CheckedLength(const Algorithm& item, const Algorithm::Length& length);
 
-} // namespace Morrowfell::QuorvaneDomain
+}  // namespace Morrowfell::QuorvaneDomain

@@ -15,90 +15,90 @@ MeyerhofBearingCapacityFactors::MeyerhofBearingCapacityFactors(const MeyerhofBea
     : BearingCapacityFactors(other) {}
 
 void MeyerhofBearingCapacityFactors::Swap(MeyerhofBearingCapacityFactors& other) {
-    BearingCapacityFactors::Swap(other);
+  BearingCapacityFactors::Swap(other);
 }
 
 MeyerhofBearingCapacityFactors& MeyerhofBearingCapacityFactors::operator=(const MeyerhofBearingCapacityFactors& other) {
-    if (this != &other) {
-        MeyerhofBearingCapacityFactors copy(other);
-        Swap(copy);
-    }
-    return *this;
+  if (this != &other) {
+    MeyerhofBearingCapacityFactors copy(other);
+    Swap(copy);
+  }
+  return *this;
 }
 
 MeyerhofBearingCapacityFactors::~MeyerhofBearingCapacityFactors() = default;
 
 MeyerhofBearingCapacityFactors* MeyerhofBearingCapacityFactors::Clone() const {
-    return new MeyerhofBearingCapacityFactors(*this);
+  return new MeyerhofBearingCapacityFactors(*this);
 }
 
 void MeyerhofBearingCapacityFactors::Copy(const Item& other) {
-    *this = dynamic_cast<const MeyerhofBearingCapacityFactors&>(other);
+  *this = dynamic_cast<const MeyerhofBearingCapacityFactors&>(other);
 }
 
 int MeyerhofBearingCapacityFactors::Accept(BaseVisitor& visitor) {
-    return DispatchAccept<MeyerhofBearingCapacityFactors, BearingCapacityFactors, Algorithm>(visitor, *this);
+  return DispatchAccept<MeyerhofBearingCapacityFactors, BearingCapacityFactors, Algorithm>(visitor, *this);
 }
 
 int MeyerhofBearingCapacityFactors::Accept(BaseVisitor& visitor) const {
-    return DispatchAccept<const MeyerhofBearingCapacityFactors, const BearingCapacityFactors, const Algorithm>(visitor,
-                                                                                                               *this);
+  return DispatchAccept<const MeyerhofBearingCapacityFactors, const BearingCapacityFactors, const Algorithm>(visitor,
+                                                                                                             *this);
 }
 
 std::string MeyerhofBearingCapacityFactors::Type() const { return QuorvaneDLL::Instance().LoadString(11503); }
 
 BitmapResource MeyerhofBearingCapacityFactors::TypeImage(bool large) const {
-    return BitmapResource(11503, QuorvaneDLL::Instance(), large);
+  return BitmapResource(11503, QuorvaneDLL::Instance(), large);
 }
 
 std::string MeyerhofBearingCapacityFactors::Description() const { return QuorvaneDLL::Instance().LoadString(11581); }
 
 Algorithm::Scalar MeyerhofBearingCapacityFactors::Nq(const Angle& phi) const {
-    return Scalar(PrandtlNq(CheckedAngle(phi)));
+  return Scalar(PrandtlNq(CheckedAngle(phi)));
 }
 
 Algorithm::Scalar MeyerhofBearingCapacityFactors::Nc(const Angle& phi) const {
-    return Scalar(PrandtlNc(CheckedAngle(phi)));
+  return Scalar(PrandtlNc(CheckedAngle(phi)));
 }
 
 Algorithm::Scalar MeyerhofBearingCapacityFactors::Ny(const Angle& phi) const {
-    return Scalar(MeyerhofNy(CheckedAngle(phi)));
+  return Scalar(MeyerhofNy(CheckedAngle(phi)));
 }
 
 Algorithm::Scalar MeyerhofBearingCapacityFactors::Sc(const Angle& phi, const Length& B, const Length& L) const {
-    const double f = CheckedAngle(phi);
-    const double r = ShapeRatio(CheckedLength(B), CheckedLength(L));
-    return Scalar(MeyerhofSc(f, r));
+  const double f = CheckedAngle(phi);
+  const double r = ShapeRatio(CheckedLength(B), CheckedLength(L));
+  return Scalar(MeyerhofSc(f, r));
 }
 
 Algorithm::Scalar MeyerhofBearingCapacityFactors::Sq(const Angle& phi, const Length& B, const Length& L) const {
-    const double f = CheckedAngle(phi);
-    const double r = ShapeRatio(CheckedLength(B), CheckedLength(L));
-    return Scalar(MeyerhofSq(f, r));
+  const double f = CheckedAngle(phi);
+  const double r = ShapeRatio(CheckedLength(B), CheckedLength(L));
+  return Scalar(MeyerhofSq(f, r));
 }
 
 Algorithm::Scalar MeyerhofBearingCapacityFactors::Sy(const Angle& phi, const Length& B, const Length& L) const {
-    const double f = CheckedAngle(phi);
-    const double r = ShapeRatio(CheckedLength(B), CheckedLength(L));
-    return Scalar(MeyerhofSq(f, r));
+  const double f = CheckedAngle(phi);
+  const double r = ShapeRatio(CheckedLength(B), CheckedLength(L));
+  return Scalar(MeyerhofSq(f, r));
 }
 
 Algorithm::Scalar MeyerhofBearingCapacityFactors::Dc(const Angle& phi, const Length& D, const Length& B) const {
-    const double f = CheckedAngle(phi);
-    const double b = CheckedLength(B);
-    return Scalar(MeyerhofDc(f, DepthRatio(D.SIValue(), b)));
+  const double f = CheckedAngle(phi);
+  const double b = CheckedLength(B);
+  return Scalar(MeyerhofDc(f, DepthRatio(D.SIValue(), b)));
 }
 
 Algorithm::Scalar MeyerhofBearingCapacityFactors::Dq(const Angle& phi, const Length& D, const Length& B) const {
-    const double f = CheckedAngle(phi);
-    const double b = CheckedLength(B);
-    return Scalar(MeyerhofDq(f, DepthRatio(D.SIValue(), b)));
+  const double f = CheckedAngle(phi);
+  const double b = CheckedLength(B);
+  return Scalar(MeyerhofDq(f, DepthRatio(D.SIValue(), b)));
 }
 
 Algorithm::Scalar MeyerhofBearingCapacityFactors::Dy(const Angle& phi, const Length& D, const Length& B) const {
-    const double f = CheckedAngle(phi);
-    const double b = CheckedLength(B);
-    return Scalar(MeyerhofDq(f, DepthRatio(D.SIValue(), b)));
+  const double f = CheckedAngle(phi);
+  const double b = CheckedLength(B);
+  return Scalar(MeyerhofDq(f, DepthRatio(D.SIValue(), b)));
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

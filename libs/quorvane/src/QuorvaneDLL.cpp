@@ -9,8 +9,8 @@ QuorvaneDLL::QuorvaneDLL() : Module("libquorvane.so", LoadModule("libquorvane.so
 QuorvaneDLL::~QuorvaneDLL() { FreeModule(Handle()); }
 
 QuorvaneDLL& QuorvaneDLL::Instance() {
-    static QuorvaneDLL module;
-    return module;
+  static QuorvaneDLL module;
+  return module;
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

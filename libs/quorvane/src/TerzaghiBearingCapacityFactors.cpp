@@ -15,69 +15,69 @@ TerzaghiBearingCapacityFactors::TerzaghiBearingCapacityFactors(const TerzaghiBea
     : BearingCapacityFactors(other) {}
 
 void TerzaghiBearingCapacityFactors::Swap(TerzaghiBearingCapacityFactors& other) {
-    BearingCapacityFactors::Swap(other);
+  BearingCapacityFactors::Swap(other);
 }
 
 TerzaghiBearingCapacityFactors& TerzaghiBearingCapacityFactors::operator=(const TerzaghiBearingCapacityFactors& other) {
-    if (this != &other) {
-        TerzaghiBearingCapacityFactors copy(other);
-        Swap(copy);
-    }
-    return *this;
+  if (this != &other) {
+    TerzaghiBearingCapacityFactors copy(other);
+    Swap(copy);
+  }
+  return *this;
 }
 
 TerzaghiBearingCapacityFactors::~TerzaghiBearingCapacityFactors() = default;
 
 TerzaghiBearingCapacityFactors* TerzaghiBearingCapacityFactors::Clone() const {
-    return new TerzaghiBearingCapacityFactors(*this);
+  return new TerzaghiBearingCapacityFactors(*this);
 }
 
 void TerzaghiBearingCapacityFactors::Copy(const Item& other) {
-    *this = dynamic_cast<const TerzaghiBearingCapacityFactors&>(other);
+  *this = dynamic_cast<const TerzaghiBearingCapacityFactors&>(other);
 }
 
 int TerzaghiBearingCapacityFactors::Accept(BaseVisitor& visitor) {
-    return DispatchAccept<TerzaghiBearingCapacityFactors, BearingCapacityFactors, Algorithm>(visitor, *this);
+  return DispatchAccept<TerzaghiBearingCapacityFactors, BearingCapacityFactors, Algorithm>(visitor, *this);
 }
 
 int TerzaghiBearingCapacityFactors::Accept(BaseVisitor& visitor) const {
-    return DispatchAccept<const TerzaghiBearingCapacityFactors, const BearingCapacityFactors, const Algorithm>(visitor,
-                                                                                                               *this);
+  return DispatchAccept<const TerzaghiBearingCapacityFactors, const BearingCapacityFactors, const Algorithm>(visitor,
+                                                                                                             *this);
 }
 
 std::string TerzaghiBearingCapacityFactors::Type() const { return QuorvaneDLL::Instance().LoadString(11502); }
 
 BitmapResource TerzaghiBearingCapacityFactors::TypeImage(bool large) const {
-    return BitmapResource(11502, QuorvaneDLL::Instance(), large);
+  return BitmapResource(11502, QuorvaneDLL::Instance(), large);
 }
 
 std::string TerzaghiBearingCapacityFactors::Description() const { return QuorvaneDLL::Instance().LoadString(11580); }
 
 Algorithm::Scalar TerzaghiBearingCapacityFactors::Nq(const Angle& phi) const {
-    return Scalar(TerzaghiNq(CheckedAngle(phi)));
+  return Scalar(TerzaghiNq(CheckedAngle(phi)));
 }
 
 Algorithm::Scalar TerzaghiBearingCapacityFactors::Nc(const Angle& phi) const {
-    return Scalar(TerzaghiNc(CheckedAngle(phi)));
+  return Scalar(TerzaghiNc(CheckedAngle(phi)));
 }
 
 Algorithm::Scalar TerzaghiBearingCapacityFactors::Ny(const Angle& phi) const {
-    return Scalar(TerzaghiNy(CheckedAngle(phi)));
+  return Scalar(TerzaghiNy(CheckedAngle(phi)));
 }
 
 Algorithm::Scalar TerzaghiBearingCapacityFactors::Sc(const Angle& phi, const Length& B, const Length& L) const {
-    CheckedAngle(phi);
-    return Scalar(TerzaghiSc(ShapeRatio(CheckedLength(B), CheckedLength(L))));
+  CheckedAngle(phi);
+  return Scalar(TerzaghiSc(ShapeRatio(CheckedLength(B), CheckedLength(L))));
 }
 
 Algorithm::Scalar TerzaghiBearingCapacityFactors::Sq(const Angle& phi, const Length& B, const Length& L) const {
-    // Terzaghi's sq is 1 for every shape.
-    return BearingCapacityFactors::Sq(phi, B, L);
+  // Terzaghi's sq is 1 for every shape.
+  return BearingCapacityFactors::Sq(phi, B, L);
 }
 
 Algorithm::Scalar TerzaghiBearingCapacityFactors::Sy(const Angle& phi, const Length& B, const Length& L) const {
-    CheckedAngle(phi);
-    return Scalar(TerzaghiSy(ShapeRatio(CheckedLength(B), CheckedLength(L))));
+  CheckedAngle(phi);
+  return Scalar(TerzaghiSy(ShapeRatio(CheckedLength(B), CheckedLength(L))));
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

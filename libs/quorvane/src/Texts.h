@@ -16,4 +16,4 @@ constexpr int first_option = 11560;
 constexpr int kind_bitmap = 11500;
 constexpr int dropping_cursor = 11500;
 constexpr int copying_cursor = 11501;
-} // namespace Morrowfell::QuorvaneTexts
+}  // namespace Morrowfell::QuorvaneTexts

@@ -12,65 +12,65 @@ using namespace BearingFormulas;
 VesicBearingCapacityFactors::VesicBearingCapacityFactors(const std::string& name, const std::string& notes, double k0,
                                                          double irr)
     : BearingCapacityFactors(name, notes), k0_(default_k0), irr_(default_irr) {
-    SetK0(Scalar(k0));
-    SetRigidityIndex(Scalar(irr));
+  SetK0(Scalar(k0));
+  SetRigidityIndex(Scalar(irr));
 }
 
 VesicBearingCapacityFactors::VesicBearingCapacityFactors(const VesicBearingCapacityFactors& other)
     : BearingCapacityFactors(other), k0_(other.k0_), irr_(other.irr_) {}
 
 void VesicBearingCapacityFactors::Swap(VesicBearingCapacityFactors& other) {
-    BearingCapacityFactors::Swap(other);
-    std::swap(k0_, other.k0_);
-    std::swap(irr_, other.irr_);
+  BearingCapacityFactors::Swap(other);
+  std::swap(k0_, other.k0_);
+  std::swap(irr_, other.irr_);
 }
 
 VesicBearingCapacityFactors& VesicBearingCapacityFactors::operator=(const VesicBearingCapacityFactors& other) {
-    if (this != &other) {
-        VesicBearingCapacityFactors copy(other);
-        Swap(copy);
-    }
-    return *this;
+  if (this != &other) {
+    VesicBearingCapacityFactors copy(other);
+    Swap(copy);
+  }
+  return *this;
 }
 
 VesicBearingCapacityFactors::~VesicBearingCapacityFactors() = default;
 
 VesicBearingCapacityFactors* VesicBearingCapacityFactors::Clone() const {
-    return new VesicBearingCapacityFactors(*this);
+  return new VesicBearingCapacityFactors(*this);
 }
 
 void VesicBearingCapacityFactors::Copy(const Item& other) {
-    *this = dynamic_cast<const VesicBearingCapacityFactors&>(other);
+  *this = dynamic_cast<const VesicBearingCapacityFactors&>(other);
 }
 
 int VesicBearingCapacityFactors::Accept(BaseVisitor& visitor) {
-    return DispatchAccept<VesicBearingCapacityFactors, BearingCapacityFactors, Algorithm>(visitor, *this);
+  return DispatchAccept<VesicBearingCapacityFactors, BearingCapacityFactors, Algorithm>(visitor, *this);
 }
 
 int VesicBearingCapacityFactors::Accept(BaseVisitor& visitor) const {
-    return DispatchAccept<const VesicBearingCapacityFactors, const BearingCapacityFactors, const Algorithm>(visitor,
-                                                                                                            *this);
+  return DispatchAccept<const VesicBearingCapacityFactors, const BearingCapacityFactors, const Algorithm>(visitor,
+                                                                                                          *this);
 }
 
 std::string VesicBearingCapacityFactors::Type() const { return QuorvaneDLL::Instance().LoadString(11505); }
 
 BitmapResource VesicBearingCapacityFactors::TypeImage(bool large) const {
-    return BitmapResource(11505, QuorvaneDLL::Instance(), large);
+  return BitmapResource(11505, QuorvaneDLL::Instance(), large);
 }
 
 std::string VesicBearingCapacityFactors::Description() const { return QuorvaneDLL::Instance().LoadString(11583); }
 
 Algorithm::Scalar VesicBearingCapacityFactors::Nq(const Angle& phi) const {
-    return Scalar(Vesic77Nq(CheckedAngle(phi), k0_.SIValue(), irr_.SIValue()));
+  return Scalar(Vesic77Nq(CheckedAngle(phi), k0_.SIValue(), irr_.SIValue()));
 }
 
 Algorithm::Scalar VesicBearingCapacityFactors::Nc(const Angle& phi) const {
-    return Scalar(Vesic77Nc(CheckedAngle(phi), irr_.SIValue()));
+  return Scalar(Vesic77Nc(CheckedAngle(phi), irr_.SIValue()));
 }
 
 Algorithm::Scalar VesicBearingCapacityFactors::Ny(const Angle& phi) const {
-    CheckedAngle(phi);
-    return Scalar(0.0);
+  CheckedAngle(phi);
+  return Scalar(0.0);
 }
 
 Algorithm::Scalar VesicBearingCapacityFactors::K0() const { return k0_; }
@@ -78,27 +78,27 @@ Algorithm::Scalar VesicBearingCapacityFactors::K0() const { return k0_; }
 bool VesicBearingCapacityFactors::IsValidK0(const Scalar& k0) const { return k0 > Scalar(0.0) && k0 <= Scalar(3.0); }
 
 void VesicBearingCapacityFactors::SetK0(const Scalar& k0) {
-    if (!IsValidK0(k0)) {
-        const QuorvaneDLL& texts = QuorvaneDLL::Instance();
-        ThrowOutOfRange(texts.LoadString(QuorvaneTexts::exclusive_range), texts.LoadString(QuorvaneTexts::k0_caption),
-                        k0.InBaseUnits(), Scalar(0.0), Scalar(3.0));
-    }
-    k0_ = k0.InBaseUnits();
+  if (!IsValidK0(k0)) {
+    const QuorvaneDLL& texts = QuorvaneDLL::Instance();
+    ThrowOutOfRange(texts.LoadString(QuorvaneTexts::exclusive_range), texts.LoadString(QuorvaneTexts::k0_caption),
+                    k0.InBaseUnits(), Scalar(0.0), Scalar(3.0));
+  }
+  k0_ = k0.InBaseUnits();
 }
 
 Algorithm::Scalar VesicBearingCapacityFactors::RigidityIndex() const { return irr_; }
 
 bool VesicBearingCapacityFactors::IsValidRigidityIndex(const Scalar& irr) const {
-    return irr >= Scalar(1.0) && irr <= Scalar(1000.0);
+  return irr >= Scalar(1.0) && irr <= Scalar(1000.0);
 }
 
 void VesicBearingCapacityFactors::SetRigidityIndex(const Scalar& irr) {
-    if (!IsValidRigidityIndex(irr)) {
-        const QuorvaneDLL& texts = QuorvaneDLL::Instance();
-        ThrowOutOfRange(texts.LoadString(QuorvaneTexts::range), texts.LoadString(QuorvaneTexts::irr_caption),
-                        irr.InBaseUnits(), Scalar(1.0), Scalar(1000.0));
-    }
-    irr_ = irr.InBaseUnits();
+  if (!IsValidRigidityIndex(irr)) {
+    const QuorvaneDLL& texts = QuorvaneDLL::Instance();
+    ThrowOutOfRange(texts.LoadString(QuorvaneTexts::range), texts.LoadString(QuorvaneTexts::irr_caption),
+                    irr.InBaseUnits(), Scalar(1.0), Scalar(1000.0));
+  }
+  irr_ = irr.InBaseUnits();
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -35,9 +35,7 @@ int DesignStandardReport::Visit(const BS8004& standard) { return RecordStandard(
 int DesignStandardReport::Visit(const EN1997& standard) { return RecordEN1997(standard); }
 int DesignStandardReport::Visit(const BSEN1997& standard) { return RecordEN1997(standard); }
 
-int DesignStandardReport::Visit(const CustomWorkingStressDesignStandard& standard) {
-  return RecordStandard(standard);
-}
+int DesignStandardReport::Visit(const CustomWorkingStressDesignStandard& standard) { return RecordStandard(standard); }
 
 int DesignStandardReport::RecordStandard(const DesignStandard& standard) {
   const Situation persistent(Situation::persistent);

@@ -56,8 +56,7 @@ void Report::Record(const Item& item, const std::string& field, const std::strin
   records_[item.Name()][field] = text;
 }
 
-void Report::RecordGuarded(const Item& item, const std::string& field,
-                           const std::function<std::string()>& getter) {
+void Report::RecordGuarded(const Item& item, const std::string& field, const std::function<std::string()>& getter) {
   std::string text;
   try {
     text = getter();

@@ -53,8 +53,7 @@ int SoilReport::RecordSoil(const Soil& soil) {
   RecordGuarded(soil, "phi_peak", [&] { return peak ? Text(soil.PeakAngleOfShearing()) : "-"; });
   RecordGuarded(soil, "c_peak", [&] { return peak ? Text(soil.PeakCohesion(), SIUnits::kPa) : "-"; });
   RecordGuarded(soil, "phi_crit", [&] { return Text(soil.CriticalDrainedStrength().AngleOfShearing()); });
-  RecordGuarded(soil, "c_crit",
-                [&] { return Text(soil.CriticalDrainedStrength().Cohesion(), SIUnits::kPa); });
+  RecordGuarded(soil, "c_crit", [&] { return Text(soil.CriticalDrainedStrength().Cohesion(), SIUnits::kPa); });
 
   for (unsigned level : {0u, 1u}) {
     const std::string suffix = std::to_string(level);
@@ -71,21 +70,17 @@ int SoilReport::RecordSoil(const Soil& soil) {
   }
 
   if (const auto* sand = dynamic_cast<const Sand*>(&soil)) {
-    RecordGuarded(soil, "carbonate_content",
-                  [&] { return Text(sand->CarbonateContent(), FundamentalUnits::unity); });
+    RecordGuarded(soil, "carbonate_content", [&] { return Text(sand->CarbonateContent(), FundamentalUnits::unity); });
   }
   if (const auto* cohesive = dynamic_cast<const CohesiveSoil*>(&soil)) {
     RecordGuarded(soil, "cu_min", [&] { return Text(cohesive->MinimumUndrainedStrength(), SIUnits::kPa); });
     RecordGuarded(soil, "cu_increase", [&] { return Text(cohesive->UndrainedStrengthIncrease(), SIUnits::kPa); });
     RecordGuarded(soil, "cu_max", [&] { return Text(cohesive->MaximumUndrainedStrength(), SIUnits::kPa); });
-    RecordGuarded(soil, "depth_cu_min",
-                  [&] { return Text(cohesive->DepthOfMinimumUndrainedStrength(), SIUnits::m); });
+    RecordGuarded(soil, "depth_cu_min", [&] { return Text(cohesive->DepthOfMinimumUndrainedStrength(), SIUnits::m); });
     RecordGuarded(soil, "cu_increase_distance",
                   [&] { return Text(cohesive->UndrainedStrengthIncreaseDistance(), SIUnits::m); });
-    RecordGuarded(soil, "depth_cu_max",
-                  [&] { return Text(cohesive->DepthOfMaximumUndrainedStrength(), SIUnits::m); });
-    RecordGuarded(soil, "half_strain",
-                  [&] { return Text(cohesive->UndrainedHalfStrain(), FundamentalUnits::unity); });
+    RecordGuarded(soil, "depth_cu_max", [&] { return Text(cohesive->DepthOfMaximumUndrainedStrength(), SIUnits::m); });
+    RecordGuarded(soil, "half_strain", [&] { return Text(cohesive->UndrainedHalfStrain(), FundamentalUnits::unity); });
   }
   return 1;
 }

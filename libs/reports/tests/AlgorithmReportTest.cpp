@@ -15,16 +15,15 @@ TEST(AlgorithmReport, DescriptionAndChosenMethod) {
   WallFriction friction("Precast", 2, true, "");
   ReesePYCurve curves("Reese", "");
 
-  for (const Item* item : {static_cast<const Item*>(&alpha), static_cast<const Item*>(&friction),
-                           static_cast<const Item*>(&curves)})
+  for (const Item* item :
+       {static_cast<const Item*>(&alpha), static_cast<const Item*>(&friction), static_cast<const Item*>(&curves)})
     EXPECT_EQ(item->Accept(report), 1);
 
   ExpectFields(report, "Alpha",
                {{"type", "Adhesion Factor"}, {"option", "API RP 2A (1987)"}, {"description", alpha.Description()}});
   ExpectFields(report, "Precast", {{"type", "Wall Friction"}, {"option", "δ = ⅔φ' (precast concrete or steel)"}});
   // A choice of curves has no methods to choose among.
-  ExpectFields(report, "Reese",
-               {{"type", "Reese P-Y Curve"}, {"option", "-"}, {"description", curves.Description()}});
+  ExpectFields(report, "Reese", {{"type", "Reese P-Y Curve"}, {"option", "-"}, {"description", curves.Description()}});
   EXPECT_FALSE(report.GetDisplayText("Reese", "description").empty());
 }
 

@@ -56,13 +56,13 @@ TEST(AllFamiliesReport, EachItemReachesItsFamilyAndAllShareOneRecord) {
   ForceAction force("F", "");
   Clay clay("Clay", "");
   StandingWaterTable sea("Sea", "");
-  APIRP2A api("Offshore", "");           // a standard without a family slot
-  CustomMaterial timber("Timber", "");   // a material without a family slot
+  APIRP2A api("Offshore", "");          // a standard without a family slot
+  CustomMaterial timber("Timber", "");  // a material without a family slot
   OrdnanceDatum datum("Datum", "");
 
-  for (const Item* item : {static_cast<const Item*>(&force), static_cast<const Item*>(&clay),
-                           static_cast<const Item*>(&sea), static_cast<const Item*>(&api),
-                           static_cast<const Item*>(&timber), static_cast<const Item*>(&datum)})
+  for (const Item* item :
+       {static_cast<const Item*>(&force), static_cast<const Item*>(&clay), static_cast<const Item*>(&sea),
+        static_cast<const Item*>(&api), static_cast<const Item*>(&timber), static_cast<const Item*>(&datum)})
     EXPECT_EQ(item->Accept(report), 1) << item->Name();
 
   const Report& record = report;

@@ -21,8 +21,8 @@ TEST(DesignStandardReport, PartialFactorsOfThePersistentSituation) {
   BS8004 bs("BS 8004", "");
   CP2 cp("Old code", "");
 
-  for (const Item* item : {static_cast<const Item*>(&en), static_cast<const Item*>(&env),
-                           static_cast<const Item*>(&bs), static_cast<const Item*>(&cp)})
+  for (const Item* item : {static_cast<const Item*>(&en), static_cast<const Item*>(&env), static_cast<const Item*>(&bs),
+                           static_cast<const Item*>(&cp)})
     EXPECT_EQ(item->Accept(report), 1);
 
   // Design Approach 1, Combination 2: sets A2 and M2.

@@ -21,7 +21,9 @@ TEST(GroundReport, PlaneAndSteppedGround) {
 
   EXPECT_EQ(static_cast<const Item&>(plane).Accept(report), 1);
   EXPECT_EQ(static_cast<const Item&>(stepped).Accept(report), 1);
-  ExpectFields(report, "Slope", {{"type", "Plane Ground"}, {"slope_angle", "-12.5°"}, {"depth", "0.5 m"}, {"width", ""}});
-  ExpectFields(report, "Step",
-               {{"type", "Stepped Ground"}, {"width", "2 m"}, {"height", "1.5 m"}, {"flat", "3 m"}, {"slope_angle", ""}});
+  ExpectFields(report, "Slope",
+               {{"type", "Plane Ground"}, {"slope_angle", "-12.5°"}, {"depth", "0.5 m"}, {"width", ""}});
+  ExpectFields(
+      report, "Step",
+      {{"type", "Stepped Ground"}, {"width", "2 m"}, {"height", "1.5 m"}, {"flat", "3 m"}, {"slope_angle", ""}});
 }

@@ -23,8 +23,8 @@ TEST(InterfaceReport, DocumentRatiosAndValues) {
   values.SetAdhesion(5.0 * SIUnits::kPa);
   values.SetUndrainedAdhesion(22.5 * SIUnits::kPa);
 
-  for (const Item* item : {static_cast<const Item*>(&document), static_cast<const Item*>(&ratios),
-                           static_cast<const Item*>(&values)})
+  for (const Item* item :
+       {static_cast<const Item*>(&document), static_cast<const Item*>(&ratios), static_cast<const Item*>(&values)})
     EXPECT_EQ(item->Accept(report), 1);
 
   ExpectFields(report, "BS 8002 wall",

@@ -66,6 +66,8 @@ TEST(ManMadeMaterialReport, Steels) {
                 {"yield_strength", "275 MPa"},
                 {"cube_strength", ""}});
   ExpectFields(report, "Sheet piles",
-               {{"type", "Grade Steel"}, {"grade", "S355"}, {"library_file", "/data/steels.xml"},
+               {{"type", "Grade Steel"},
+                {"grade", "S355"},
+                {"library_file", "/data/steels.xml"},
                 {"yield_strength", "355 MPa"}});
 }

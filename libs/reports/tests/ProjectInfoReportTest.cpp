@@ -24,8 +24,8 @@ TEST(ProjectInfoReport, SitePartyAndAmendment) {
   amendment.SetMadeBy("J. Brown");
   amendment.SetDate(std::chrono::year(2024) / 3 / 5);
 
-  for (const Item* item : {static_cast<const Item*>(&site), static_cast<const Item*>(&party),
-                           static_cast<const Item*>(&amendment)})
+  for (const Item* item :
+       {static_cast<const Item*>(&site), static_cast<const Item*>(&party), static_cast<const Item*>(&amendment)})
     EXPECT_EQ(item->Accept(report), 1);
 
   ExpectFields(report, "Harbour",
@@ -34,9 +34,9 @@ TEST(ProjectInfoReport, SitePartyAndAmendment) {
                 {"description", "North quay extension"},
                 {"project_id", "H-12"},
                 {"address", "1 Quay Road\nPortlow"}});
-  ExpectFields(report, "Smith Associates",
-               {{"type", "Party"}, {"role", "Engineer"}, {"role_code", "2"}, {"address", "2 High Street"},
-                {"description", ""}});
+  ExpectFields(
+      report, "Smith Associates",
+      {{"type", "Party"}, {"role", "Engineer"}, {"role_code", "2"}, {"address", "2 High Street"}, {"description", ""}});
   ExpectFields(report, "First issue",
                {{"type", "Amendment"}, {"revision", "A"}, {"made_by", "J. Brown"}, {"date", "2024-03-05"}});
 }

@@ -18,8 +18,8 @@ TEST(QuorvaneReport, FactorsAtThirtyDegrees) {
   custom.SetNc(Quantity<0, 0, 0>(40.5));
   custom.SetNy(Quantity<0, 0, 0>(12.25));
 
-  for (const Item* item : {static_cast<const Item*>(&annexD), static_cast<const Item*>(&api),
-                           static_cast<const Item*>(&custom)})
+  for (const Item* item :
+       {static_cast<const Item*>(&annexD), static_cast<const Item*>(&api), static_cast<const Item*>(&custom)})
     EXPECT_EQ(item->Accept(report), 1);
 
   ExpectFields(report, "Annex D",

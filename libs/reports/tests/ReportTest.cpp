@@ -34,7 +34,7 @@ TEST(Report, NumbersHaveFourSignificantDigitsAndAPoint) {
     double value;
     const char* text;
   } cases[] = {
-      {0.1 + 0.2, "0.3"}, {2400.0, "2400"}, {1.0 / 3.0, "0.3333"}, {30.14, "30.14"},
+      {0.1 + 0.2, "0.3"}, {2400.0, "2400"}, {1.0 / 3.0, "0.3333"},   {30.14, "30.14"},
       {-0.0, "0"},        {-2.5, "-2.5"},   {123456.0, "1.235e+05"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormattingReport::Text(c.value), c.text) << c.value;

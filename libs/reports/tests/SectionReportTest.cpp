@@ -24,13 +24,14 @@ TEST(SectionReport, MouldedSections) {
   custom.SetSectionModulus(0.001 * SIUnits::m3);
   custom.SetMomentOfInertia(0.00005 * SIUnits::m4);
 
-  for (const Item* item : {static_cast<const Item*>(&circle), static_cast<const Item*>(&rectangle),
-                           static_cast<const Item*>(&custom)})
+  for (const Item* item :
+       {static_cast<const Item*>(&circle), static_cast<const Item*>(&rectangle), static_cast<const Item*>(&custom)})
     EXPECT_EQ(item->Accept(report), 1);
 
   // π × 0.6² / 4 = 0.28274 m² = 2827 cm²; π × 0.6 = 1.885 m
-  ExpectFields(report, "Pile shaft",
-               {{"type", "Circular Section"}, {"area", "2827 cm²"}, {"diameter", "0.6 m"}, {"circumference", "1.885 m"}});
+  ExpectFields(
+      report, "Pile shaft",
+      {{"type", "Circular Section"}, {"area", "2827 cm²"}, {"diameter", "0.6 m"}, {"circumference", "1.885 m"}});
   ExpectFields(report, "Beam",
                {{"type", "Rectangular Section"}, {"area", "1500 cm²"}, {"breadth", "0.3 m"}, {"depth", "0.5 m"}});
   ExpectFields(report, "Odd shape",

@@ -45,13 +45,14 @@ TEST(SurchargeReport, MagnitudeAndExtentOfEachKind) {
   ExpectFields(report, "Plant",
                {{"type", "Custom Uniform Surcharge"}, {"variability", "Permanent"}, {"magnitude", "12.5 kPa"}});
   // HA and 45 units HB: 20 kPa
-  ExpectFields(report, "Road", {{"loading", "HA and 45 units HB"}, {"magnitude", "20 kPa"}, {"variability", "Variable"}});
+  ExpectFields(report, "Road",
+               {{"loading", "HA and 45 units HB"}, {"magnitude", "20 kPa"}, {"variability", "Variable"}});
   // 10 kPa per storey
   ExpectFields(report, "Houses", {{"no_of_stories", "3"}, {"magnitude", "30 kPa"}, {"loading", ""}});
-  ExpectFields(report, "Wall load", {{"type", "Perpendicular Line Surcharge"}, {"magnitude", "25 kN/m"}, {"width", ""}});
+  ExpectFields(report, "Wall load",
+               {{"type", "Perpendicular Line Surcharge"}, {"magnitude", "25 kN/m"}, {"width", ""}});
   ExpectFields(report, "Crane pad", {{"magnitude", "250 kN"}});
   ExpectFields(report, "Stockpile",
                {{"type", "Triangular Surcharge"}, {"magnitude", "40 kPa"}, {"width", "6 m"}, {"peak_offset", "2 m"}});
-  ExpectFields(report, "Storage",
-               {{"magnitude", "15 kPa"}, {"x_width", "4 m"}, {"y_width", "2.5 m"}, {"width", ""}});
+  ExpectFields(report, "Storage", {{"magnitude", "15 kPa"}, {"x_width", "4 m"}, {"y_width", "2.5 m"}, {"width", ""}});
 }

@@ -13,8 +13,8 @@ TEST(TilvernReport, DescriptionAndChosenMethod) {
   PassiveCoefficients passive("Kp", 2, "");
   AtRestCoefficients atRest("K0", 0, "");
 
-  for (const Item* item : {static_cast<const Item*>(&active), static_cast<const Item*>(&passive),
-                           static_cast<const Item*>(&atRest)})
+  for (const Item* item :
+       {static_cast<const Item*>(&active), static_cast<const Item*>(&passive), static_cast<const Item*>(&atRest)})
     EXPECT_EQ(item->Accept(report), 1);
 
   ExpectFields(report, "Ka",

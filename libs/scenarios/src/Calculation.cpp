@@ -6,38 +6,34 @@ namespace Morrowfell {
 
 Calculation::Calculation(const std::string& name, bool startSuspended, std::weak_ptr<ConstructionStage> stage,
                          std::weak_ptr<DesignStandard> standard, bool option, const std::string& notes)
-    : ScenarioCommand(name, std::move(stage), std::move(standard), notes), option_(option)
-{
-    if (startSuspended) {
-        Suspend();
-    }
+    : ScenarioCommand(name, std::move(stage), std::move(standard), notes), option_(option) {
+  if (startSuspended) {
+    Suspend();
+  }
 }
 
 Calculation::Calculation(const Calculation& other) : ScenarioCommand(other), option_(other.option_) {}
 
 Calculation::~Calculation() = default;
 
-void Calculation::Swap(Calculation& other)
-{
-    if (this == &other) {
-        return;
-    }
-    ScenarioCommand::Swap(other);
-    std::swap(option_, other.option_);
+void Calculation::Swap(Calculation& other) {
+  if (this == &other) {
+    return;
+  }
+  ScenarioCommand::Swap(other);
+  std::swap(option_, other.option_);
 }
 
 bool Calculation::Option() const { return option_; }
 
 std::string Calculation::DefaultName() const { return ScenariosString(ScenariosText::calculation); }
 
-CursorResource Calculation::DroppingCursor() const
-{
-    return CursorResource(ScenariosPicture::command_dropping, ScenariosDLL::Instance());
+CursorResource Calculation::DroppingCursor() const {
+  return CursorResource(ScenariosPicture::command_dropping, ScenariosDLL::Instance());
 }
 
-CursorResource Calculation::CopyingCursor() const
-{
-    return CursorResource(ScenariosPicture::command_copying, ScenariosDLL::Instance());
+CursorResource Calculation::CopyingCursor() const {
+  return CursorResource(ScenariosPicture::command_copying, ScenariosDLL::Instance());
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

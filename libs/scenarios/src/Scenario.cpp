@@ -14,19 +14,16 @@ void Scenario::Swap(Scenario& other) { Item::Swap(other); }
 
 std::string Scenario::Kind() const { return ScenariosString(ScenariosText::scenario); }
 
-BitmapResource Scenario::KindImage(bool large) const
-{
-    return BitmapResource(ScenariosPicture::scenario, ScenariosDLL::Instance(), large);
+BitmapResource Scenario::KindImage(bool large) const {
+  return BitmapResource(ScenariosPicture::scenario, ScenariosDLL::Instance(), large);
 }
 
-CursorResource Scenario::DroppingCursor() const
-{
-    return CursorResource(ScenariosPicture::scenario_dropping, ScenariosDLL::Instance());
+CursorResource Scenario::DroppingCursor() const {
+  return CursorResource(ScenariosPicture::scenario_dropping, ScenariosDLL::Instance());
 }
 
-CursorResource Scenario::CopyingCursor() const
-{
-    return CursorResource(ScenariosPicture::scenario_copying, ScenariosDLL::Instance());
+CursorResource Scenario::CopyingCursor() const {
+  return CursorResource(ScenariosPicture::scenario_copying, ScenariosDLL::Instance());
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

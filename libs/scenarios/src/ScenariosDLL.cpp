@@ -12,10 +12,9 @@ ScenariosDLL::ScenariosDLL() : Module(module_file, LoadModule(module_file), scen
 
 ScenariosDLL::~ScenariosDLL() { FreeModule(Handle()); }
 
-ScenariosDLL& ScenariosDLL::Instance()
-{
-    static ScenariosDLL instance;
-    return instance;
+ScenariosDLL& ScenariosDLL::Instance() {
+  static ScenariosDLL instance;
+  return instance;
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -6,9 +6,7 @@ namespace Morrowfell {
 
 Validation::Validation(const std::string& name, std::weak_ptr<ConstructionStage> stage,
                        std::weak_ptr<DesignStandard> standard, const std::string& notes)
-    : ScenarioCommand(name, std::move(stage), std::move(standard), notes)
-{
-}
+    : ScenarioCommand(name, std::move(stage), std::move(standard), notes) {}
 
 Validation::Validation(const Validation& other) : ScenarioCommand(other) {}
 
@@ -18,21 +16,18 @@ void Validation::Swap(Validation& other) { ScenarioCommand::Swap(other); }
 
 std::string Validation::Category() const { return ScenariosString(ScenariosText::validation); }
 
-BitmapResource Validation::CategoryImage(bool large) const
-{
-    return BitmapResource(ScenariosPicture::validation, ScenariosDLL::Instance(), large);
+BitmapResource Validation::CategoryImage(bool large) const {
+  return BitmapResource(ScenariosPicture::validation, ScenariosDLL::Instance(), large);
 }
 
-CursorResource Validation::DroppingCursor() const
-{
-    return CursorResource(ScenariosPicture::command_dropping, ScenariosDLL::Instance());
+CursorResource Validation::DroppingCursor() const {
+  return CursorResource(ScenariosPicture::command_dropping, ScenariosDLL::Instance());
 }
 
-CursorResource Validation::CopyingCursor() const
-{
-    return CursorResource(ScenariosPicture::command_copying, ScenariosDLL::Instance());
+CursorResource Validation::CopyingCursor() const {
+  return CursorResource(ScenariosPicture::command_copying, ScenariosDLL::Instance());
 }
 
 bool Validation::IsValidation() const { return true; }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

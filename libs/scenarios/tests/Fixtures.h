@@ -17,90 +17,83 @@ using namespace Morrowfell;
 
 // A plain item of the project (stands for a borehole, a footing ...).
 class Thing : public Item {
-public:
-    explicit Thing(const std::string& name) : Item(name, "") {}
-    Thing(const Thing& other) : Item(other) {}
-    std::string Type() const override { return "Thing"; }
-    std::string Kind() const override { return "Things"; }
-    std::string Category() const override { return "Things"; }
-    BitmapResource CategoryImage(bool) const override { return {}; }
-    BitmapResource KindImage(bool) const override { return {}; }
-    BitmapResource TypeImage(bool) const override { return {}; }
-    Item* Clone() const override { return new Thing(*this); }
-    void Copy(const Item&) override {}
+ public:
+  explicit Thing(const std::string& name) : Item(name, "") {}
+  Thing(const Thing& other) : Item(other) {}
+  std::string Type() const override { return "Thing"; }
+  std::string Kind() const override { return "Things"; }
+  std::string Category() const override { return "Things"; }
+  BitmapResource CategoryImage(bool) const override { return {}; }
+  BitmapResource KindImage(bool) const override { return {}; }
+  BitmapResource TypeImage(bool) const override { return {}; }
+  Item* Clone() const override { return new Thing(*this); }
+  void Copy(const Item&) override {}
 };
 
 class Stage : public ConstructionStage {
-public:
-    explicit Stage(const std::string& name, const std::string& notes = "") : ConstructionStage(name, notes) {}
-    Stage(const Stage& other) = default;
-    Stage& operator=(const Stage& other)
-    {
-        Stage copy(other);
-        Swap(copy);
-        return *this;
-    }
-    std::string Type() const override { return "Test Stage"; }
-    BitmapResource TypeImage(bool large) const override { return CategoryImage(large); }
-    Item* Clone() const override { return new Stage(*this); }
-    void Copy(const Item& item) override { *this = dynamic_cast<const Stage&>(item); }
+ public:
+  explicit Stage(const std::string& name, const std::string& notes = "") : ConstructionStage(name, notes) {}
+  Stage(const Stage& other) = default;
+  Stage& operator=(const Stage& other) {
+    Stage copy(other);
+    Swap(copy);
+    return *this;
+  }
+  std::string Type() const override { return "Test Stage"; }
+  BitmapResource TypeImage(bool large) const override { return CategoryImage(large); }
+  Item* Clone() const override { return new Stage(*this); }
+  void Copy(const Item& item) override { *this = dynamic_cast<const Stage&>(item); }
 };
 
 // Records every Execute in a shared journal, by name.
 class CheckCommand : public Validation {
-public:
-    CheckCommand(const std::string& name, std::weak_ptr<ConstructionStage> stage,
-                 std::shared_ptr<std::vector<std::string>> journal)
-        : Validation(name, std::move(stage), {}, ""), journal_(std::move(journal))
-    {
+ public:
+  CheckCommand(const std::string& name, std::weak_ptr<ConstructionStage> stage,
+               std::shared_ptr<std::vector<std::string>> journal)
+      : Validation(name, std::move(stage), {}, ""), journal_(std::move(journal)) {}
+  CheckCommand(const CheckCommand& other) = default;
+  std::string Description() const override { return "Checking " + Name(); }
+  void Execute() override {
+    if (journal_) {
+      journal_->push_back(Name());
     }
-    CheckCommand(const CheckCommand& other) = default;
-    std::string Description() const override { return "Checking " + Name(); }
-    void Execute() override
-    {
-        if (journal_) {
-            journal_->push_back(Name());
-        }
-    }
-    std::string Type() const override { return Category(); }
-    BitmapResource TypeImage(bool large) const override { return CategoryImage(large); }
-    Item* Clone() const override { return new CheckCommand(*this); }
-    void Copy(const Item&) override {}
+  }
+  std::string Type() const override { return Category(); }
+  BitmapResource TypeImage(bool large) const override { return CategoryImage(large); }
+  Item* Clone() const override { return new CheckCommand(*this); }
+  void Copy(const Item&) override {}
 
-private:
-    std::shared_ptr<std::vector<std::string>> journal_;
+ private:
+  std::shared_ptr<std::vector<std::string>> journal_;
 };
 
 class SumCalculation : public Calculation {
-public:
-    SumCalculation(const std::string& name, bool suspended, std::weak_ptr<ConstructionStage> stage, bool option,
-                   std::shared_ptr<std::vector<std::string>> journal = {})
-        : Calculation(name, suspended, std::move(stage), {}, option, ""), journal_(std::move(journal))
-    {
+ public:
+  SumCalculation(const std::string& name, bool suspended, std::weak_ptr<ConstructionStage> stage, bool option,
+                 std::shared_ptr<std::vector<std::string>> journal = {})
+      : Calculation(name, suspended, std::move(stage), {}, option, ""), journal_(std::move(journal)) {}
+  SumCalculation(const SumCalculation& other) = default;
+  std::string Description() const override { return "Summing " + Name(); }
+  void Execute() override {
+    if (journal_) {
+      journal_->push_back(Name());
     }
-    SumCalculation(const SumCalculation& other) = default;
-    std::string Description() const override { return "Summing " + Name(); }
-    void Execute() override
-    {
-        if (journal_) {
-            journal_->push_back(Name());
-        }
-    }
-    std::string Type() const override { return "Sum"; }
-    std::string Category() const override { return "Sums"; }
-    BitmapResource TypeImage(bool) const override { return {}; }
-    BitmapResource CategoryImage(bool) const override { return {}; }
-    Item* Clone() const override { return new SumCalculation(*this); }
-    void Copy(const Item&) override {}
+  }
+  std::string Type() const override { return "Sum"; }
+  std::string Category() const override { return "Sums"; }
+  BitmapResource TypeImage(bool) const override { return {}; }
+  BitmapResource CategoryImage(bool) const override { return {}; }
+  Item* Clone() const override { return new SumCalculation(*this); }
+  void Copy(const Item&) override {}
 
-private:
-    std::shared_ptr<std::vector<std::string>> journal_;
+ private:
+  std::shared_ptr<std::vector<std::string>> journal_;
 };
 
 class Document : public ScenariosDocument {
-public:
-    Document() = default;
-    Document(const Document& other) : BaseDocument(other), ScenariosDocument(other) {}
+ public:
+  Document() = default;
+  Document(const Document& other) : BaseDocument(other), ScenariosDocument(other) {}
 };
 
-} // namespace ScenariosTest
+}  // namespace ScenariosTest

@@ -10,31 +10,26 @@ namespace Morrowfell {
 using namespace SectionTexts;
 
 CircularSection::CircularSection(const std::string& name, const std::string& notes)
-    : MouldedSection(name, notes), diameter_(0.6)
-{
-}
+    : MouldedSection(name, notes), diameter_(0.6) {}
 
-CircularSection::CircularSection(const Length& diameter) : MouldedSection(std::string(), std::string())
-{
-    SetDiameter(diameter);
+CircularSection::CircularSection(const Length& diameter) : MouldedSection(std::string(), std::string()) {
+  SetDiameter(diameter);
 }
 
 CircularSection::CircularSection(const CircularSection& other) : MouldedSection(other), diameter_(other.diameter_) {}
 
-void CircularSection::Swap(CircularSection& other)
-{
-    MouldedSection::Swap(other);
-    std::swap(diameter_, other.diameter_);
+void CircularSection::Swap(CircularSection& other) {
+  MouldedSection::Swap(other);
+  std::swap(diameter_, other.diameter_);
 }
 
 Section::Length CircularSection::Diameter() const { return diameter_; }
 
 bool CircularSection::IsValidDiameter(const Length& diameter) const { return InRange(diameter, LengthLimits(), true); }
 
-void CircularSection::SetDiameter(const Length& diameter)
-{
-    Check(diameter, LengthLimits(), SectionTexts::diameter);
-    diameter_ = diameter.InBaseUnits();
+void CircularSection::SetDiameter(const Length& diameter) {
+  Check(diameter, LengthLimits(), SectionTexts::diameter);
+  diameter_ = diameter.InBaseUnits();
 }
 
 Section::Length CircularSection::Radius() const { return diameter_ / 2; }
@@ -44,35 +39,36 @@ void CircularSection::SetRadius(const Length& radius) { SetDiameter(radius * 2);
 Section::AreaQuantity CircularSection::Area() const { return diameter_ * diameter_ * (pi / 4.0); }
 Section::Length CircularSection::Circumference() const { return diameter_ * pi; }
 Section::Volume CircularSection::SectionModulus() const { return diameter_ * diameter_ * diameter_ * (pi / 32.0); }
-Section::SecondMoment CircularSection::MomentOfInertia() const
-{
-    return diameter_ * diameter_ * diameter_ * diameter_ * (pi / 64.0);
+Section::SecondMoment CircularSection::MomentOfInertia() const {
+  return diameter_ * diameter_ * diameter_ * diameter_ * (pi / 64.0);
 }
 
 bool CircularSection::IsValid() const { return IsValidDiameter(diameter_); }
 
-CircularSection& CircularSection::operator=(const CircularSection& other)
-{
-    CircularSection copy(other);
-    Swap(copy);
-    return *this;
+CircularSection& CircularSection::operator=(const CircularSection& other) {
+  CircularSection copy(other);
+  Swap(copy);
+  return *this;
 }
 
 CircularSection::~CircularSection() = default;
 
 std::string CircularSection::Type() const { return SectionsDLL::Instance().LoadString(circular_section); }
 
-BitmapResource CircularSection::TypeImage(bool large) const { return BitmapResource(circular_bitmap, SectionsDLL::Instance(), large); }
+BitmapResource CircularSection::TypeImage(bool large) const {
+  return BitmapResource(circular_bitmap, SectionsDLL::Instance(), large);
+}
 
 Item* CircularSection::Clone() const { return new CircularSection(*this); }
 
 void CircularSection::Copy(const Item& other) { *this = dynamic_cast<const CircularSection&>(other); }
 
-int CircularSection::Accept(BaseVisitor& visitor) { return DispatchAccept<CircularSection, MouldedSection, Section>(visitor, *this); }
-
-int CircularSection::Accept(BaseVisitor& visitor) const
-{
-    return DispatchAccept<const CircularSection, const MouldedSection, const Section>(visitor, *this);
+int CircularSection::Accept(BaseVisitor& visitor) {
+  return DispatchAccept<CircularSection, MouldedSection, Section>(visitor, *this);
 }
 
-} // namespace Morrowfell
+int CircularSection::Accept(BaseVisitor& visitor) const {
+  return DispatchAccept<const CircularSection, const MouldedSection, const Section>(visitor, *this);
+}
+
+}  // namespace Morrowfell

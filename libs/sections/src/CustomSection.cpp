@@ -11,23 +11,21 @@ using namespace SectionTexts;
 
 // The values of a solid 0.3 m square.
 CustomSection::CustomSection(const std::string& name, const std::string& notes)
-    : MouldedSection(name, notes), area_(0.09), circumference_(1.2), modulus_(0.0045), inertia_(0.000675)
-{
-}
+    : MouldedSection(name, notes), area_(0.09), circumference_(1.2), modulus_(0.0045), inertia_(0.000675) {}
 
 CustomSection::CustomSection(const CustomSection& other)
-    : MouldedSection(other), area_(other.area_), circumference_(other.circumference_), modulus_(other.modulus_),
-      inertia_(other.inertia_)
-{
-}
+    : MouldedSection(other),
+      area_(other.area_),
+      circumference_(other.circumference_),
+      modulus_(other.modulus_),
+      inertia_(other.inertia_) {}
 
-void CustomSection::Swap(CustomSection& other)
-{
-    MouldedSection::Swap(other);
-    std::swap(area_, other.area_);
-    std::swap(circumference_, other.circumference_);
-    std::swap(modulus_, other.modulus_);
-    std::swap(inertia_, other.inertia_);
+void CustomSection::Swap(CustomSection& other) {
+  MouldedSection::Swap(other);
+  std::swap(area_, other.area_);
+  std::swap(circumference_, other.circumference_);
+  std::swap(modulus_, other.modulus_);
+  std::swap(inertia_, other.inertia_);
 }
 
 Section::AreaQuantity CustomSection::Area() const { return area_; }
@@ -36,71 +34,65 @@ Section::Volume CustomSection::SectionModulus() const { return modulus_; }
 Section::SecondMoment CustomSection::MomentOfInertia() const { return inertia_; }
 
 bool CustomSection::IsValidArea(const AreaQuantity& area) const { return InRange(area, AreaLimits(), true); }
-bool CustomSection::IsValidCircumference(const Length& circumference) const
-{
-    return InRange(circumference, CircumferenceLimits(), true);
+bool CustomSection::IsValidCircumference(const Length& circumference) const {
+  return InRange(circumference, CircumferenceLimits(), true);
 }
-bool CustomSection::IsValidSectionModulus(const Volume& modulus) const
-{
-    return InRange(modulus, SectionModulusLimits(), true);
+bool CustomSection::IsValidSectionModulus(const Volume& modulus) const {
+  return InRange(modulus, SectionModulusLimits(), true);
 }
-bool CustomSection::IsValidMomentOfInertia(const SecondMoment& inertia) const
-{
-    return InRange(inertia, MomentOfInertiaLimits(), true);
+bool CustomSection::IsValidMomentOfInertia(const SecondMoment& inertia) const {
+  return InRange(inertia, MomentOfInertiaLimits(), true);
 }
 
-void CustomSection::SetArea(const AreaQuantity& area)
-{
-    Check(area, AreaLimits(), SectionTexts::area);
-    area_ = area.InBaseUnits();
+void CustomSection::SetArea(const AreaQuantity& area) {
+  Check(area, AreaLimits(), SectionTexts::area);
+  area_ = area.InBaseUnits();
 }
 
-void CustomSection::SetCircumference(const Length& circumference)
-{
-    Check(circumference, CircumferenceLimits(), SectionTexts::circumference);
-    circumference_ = circumference.InBaseUnits();
+void CustomSection::SetCircumference(const Length& circumference) {
+  Check(circumference, CircumferenceLimits(), SectionTexts::circumference);
+  circumference_ = circumference.InBaseUnits();
 }
 
-void CustomSection::SetSectionModulus(const Volume& modulus)
-{
-    Check(modulus, SectionModulusLimits(), section_modulus);
-    modulus_ = modulus.InBaseUnits();
+void CustomSection::SetSectionModulus(const Volume& modulus) {
+  Check(modulus, SectionModulusLimits(), section_modulus);
+  modulus_ = modulus.InBaseUnits();
 }
 
-void CustomSection::SetMomentOfInertia(const SecondMoment& inertia)
-{
-    Check(inertia, MomentOfInertiaLimits(), second_moment);
-    inertia_ = inertia.InBaseUnits();
+void CustomSection::SetMomentOfInertia(const SecondMoment& inertia) {
+  Check(inertia, MomentOfInertiaLimits(), second_moment);
+  inertia_ = inertia.InBaseUnits();
 }
 
-bool CustomSection::IsValid() const
-{
-    return IsValidArea(area_) && IsValidCircumference(circumference_) && IsValidSectionModulus(modulus_) &&
-           IsValidMomentOfInertia(inertia_);
+bool CustomSection::IsValid() const {
+  return IsValidArea(area_) && IsValidCircumference(circumference_) && IsValidSectionModulus(modulus_) &&
+         IsValidMomentOfInertia(inertia_);
 }
 
-CustomSection& CustomSection::operator=(const CustomSection& other)
-{
-    CustomSection copy(other);
-    Swap(copy);
-    return *this;
+CustomSection& CustomSection::operator=(const CustomSection& other) {
+  CustomSection copy(other);
+  Swap(copy);
+  return *this;
 }
 
 CustomSection::~CustomSection() = default;
 
 std::string CustomSection::Type() const { return SectionsDLL::Instance().LoadString(custom_section); }
 
-BitmapResource CustomSection::TypeImage(bool large) const { return BitmapResource(custom_bitmap, SectionsDLL::Instance(), large); }
+BitmapResource CustomSection::TypeImage(bool large) const {
+  return BitmapResource(custom_bitmap, SectionsDLL::Instance(), large);
+}
 
 Item* CustomSection::Clone() const { return new CustomSection(*this); }
 
 void CustomSection::Copy(const Item& other) { *this = dynamic_cast<const CustomSection&>(other); }
 
-int CustomSection::Accept(BaseVisitor& visitor) { return DispatchAccept<CustomSection, MouldedSection, Section>(visitor, *this); }
-
-int CustomSection::Accept(BaseVisitor& visitor) const
-{
-    return DispatchAccept<const CustomSection, const MouldedSection, const Section>(visitor, *this);
+int CustomSection::Accept(BaseVisitor& visitor) {
+  return DispatchAccept<CustomSection, MouldedSection, Section>(visitor, *this);
 }
 
-} // namespace Morrowfell
+int CustomSection::Accept(BaseVisitor& visitor) const {
+  return DispatchAccept<const CustomSection, const MouldedSection, const Section>(visitor, *this);
+}
+
+}  // namespace Morrowfell

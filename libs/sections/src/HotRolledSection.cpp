@@ -12,22 +12,24 @@ using namespace SectionTexts;
 HotRolledSection::HotRolledSection(const std::string& name, const std::string& notes) : Section(name, notes) {}
 
 HotRolledSection::HotRolledSection(const HotRolledSection& other)
-    : Section(other), designation_(other.designation_), drawing_(other.drawing_), area_(other.area_),
-      perimeter_(other.perimeter_), modulus_(other.modulus_), inertia_(other.inertia_)
-{
-}
+    : Section(other),
+      designation_(other.designation_),
+      drawing_(other.drawing_),
+      area_(other.area_),
+      perimeter_(other.perimeter_),
+      modulus_(other.modulus_),
+      inertia_(other.inertia_) {}
 
 HotRolledSection::~HotRolledSection() = default;
 
-void HotRolledSection::Swap(HotRolledSection& other)
-{
-    Section::Swap(other);
-    designation_.swap(other.designation_);
-    drawing_.swap(other.drawing_);
-    std::swap(area_, other.area_);
-    std::swap(perimeter_, other.perimeter_);
-    std::swap(modulus_, other.modulus_);
-    std::swap(inertia_, other.inertia_);
+void HotRolledSection::Swap(HotRolledSection& other) {
+  Section::Swap(other);
+  designation_.swap(other.designation_);
+  drawing_.swap(other.drawing_);
+  std::swap(area_, other.area_);
+  std::swap(perimeter_, other.perimeter_);
+  std::swap(modulus_, other.modulus_);
+  std::swap(inertia_, other.inertia_);
 }
 
 std::string HotRolledSection::Designation() const { return designation_; }
@@ -35,18 +37,17 @@ std::filesystem::path HotRolledSection::DrawingFile() const { return drawing_; }
 
 void HotRolledSection::SetSectionValues(const std::string& designation, const std::filesystem::path& drawing,
                                         const AreaQuantity& area, const Length& perimeter, const Volume& modulus,
-                                        const SecondMoment& inertia)
-{
-    Check(area, AreaLimits(), SectionTexts::area);
-    Check(perimeter, CircumferenceLimits(), circumference);
-    Check(modulus, SectionModulusLimits(), section_modulus);
-    Check(inertia, MomentOfInertiaLimits(), second_moment);
-    designation_ = designation;
-    drawing_ = drawing;
-    area_ = area.InBaseUnits();
-    perimeter_ = perimeter.InBaseUnits();
-    modulus_ = modulus.InBaseUnits();
-    inertia_ = inertia.InBaseUnits();
+                                        const SecondMoment& inertia) {
+  Check(area, AreaLimits(), SectionTexts::area);
+  Check(perimeter, CircumferenceLimits(), circumference);
+  Check(modulus, SectionModulusLimits(), section_modulus);
+  Check(inertia, MomentOfInertiaLimits(), second_moment);
+  designation_ = designation;
+  drawing_ = drawing;
+  area_ = area.InBaseUnits();
+  perimeter_ = perimeter.InBaseUnits();
+  modulus_ = modulus.InBaseUnits();
+  inertia_ = inertia.InBaseUnits();
 }
 
 Section::AreaQuantity HotRolledSection::Area() const { return area_; }
@@ -56,9 +57,8 @@ Section::SecondMoment HotRolledSection::MomentOfInertia() const { return inertia
 
 std::string HotRolledSection::Kind() const { return SectionsDLL::Instance().LoadString(hot_rolled_sections); }
 
-BitmapResource HotRolledSection::KindImage(bool large) const
-{
-    return BitmapResource(hot_rolled_bitmap, SectionsDLL::Instance(), large);
+BitmapResource HotRolledSection::KindImage(bool large) const {
+  return BitmapResource(hot_rolled_bitmap, SectionsDLL::Instance(), large);
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

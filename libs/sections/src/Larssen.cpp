@@ -15,18 +15,19 @@ Larssen::Larssen(const Larssen& other) : HotRolledSection(other) {}
 
 void Larssen::Swap(Larssen& other) { HotRolledSection::Swap(other); }
 
-Larssen& Larssen::operator=(const Larssen& other)
-{
-    Larssen copy(other);
-    Swap(copy);
-    return *this;
+Larssen& Larssen::operator=(const Larssen& other) {
+  Larssen copy(other);
+  Swap(copy);
+  return *this;
 }
 
 Larssen::~Larssen() = default;
 
 std::string Larssen::Type() const { return SectionsDLL::Instance().LoadString(larssen_section); }
 
-BitmapResource Larssen::TypeImage(bool large) const { return BitmapResource(larssen_bitmap, SectionsDLL::Instance(), large); }
+BitmapResource Larssen::TypeImage(bool large) const {
+  return BitmapResource(larssen_bitmap, SectionsDLL::Instance(), large);
+}
 
 Item* Larssen::Clone() const { return new Larssen(*this); }
 
@@ -34,9 +35,8 @@ void Larssen::Copy(const Item& other) { *this = dynamic_cast<const Larssen&>(oth
 
 int Larssen::Accept(BaseVisitor& visitor) { return DispatchAccept<Larssen, HotRolledSection, Section>(visitor, *this); }
 
-int Larssen::Accept(BaseVisitor& visitor) const
-{
-    return DispatchAccept<const Larssen, const HotRolledSection, const Section>(visitor, *this);
+int Larssen::Accept(BaseVisitor& visitor) const {
+  return DispatchAccept<const Larssen, const HotRolledSection, const Section>(visitor, *this);
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -18,9 +18,8 @@ void MouldedSection::Swap(MouldedSection& other) { Section::Swap(other); }
 
 std::string MouldedSection::Kind() const { return SectionsDLL::Instance().LoadString(moulded_sections); }
 
-BitmapResource MouldedSection::KindImage(bool large) const
-{
-    return BitmapResource(moulded_bitmap, SectionsDLL::Instance(), large);
+BitmapResource MouldedSection::KindImage(bool large) const {
+  return BitmapResource(moulded_bitmap, SectionsDLL::Instance(), large);
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -12,10 +12,9 @@ SectionsDLL::SectionsDLL() : Module(module_file, LoadModule(module_file), sectio
 
 SectionsDLL::~SectionsDLL() { FreeModule(Handle()); }
 
-SectionsDLL& SectionsDLL::Instance()
-{
-    static SectionsDLL instance;
-    return instance;
+SectionsDLL& SectionsDLL::Instance() {
+  static SectionsDLL instance;
+  return instance;
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

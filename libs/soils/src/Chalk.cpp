@@ -10,17 +10,14 @@ namespace Morrowfell {
 using namespace SoilsText;
 
 Chalk::Chalk(const std::string& name, const std::string& notes)
-    : Soil(name, notes, Soil::Defaults{5165, 5192, 17.0, 19.5, 35.0, 0.0, 32.0, 100.0, 0.25})
-{
-}
+    : Soil(name, notes, Soil::Defaults{5165, 5192, 17.0, 19.5, 35.0, 0.0, 32.0, 100.0, 0.25}) {}
 
 Chalk::Chalk(const Chalk& other) : Soil(other) {}
 
-Chalk& Chalk::operator=(const Chalk& other)
-{
-    Chalk copy(other);
-    Swap(copy);
-    return *this;
+Chalk& Chalk::operator=(const Chalk& other) {
+  Chalk copy(other);
+  Swap(copy);
+  return *this;
 }
 
 Chalk::~Chalk() = default;
@@ -31,11 +28,10 @@ std::vector<std::string> Chalk::AdmissibleClasses() const { return Texts(5165, 5
 
 std::vector<std::string> Chalk::AdmissibleStates() const { return Texts(5191, 5194); }
 
-std::optional<Soil::TypicalRanges> Chalk::TypicalRange() const
-{
-    return TypicalRanges{{Weight(12.0, SIUnits::kN_per_m3), Weight(22.0, SIUnits::kN_per_m3)},
-                         {Weight(15.0, SIUnits::kN_per_m3), Weight(23.0, SIUnits::kN_per_m3)},
-                         {Angle(25), Angle(45)}};
+std::optional<Soil::TypicalRanges> Chalk::TypicalRange() const {
+  return TypicalRanges{{Weight(12.0, SIUnits::kN_per_m3), Weight(22.0, SIUnits::kN_per_m3)},
+                       {Weight(15.0, SIUnits::kN_per_m3), Weight(23.0, SIUnits::kN_per_m3)},
+                       {Angle(25), Angle(45)}};
 }
 
 BitmapResource Chalk::PatternBitmap() const { return BitmapResource(5043, SoilsDLL::Instance()); }
@@ -50,9 +46,8 @@ void Chalk::Copy(const Item& other) { *this = dynamic_cast<const Chalk&>(other);
 
 int Chalk::Accept(BaseVisitor& visitor) { return DispatchAccept<Chalk, Soil, Material>(visitor, *this); }
 
-int Chalk::Accept(BaseVisitor& visitor) const
-{
-    return DispatchAccept<const Chalk, const Soil, const Material>(visitor, *this);
+int Chalk::Accept(BaseVisitor& visitor) const {
+  return DispatchAccept<const Chalk, const Soil, const Material>(visitor, *this);
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -11,17 +11,14 @@ using namespace SoilsText;
 
 Clay::Clay(const std::string& name, const std::string& notes)
     : CohesiveSoil(name, notes, Soil::Defaults{5131, 5187, 18.0, 20.0, 25.0, 5.0, 22.0, 4.0, 0.3},
-                   CohesiveSoil::UndrainedDefaults{50.0, 0.0, 1.0, 0.01})
-{
-}
+                   CohesiveSoil::UndrainedDefaults{50.0, 0.0, 1.0, 0.01}) {}
 
 Clay::Clay(const Clay& other) : CohesiveSoil(other) {}
 
-Clay& Clay::operator=(const Clay& other)
-{
-    Clay copy(other);
-    Swap(copy);
-    return *this;
+Clay& Clay::operator=(const Clay& other) {
+  Clay copy(other);
+  Swap(copy);
+  return *this;
 }
 
 Clay::~Clay() = default;
@@ -32,11 +29,10 @@ std::vector<std::string> Clay::AdmissibleClasses() const { return Texts(5130, 51
 
 std::vector<std::string> Clay::AdmissibleStates() const { return Texts(5185, 5190); }
 
-std::optional<Soil::TypicalRanges> Clay::TypicalRange() const
-{
-    return TypicalRanges{{Weight(14.0, SIUnits::kN_per_m3), Weight(21.0, SIUnits::kN_per_m3)},
-                         {Weight(16.0, SIUnits::kN_per_m3), Weight(23.0, SIUnits::kN_per_m3)},
-                         {Angle(15), Angle(35)}};
+std::optional<Soil::TypicalRanges> Clay::TypicalRange() const {
+  return TypicalRanges{{Weight(14.0, SIUnits::kN_per_m3), Weight(21.0, SIUnits::kN_per_m3)},
+                       {Weight(16.0, SIUnits::kN_per_m3), Weight(23.0, SIUnits::kN_per_m3)},
+                       {Angle(15), Angle(35)}};
 }
 
 BitmapResource Clay::PatternBitmap() const { return BitmapResource(5036, SoilsDLL::Instance()); }
@@ -51,9 +47,8 @@ void Clay::Copy(const Item& other) { *this = dynamic_cast<const Clay&>(other); }
 
 int Clay::Accept(BaseVisitor& visitor) { return DispatchAccept<Clay, CohesiveSoil, Soil, Material>(visitor, *this); }
 
-int Clay::Accept(BaseVisitor& visitor) const
-{
-    return DispatchAccept<const Clay, const CohesiveSoil, const Soil, const Material>(visitor, *this);
+int Clay::Accept(BaseVisitor& visitor) const {
+  return DispatchAccept<const Clay, const CohesiveSoil, const Soil, const Material>(visitor, *this);
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

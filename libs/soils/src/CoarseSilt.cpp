@@ -10,17 +10,14 @@ namespace Morrowfell {
 using namespace SoilsText;
 
 CoarseSilt::CoarseSilt(const std::string& name, const std::string& notes)
-    : Soil(name, notes, Soil::Defaults{5125, 5182, 17.0, 19.5, 32.0, 0.0, 30.0, 8.0, 0.3})
-{
-}
+    : Soil(name, notes, Soil::Defaults{5125, 5182, 17.0, 19.5, 32.0, 0.0, 30.0, 8.0, 0.3}) {}
 
 CoarseSilt::CoarseSilt(const CoarseSilt& other) : Soil(other) {}
 
-CoarseSilt& CoarseSilt::operator=(const CoarseSilt& other)
-{
-    CoarseSilt copy(other);
-    Swap(copy);
-    return *this;
+CoarseSilt& CoarseSilt::operator=(const CoarseSilt& other) {
+  CoarseSilt copy(other);
+  Swap(copy);
+  return *this;
 }
 
 CoarseSilt::~CoarseSilt() = default;
@@ -31,11 +28,10 @@ std::vector<std::string> CoarseSilt::AdmissibleClasses() const { return Texts(51
 
 std::vector<std::string> CoarseSilt::AdmissibleStates() const { return Texts(5180, 5184); }
 
-std::optional<Soil::TypicalRanges> CoarseSilt::TypicalRange() const
-{
-    return TypicalRanges{{Weight(14.0, SIUnits::kN_per_m3), Weight(20.0, SIUnits::kN_per_m3)},
-                         {Weight(17.0, SIUnits::kN_per_m3), Weight(22.0, SIUnits::kN_per_m3)},
-                         {Angle(25), Angle(40)}};
+std::optional<Soil::TypicalRanges> CoarseSilt::TypicalRange() const {
+  return TypicalRanges{{Weight(14.0, SIUnits::kN_per_m3), Weight(20.0, SIUnits::kN_per_m3)},
+                       {Weight(17.0, SIUnits::kN_per_m3), Weight(22.0, SIUnits::kN_per_m3)},
+                       {Angle(25), Angle(40)}};
 }
 
 BitmapResource CoarseSilt::PatternBitmap() const { return BitmapResource(5035, SoilsDLL::Instance()); }
@@ -50,9 +46,8 @@ void CoarseSilt::Copy(const Item& other) { *this = dynamic_cast<const CoarseSilt
 
 int CoarseSilt::Accept(BaseVisitor& visitor) { return DispatchAccept<CoarseSilt, Soil, Material>(visitor, *this); }
 
-int CoarseSilt::Accept(BaseVisitor& visitor) const
-{
-    return DispatchAccept<const CoarseSilt, const Soil, const Material>(visitor, *this);
+int CoarseSilt::Accept(BaseVisitor& visitor) const {
+  return DispatchAccept<const CoarseSilt, const Soil, const Material>(visitor, *this);
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -11,17 +11,14 @@ using namespace SoilsText;
 
 CohesiveMadeGround::CohesiveMadeGround(const std::string& name, const std::string& notes)
     : CohesiveSoil(name, notes, Soil::Defaults{5145, 5186, 16.0, 18.5, 25.0, 0.0, 24.0, 3.0, 0.3},
-                   CohesiveSoil::UndrainedDefaults{30.0, 0.0, 1.0, 0.02})
-{
-}
+                   CohesiveSoil::UndrainedDefaults{30.0, 0.0, 1.0, 0.02}) {}
 
 CohesiveMadeGround::CohesiveMadeGround(const CohesiveMadeGround& other) : CohesiveSoil(other) {}
 
-CohesiveMadeGround& CohesiveMadeGround::operator=(const CohesiveMadeGround& other)
-{
-    CohesiveMadeGround copy(other);
-    Swap(copy);
-    return *this;
+CohesiveMadeGround& CohesiveMadeGround::operator=(const CohesiveMadeGround& other) {
+  CohesiveMadeGround copy(other);
+  Swap(copy);
+  return *this;
 }
 
 CohesiveMadeGround::~CohesiveMadeGround() = default;
@@ -32,34 +29,30 @@ std::vector<std::string> CohesiveMadeGround::AdmissibleClasses() const { return 
 
 std::vector<std::string> CohesiveMadeGround::AdmissibleStates() const { return Texts(5185, 5190); }
 
-std::optional<Soil::TypicalRanges> CohesiveMadeGround::TypicalRange() const
-{
-    return TypicalRanges{{Weight(10.0, SIUnits::kN_per_m3), Weight(21.0, SIUnits::kN_per_m3)},
-                         {Weight(14.0, SIUnits::kN_per_m3), Weight(22.0, SIUnits::kN_per_m3)},
-                         {Angle(15), Angle(35)}};
+std::optional<Soil::TypicalRanges> CohesiveMadeGround::TypicalRange() const {
+  return TypicalRanges{{Weight(10.0, SIUnits::kN_per_m3), Weight(21.0, SIUnits::kN_per_m3)},
+                       {Weight(14.0, SIUnits::kN_per_m3), Weight(22.0, SIUnits::kN_per_m3)},
+                       {Angle(15), Angle(35)}};
 }
 
 BitmapResource CohesiveMadeGround::PatternBitmap() const { return BitmapResource(5038, SoilsDLL::Instance()); }
 
 std::string CohesiveMadeGround::Type() const { return Load(5007); }
 
-BitmapResource CohesiveMadeGround::TypeImage(bool large) const
-{
-    return BitmapResource(5007, SoilsDLL::Instance(), large);
+BitmapResource CohesiveMadeGround::TypeImage(bool large) const {
+  return BitmapResource(5007, SoilsDLL::Instance(), large);
 }
 
 Item* CohesiveMadeGround::Clone() const { return new CohesiveMadeGround(*this); }
 
 void CohesiveMadeGround::Copy(const Item& other) { *this = dynamic_cast<const CohesiveMadeGround&>(other); }
 
-int CohesiveMadeGround::Accept(BaseVisitor& visitor)
-{
-    return DispatchAccept<CohesiveMadeGround, CohesiveSoil, Soil, Material>(visitor, *this);
+int CohesiveMadeGround::Accept(BaseVisitor& visitor) {
+  return DispatchAccept<CohesiveMadeGround, CohesiveSoil, Soil, Material>(visitor, *this);
 }
 
-int CohesiveMadeGround::Accept(BaseVisitor& visitor) const
-{
-    return DispatchAccept<const CohesiveMadeGround, const CohesiveSoil, const Soil, const Material>(visitor, *this);
+int CohesiveMadeGround::Accept(BaseVisitor& visitor) const {
+  return DispatchAccept<const CohesiveMadeGround, const CohesiveSoil, const Soil, const Material>(visitor, *this);
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

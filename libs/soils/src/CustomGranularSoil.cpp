@@ -10,17 +10,14 @@ namespace Morrowfell {
 using namespace SoilsText;
 
 CustomGranularSoil::CustomGranularSoil(const std::string& name, const std::string& notes)
-    : Soil(name, notes, Soil::Defaults{5160, 5182, 18.0, 20.0, std::nullopt, 0.0, 30.0, 10.0, 0.3})
-{
-}
+    : Soil(name, notes, Soil::Defaults{5160, 5182, 18.0, 20.0, std::nullopt, 0.0, 30.0, 10.0, 0.3}) {}
 
 CustomGranularSoil::CustomGranularSoil(const CustomGranularSoil& other) : Soil(other) {}
 
-CustomGranularSoil& CustomGranularSoil::operator=(const CustomGranularSoil& other)
-{
-    CustomGranularSoil copy(other);
-    Swap(copy);
-    return *this;
+CustomGranularSoil& CustomGranularSoil::operator=(const CustomGranularSoil& other) {
+  CustomGranularSoil copy(other);
+  Swap(copy);
+  return *this;
 }
 
 CustomGranularSoil::~CustomGranularSoil() = default;
@@ -31,33 +28,29 @@ std::vector<std::string> CustomGranularSoil::AdmissibleClasses() const { return 
 
 std::vector<std::string> CustomGranularSoil::AdmissibleStates() const { return Texts(5180, 5184); }
 
-std::optional<Soil::TypicalRanges> CustomGranularSoil::TypicalRange() const
-{
-    // A soil described by the user has no typical ranges: only the absolute limits apply.
-    return std::nullopt;
+std::optional<Soil::TypicalRanges> CustomGranularSoil::TypicalRange() const {
+  // A soil described by the user has no typical ranges: only the absolute limits apply.
+  return std::nullopt;
 }
 
 BitmapResource CustomGranularSoil::PatternBitmap() const { return BitmapResource(5041, SoilsDLL::Instance()); }
 
 std::string CustomGranularSoil::Type() const { return Load(5010); }
 
-BitmapResource CustomGranularSoil::TypeImage(bool large) const
-{
-    return BitmapResource(5010, SoilsDLL::Instance(), large);
+BitmapResource CustomGranularSoil::TypeImage(bool large) const {
+  return BitmapResource(5010, SoilsDLL::Instance(), large);
 }
 
 Item* CustomGranularSoil::Clone() const { return new CustomGranularSoil(*this); }
 
 void CustomGranularSoil::Copy(const Item& other) { *this = dynamic_cast<const CustomGranularSoil&>(other); }
 
-int CustomGranularSoil::Accept(BaseVisitor& visitor)
-{
-    return DispatchAccept<CustomGranularSoil, Soil, Material>(visitor, *this);
+int CustomGranularSoil::Accept(BaseVisitor& visitor) {
+  return DispatchAccept<CustomGranularSoil, Soil, Material>(visitor, *this);
 }
 
-int CustomGranularSoil::Accept(BaseVisitor& visitor) const
-{
-    return DispatchAccept<const CustomGranularSoil, const Soil, const Material>(visitor, *this);
+int CustomGranularSoil::Accept(BaseVisitor& visitor) const {
+  return DispatchAccept<const CustomGranularSoil, const Soil, const Material>(visitor, *this);
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

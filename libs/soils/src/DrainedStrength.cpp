@@ -12,4 +12,4 @@ bool DrainedStrength::operator==(const DrainedStrength& other) const { return ph
 
 bool DrainedStrength::operator!=(const DrainedStrength& other) const { return !(*this == other); }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

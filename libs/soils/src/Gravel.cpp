@@ -10,17 +10,14 @@ namespace Morrowfell {
 using namespace SoilsText;
 
 Gravel::Gravel(const std::string& name, const std::string& notes)
-    : Soil(name, notes, Soil::Defaults{5101, 5182, 18.0, 21.0, 38.0, 0.0, 34.0, 40.0, 0.25})
-{
-}
+    : Soil(name, notes, Soil::Defaults{5101, 5182, 18.0, 21.0, 38.0, 0.0, 34.0, 40.0, 0.25}) {}
 
 Gravel::Gravel(const Gravel& other) : Soil(other) {}
 
-Gravel& Gravel::operator=(const Gravel& other)
-{
-    Gravel copy(other);
-    Swap(copy);
-    return *this;
+Gravel& Gravel::operator=(const Gravel& other) {
+  Gravel copy(other);
+  Swap(copy);
+  return *this;
 }
 
 Gravel::~Gravel() = default;
@@ -31,11 +28,10 @@ std::vector<std::string> Gravel::AdmissibleClasses() const { return Texts(5100, 
 
 std::vector<std::string> Gravel::AdmissibleStates() const { return Texts(5180, 5184); }
 
-std::optional<Soil::TypicalRanges> Gravel::TypicalRange() const
-{
-    return TypicalRanges{{Weight(15.0, SIUnits::kN_per_m3), Weight(22.0, SIUnits::kN_per_m3)},
-                         {Weight(18.0, SIUnits::kN_per_m3), Weight(24.0, SIUnits::kN_per_m3)},
-                         {Angle(30), Angle(50)}};
+std::optional<Soil::TypicalRanges> Gravel::TypicalRange() const {
+  return TypicalRanges{{Weight(15.0, SIUnits::kN_per_m3), Weight(22.0, SIUnits::kN_per_m3)},
+                       {Weight(18.0, SIUnits::kN_per_m3), Weight(24.0, SIUnits::kN_per_m3)},
+                       {Angle(30), Angle(50)}};
 }
 
 BitmapResource Gravel::PatternBitmap() const { return BitmapResource(5032, SoilsDLL::Instance()); }
@@ -50,9 +46,8 @@ void Gravel::Copy(const Item& other) { *this = dynamic_cast<const Gravel&>(other
 
 int Gravel::Accept(BaseVisitor& visitor) { return DispatchAccept<Gravel, Soil, Material>(visitor, *this); }
 
-int Gravel::Accept(BaseVisitor& visitor) const
-{
-    return DispatchAccept<const Gravel, const Soil, const Material>(visitor, *this);
+int Gravel::Accept(BaseVisitor& visitor) const {
+  return DispatchAccept<const Gravel, const Soil, const Material>(visitor, *this);
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -11,17 +11,14 @@ using namespace SoilsText;
 
 OrganicSoil::OrganicSoil(const std::string& name, const std::string& notes)
     : CohesiveSoil(name, notes, Soil::Defaults{5151, 5186, 10.0, 12.0, 22.0, 3.0, 20.0, 1.0, 0.35},
-                   CohesiveSoil::UndrainedDefaults{15.0, 0.0, 1.0, 0.02})
-{
-}
+                   CohesiveSoil::UndrainedDefaults{15.0, 0.0, 1.0, 0.02}) {}
 
 OrganicSoil::OrganicSoil(const OrganicSoil& other) : CohesiveSoil(other) {}
 
-OrganicSoil& OrganicSoil::operator=(const OrganicSoil& other)
-{
-    OrganicSoil copy(other);
-    Swap(copy);
-    return *this;
+OrganicSoil& OrganicSoil::operator=(const OrganicSoil& other) {
+  OrganicSoil copy(other);
+  Swap(copy);
+  return *this;
 }
 
 OrganicSoil::~OrganicSoil() = default;
@@ -32,11 +29,10 @@ std::vector<std::string> OrganicSoil::AdmissibleClasses() const { return Texts(5
 
 std::vector<std::string> OrganicSoil::AdmissibleStates() const { return Texts(5185, 5190); }
 
-std::optional<Soil::TypicalRanges> OrganicSoil::TypicalRange() const
-{
-    return TypicalRanges{{Weight(3.0, SIUnits::kN_per_m3), Weight(16.0, SIUnits::kN_per_m3)},
-                         {Weight(9.0, SIUnits::kN_per_m3), Weight(18.0, SIUnits::kN_per_m3)},
-                         {Angle(10), Angle(35)}};
+std::optional<Soil::TypicalRanges> OrganicSoil::TypicalRange() const {
+  return TypicalRanges{{Weight(3.0, SIUnits::kN_per_m3), Weight(16.0, SIUnits::kN_per_m3)},
+                       {Weight(9.0, SIUnits::kN_per_m3), Weight(18.0, SIUnits::kN_per_m3)},
+                       {Angle(10), Angle(35)}};
 }
 
 BitmapResource OrganicSoil::PatternBitmap() const { return BitmapResource(5039, SoilsDLL::Instance()); }
@@ -49,14 +45,12 @@ Item* OrganicSoil::Clone() const { return new OrganicSoil(*this); }
 
 void OrganicSoil::Copy(const Item& other) { *this = dynamic_cast<const OrganicSoil&>(other); }
 
-int OrganicSoil::Accept(BaseVisitor& visitor)
-{
-    return DispatchAccept<OrganicSoil, CohesiveSoil, Soil, Material>(visitor, *this);
+int OrganicSoil::Accept(BaseVisitor& visitor) {
+  return DispatchAccept<OrganicSoil, CohesiveSoil, Soil, Material>(visitor, *this);
 }
 
-int OrganicSoil::Accept(BaseVisitor& visitor) const
-{
-    return DispatchAccept<const OrganicSoil, const CohesiveSoil, const Soil, const Material>(visitor, *this);
+int OrganicSoil::Accept(BaseVisitor& visitor) const {
+  return DispatchAccept<const OrganicSoil, const CohesiveSoil, const Soil, const Material>(visitor, *this);
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

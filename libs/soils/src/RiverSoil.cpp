@@ -11,17 +11,14 @@ using namespace SoilsText;
 
 RiverSoil::RiverSoil(const std::string& name, const std::string& notes)
     : CohesiveSoil(name, notes, Soil::Defaults{5155, 5186, 16.0, 18.0, 24.0, 0.0, 22.0, 2.0, 0.3},
-                   CohesiveSoil::UndrainedDefaults{20.0, 0.0, 1.0, 0.02})
-{
-}
+                   CohesiveSoil::UndrainedDefaults{20.0, 0.0, 1.0, 0.02}) {}
 
 RiverSoil::RiverSoil(const RiverSoil& other) : CohesiveSoil(other) {}
 
-RiverSoil& RiverSoil::operator=(const RiverSoil& other)
-{
-    RiverSoil copy(other);
-    Swap(copy);
-    return *this;
+RiverSoil& RiverSoil::operator=(const RiverSoil& other) {
+  RiverSoil copy(other);
+  Swap(copy);
+  return *this;
 }
 
 RiverSoil::~RiverSoil() = default;
@@ -32,11 +29,10 @@ std::vector<std::string> RiverSoil::AdmissibleClasses() const { return Texts(515
 
 std::vector<std::string> RiverSoil::AdmissibleStates() const { return Texts(5185, 5190); }
 
-std::optional<Soil::TypicalRanges> RiverSoil::TypicalRange() const
-{
-    return TypicalRanges{{Weight(12.0, SIUnits::kN_per_m3), Weight(20.0, SIUnits::kN_per_m3)},
-                         {Weight(14.0, SIUnits::kN_per_m3), Weight(22.0, SIUnits::kN_per_m3)},
-                         {Angle(15), Angle(35)}};
+std::optional<Soil::TypicalRanges> RiverSoil::TypicalRange() const {
+  return TypicalRanges{{Weight(12.0, SIUnits::kN_per_m3), Weight(20.0, SIUnits::kN_per_m3)},
+                       {Weight(14.0, SIUnits::kN_per_m3), Weight(22.0, SIUnits::kN_per_m3)},
+                       {Angle(15), Angle(35)}};
 }
 
 BitmapResource RiverSoil::PatternBitmap() const { return BitmapResource(5040, SoilsDLL::Instance()); }
@@ -49,14 +45,12 @@ Item* RiverSoil::Clone() const { return new RiverSoil(*this); }
 
 void RiverSoil::Copy(const Item& other) { *this = dynamic_cast<const RiverSoil&>(other); }
 
-int RiverSoil::Accept(BaseVisitor& visitor)
-{
-    return DispatchAccept<RiverSoil, CohesiveSoil, Soil, Material>(visitor, *this);
+int RiverSoil::Accept(BaseVisitor& visitor) {
+  return DispatchAccept<RiverSoil, CohesiveSoil, Soil, Material>(visitor, *this);
 }
 
-int RiverSoil::Accept(BaseVisitor& visitor) const
-{
-    return DispatchAccept<const RiverSoil, const CohesiveSoil, const Soil, const Material>(visitor, *this);
+int RiverSoil::Accept(BaseVisitor& visitor) const {
+  return DispatchAccept<const RiverSoil, const CohesiveSoil, const Soil, const Material>(visitor, *this);
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -10,17 +10,14 @@ namespace Morrowfell {
 using namespace SoilsText;
 
 Rock::Rock(const std::string& name, const std::string& notes)
-    : Soil(name, notes, Soil::Defaults{5170, 5198, 24.0, 25.0, 40.0, 100.0, 35.0, 2000.0, 0.25})
-{
-}
+    : Soil(name, notes, Soil::Defaults{5170, 5198, 24.0, 25.0, 40.0, 100.0, 35.0, 2000.0, 0.25}) {}
 
 Rock::Rock(const Rock& other) : Soil(other) {}
 
-Rock& Rock::operator=(const Rock& other)
-{
-    Rock copy(other);
-    Swap(copy);
-    return *this;
+Rock& Rock::operator=(const Rock& other) {
+  Rock copy(other);
+  Swap(copy);
+  return *this;
 }
 
 Rock::~Rock() = default;
@@ -31,11 +28,10 @@ std::vector<std::string> Rock::AdmissibleClasses() const { return Texts(5170, 51
 
 std::vector<std::string> Rock::AdmissibleStates() const { return Texts(5195, 5201); }
 
-std::optional<Soil::TypicalRanges> Rock::TypicalRange() const
-{
-    return TypicalRanges{{Weight(18.0, SIUnits::kN_per_m3), Weight(28.0, SIUnits::kN_per_m3)},
-                         {Weight(20.0, SIUnits::kN_per_m3), Weight(30.0, SIUnits::kN_per_m3)},
-                         {Angle(30), Angle(50)}};
+std::optional<Soil::TypicalRanges> Rock::TypicalRange() const {
+  return TypicalRanges{{Weight(18.0, SIUnits::kN_per_m3), Weight(28.0, SIUnits::kN_per_m3)},
+                       {Weight(20.0, SIUnits::kN_per_m3), Weight(30.0, SIUnits::kN_per_m3)},
+                       {Angle(30), Angle(50)}};
 }
 
 BitmapResource Rock::PatternBitmap() const { return BitmapResource(5044, SoilsDLL::Instance()); }
@@ -50,9 +46,8 @@ void Rock::Copy(const Item& other) { *this = dynamic_cast<const Rock&>(other); }
 
 int Rock::Accept(BaseVisitor& visitor) { return DispatchAccept<Rock, Soil, Material>(visitor, *this); }
 
-int Rock::Accept(BaseVisitor& visitor) const
-{
-    return DispatchAccept<const Rock, const Soil, const Material>(visitor, *this);
+int Rock::Accept(BaseVisitor& visitor) const {
+  return DispatchAccept<const Rock, const Soil, const Material>(visitor, *this);
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -10,51 +10,44 @@ namespace Morrowfell {
 using namespace SoilsText;
 
 Sand::Sand(const std::string& name, const std::string& notes)
-    : Soil(name, notes, Soil::Defaults{5111, 5182, 17.0, 20.0, 35.0, 0.0, 32.0, 15.0, 0.3}), carbonate_(0.0)
-{
-}
+    : Soil(name, notes, Soil::Defaults{5111, 5182, 17.0, 20.0, 35.0, 0.0, 32.0, 15.0, 0.3}), carbonate_(0.0) {}
 
 Sand::Sand(const Sand& other) : Soil(other), carbonate_(other.carbonate_) {}
 
-Sand& Sand::operator=(const Sand& other)
-{
-    Sand copy(other);
-    Swap(copy);
-    return *this;
+Sand& Sand::operator=(const Sand& other) {
+  Sand copy(other);
+  Swap(copy);
+  return *this;
 }
 
 Sand::~Sand() = default;
 
-void Sand::Swap(Sand& other)
-{
-    Soil::Swap(other);
-    std::swap(carbonate_, other.carbonate_);
+void Sand::Swap(Sand& other) {
+  Soil::Swap(other);
+  std::swap(carbonate_, other.carbonate_);
 }
 
 Soil::Limits<Soil::Scalar> Sand::CarbonateContentLimits() { return {Scalar(0.0), Scalar(1.0)}; }
 
 Soil::Scalar Sand::CarbonateContent() const { return carbonate_; }
 
-bool Sand::IsValidCarbonateContent(const Scalar& fraction) const
-{
-    return InRange(fraction, CarbonateContentLimits(), false);
+bool Sand::IsValidCarbonateContent(const Scalar& fraction) const {
+  return InRange(fraction, CarbonateContentLimits(), false);
 }
 
-void Sand::SetCarbonateContent(const Scalar& fraction)
-{
-    if (!IsValidCarbonateContent(fraction)) Refuse(carbonate_content, fraction, CarbonateContentLimits(), false);
-    carbonate_ = fraction.InBaseUnits();
+void Sand::SetCarbonateContent(const Scalar& fraction) {
+  if (!IsValidCarbonateContent(fraction)) Refuse(carbonate_content, fraction, CarbonateContentLimits(), false);
+  carbonate_ = fraction.InBaseUnits();
 }
 
 std::vector<std::string> Sand::AdmissibleClasses() const { return Texts(5110, 5115); }
 
 std::vector<std::string> Sand::AdmissibleStates() const { return Texts(5180, 5184); }
 
-std::optional<Soil::TypicalRanges> Sand::TypicalRange() const
-{
-    return TypicalRanges{{Weight(14.0, SIUnits::kN_per_m3), Weight(20.0, SIUnits::kN_per_m3)},
-                         {Weight(17.0, SIUnits::kN_per_m3), Weight(22.0, SIUnits::kN_per_m3)},
-                         {Angle(28), Angle(45)}};
+std::optional<Soil::TypicalRanges> Sand::TypicalRange() const {
+  return TypicalRanges{{Weight(14.0, SIUnits::kN_per_m3), Weight(20.0, SIUnits::kN_per_m3)},
+                       {Weight(17.0, SIUnits::kN_per_m3), Weight(22.0, SIUnits::kN_per_m3)},
+                       {Angle(28), Angle(45)}};
 }
 
 BitmapResource Sand::PatternBitmap() const { return BitmapResource(5033, SoilsDLL::Instance()); }
@@ -69,9 +62,8 @@ void Sand::Copy(const Item& other) { *this = dynamic_cast<const Sand&>(other); }
 
 int Sand::Accept(BaseVisitor& visitor) { return DispatchAccept<Sand, Soil, Material>(visitor, *this); }
 
-int Sand::Accept(BaseVisitor& visitor) const
-{
-    return DispatchAccept<const Sand, const Soil, const Material>(visitor, *this);
+int Sand::Accept(BaseVisitor& visitor) const {
+  return DispatchAccept<const Sand, const Soil, const Material>(visitor, *this);
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -11,17 +11,14 @@ using namespace SoilsText;
 
 Silt::Silt(const std::string& name, const std::string& notes)
     : CohesiveSoil(name, notes, Soil::Defaults{5120, 5187, 17.0, 19.0, 28.0, 0.0, 27.0, 5.0, 0.3},
-                   CohesiveSoil::UndrainedDefaults{40.0, 0.0, 1.0, 0.01})
-{
-}
+                   CohesiveSoil::UndrainedDefaults{40.0, 0.0, 1.0, 0.01}) {}
 
 Silt::Silt(const Silt& other) : CohesiveSoil(other) {}
 
-Silt& Silt::operator=(const Silt& other)
-{
-    Silt copy(other);
-    Swap(copy);
-    return *this;
+Silt& Silt::operator=(const Silt& other) {
+  Silt copy(other);
+  Swap(copy);
+  return *this;
 }
 
 Silt::~Silt() = default;
@@ -32,11 +29,10 @@ std::vector<std::string> Silt::AdmissibleClasses() const { return Texts(5120, 51
 
 std::vector<std::string> Silt::AdmissibleStates() const { return Texts(5185, 5190); }
 
-std::optional<Soil::TypicalRanges> Silt::TypicalRange() const
-{
-    return TypicalRanges{{Weight(14.0, SIUnits::kN_per_m3), Weight(20.0, SIUnits::kN_per_m3)},
-                         {Weight(16.0, SIUnits::kN_per_m3), Weight(22.0, SIUnits::kN_per_m3)},
-                         {Angle(20), Angle(38)}};
+std::optional<Soil::TypicalRanges> Silt::TypicalRange() const {
+  return TypicalRanges{{Weight(14.0, SIUnits::kN_per_m3), Weight(20.0, SIUnits::kN_per_m3)},
+                       {Weight(16.0, SIUnits::kN_per_m3), Weight(22.0, SIUnits::kN_per_m3)},
+                       {Angle(20), Angle(38)}};
 }
 
 BitmapResource Silt::PatternBitmap() const { return BitmapResource(5034, SoilsDLL::Instance()); }
@@ -51,9 +47,8 @@ void Silt::Copy(const Item& other) { *this = dynamic_cast<const Silt&>(other); }
 
 int Silt::Accept(BaseVisitor& visitor) { return DispatchAccept<Silt, CohesiveSoil, Soil, Material>(visitor, *this); }
 
-int Silt::Accept(BaseVisitor& visitor) const
-{
-    return DispatchAccept<const Silt, const CohesiveSoil, const Soil, const Material>(visitor, *this);
+int Silt::Accept(BaseVisitor& visitor) const {
+  return DispatchAccept<const Silt, const CohesiveSoil, const Soil, const Material>(visitor, *this);
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

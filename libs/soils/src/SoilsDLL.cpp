@@ -9,10 +9,9 @@ SoilsDLL::SoilsDLL() : Module("libsoils.so", LoadModule("libsoils.so"), soils_re
 // Handle(), not Instance(): the static accessor hides the module's own.
 SoilsDLL::~SoilsDLL() { FreeModule(Handle()); }
 
-SoilsDLL& SoilsDLL::Instance()
-{
-    static SoilsDLL module;
-    return module;
+SoilsDLL& SoilsDLL::Instance() {
+  static SoilsDLL module;
+  return module;
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

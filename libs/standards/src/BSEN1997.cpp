@@ -100,9 +100,7 @@ BSEN1997* BSEN1997::Clone() const { return new BSEN1997(*this); }
 
 void BSEN1997::Copy(const Item& other) { *this = dynamic_cast<const BSEN1997&>(other); }
 
-int BSEN1997::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<BSEN1997, EN1997, DesignStandard>(visitor, *this);
-}
+int BSEN1997::Accept(BaseVisitor& visitor) { return DispatchAccept<BSEN1997, EN1997, DesignStandard>(visitor, *this); }
 
 int BSEN1997::Accept(BaseVisitor& visitor) const {
   return DispatchAccept<const BSEN1997, const EN1997, const DesignStandard>(visitor, *this);

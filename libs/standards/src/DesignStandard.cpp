@@ -46,20 +46,17 @@ bool DesignStandard::AsksForTension(const std::any& extra) {
   return tension != nullptr && *tension;
 }
 
-double DesignStandard::ActionFactor(unsigned variability, bool favourable, double permanentUnfav,
-                                    double permanentFav, double variableUnfav, double variableFav) {
+double DesignStandard::ActionFactor(unsigned variability, bool favourable, double permanentUnfav, double permanentFav,
+                                    double variableUnfav, double variableFav) {
   switch (variability) {
-    case Variability::Permanent:
-      return favourable ? permanentFav : permanentUnfav;
-    case Variability::Variable:
-      return favourable ? variableFav : variableUnfav;
+    case Variability::Permanent: return favourable ? permanentFav : permanentUnfav;
+    case Variability::Variable: return favourable ? variableFav : variableUnfav;
     default:  // accidental and seismic actions are taken at their design values, never as relief
       return favourable ? 0.0 : 1.0;
   }
 }
 
-void DesignStandard::TestRange(const Scalar& value, double minimum, double maximum,
-                               const std::string& caption) const {
+void DesignStandard::TestRange(const Scalar& value, double minimum, double maximum, const std::string& caption) const {
   if (!InRange(value.SIValue(), {minimum, maximum}))
     throw OutOfRangeError(caption, Name(), value.InBaseUnits(), Scalar(minimum), Scalar(maximum));
 }
@@ -163,8 +160,6 @@ CursorResource DesignStandard::CopyingCursor() const {
 
 int DesignStandard::Accept(BaseVisitor& visitor) { return DispatchAccept<DesignStandard>(visitor, *this); }
 
-int DesignStandard::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const DesignStandard>(visitor, *this);
-}
+int DesignStandard::Accept(BaseVisitor& visitor) const { return DispatchAccept<const DesignStandard>(visitor, *this); }
 
 }  // namespace Morrowfell

@@ -10,8 +10,8 @@ namespace {
 constexpr int type_text = 9002;
 constexpr int eurocode_bitmap = 9001;
 constexpr int limit_state_caption = 9064;
-constexpr int limit_state_first = 9091;  // + limit state
-constexpr int approach_caption = 9100;   // + approach
+constexpr int limit_state_first = 9091;    // + limit state
+constexpr int approach_caption = 9100;     // + approach
 constexpr int combination_caption = 9108;  // + combination
 constexpr int model_factor_caption = 9159;
 constexpr int title_text = 9200;
@@ -42,10 +42,10 @@ constexpr double spread_resistances[3][2] = {{1.0, 1.0}, {1.4, 1.1}, {1.0, 1.0}}
 // Piles (Tables A.6 driven, A.7 bored, A.8 CFA): base, shaft in compression, total, shaft in
 // tension, for R1 to R4.
 constexpr double pile_resistances[4][3][4] = {
-    {{1.0, 1.0, 1.0, 1.25}, {1.25, 1.0, 1.15, 1.25}, {1.1, 1.0, 1.1, 1.25}},    // R1
-    {{1.1, 1.1, 1.1, 1.15}, {1.1, 1.1, 1.1, 1.15}, {1.1, 1.1, 1.1, 1.15}},      // R2
-    {{1.0, 1.0, 1.0, 1.1}, {1.0, 1.0, 1.0, 1.1}, {1.0, 1.0, 1.0, 1.1}},         // R3
-    {{1.3, 1.3, 1.3, 1.6}, {1.6, 1.3, 1.5, 1.6}, {1.45, 1.3, 1.4, 1.6}},        // R4
+    {{1.0, 1.0, 1.0, 1.25}, {1.25, 1.0, 1.15, 1.25}, {1.1, 1.0, 1.1, 1.25}},  // R1
+    {{1.1, 1.1, 1.1, 1.15}, {1.1, 1.1, 1.1, 1.15}, {1.1, 1.1, 1.1, 1.15}},    // R2
+    {{1.0, 1.0, 1.0, 1.1}, {1.0, 1.0, 1.0, 1.1}, {1.0, 1.0, 1.0, 1.1}},       // R3
+    {{1.3, 1.3, 1.3, 1.6}, {1.6, 1.3, 1.5, 1.6}, {1.45, 1.3, 1.4, 1.6}},      // R4
 };
 
 bool IsTabulated(const Situation& situation) {
@@ -190,23 +190,19 @@ DesignStandard::Scalar EN1997::FactorOnStructuralAction(const Situation& situati
   return Scalar(ActionFactorOf(situation, variability, favourable, false));
 }
 
-DesignStandard::Scalar EN1997::FactorOnGeotechnicalAction(const Situation& situation,
-                                                          const Variability& variability, bool favourable,
-                                                          const std::any&) const {
+DesignStandard::Scalar EN1997::FactorOnGeotechnicalAction(const Situation& situation, const Variability& variability,
+                                                          bool favourable, const std::any&) const {
   return Scalar(ActionFactorOf(situation, variability, favourable, true));
 }
 
 unsigned EN1997::MaterialSet() const {
   switch (limitState_) {
     case LimitState::EQU:
-    case LimitState::UPL:
-      return 2;
+    case LimitState::UPL: return 2;
     case LimitState::HYD:
-    case LimitState::SLS:
-      return 0;
+    case LimitState::SLS: return 0;
     case LimitState::STR:
-    case LimitState::GEO:
-      break;
+    case LimitState::GEO: break;
   }
   switch (designApproach_) {
     case 1: return combination_ == 2 ? 2 : 1;
@@ -249,8 +245,7 @@ unsigned EN1997::PileResistanceSet() const {
 
 void EN1997::PileFactors(const Situation& situation, PileType pile, double factors[4]) const {
   const unsigned p = PileIndex(pile);
-  const bool applies =
-      IsTabulated(situation) && (limitState_ == LimitState::STR || limitState_ == LimitState::GEO);
+  const bool applies = IsTabulated(situation) && (limitState_ == LimitState::STR || limitState_ == LimitState::GEO);
   for (unsigned i = 0; i < 4; ++i) factors[i] = applies ? pile_resistances[PileResistanceSet() - 1][p][i] : 1.0;
 }
 
@@ -261,8 +256,8 @@ DesignStandard::Scalar EN1997::FactorOnBaseResistance(const Situation& situation
   return Scalar(f[0]);
 }
 
-DesignStandard::Scalar EN1997::FactorOnShaftResistance(const Situation& situation, PileType pile, bool,
-                                                       bool tension, const std::any& extra) const {
+DesignStandard::Scalar EN1997::FactorOnShaftResistance(const Situation& situation, PileType pile, bool, bool tension,
+                                                       const std::any& extra) const {
   double f[4];
   PileFactors(situation, pile, f);
   return Scalar(tension || AsksForTension(extra) ? f[3] : f[1]);
@@ -276,15 +271,13 @@ DesignStandard::Scalar EN1997::FactorOnTotalResistance(const Situation& situatio
 }
 
 DesignStandard::Scalar EN1997::FactorOnBearingResistance(const Situation& situation) const {
-  if (!IsTabulated(situation) || (limitState_ != LimitState::STR && limitState_ != LimitState::GEO))
-    return Scalar(1.0);
+  if (!IsTabulated(situation) || (limitState_ != LimitState::STR && limitState_ != LimitState::GEO)) return Scalar(1.0);
   const unsigned set = designApproach_ == 1 ? 0 : designApproach_ == 3 ? 2 : 1;
   return Scalar(spread_resistances[set][0]);
 }
 
 DesignStandard::Scalar EN1997::FactorOnSlidingResistance(const Situation& situation) const {
-  if (!IsTabulated(situation) || (limitState_ != LimitState::STR && limitState_ != LimitState::GEO))
-    return Scalar(1.0);
+  if (!IsTabulated(situation) || (limitState_ != LimitState::STR && limitState_ != LimitState::GEO)) return Scalar(1.0);
   const unsigned set = designApproach_ == 1 ? 0 : designApproach_ == 3 ? 2 : 1;
   return Scalar(spread_resistances[set][1]);
 }

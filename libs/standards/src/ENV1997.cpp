@@ -17,10 +17,10 @@ constexpr int publisher_text = 9209;
 // Cases A, B, C and serviceability: permanent unfavourable, permanent favourable, variable
 // unfavourable, variable favourable; gamma_phi' (on tan phi'), gamma_c', gamma_cu, gamma_qu.
 constexpr double case_factors[4][8] = {
-    {1.0, 0.95, 1.5, 0.0, 1.1, 1.3, 1.2, 1.2},    // A
-    {1.35, 1.0, 1.5, 0.0, 1.0, 1.0, 1.0, 1.0},    // B
-    {1.0, 1.0, 1.3, 0.0, 1.25, 1.6, 1.4, 1.4},    // C
-    {1.0, 1.0, 1.0, 0.0, 1.0, 1.0, 1.0, 1.0},     // serviceability
+    {1.0, 0.95, 1.5, 0.0, 1.1, 1.3, 1.2, 1.2},  // A
+    {1.35, 1.0, 1.5, 0.0, 1.0, 1.0, 1.0, 1.0},  // B
+    {1.0, 1.0, 1.3, 0.0, 1.25, 1.6, 1.4, 1.4},  // C
+    {1.0, 1.0, 1.0, 0.0, 1.0, 1.0, 1.0, 1.0},   // serviceability
 };
 constexpr double seismic_materials[4] = {1.25, 1.25, 1.4, 1.4};
 
@@ -82,7 +82,8 @@ DesignStandard::Scalar ENV1997::FactorOnStructuralAction(const Situation& situat
                                                          bool favourable, const std::any&) const {
   const unsigned s = SituationIndex(situation);
   const unsigned v = VariabilityIndex(variability);
-  if (s == Situation::accidental || s == Situation::seismic) return Scalar(ActionFactor(v, favourable, 1.0, 1.0, 1.0, 0.0));
+  if (s == Situation::accidental || s == Situation::seismic)
+    return Scalar(ActionFactor(v, favourable, 1.0, 1.0, 1.0, 0.0));
   const double* f = case_factors[static_cast<unsigned>(designCase_) - 1];
   return Scalar(ActionFactor(v, favourable, f[0], f[1], f[2], f[3]));
 }
@@ -115,8 +116,8 @@ void ENV1997::PileFactors(const Situation& situation, PileType pile, double fact
   const int p = static_cast<int>(pile);
   if (p < DrivenPile || p > CFAPile) throw InvalidArgument("ENV1997: unknown pile type");
   const unsigned s = SituationIndex(situation);
-  const bool applies = (s == Situation::persistent || s == Situation::transient) &&
-                       designCase_ != DesignCase::Serviceability;
+  const bool applies =
+      (s == Situation::persistent || s == Situation::transient) && designCase_ != DesignCase::Serviceability;
   for (unsigned i = 0; i < 4; ++i) factors[i] = applies ? pile_factors[p][i] : 1.0;
 }
 
@@ -127,8 +128,8 @@ DesignStandard::Scalar ENV1997::FactorOnBaseResistance(const Situation& situatio
   return Scalar(f[0]);
 }
 
-DesignStandard::Scalar ENV1997::FactorOnShaftResistance(const Situation& situation, PileType pile, bool,
-                                                        bool tension, const std::any& extra) const {
+DesignStandard::Scalar ENV1997::FactorOnShaftResistance(const Situation& situation, PileType pile, bool, bool tension,
+                                                        const std::any& extra) const {
   double f[4];
   PileFactors(situation, pile, f);
   return Scalar(tension || AsksForTension(extra) ? f[3] : f[1]);

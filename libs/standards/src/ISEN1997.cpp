@@ -41,9 +41,7 @@ ISEN1997* ISEN1997::Clone() const { return new ISEN1997(*this); }
 
 void ISEN1997::Copy(const Item& other) { *this = dynamic_cast<const ISEN1997&>(other); }
 
-int ISEN1997::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<ISEN1997, EN1997, DesignStandard>(visitor, *this);
-}
+int ISEN1997::Accept(BaseVisitor& visitor) { return DispatchAccept<ISEN1997, EN1997, DesignStandard>(visitor, *this); }
 
 int ISEN1997::Accept(BaseVisitor& visitor) const {
   return DispatchAccept<const ISEN1997, const EN1997, const DesignStandard>(visitor, *this);

@@ -10,29 +10,32 @@ namespace Morrowfell {
 
 namespace {
 
-constexpr ReportedFactors cp2_factors{9009, 9214, 1951, 9002, {1.0, 1.0, 1.0, 0.0}, {1.0, 1.0, 1.0, 1.0}, {2.0, 1.5, 2.0, 2.0, 2.0}};
-constexpr ReportedFactors pilinghandbook_factors{9010, 9216, 1997, 9002, {1.0, 1.0, 1.0, 0.0}, {1.0, 1.0, 1.0, 1.0}, {2.0, 1.5, 2.0, 2.0, 2.0}};
-constexpr ReportedFactors ciria104_factors{9011, 9218, 1984, 9002, {1.0, 1.0, 1.0, 0.0}, {1.2, 1.2, 1.5, 1.5}, {1.0, 1.0, 1.0, 1.0, 1.0}};
-constexpr ReportedFactors geoguide1_factors{9012, 9220, 1993, 9003, {1.0, 1.0, 1.0, 0.0}, {1.2, 1.2, 2.0, 2.0}, {1.0, 1.0, 1.0, 1.0, 1.0}};
-constexpr ReportedFactors bs8002_factors{9013, 9222, 1994, 9002, {1.0, 1.0, 1.0, 0.0}, {1.2, 1.2, 1.5, 1.5}, {1.0, 1.0, 1.0, 1.0, 1.0}};
-constexpr ReportedFactors ciriac580_factors{9014, 9224, 2003, 9002, {1.0, 1.0, 1.3, 0.0}, {1.25, 1.25, 1.4, 1.4}, {1.0, 1.0, 1.0, 1.0, 1.0}};
-constexpr ReportedFactors apirp2a_factors{9015, 9226, 2000, 9003, {1.0, 1.0, 1.0, 0.0}, {1.0, 1.0, 1.0, 1.0}, {2.0, 2.0, 2.0, 2.0, 2.0}};
+constexpr ReportedFactors cp2_factors{
+    9009, 9214, 1951, 9002, {1.0, 1.0, 1.0, 0.0}, {1.0, 1.0, 1.0, 1.0}, {2.0, 1.5, 2.0, 2.0, 2.0}};
+constexpr ReportedFactors pilinghandbook_factors{
+    9010, 9216, 1997, 9002, {1.0, 1.0, 1.0, 0.0}, {1.0, 1.0, 1.0, 1.0}, {2.0, 1.5, 2.0, 2.0, 2.0}};
+constexpr ReportedFactors ciria104_factors{
+    9011, 9218, 1984, 9002, {1.0, 1.0, 1.0, 0.0}, {1.2, 1.2, 1.5, 1.5}, {1.0, 1.0, 1.0, 1.0, 1.0}};
+constexpr ReportedFactors geoguide1_factors{
+    9012, 9220, 1993, 9003, {1.0, 1.0, 1.0, 0.0}, {1.2, 1.2, 2.0, 2.0}, {1.0, 1.0, 1.0, 1.0, 1.0}};
+constexpr ReportedFactors bs8002_factors{
+    9013, 9222, 1994, 9002, {1.0, 1.0, 1.0, 0.0}, {1.2, 1.2, 1.5, 1.5}, {1.0, 1.0, 1.0, 1.0, 1.0}};
+constexpr ReportedFactors ciriac580_factors{
+    9014, 9224, 2003, 9002, {1.0, 1.0, 1.3, 0.0}, {1.25, 1.25, 1.4, 1.4}, {1.0, 1.0, 1.0, 1.0, 1.0}};
+constexpr ReportedFactors apirp2a_factors{
+    9015, 9226, 2000, 9003, {1.0, 1.0, 1.0, 0.0}, {1.0, 1.0, 1.0, 1.0}, {2.0, 2.0, 2.0, 2.0, 2.0}};
 
 // Persistent and transient: the table. Accidental: 1.0 everywhere (a favourable variable action
 // 0). Seismic: actions and resistances 1.0, soil parameters from the table.
-double ActionOf(const ReportedFactors& f, const Situation& situation, const Variability& variability,
-                bool favourable) {
+double ActionOf(const ReportedFactors& f, const Situation& situation, const Variability& variability, bool favourable) {
   const unsigned s = DesignStandard::SituationIndex(situation);
   const unsigned v = DesignStandard::VariabilityIndex(variability);
   const bool tabulated = s == Situation::persistent || s == Situation::transient;
   const double* a = f.actions;
   switch (v) {
-    case Variability::Permanent:
-      return tabulated ? (favourable ? a[1] : a[0]) : 1.0;
-    case Variability::Variable:
-      return favourable ? (tabulated ? a[3] : 0.0) : (tabulated ? a[2] : 1.0);
-    default:
-      return favourable ? 0.0 : 1.0;
+    case Variability::Permanent: return tabulated ? (favourable ? a[1] : a[0]) : 1.0;
+    case Variability::Variable: return favourable ? (tabulated ? a[3] : 0.0) : (tabulated ? a[2] : 1.0);
+    default: return favourable ? 0.0 : 1.0;
   }
 }
 
@@ -92,8 +95,8 @@ DesignStandard::Scalar ReportedStandard::FactorOnBaseResistance(const Situation&
   return Scalar(ResistanceOf(*factors_, situation, 2));
 }
 
-DesignStandard::Scalar ReportedStandard::FactorOnShaftResistance(const Situation& situation, PileType pile, bool,
-                                                                 bool, const std::any&) const {
+DesignStandard::Scalar ReportedStandard::FactorOnShaftResistance(const Situation& situation, PileType pile, bool, bool,
+                                                                 const std::any&) const {
   TestPile(pile);
   return Scalar(ResistanceOf(*factors_, situation, 3));
 }
@@ -147,7 +150,8 @@ CIRIAC580::CIRIAC580(const std::string& name, const std::string& notes)
     : ReportedStandardOf(name, notes, ciriac580_factors) {}
 CIRIAC580* CIRIAC580::Clone() const { return CloneByCopy(); }
 
-APIRP2A::APIRP2A(const std::string& name, const std::string& notes) : ReportedStandardOf(name, notes, apirp2a_factors) {}
+APIRP2A::APIRP2A(const std::string& name, const std::string& notes)
+    : ReportedStandardOf(name, notes, apirp2a_factors) {}
 APIRP2A* APIRP2A::Clone() const { return CloneByCopy(); }
 
 BS8002::BS8002(const std::string& name, const std::string& notes)

@@ -38,8 +38,7 @@ DesignStandard::Scalar BS8004::FactorOnBaseResistance(const Situation&, PileType
   return base_;
 }
 
-DesignStandard::Scalar BS8004::FactorOnShaftResistance(const Situation&, PileType, bool, bool,
-                                                       const std::any&) const {
+DesignStandard::Scalar BS8004::FactorOnShaftResistance(const Situation&, PileType, bool, bool, const std::any&) const {
   return shaft_;
 }
 
@@ -97,12 +96,11 @@ int BS8004::Accept(BaseVisitor& visitor) const {
   return DispatchAccept<const BS8004, const DesignStandard>(visitor, *this);
 }
 
-CustomWorkingStressDesignStandard::CustomWorkingStressDesignStandard(const std::string& name,
-                                                                     const std::string& notes)
+CustomWorkingStressDesignStandard::CustomWorkingStressDesignStandard(const std::string& name, const std::string& notes)
     : DesignStandard(name, notes) {}
 
-CustomWorkingStressDesignStandard::CustomWorkingStressDesignStandard(
-    const CustomWorkingStressDesignStandard& other) = default;
+CustomWorkingStressDesignStandard::CustomWorkingStressDesignStandard(const CustomWorkingStressDesignStandard& other) =
+    default;
 
 CustomWorkingStressDesignStandard& CustomWorkingStressDesignStandard::operator=(
     const CustomWorkingStressDesignStandard& other) {
@@ -113,9 +111,7 @@ CustomWorkingStressDesignStandard& CustomWorkingStressDesignStandard::operator=(
 
 CustomWorkingStressDesignStandard::~CustomWorkingStressDesignStandard() = default;
 
-void CustomWorkingStressDesignStandard::Swap(CustomWorkingStressDesignStandard& other) {
-  DesignStandard::Swap(other);
-}
+void CustomWorkingStressDesignStandard::Swap(CustomWorkingStressDesignStandard& other) { DesignStandard::Swap(other); }
 
 std::string CustomWorkingStressDesignStandard::DescriptiveText1() const {
   return StandardsDLL::Instance().LoadString(9212);

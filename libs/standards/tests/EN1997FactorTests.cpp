@@ -52,8 +52,7 @@ TEST(EN1997Factors, StrAndGeoPerDesignApproachInPersistentAndTransientSituations
         SCOPED_TRACE(std::string(row.what) + (ls == LS::STR ? " STR" : " GEO") +
                      (p == Situation::persistent ? " persistent" : " transient"));
         const EN1997 s = Make(ls, row.approach, row.combination);
-        EXPECT_ACTIONS(StructuralRow(s, p), row.structural.gu, row.structural.gf, row.structural.qu,
-                       row.structural.qf);
+        EXPECT_ACTIONS(StructuralRow(s, p), row.structural.gu, row.structural.gf, row.structural.qu, row.structural.qf);
         EXPECT_ACTIONS(GeotechnicalRow(s, p), row.geotechnical.gu, row.geotechnical.gf, row.geotechnical.qu,
                        row.geotechnical.qf);
         EXPECT_MATERIALS(Materials(s, p), row.materials.phi, row.materials.c, row.materials.cu, row.materials.qu);
@@ -75,8 +74,9 @@ TEST(EN1997Factors, PileResistancesPerDesignApproach) {
   const PileRow r3{1.0, 1.0, 1.0, 1.1, 0};
   const PileRow r4d{1.3, 1.3, 1.3, 1.6, 0}, r4b{1.6, 1.3, 1.5, 1.6, 0}, r4c{1.45, 1.3, 1.4, 1.6, 0};
   const Row rows[] = {
-      {"DA1-1 (R1)", 1, 1, r1d, r1b, r1c}, {"DA1-2 (R4)", 1, 2, r4d, r4b, r4c}, {"DA1-2 piles (R4)", 1, 3, r4d, r4b, r4c},
-      {"DA2 (R2)", 2, 2, r2, r2, r2},      {"DA2* (R2)", 4, 1, r2, r2, r2},      {"DA3 (R3)", 3, 1, r3, r3, r3},
+      {"DA1-1 (R1)", 1, 1, r1d, r1b, r1c},       {"DA1-2 (R4)", 1, 2, r4d, r4b, r4c},
+      {"DA1-2 piles (R4)", 1, 3, r4d, r4b, r4c}, {"DA2 (R2)", 2, 2, r2, r2, r2},
+      {"DA2* (R2)", 4, 1, r2, r2, r2},           {"DA3 (R3)", 3, 1, r3, r3, r3},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -96,9 +96,9 @@ TEST(EN1997Factors, OtherLimitStatesUseTheirOwnTablesWhateverTheApproach) {
     MaterialRow materials;
   };
   const Row rows[] = {
-      {LS::EQU, {1.1, 0.9, 1.5, 0.0}, {1.25, 1.25, 1.4, 1.4}},   // Tables A.1, A.2
-      {LS::UPL, {1.0, 0.9, 1.5, 0.0}, {1.25, 1.25, 1.4, 1.4}},   // Tables A.15, A.16
-      {LS::HYD, {1.35, 0.9, 1.5, 0.0}, {1.0, 1.0, 1.0, 1.0}},    // Table A.17
+      {LS::EQU, {1.1, 0.9, 1.5, 0.0}, {1.25, 1.25, 1.4, 1.4}},  // Tables A.1, A.2
+      {LS::UPL, {1.0, 0.9, 1.5, 0.0}, {1.25, 1.25, 1.4, 1.4}},  // Tables A.15, A.16
+      {LS::HYD, {1.35, 0.9, 1.5, 0.0}, {1.0, 1.0, 1.0, 1.0}},   // Table A.17
       {LS::SLS, {1.0, 1.0, 1.0, 0.0}, {1.0, 1.0, 1.0, 1.0}},
   };
   for (const Row& row : rows) {
@@ -194,8 +194,8 @@ TEST(EN1997Factors, ModelFactorIsStoredAndLimited) {
     double value;
     bool accepted;
   };
-  for (const Case c : {Case{1.0, true}, Case{1.4, true}, Case{2.0, true}, Case{0.99, false}, Case{2.01, false},
-                       Case{-1.0, false}}) {
+  for (const Case c :
+       {Case{1.0, true}, Case{1.4, true}, Case{2.0, true}, Case{0.99, false}, Case{2.01, false}, Case{-1.0, false}}) {
     EN1997 t = s;
     t.SetResistanceModelFactor(Quantity<0, 0, 0>(1.3));
     const std::string result = RefusalOf([&] { t.SetResistanceModelFactor(Quantity<0, 0, 0>(c.value)); });

@@ -46,8 +46,8 @@ TEST(EN1997Settings, ConstructorRefusesValuesOutOfRange) {
 
 TEST(EN1997Settings, OptionsByNameRoundTripAndUnknownNamesAreRefused) {
   EN1997 s("EN", ST(1), LS::GEO, 1, 2, "");
-  const char* limit_states[] = {"EQU (equilibrium)", "STR (structure)", "GEO (ground)",
-                                "UPL (uplift)", "HYD (hydraulic heave)", "SLS (serviceability)"};
+  const char* limit_states[] = {"EQU (equilibrium)", "STR (structure)",       "GEO (ground)",
+                                "UPL (uplift)",      "HYD (hydraulic heave)", "SLS (serviceability)"};
   for (unsigned k = 0; k < 6; ++k) {
     s.SetLimitStateByName(limit_states[k]);
     EXPECT_EQ(static_cast<unsigned>(s.GetLimitState()), k + 1);

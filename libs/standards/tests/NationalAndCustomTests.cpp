@@ -151,7 +151,8 @@ TEST(CustomEN1997, LimitsOfTheUserFactors) {
        &CustomEN1997::FactorOnUnfavourablePermanentAction, 2.0},
       {"Variable", &CustomEN1997::SetFactorOnUnfavourableVariableAction,
        &CustomEN1997::FactorOnUnfavourableVariableAction, 2.0},
-      {"γφ' (on tan φ')", &CustomEN1997::SetFactorOnShearing, static_cast<Getter>(&CustomEN1997::FactorOnShearing), 2.0},
+      {"γφ' (on tan φ')", &CustomEN1997::SetFactorOnShearing, static_cast<Getter>(&CustomEN1997::FactorOnShearing),
+       2.0},
       {"γc'", &CustomEN1997::SetFactorOnCohesion, static_cast<Getter>(&CustomEN1997::FactorOnCohesion), 2.0},
       {"γcu", &CustomEN1997::SetFactorOnUndrainedStrength,
        static_cast<Getter>(&CustomEN1997::FactorOnUndrainedStrength), 2.0},
@@ -170,8 +171,8 @@ TEST(CustomEN1997, LimitsOfTheUserFactors) {
     EXPECT_DOUBLE_EQ((s.*r.get)().SIValue(), r.maximum);
     for (double bad : {0.99, r.maximum + 0.01, 0.0}) {
       const std::string refusal = RefusalOf([&] { (s.*r.set)(Scalar(bad)); });
-      EXPECT_EQ(refusal, std::string(r.caption) + " of 'Mine' must be >= 1 and <= " +
-                             (r.maximum == 2.0 ? "2" : "3") + ". Value entered = " + Error::ToText(bad));
+      EXPECT_EQ(refusal, std::string(r.caption) + " of 'Mine' must be >= 1 and <= " + (r.maximum == 2.0 ? "2" : "3") +
+                             ". Value entered = " + Error::ToText(bad));
       EXPECT_DOUBLE_EQ((s.*r.get)().SIValue(), r.maximum);
     }
   }

@@ -133,7 +133,16 @@ TEST(ReportedStandards, FixedFactorsOfEachDocument) {
   };
   const Row rows[] = {
       {std::make_shared<CP2>("s", ""), "CP 2", 1951, {1, 1, 1, 0}, {1, 1, 1, 1}, 2.0, 1.5, 2.0, 2.0, 2.0},
-      {std::make_shared<PilingHandbook>("s", ""), "Piling Handbook", 1997, {1, 1, 1, 0}, {1, 1, 1, 1}, 2.0, 1.5, 2.0, 2.0, 2.0},
+      {std::make_shared<PilingHandbook>("s", ""),
+       "Piling Handbook",
+       1997,
+       {1, 1, 1, 0},
+       {1, 1, 1, 1},
+       2.0,
+       1.5,
+       2.0,
+       2.0,
+       2.0},
       {std::make_shared<CIRIA104>("s", ""), "CIRIA 104", 1984, {1, 1, 1, 0}, {1.2, 1.2, 1.5, 1.5}, 1, 1, 1, 1, 1},
       {std::make_shared<Geoguide1>("s", ""), "Geoguide 1", 1993, {1, 1, 1, 0}, {1.2, 1.2, 2.0, 2.0}, 1, 1, 1, 1, 1},
       {std::make_shared<BS8002>("s", ""), "BS 8002", 1994, {1, 1, 1, 0}, {1.2, 1.2, 1.5, 1.5}, 1, 1, 1, 1, 1},
@@ -211,9 +220,18 @@ TEST(ReportedStandards, CopiesAndVisitsKeepTheirOwnDocument) {
 
   struct Recorder : Visitor<const CP2, int>, Visitor<Geoguide1, int>, Visitor<const DesignStandard, int> {
     std::string last;
-    int Visit(const CP2&) override { last = "const CP2"; return 1; }
-    int Visit(Geoguide1&) override { last = "Geoguide1"; return 1; }
-    int Visit(const DesignStandard&) override { last = "const DesignStandard"; return 1; }
+    int Visit(const CP2&) override {
+      last = "const CP2";
+      return 1;
+    }
+    int Visit(Geoguide1&) override {
+      last = "Geoguide1";
+      return 1;
+    }
+    int Visit(const DesignStandard&) override {
+      last = "const DesignStandard";
+      return 1;
+    }
   } r;
   EXPECT_EQ(cp.Accept(r), 1);
   EXPECT_EQ(r.last, "const CP2");

@@ -31,16 +31,26 @@ class Recorder : public Visitor<EN1997, int>, public Visitor<DesignStandard, int
  public:
   std::vector<std::string> calls;
   int en = 1;
-  int Visit(EN1997&) override { calls.push_back("EN1997"); return en; }
-  int Visit(DesignStandard&) override { calls.push_back("DesignStandard"); return 1; }
-  int Visit(const BS8004&) override { calls.push_back("const BS8004"); return 1; }
+  int Visit(EN1997&) override {
+    calls.push_back("EN1997");
+    return en;
+  }
+  int Visit(DesignStandard&) override {
+    calls.push_back("DesignStandard");
+    return 1;
+  }
+  int Visit(const BS8004&) override {
+    calls.push_back("const BS8004");
+    return 1;
+  }
 };
 
 }  // namespace
 
 TEST(StandardItems, TypesDescriptionsAndPictures) {
-  const std::vector<std::string> types = {"BS 8004", "EN 1997-1", "BS EN 1997-1", "I.S. EN 1997-1",
-                                          "Custom EN 1997-1", "Custom Working Stress", "ENV 1997-1"};
+  const std::vector<std::string> types = {"BS 8004",        "EN 1997-1",        "BS EN 1997-1",
+                                          "I.S. EN 1997-1", "Custom EN 1997-1", "Custom Working Stress",
+                                          "ENV 1997-1"};
   const std::vector<unsigned> years = {1986, 2004, 2007, 2005, 2004, 0, 1994};
   const auto standards = Registered();
   for (std::size_t i = 0; i < standards.size(); ++i) {
@@ -97,9 +107,9 @@ TEST(StandardItems, VisitsGoToTheOwnClassThenTheBases) {
 
 TEST(StandardItems, EveryTextTheCallersNameIsPresent) {
   const StandardsDLL& module = StandardsDLL::Instance();
-  std::vector<int> ids = {9000, 9001, 9024, 9037, 9040, 9041, 9064, 9068, 9080, 9081, 9082, 9100, 9108, 9112,
-                          9117, 9130, 9139, 9140, 9141, 9142, 9143, 9148, 9149, 9150, 9152, 9153, 9155, 9159,
-                          9169, 9170, 9171, 9172};
+  std::vector<int> ids = {9000, 9001, 9024, 9037, 9040, 9041, 9064, 9068, 9080, 9081, 9082,
+                          9100, 9108, 9112, 9117, 9130, 9139, 9140, 9141, 9142, 9143, 9148,
+                          9149, 9150, 9152, 9153, 9155, 9159, 9169, 9170, 9171, 9172};
   for (int id = 9002; id <= 9015; ++id) ids.push_back(id);
   for (int id = 9085; id <= 9088; ++id) ids.push_back(id);
   for (int id = 9092; id <= 9097; ++id) ids.push_back(id);

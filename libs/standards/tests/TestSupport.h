@@ -91,11 +91,11 @@ inline std::string RefusalOf(const std::function<void()>& edit) {
   } while (0)
 
 #define EXPECT_PILES(row, ebase, eshaft, etotal, etension) \
-  do {                                                    \
-    const auto r_ = (row);                                \
-    EXPECT_DOUBLE_EQ(r_.base, ebase);                     \
-    EXPECT_DOUBLE_EQ(r_.shaft, eshaft);                   \
-    EXPECT_DOUBLE_EQ(r_.total, etotal);                   \
-    EXPECT_DOUBLE_EQ(r_.tension, etension);               \
-    EXPECT_DOUBLE_EQ(r_.totalTension, etension);          \
+  do {                                                     \
+    const auto r_ = (row);                                 \
+    EXPECT_DOUBLE_EQ(r_.base, ebase);                      \
+    EXPECT_DOUBLE_EQ(r_.shaft, eshaft);                    \
+    EXPECT_DOUBLE_EQ(r_.total, etotal);                    \
+    EXPECT_DOUBLE_EQ(r_.tension, etension);                \
+    EXPECT_DOUBLE_EQ(r_.totalTension, etension);           \
   } while (0)

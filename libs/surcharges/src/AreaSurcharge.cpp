@@ -36,18 +36,14 @@ void AreaSurcharge::SetMagnitude(const Stress& magnitude) {
   magnitude_ = magnitude.InBaseUnits();
 }
 
-bool AreaSurcharge::IsValidXWidth(const Length& width) const {
-  return InRange(width, {Length(), metres(100.0)}, true);
-}
+bool AreaSurcharge::IsValidXWidth(const Length& width) const { return InRange(width, {Length(), metres(100.0)}, true); }
 
 void AreaSurcharge::SetXWidth(const Length& width) {
   R::Test(*this, R::Width(), width, Length(), metres(100.0), SIUnits::m, true);
   xWidth_ = width.InBaseUnits();
 }
 
-bool AreaSurcharge::IsValidYWidth(const Length& width) const {
-  return InRange(width, {Length(), metres(100.0)}, true);
-}
+bool AreaSurcharge::IsValidYWidth(const Length& width) const { return InRange(width, {Length(), metres(100.0)}, true); }
 
 void AreaSurcharge::SetYWidth(const Length& width) {
   R::Test(*this, R::Own(y_width_caption), width, Length(), metres(100.0), SIUnits::m, true);
@@ -86,7 +82,8 @@ int AreaSurcharge::Accept(BaseVisitor& visitor) {
 }
 
 int AreaSurcharge::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const AreaSurcharge, const Surcharge, const DirectAction, const Action, const SpaceItem>(visitor, *this);
+  return DispatchAccept<const AreaSurcharge, const Surcharge, const DirectAction, const Action, const SpaceItem>(
+      visitor, *this);
 }
 
 }  // namespace Morrowfell

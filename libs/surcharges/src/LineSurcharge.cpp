@@ -15,8 +15,8 @@ Quantity<1, 0, -2> kN_per_m(double value) { return Quantity<1, 0, -2>(value * SI
 LineSurcharge::LineSurcharge(const std::string& name, const std::string& notes)
     : Surcharge(name, notes), magnitude_(kN_per_m(10.0)) {}
 
-LineSurcharge::LineSurcharge(const std::string& name, const LineForce& magnitude, const Length& p1,
-                             const Length& p2, const Length& p3, const Variability& v, const std::string& notes)
+LineSurcharge::LineSurcharge(const std::string& name, const LineForce& magnitude, const Length& p1, const Length& p2,
+                             const Length& p3, const Variability& v, const std::string& notes)
     : Surcharge(name, p1, p2, p3, v, notes), magnitude_(kN_per_m(10.0)) {
   SetMagnitude(magnitude);
 }
@@ -50,8 +50,8 @@ int LineSurcharge::Accept(BaseVisitor& visitor) const {
 
 PerpLineSurcharge::PerpLineSurcharge(const std::string& name, const std::string& notes) : LineSurcharge(name, notes) {}
 
-PerpLineSurcharge::PerpLineSurcharge(const std::string& name, const LineForce& magnitude, const Length& p1, const Length& p2,
-                                     const Length& p3, const Variability& v, const std::string& notes)
+PerpLineSurcharge::PerpLineSurcharge(const std::string& name, const LineForce& magnitude, const Length& p1,
+                                     const Length& p2, const Length& p3, const Variability& v, const std::string& notes)
     : LineSurcharge(name, magnitude, p1, p2, p3, v, notes) {}
 
 PerpLineSurcharge::PerpLineSurcharge(const PerpLineSurcharge& other) = default;
@@ -64,9 +64,7 @@ PerpLineSurcharge& PerpLineSurcharge::operator=(const PerpLineSurcharge& other) 
 
 PerpLineSurcharge::~PerpLineSurcharge() = default;
 
-void PerpLineSurcharge::Swap(PerpLineSurcharge& other) {
-  LineSurcharge::Swap(other);
-}
+void PerpLineSurcharge::Swap(PerpLineSurcharge& other) { LineSurcharge::Swap(other); }
 
 std::string PerpLineSurcharge::Type() const { return SurchargesDLL::Instance().LoadString(6506); }
 
@@ -83,13 +81,14 @@ int PerpLineSurcharge::Accept(BaseVisitor& visitor) {
 }
 
 int PerpLineSurcharge::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const PerpLineSurcharge, const LineSurcharge, const Surcharge, const DirectAction, const Action, const SpaceItem>(visitor, *this);
+  return DispatchAccept<const PerpLineSurcharge, const LineSurcharge, const Surcharge, const DirectAction, const Action,
+                        const SpaceItem>(visitor, *this);
 }
 
 ParaLineSurcharge::ParaLineSurcharge(const std::string& name, const std::string& notes) : LineSurcharge(name, notes) {}
 
-ParaLineSurcharge::ParaLineSurcharge(const std::string& name, const LineForce& magnitude, const Length& p1, const Length& p2,
-                                     const Length& p3, const Variability& v, const std::string& notes)
+ParaLineSurcharge::ParaLineSurcharge(const std::string& name, const LineForce& magnitude, const Length& p1,
+                                     const Length& p2, const Length& p3, const Variability& v, const std::string& notes)
     : LineSurcharge(name, magnitude, p1, p2, p3, v, notes) {}
 
 ParaLineSurcharge::ParaLineSurcharge(const ParaLineSurcharge& other) = default;
@@ -102,9 +101,7 @@ ParaLineSurcharge& ParaLineSurcharge::operator=(const ParaLineSurcharge& other) 
 
 ParaLineSurcharge::~ParaLineSurcharge() = default;
 
-void ParaLineSurcharge::Swap(ParaLineSurcharge& other) {
-  LineSurcharge::Swap(other);
-}
+void ParaLineSurcharge::Swap(ParaLineSurcharge& other) { LineSurcharge::Swap(other); }
 
 std::string ParaLineSurcharge::Type() const { return SurchargesDLL::Instance().LoadString(6507); }
 
@@ -121,7 +118,8 @@ int ParaLineSurcharge::Accept(BaseVisitor& visitor) {
 }
 
 int ParaLineSurcharge::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const ParaLineSurcharge, const LineSurcharge, const Surcharge, const DirectAction, const Action, const SpaceItem>(visitor, *this);
+  return DispatchAccept<const ParaLineSurcharge, const LineSurcharge, const Surcharge, const DirectAction, const Action,
+                        const SpaceItem>(visitor, *this);
 }
 
 }  // namespace Morrowfell

@@ -63,7 +63,8 @@ int PointSurcharge::Accept(BaseVisitor& visitor) {
 }
 
 int PointSurcharge::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const PointSurcharge, const Surcharge, const DirectAction, const Action, const SpaceItem>(visitor, *this);
+  return DispatchAccept<const PointSurcharge, const Surcharge, const DirectAction, const Action, const SpaceItem>(
+      visitor, *this);
 }
 
 }  // namespace Morrowfell

@@ -18,9 +18,8 @@ SpaceItem::Length metres(double value) { return SpaceItem::Length(value); }
 StripSurcharge::StripSurcharge(const std::string& name, const std::string& notes)
     : Surcharge(name, notes), magnitude_(kPa(10.0)), width_(metres(1.0)) {}
 
-StripSurcharge::StripSurcharge(const std::string& name, const Stress& magnitude, const Length& width,
-                               const Length& p1, const Length& p2, const Length& p3, const Variability& v,
-                               const std::string& notes)
+StripSurcharge::StripSurcharge(const std::string& name, const Stress& magnitude, const Length& width, const Length& p1,
+                               const Length& p2, const Length& p3, const Variability& v, const std::string& notes)
     : Surcharge(name, p1, p2, p3, v, notes), magnitude_(kPa(10.0)), width_(metres(1.0)) {
   SetMagnitude(magnitude);
   SetWidth(width);
@@ -45,9 +44,7 @@ void StripSurcharge::SetMagnitude(const Stress& magnitude) {
   magnitude_ = magnitude.InBaseUnits();
 }
 
-bool StripSurcharge::IsValidWidth(const Length& width) const {
-  return InRange(width, {Length(), metres(100.0)}, true);
-}
+bool StripSurcharge::IsValidWidth(const Length& width) const { return InRange(width, {Length(), metres(100.0)}, true); }
 
 void StripSurcharge::SetWidth(const Length& width) {
   R::Test(*this, R::Width(), width, Length(), metres(100.0), SIUnits::m, true);
@@ -63,10 +60,12 @@ int StripSurcharge::Accept(BaseVisitor& visitor) const {
       visitor, *this);
 }
 
-PerpStripSurcharge::PerpStripSurcharge(const std::string& name, const std::string& notes) : StripSurcharge(name, notes) {}
+PerpStripSurcharge::PerpStripSurcharge(const std::string& name, const std::string& notes)
+    : StripSurcharge(name, notes) {}
 
-PerpStripSurcharge::PerpStripSurcharge(const std::string& name, const Stress& magnitude, const Length& width, const Length& p1,
-                                       const Length& p2, const Length& p3, const Variability& v, const std::string& notes)
+PerpStripSurcharge::PerpStripSurcharge(const std::string& name, const Stress& magnitude, const Length& width,
+                                       const Length& p1, const Length& p2, const Length& p3, const Variability& v,
+                                       const std::string& notes)
     : StripSurcharge(name, magnitude, width, p1, p2, p3, v, notes) {}
 
 PerpStripSurcharge::PerpStripSurcharge(const PerpStripSurcharge& other) = default;
@@ -79,9 +78,7 @@ PerpStripSurcharge& PerpStripSurcharge::operator=(const PerpStripSurcharge& othe
 
 PerpStripSurcharge::~PerpStripSurcharge() = default;
 
-void PerpStripSurcharge::Swap(PerpStripSurcharge& other) {
-  StripSurcharge::Swap(other);
-}
+void PerpStripSurcharge::Swap(PerpStripSurcharge& other) { StripSurcharge::Swap(other); }
 
 std::string PerpStripSurcharge::Type() const { return SurchargesDLL::Instance().LoadString(6509); }
 
@@ -98,13 +95,16 @@ int PerpStripSurcharge::Accept(BaseVisitor& visitor) {
 }
 
 int PerpStripSurcharge::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const PerpStripSurcharge, const StripSurcharge, const Surcharge, const DirectAction, const Action, const SpaceItem>(visitor, *this);
+  return DispatchAccept<const PerpStripSurcharge, const StripSurcharge, const Surcharge, const DirectAction,
+                        const Action, const SpaceItem>(visitor, *this);
 }
 
-ParaStripSurcharge::ParaStripSurcharge(const std::string& name, const std::string& notes) : StripSurcharge(name, notes) {}
+ParaStripSurcharge::ParaStripSurcharge(const std::string& name, const std::string& notes)
+    : StripSurcharge(name, notes) {}
 
-ParaStripSurcharge::ParaStripSurcharge(const std::string& name, const Stress& magnitude, const Length& width, const Length& p1,
-                                       const Length& p2, const Length& p3, const Variability& v, const std::string& notes)
+ParaStripSurcharge::ParaStripSurcharge(const std::string& name, const Stress& magnitude, const Length& width,
+                                       const Length& p1, const Length& p2, const Length& p3, const Variability& v,
+                                       const std::string& notes)
     : StripSurcharge(name, magnitude, width, p1, p2, p3, v, notes) {}
 
 ParaStripSurcharge::ParaStripSurcharge(const ParaStripSurcharge& other) = default;
@@ -117,9 +117,7 @@ ParaStripSurcharge& ParaStripSurcharge::operator=(const ParaStripSurcharge& othe
 
 ParaStripSurcharge::~ParaStripSurcharge() = default;
 
-void ParaStripSurcharge::Swap(ParaStripSurcharge& other) {
-  StripSurcharge::Swap(other);
-}
+void ParaStripSurcharge::Swap(ParaStripSurcharge& other) { StripSurcharge::Swap(other); }
 
 std::string ParaStripSurcharge::Type() const { return SurchargesDLL::Instance().LoadString(6510); }
 
@@ -136,7 +134,8 @@ int ParaStripSurcharge::Accept(BaseVisitor& visitor) {
 }
 
 int ParaStripSurcharge::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const ParaStripSurcharge, const StripSurcharge, const Surcharge, const DirectAction, const Action, const SpaceItem>(visitor, *this);
+  return DispatchAccept<const ParaStripSurcharge, const StripSurcharge, const Surcharge, const DirectAction,
+                        const Action, const SpaceItem>(visitor, *this);
 }
 
 RampSurcharge::RampSurcharge(const std::string& name, const std::string& notes) : ParaStripSurcharge(name, notes) {}
@@ -155,9 +154,7 @@ RampSurcharge& RampSurcharge::operator=(const RampSurcharge& other) {
 
 RampSurcharge::~RampSurcharge() = default;
 
-void RampSurcharge::Swap(RampSurcharge& other) {
-  ParaStripSurcharge::Swap(other);
-}
+void RampSurcharge::Swap(RampSurcharge& other) { ParaStripSurcharge::Swap(other); }
 
 std::string RampSurcharge::Type() const { return SurchargesDLL::Instance().LoadString(6512); }
 
@@ -170,19 +167,21 @@ RampSurcharge* RampSurcharge::Clone() const { return new RampSurcharge(*this); }
 void RampSurcharge::Copy(const Item& other) { *this = dynamic_cast<const RampSurcharge&>(other); }
 
 int RampSurcharge::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<RampSurcharge, ParaStripSurcharge, StripSurcharge, Surcharge, DirectAction, Action, SpaceItem>(visitor, *this);
+  return DispatchAccept<RampSurcharge, ParaStripSurcharge, StripSurcharge, Surcharge, DirectAction, Action, SpaceItem>(
+      visitor, *this);
 }
 
 int RampSurcharge::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const RampSurcharge, const ParaStripSurcharge, const StripSurcharge, const Surcharge, const DirectAction, const Action, const SpaceItem>(visitor, *this);
+  return DispatchAccept<const RampSurcharge, const ParaStripSurcharge, const StripSurcharge, const Surcharge,
+                        const DirectAction, const Action, const SpaceItem>(visitor, *this);
 }
 
 TriangularSurcharge::TriangularSurcharge(const std::string& name, const std::string& notes)
     : ParaStripSurcharge(name, notes), peakOffset_(metres(0.5)) {}
 
 TriangularSurcharge::TriangularSurcharge(const std::string& name, const Stress& magnitude, const Length& width,
-                                         const Length& peakOffset, const Length& p1, const Length& p2,
-                                         const Length& p3, const Variability& v, const std::string& notes)
+                                         const Length& peakOffset, const Length& p1, const Length& p2, const Length& p3,
+                                         const Variability& v, const std::string& notes)
     : ParaStripSurcharge(name, magnitude, width, p1, p2, p3, v, notes), peakOffset_(metres(0.5)) {
   SetPeakOffset(peakOffset);
 }
@@ -223,11 +222,13 @@ TriangularSurcharge* TriangularSurcharge::Clone() const { return new TriangularS
 void TriangularSurcharge::Copy(const Item& other) { *this = dynamic_cast<const TriangularSurcharge&>(other); }
 
 int TriangularSurcharge::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<TriangularSurcharge, ParaStripSurcharge, StripSurcharge, Surcharge, DirectAction, Action, SpaceItem>(visitor, *this);
+  return DispatchAccept<TriangularSurcharge, ParaStripSurcharge, StripSurcharge, Surcharge, DirectAction, Action,
+                        SpaceItem>(visitor, *this);
 }
 
 int TriangularSurcharge::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const TriangularSurcharge, const ParaStripSurcharge, const StripSurcharge, const Surcharge, const DirectAction, const Action, const SpaceItem>(visitor, *this);
+  return DispatchAccept<const TriangularSurcharge, const ParaStripSurcharge, const StripSurcharge, const Surcharge,
+                        const DirectAction, const Action, const SpaceItem>(visitor, *this);
 }
 
 }  // namespace Morrowfell

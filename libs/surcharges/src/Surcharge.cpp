@@ -51,9 +51,7 @@ BitmapResource Surcharge::CategoryImage(bool large) const {
   return BitmapResource(family_bitmap, SurchargesDLL::Instance(), large);
 }
 
-CursorResource Surcharge::DroppingCursor() const {
-  return CursorResource(dropping_cursor, SurchargesDLL::Instance());
-}
+CursorResource Surcharge::DroppingCursor() const { return CursorResource(dropping_cursor, SurchargesDLL::Instance()); }
 
 CursorResource Surcharge::CopyingCursor() const { return CursorResource(copying_cursor, SurchargesDLL::Instance()); }
 
@@ -82,8 +80,8 @@ int UniformSurcharge::Accept(BaseVisitor& visitor) {
 }
 
 int UniformSurcharge::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const UniformSurcharge, const Surcharge, const DirectAction, const Action,
-                        const SpaceItem>(visitor, *this);
+  return DispatchAccept<const UniformSurcharge, const Surcharge, const DirectAction, const Action, const SpaceItem>(
+      visitor, *this);
 }
 
 }  // namespace Morrowfell

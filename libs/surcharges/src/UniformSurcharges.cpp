@@ -77,17 +77,18 @@ CustomUniformSurcharge* CustomUniformSurcharge::Clone() const { return new Custo
 void CustomUniformSurcharge::Copy(const Item& other) { *this = dynamic_cast<const CustomUniformSurcharge&>(other); }
 
 int CustomUniformSurcharge::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<CustomUniformSurcharge, UniformSurcharge, Surcharge, DirectAction, Action, SpaceItem>(visitor, *this);
+  return DispatchAccept<CustomUniformSurcharge, UniformSurcharge, Surcharge, DirectAction, Action, SpaceItem>(visitor,
+                                                                                                              *this);
 }
 
 int CustomUniformSurcharge::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const CustomUniformSurcharge, const UniformSurcharge, const Surcharge, const DirectAction, const Action, const SpaceItem>(visitor, *this);
+  return DispatchAccept<const CustomUniformSurcharge, const UniformSurcharge, const Surcharge, const DirectAction,
+                        const Action, const SpaceItem>(visitor, *this);
 }
 
 // ---- traffic
 
-TrafficSurcharge::TrafficSurcharge(const std::string& name, const std::string& notes,
-                                   const TrafficLoadings& loadings)
+TrafficSurcharge::TrafficSurcharge(const std::string& name, const std::string& notes, const TrafficLoadings& loadings)
     : UniformSurcharge(name, notes), loadings_(&loadings), loading_(0) {}
 
 TrafficSurcharge::TrafficSurcharge(const std::string& name, int loadingType, const Length& p1, const Length& p2,
@@ -170,9 +171,7 @@ FootpathSurcharge& FootpathSurcharge::operator=(const FootpathSurcharge& other) 
 
 FootpathSurcharge::~FootpathSurcharge() = default;
 
-void FootpathSurcharge::Swap(FootpathSurcharge& other) {
-  UniformSurcharge::Swap(other);
-}
+void FootpathSurcharge::Swap(FootpathSurcharge& other) { UniformSurcharge::Swap(other); }
 
 std::string FootpathSurcharge::Type() const { return SurchargesDLL::Instance().LoadString(6504); }
 
@@ -185,11 +184,13 @@ FootpathSurcharge* FootpathSurcharge::Clone() const { return new FootpathSurchar
 void FootpathSurcharge::Copy(const Item& other) { *this = dynamic_cast<const FootpathSurcharge&>(other); }
 
 int FootpathSurcharge::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<FootpathSurcharge, UniformSurcharge, Surcharge, DirectAction, Action, SpaceItem>(visitor, *this);
+  return DispatchAccept<FootpathSurcharge, UniformSurcharge, Surcharge, DirectAction, Action, SpaceItem>(visitor,
+                                                                                                         *this);
 }
 
 int FootpathSurcharge::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const FootpathSurcharge, const UniformSurcharge, const Surcharge, const DirectAction, const Action, const SpaceItem>(visitor, *this);
+  return DispatchAccept<const FootpathSurcharge, const UniformSurcharge, const Surcharge, const DirectAction,
+                        const Action, const SpaceItem>(visitor, *this);
 }
 
 // ---- building
@@ -240,11 +241,13 @@ BuildingSurcharge* BuildingSurcharge::Clone() const { return new BuildingSurchar
 void BuildingSurcharge::Copy(const Item& other) { *this = dynamic_cast<const BuildingSurcharge&>(other); }
 
 int BuildingSurcharge::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<BuildingSurcharge, UniformSurcharge, Surcharge, DirectAction, Action, SpaceItem>(visitor, *this);
+  return DispatchAccept<BuildingSurcharge, UniformSurcharge, Surcharge, DirectAction, Action, SpaceItem>(visitor,
+                                                                                                         *this);
 }
 
 int BuildingSurcharge::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const BuildingSurcharge, const UniformSurcharge, const Surcharge, const DirectAction, const Action, const SpaceItem>(visitor, *this);
+  return DispatchAccept<const BuildingSurcharge, const UniformSurcharge, const Surcharge, const DirectAction,
+                        const Action, const SpaceItem>(visitor, *this);
 }
 
 }  // namespace Morrowfell

@@ -60,8 +60,8 @@ TEST(Surcharges, LimitsAcceptedAndRefusedLeaveTheItemUnchanged) {
     std::string what;
     std::function<void(double)> set;
     std::function<double()> get;
-    double before, low, high;   // SI
-    bool lowAccepted;           // lower bound inclusive
+    double before, low, high;  // SI
+    bool lowAccepted;          // lower bound inclusive
   };
   auto line = std::make_shared<PerpLineSurcharge>("L", "");
   auto point = std::make_shared<PointSurcharge>("P", "");
@@ -69,14 +69,14 @@ TEST(Surcharges, LimitsAcceptedAndRefusedLeaveTheItemUnchanged) {
   auto area = std::make_shared<AreaSurcharge>("A", "");
   auto triangle = std::make_shared<TriangularSurcharge>("T", "");
   const Case cases[] = {
-      {"line", [&](double v) { line->SetMagnitude(LineForce(v)); }, [&] { return line->Magnitude().SIValue(); },
-       10e3, 0.0, 5000e3, true},
-      {"point", [&](double v) { point->SetMagnitude(Force(v)); }, [&] { return point->Magnitude().SIValue(); },
-       100e3, 0.0, 50000e3, true},
-      {"strip q", [&](double v) { strip->SetMagnitude(Stress(v)); }, [&] { return strip->Magnitude().SIValue(); },
-       10e3, 0.0, 500e3, true},
-      {"strip width", [&](double v) { strip->SetWidth(Length(v)); }, [&] { return strip->Width().SIValue(); }, 1.0,
-       0.0, 100.0, false},
+      {"line", [&](double v) { line->SetMagnitude(LineForce(v)); }, [&] { return line->Magnitude().SIValue(); }, 10e3,
+       0.0, 5000e3, true},
+      {"point", [&](double v) { point->SetMagnitude(Force(v)); }, [&] { return point->Magnitude().SIValue(); }, 100e3,
+       0.0, 50000e3, true},
+      {"strip q", [&](double v) { strip->SetMagnitude(Stress(v)); }, [&] { return strip->Magnitude().SIValue(); }, 10e3,
+       0.0, 500e3, true},
+      {"strip width", [&](double v) { strip->SetWidth(Length(v)); }, [&] { return strip->Width().SIValue(); }, 1.0, 0.0,
+       100.0, false},
       {"area q", [&](double v) { area->SetMagnitude(Stress(v)); }, [&] { return area->Magnitude().SIValue(); }, 10e3,
        0.0, 500e3, true},
       {"area x", [&](double v) { area->SetXWidth(Length(v)); }, [&] { return area->XWidth().SIValue(); }, 1.0, 0.0,
@@ -213,10 +213,22 @@ class Recorder : public Visitor<ParaStripSurcharge, int>,
                  public Visitor<const RampSurcharge, int> {
  public:
   std::vector<std::string> calls;
-  int Visit(ParaStripSurcharge&) override { calls.push_back("ParaStrip"); return 1; }
-  int Visit(UniformSurcharge&) override { calls.push_back("Uniform"); return 1; }
-  int Visit(Surcharge&) override { calls.push_back("Surcharge"); return 1; }
-  int Visit(const RampSurcharge&) override { calls.push_back("const Ramp"); return 1; }
+  int Visit(ParaStripSurcharge&) override {
+    calls.push_back("ParaStrip");
+    return 1;
+  }
+  int Visit(UniformSurcharge&) override {
+    calls.push_back("Uniform");
+    return 1;
+  }
+  int Visit(Surcharge&) override {
+    calls.push_back("Surcharge");
+    return 1;
+  }
+  int Visit(const RampSurcharge&) override {
+    calls.push_back("const Ramp");
+    return 1;
+  }
 };
 
 }  // namespace

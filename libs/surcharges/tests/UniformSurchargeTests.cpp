@@ -45,9 +45,9 @@ TEST(UniformSurcharges, RegistryPrototypesAndTheirMagnitudes) {
   EXPECT_DOUBLE_EQ(footpath.Magnitude().SIValue(), 5e3);
   EXPECT_DOUBLE_EQ(building.Magnitude().SIValue(), 10e3);
   EXPECT_EQ(building.NoOfStories(), 1u);
-  for (const UniformSurcharge* s : {static_cast<const UniformSurcharge*>(&custom),
-                                    static_cast<const UniformSurcharge*>(&highway),
-                                    static_cast<const UniformSurcharge*>(&footpath)})
+  for (const UniformSurcharge* s :
+       {static_cast<const UniformSurcharge*>(&custom), static_cast<const UniformSurcharge*>(&highway),
+        static_cast<const UniformSurcharge*>(&footpath)})
     EXPECT_EQ(s->GetVariability(), variable);
 }
 
@@ -155,8 +155,14 @@ TEST(UniformSurcharges, TrafficCopiesKeepTheirOwnLoadings) {
 
   struct Recorder : Visitor<const HighwaySurcharge, int>, Visitor<RailwaySurcharge, int> {
     std::string last;
-    int Visit(const HighwaySurcharge&) override { last = "const Highway"; return 1; }
-    int Visit(RailwaySurcharge&) override { last = "Railway"; return 1; }
+    int Visit(const HighwaySurcharge&) override {
+      last = "const Highway";
+      return 1;
+    }
+    int Visit(RailwaySurcharge&) override {
+      last = "Railway";
+      return 1;
+    }
   } r;
   EXPECT_EQ(static_cast<const HighwaySurcharge&>(road).Accept(r), 1);
   EXPECT_EQ(r.last, "const Highway");

@@ -8,17 +8,15 @@
 
 namespace Morrowfell::XML {
 
-inline void WriteVariability(Writer& writer, const DirectAction& action)
-{
-    const Variability& v = action.GetVariability();
-    writer.AddToBranch(writer.CreateOption("DirectAction.variability", v.Option(), v.str()));
+inline void WriteVariability(Writer& writer, const DirectAction& action) {
+  const Variability& v = action.GetVariability();
+  writer.AddToBranch(writer.CreateOption("DirectAction.variability", v.Option(), v.str()));
 }
 
-inline void ReadVariability(Reader& reader, DirectAction& action)
-{
-    int option = 0;
-    if (reader.TrySelectOption("DirectAction.variability", Variability::End, option))
-        action.SetVariability(Variability(static_cast<Variability::OptionType>(option)));
+inline void ReadVariability(Reader& reader, DirectAction& action) {
+  int option = 0;
+  if (reader.TrySelectOption("DirectAction.variability", Variability::End, option))
+    action.SetVariability(Variability(static_cast<Variability::OptionType>(option)));
 }
 
 }  // namespace Morrowfell::XML

@@ -7,61 +7,48 @@
 namespace Morrowfell::XML {
 
 ReaderFactory::NotRegisteredError::NotRegisteredError(const std::string& key)
-    : Error(Error(Text(11000)).Replace("<Id/>", key).what())
-{
+    : Error(Error(Text(11000)).Replace("<Id/>", key).what()) {}
+
+ReaderFactory& ReaderFactory::Instance() {
+  static ReaderFactory factory;
+  return factory;
 }
 
-ReaderFactory& ReaderFactory::Instance()
-{
-    static ReaderFactory factory;
-    return factory;
-}
-
-bool ReaderFactory::Register(const std::string& key, ReaderCreator creator)
-{
-    return creator && creators_.emplace(key, creator).second;
+bool ReaderFactory::Register(const std::string& key, ReaderCreator creator) {
+  return creator && creators_.emplace(key, creator).second;
 }
 
 bool ReaderFactory::IsRegistered(const std::string& key) const { return creators_.count(key) != 0; }
 
 std::unique_ptr<Reader> ReaderFactory::Call(const std::string& key, ObjectModel& model,
                                             std::shared_ptr<BaseDocument> document,
-                                            const std::filesystem::path& path) const
-{
-    const auto found = creators_.find(key);
-    if (found == creators_.end())
-        throw NotRegisteredError(key);
-    return std::unique_ptr<Reader>(found->second(model, std::move(document), path));
+                                            const std::filesystem::path& path) const {
+  const auto found = creators_.find(key);
+  if (found == creators_.end()) throw NotRegisteredError(key);
+  return std::unique_ptr<Reader>(found->second(model, std::move(document), path));
 }
 
 WriterFactory::NotRegisteredError::NotRegisteredError(const std::string& key)
-    : Error(Error(Text(11001)).Replace("<Id/>", key).what())
-{
+    : Error(Error(Text(11001)).Replace("<Id/>", key).what()) {}
+
+WriterFactory& WriterFactory::Instance() {
+  static WriterFactory factory;
+  return factory;
 }
 
-WriterFactory& WriterFactory::Instance()
-{
-    static WriterFactory factory;
-    return factory;
-}
-
-bool WriterFactory::Register(const std::string& key, WriterCreator creator)
-{
-    return creator && creators_.emplace(key, creator).second;
+bool WriterFactory::Register(const std::string& key, WriterCreator creator) {
+  return creator && creators_.emplace(key, creator).second;
 }
 
 bool WriterFactory::IsRegistered(const std::string& key) const { return creators_.count(key) != 0; }
 
-int WriterFactory::Call(const std::string& key, const Item* item, ObjectModel& model) const
-{
-    const auto found = creators_.find(key);
-    if (found == creators_.end())
-        throw NotRegisteredError(key);
-    const std::unique_ptr<Writer> writer(found->second(model));
-    const int result = item ? item->Accept(static_cast<BaseVisitor&>(*writer)) : 0;
-    if (result == 0)
-        throw WriteError(Error(Text(11009)).Replace("<Id/>", key).what());
-    return result;
+int WriterFactory::Call(const std::string& key, const Item* item, ObjectModel& model) const {
+  const auto found = creators_.find(key);
+  if (found == creators_.end()) throw NotRegisteredError(key);
+  const std::unique_ptr<Writer> writer(found->second(model));
+  const int result = item ? item->Accept(static_cast<BaseVisitor&>(*writer)) : 0;
+  if (result == 0) throw WriteError(Error(Text(11009)).Replace("<Id/>", key).what());
+  return result;
 }
 
 }  // namespace Morrowfell::XML

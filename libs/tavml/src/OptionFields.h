@@ -8,16 +8,13 @@
 
 namespace Morrowfell::XML {
 
-inline void WriteOption(Writer& writer, const OptionAlgorithm& item)
-{
-    writer.AddToBranch(writer.CreateOption("OptionAlgorithm.option", item.Option(), item.OptionName()));
+inline void WriteOption(Writer& writer, const OptionAlgorithm& item) {
+  writer.AddToBranch(writer.CreateOption("OptionAlgorithm.option", item.Option(), item.OptionName()));
 }
 
-inline void ReadOption(Reader& reader, OptionAlgorithm& item)
-{
-    unsigned option = 0;
-    if (reader.TrySelectUnsigned("OptionAlgorithm.option", option))
-        item.SetOption(option);
+inline void ReadOption(Reader& reader, OptionAlgorithm& item) {
+  unsigned option = 0;
+  if (reader.TrySelectUnsigned("OptionAlgorithm.option", option)) item.SetOption(option);
 }
 
 }  // namespace Morrowfell::XML

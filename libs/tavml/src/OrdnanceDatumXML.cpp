@@ -2,9 +2,8 @@
 
 namespace Morrowfell::XML {
 
-OrdnanceDatumWriter::OrdnanceDatumWriter(ObjectModel& model) : SpaceItemWriter(model)
-{
-    SetBranch(CreateBranch(Root(), "GeometricalObjects"));
+OrdnanceDatumWriter::OrdnanceDatumWriter(ObjectModel& model) : SpaceItemWriter(model) {
+  SetBranch(CreateBranch(Root(), "GeometricalObjects"));
 }
 
 Writer* OrdnanceDatumWriter::Create(ObjectModel& model) { return new OrdnanceDatumWriter(model); }
@@ -15,23 +14,17 @@ int OrdnanceDatumWriter::Visit(const ObservationPoint& item) { return VisitSpace
 
 OrdnanceDatumReader::OrdnanceDatumReader(ObjectModel& model, std::shared_ptr<BaseDocument> document,
                                          const std::filesystem::path& path)
-    : SpaceItemReader(model, std::move(document), path)
-{
-}
+    : SpaceItemReader(model, std::move(document), path) {}
 
 Reader* OrdnanceDatumReader::Create(ObjectModel& model, std::shared_ptr<BaseDocument> document,
-                                    const std::filesystem::path& path)
-{
-    return new OrdnanceDatumReader(model, std::move(document), path);
+                                    const std::filesystem::path& path) {
+  return new OrdnanceDatumReader(model, std::move(document), path);
 }
 
-std::shared_ptr<Item> OrdnanceDatumReader::CreateItem(const std::string& elementName)
-{
-    if (elementName == "OrdnanceDatum")
-        return std::make_shared<OrdnanceDatum>("", "");
-    if (elementName == "ObservationPoint")
-        return std::make_shared<ObservationPoint>("", "");
-    return Reader::CreateItem(elementName);
+std::shared_ptr<Item> OrdnanceDatumReader::CreateItem(const std::string& elementName) {
+  if (elementName == "OrdnanceDatum") return std::make_shared<OrdnanceDatum>("", "");
+  if (elementName == "ObservationPoint") return std::make_shared<ObservationPoint>("", "");
+  return Reader::CreateItem(elementName);
 }
 
 int OrdnanceDatumReader::Visit(OrdnanceDatum& item) { return VisitSpaceItem(item); }

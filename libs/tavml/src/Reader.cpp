@@ -13,338 +13,284 @@
 namespace Morrowfell::XML {
 
 Reader::Reader(ObjectModel& model, std::shared_ptr<BaseDocument> document, const std::filesystem::path& path)
-    : XMLBase(model), document_(std::move(document)), path_(path)
-{
+    : XMLBase(model), document_(std::move(document)), path_(path) {}
+
+void Reader::LoadDocument(const std::filesystem::path& path) {
+  Model().LoadDataSource(path);
+  SetBranch(Model().DocumentElement());
 }
 
-void Reader::LoadDocument(const std::filesystem::path& path)
-{
-    Model().LoadDataSource(path);
-    SetBranch(Model().DocumentElement());
+void Reader::LoadDocument(const char* data, int size) {
+  Model().LoadMemory(data, size < 0 ? 0 : static_cast<std::size_t>(size));
+  SetBranch(Model().DocumentElement());
 }
 
-void Reader::LoadDocument(const char* data, int size)
-{
-    Model().LoadMemory(data, size < 0 ? 0 : static_cast<std::size_t>(size));
-    SetBranch(Model().DocumentElement());
-}
+int Reader::Visit(const std::string& rootPath, BaseDocument& document) {
+  if (Model().DocumentElement().IsNull() && !path_.empty()) LoadDocument(path_);
 
-int Reader::Visit(const std::string& rootPath, BaseDocument& document)
-{
-    if (Model().DocumentElement().IsNull() && !path_.empty())
-        LoadDocument(path_);
+  const Element root = Model().SelectElement(rootPath);
+  if (root.IsNull()) {
+    const std::string where = path_.empty() ? std::string("The XML data") : path_.string();
+    const std::string rootName = rootPath.substr(rootPath.find_last_of('/') + 1);
+    throw RootNotFoundError(Error(Text(11007)).Replace("<Path/>", where).Replace("<Root/>", rootName).what());
+  }
 
-    const Element root = Model().SelectElement(rootPath);
-    if (root.IsNull()) {
-        const std::string where = path_.empty() ? std::string("The XML data") : path_.string();
-        const std::string rootName = rootPath.substr(rootPath.find_last_of('/') + 1);
-        throw RootNotFoundError(Error(Text(11007)).Replace("<Path/>", where).Replace("<Root/>", rootName).what());
+  std::shared_ptr<BaseDocument> target = document.weak_from_this().lock();
+  if (!target) target = document_;
+
+  // Depth first in document order, without recursion: the data may come from anywhere, and a
+  // deeply nested block must not exhaust the stack.
+  // One reader per element name for the whole walk: readers keep nothing of an item but its branch.
+  // Items of one kind come together, so the last reader is tried first.
+  std::unordered_map<std::string, std::unique_ptr<Reader>> readers;
+  std::string_view lastName;
+  Reader* lastReader = nullptr;
+  Element node = root.FirstChildElement();
+  while (!node.IsNull()) {
+    bool descend = false;
+    const std::string_view name = node.NameView();
+    if (node.FindAttribute("name")) {
+      if (!lastReader || name != lastName) {
+        std::unique_ptr<Reader>& reader = readers[std::string(name)];
+        if (!reader)
+          reader = ReaderFactory::Instance().Call("Morrowfell::" + std::string(name), Model(), target, path_);
+        lastReader = reader.get();
+        lastName = name;
+      }
+      document.AddItem(lastReader->ReadItem(node));
+    } else if (name.find('.') == std::string_view::npos) {
+      descend = !node.FirstChildElement().IsNull();  // a container
     }
-
-    std::shared_ptr<BaseDocument> target = document.weak_from_this().lock();
-    if (!target)
-        target = document_;
-
-    // Depth first in document order, without recursion: the data may come from anywhere, and a
-    // deeply nested block must not exhaust the stack.
-    // One reader per element name for the whole walk: readers keep nothing of an item but its branch.
-    // Items of one kind come together, so the last reader is tried first.
-    std::unordered_map<std::string, std::unique_ptr<Reader>> readers;
-    std::string_view lastName;
-    Reader* lastReader = nullptr;
-    Element node = root.FirstChildElement();
-    while (!node.IsNull()) {
-        bool descend = false;
-        const std::string_view name = node.NameView();
-        if (node.FindAttribute("name")) {
-            if (!lastReader || name != lastName) {
-                std::unique_ptr<Reader>& reader = readers[std::string(name)];
-                if (!reader)
-                    reader = ReaderFactory::Instance().Call("Morrowfell::" + std::string(name), Model(), target, path_);
-                lastReader = reader.get();
-                lastName = name;
-            }
-            document.AddItem(lastReader->ReadItem(node));
-        } else if (name.find('.') == std::string_view::npos) {
-            descend = !node.FirstChildElement().IsNull();  // a container
-        }
-        if (descend) {
-            node = node.FirstChildElement();
-            continue;
-        }
-        while (node != root && node.NextSiblingElement().IsNull())
-            node = node.Parent();
-        node = node == root ? Element() : node.NextSiblingElement();
+    if (descend) {
+      node = node.FirstChildElement();
+      continue;
     }
-    return 1;
+    while (node != root && node.NextSiblingElement().IsNull()) node = node.Parent();
+    node = node == root ? Element() : node.NextSiblingElement();
+  }
+  return 1;
 }
 
-std::shared_ptr<Item> Reader::ReadItem(Element element)
-{
-    SetBranch(element);
-    std::shared_ptr<Item> item = CreateItem(element.Name());
-    if (!item)
-        throw ReadError(Error(Text(11010)).Replace("<Id/>", element.Name()).what());
-    item->Rename(element.Attribute("name").value_or(""));
-    std::string notes;
-    if (TrySelectText("Item.notes", notes))
-        item->SetNotes(notes);
-    if (item->Accept(static_cast<BaseVisitor&>(*this)) == 0)
-        throw ReadError(Error(Text(11010)).Replace("<Id/>", element.Name()).what());
-    return item;
+std::shared_ptr<Item> Reader::ReadItem(Element element) {
+  SetBranch(element);
+  std::shared_ptr<Item> item = CreateItem(element.Name());
+  if (!item) throw ReadError(Error(Text(11010)).Replace("<Id/>", element.Name()).what());
+  item->Rename(element.Attribute("name").value_or(""));
+  std::string notes;
+  if (TrySelectText("Item.notes", notes)) item->SetNotes(notes);
+  if (item->Accept(static_cast<BaseVisitor&>(*this)) == 0)
+    throw ReadError(Error(Text(11010)).Replace("<Id/>", element.Name()).what());
+  return item;
 }
 
-std::shared_ptr<Item> Reader::CreateItem(const std::string& elementName)
-{
-    for (const auto& [key, prototype] : BaseApplication::factory)
-        if (prototype && StripNamespace(ClassName(*prototype)) == elementName)
-            return std::shared_ptr<Item>(prototype->Clone());
-    throw ReadError(Error(Text(11010)).Replace("<Id/>", elementName).what());
+std::shared_ptr<Item> Reader::CreateItem(const std::string& elementName) {
+  for (const auto& [key, prototype] : BaseApplication::factory)
+    if (prototype && StripNamespace(ClassName(*prototype)) == elementName)
+      return std::shared_ptr<Item>(prototype->Clone());
+  throw ReadError(Error(Text(11010)).Replace("<Id/>", elementName).what());
 }
 
-std::string Reader::ItemName() const
-{
-    const Element branch = Branch();
-    if (branch.IsNull())
-        return {};
-    return branch.Attribute("name").value_or(branch.Name());
+std::string Reader::ItemName() const {
+  const Element branch = Branch();
+  if (branch.IsNull()) return {};
+  return branch.Attribute("name").value_or(branch.Name());
 }
 
-const std::vector<NamedElement>& Reader::FieldEntries() const
-{
-    const Element branch = Branch();
-    const auto version = Model().Version();
-    if (branch == fieldsOf_ && version == fieldsAt_)
-        return fields_;
-    branch.ChildElements(fields_);
-    fieldsOf_ = branch;
-    fieldsAt_ = version;
-    return fields_;
+const std::vector<NamedElement>& Reader::FieldEntries() const {
+  const Element branch = Branch();
+  const auto version = Model().Version();
+  if (branch == fieldsOf_ && version == fieldsAt_) return fields_;
+  branch.ChildElements(fields_);
+  fieldsOf_ = branch;
+  fieldsAt_ = version;
+  return fields_;
 }
 
 namespace {
 
 // Field names of one item often share their beginning ("Soil.", "SpaceItem.") and differ at the end.
-bool SameName(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && (a.empty() || (a.back() == b.back() && a == b));
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a.empty() || (a.back() == b.back() && a == b));
 }
 
 }  // namespace
 
-Element Reader::FieldNode(std::string_view name) const
-{
-    for (const NamedElement& field : FieldEntries())
-        if (SameName(field.name, name))
-            return field.element;
-    return Element();
+Element Reader::FieldNode(std::string_view name) const {
+  for (const NamedElement& field : FieldEntries())
+    if (SameName(field.name, name)) return field.element;
+  return Element();
 }
 
 namespace {
 
-double NumberOf(const char* value, std::string_view elementName)
-{
-    const std::optional<double> number = ParseNumber(value);
-    if (!number)
-        throw ReadError(Error(Text(11005)).Replace("<Value/>", value).Replace("<Element/>", std::string(elementName)).what());
-    return *number;
+double NumberOf(const char* value, std::string_view elementName) {
+  const std::optional<double> number = ParseNumber(value);
+  if (!number)
+    throw ReadError(
+        Error(Text(11005)).Replace("<Value/>", value).Replace("<Element/>", std::string(elementName)).what());
+  return *number;
 }
 
 }  // namespace
 
-double Reader::SelectDouble(std::string_view elementName, std::string_view attribute) const
-{
-    const Element element = FieldNode(elementName);
-    const char* value = element.FindAttribute(attribute);
-    if (!value) {
-        const std::string name(elementName);
-        throw MissingElementError(Error(Text(11004))
-                                      .Replace("<Element/>", !element.IsNull() ? name + "@" + std::string(attribute) : name)
-                                      .Replace("<Item/>", ItemName())
-                                      .what());
-    }
-    return NumberOf(value, elementName);
+double Reader::SelectDouble(std::string_view elementName, std::string_view attribute) const {
+  const Element element = FieldNode(elementName);
+  const char* value = element.FindAttribute(attribute);
+  if (!value) {
+    const std::string name(elementName);
+    throw MissingElementError(Error(Text(11004))
+                                  .Replace("<Element/>", !element.IsNull() ? name + "@" + std::string(attribute) : name)
+                                  .Replace("<Item/>", ItemName())
+                                  .what());
+  }
+  return NumberOf(value, elementName);
 }
 
-std::string Reader::SelectString(std::string_view elementName) const
-{
-    const Element element = FieldNode(elementName);
-    if (element.IsNull())
-        throw MissingElementError(
-            Error(Text(11004)).Replace("<Element/>", std::string(elementName)).Replace("<Item/>", ItemName()).what());
-    return element.Text();
+std::string Reader::SelectString(std::string_view elementName) const {
+  const Element element = FieldNode(elementName);
+  if (element.IsNull())
+    throw MissingElementError(
+        Error(Text(11004)).Replace("<Element/>", std::string(elementName)).Replace("<Item/>", ItemName()).what());
+  return element.Text();
 }
 
-bool Reader::FieldNumber(std::string_view name, double& number, std::optional<std::string>& units) const
-{
-    const Element element = FieldNode(name);
-    if (element.IsNull())
-        return false;
-    const char* value = element.FindAttribute("value");
-    if (!value)
-        throw MissingElementError(Error(Text(11004))
-                                      .Replace("<Element/>", std::string(name) + "@value")
-                                      .Replace("<Item/>", ItemName())
-                                      .what());
-    number = NumberOf(value, name);
-    const char* unit = element.FindAttribute("units");
-    if (!unit)
-        unit = element.FindAttribute("unit");
-    if (unit)
-        units = unit;
-    else
-        units.reset();
-    return true;
+bool Reader::FieldNumber(std::string_view name, double& number, std::optional<std::string>& units) const {
+  const Element element = FieldNode(name);
+  if (element.IsNull()) return false;
+  const char* value = element.FindAttribute("value");
+  if (!value)
+    throw MissingElementError(
+        Error(Text(11004)).Replace("<Element/>", std::string(name) + "@value").Replace("<Item/>", ItemName()).what());
+  number = NumberOf(value, name);
+  const char* unit = element.FindAttribute("units");
+  if (!unit) unit = element.FindAttribute("unit");
+  if (unit)
+    units = unit;
+  else
+    units.reset();
+  return true;
 }
 
-void Reader::UnknownUnit(std::string_view name, const std::string& units) const
-{
-    throw ReadError(Error(Text(11006)).Replace("<Units/>", units).Replace("<Element/>", std::string(name)).what());
+void Reader::UnknownUnit(std::string_view name, const std::string& units) const {
+  throw ReadError(Error(Text(11006)).Replace("<Units/>", units).Replace("<Element/>", std::string(name)).what());
 }
 
-void Reader::NotAnOption(std::string_view name, const std::string& value) const
-{
-    throw ReadError(Error(Text(11017)).Replace("<Value/>", value).Replace("<Element/>", std::string(name)).what());
+void Reader::NotAnOption(std::string_view name, const std::string& value) const {
+  throw ReadError(Error(Text(11017)).Replace("<Value/>", value).Replace("<Element/>", std::string(name)).what());
 }
 
-bool Reader::TrySelectOption(std::string_view name, int end, int& out) const
-{
-    long long index = 0;
-    if (!TrySelectInteger(name, index))
-        return false;
-    if (index < 0 || index >= end)
-        NotAnOption(name, std::to_string(index));
-    out = static_cast<int>(index);
-    return true;
+bool Reader::TrySelectOption(std::string_view name, int end, int& out) const {
+  long long index = 0;
+  if (!TrySelectInteger(name, index)) return false;
+  if (index < 0 || index >= end) NotAnOption(name, std::to_string(index));
+  out = static_cast<int>(index);
+  return true;
 }
 
-bool Reader::TrySelectAngle(std::string_view name, Angle& out) const
-{
-    double number = 0;
-    std::optional<std::string> units;
-    if (!FieldNumber(name, number, units))
-        return false;
-    if (!units || *units == "rad")
-        out = Angle::FromRadians(number);
-    else if (*units == "°" || *units == "deg")
-        out = Angle(number);
-    else
-        UnknownUnit(name, *units);
-    return true;
+bool Reader::TrySelectAngle(std::string_view name, Angle& out) const {
+  double number = 0;
+  std::optional<std::string> units;
+  if (!FieldNumber(name, number, units)) return false;
+  if (!units || *units == "rad")
+    out = Angle::FromRadians(number);
+  else if (*units == "°" || *units == "deg")
+    out = Angle(number);
+  else
+    UnknownUnit(name, *units);
+  return true;
 }
 
-bool Reader::TrySelectBool(std::string_view name, bool& out) const
-{
-    std::string value;
-    if (!TrySelectValue(name, value))
-        return false;
-    if (value == "true" || value == "1")
-        out = true;
-    else if (value == "false" || value == "0")
-        out = false;
-    else
-        throw ReadError(Error(Text(11014)).Replace("<Value/>", value).Replace("<Element/>", std::string(name)).what());
-    return true;
+bool Reader::TrySelectBool(std::string_view name, bool& out) const {
+  std::string value;
+  if (!TrySelectValue(name, value)) return false;
+  if (value == "true" || value == "1")
+    out = true;
+  else if (value == "false" || value == "0")
+    out = false;
+  else
+    throw ReadError(Error(Text(11014)).Replace("<Value/>", value).Replace("<Element/>", std::string(name)).what());
+  return true;
 }
 
-bool Reader::TrySelectInteger(std::string_view name, long long& out) const
-{
-    std::string value;
-    if (!TrySelectValue(name, value))
-        return false;
-    std::size_t used = 0;
-    long long number = 0;
-    bool ok = !value.empty();
-    try {
-        number = std::stoll(value, &used);
-    } catch (const std::exception&) {
-        ok = false;
-    }
-    if (!ok || used != value.size())
-        throw ReadError(Error(Text(11015)).Replace("<Value/>", value).Replace("<Element/>", std::string(name)).what());
-    out = number;
-    return true;
+bool Reader::TrySelectInteger(std::string_view name, long long& out) const {
+  std::string value;
+  if (!TrySelectValue(name, value)) return false;
+  std::size_t used = 0;
+  long long number = 0;
+  bool ok = !value.empty();
+  try {
+    number = std::stoll(value, &used);
+  } catch (const std::exception&) {
+    ok = false;
+  }
+  if (!ok || used != value.size())
+    throw ReadError(Error(Text(11015)).Replace("<Value/>", value).Replace("<Element/>", std::string(name)).what());
+  out = number;
+  return true;
 }
 
-bool Reader::TrySelectUnsigned(std::string_view name, unsigned& out) const
-{
-    long long value = 0;
-    if (!TrySelectInteger(name, value))
-        return false;
-    if (value < 0 || value > std::numeric_limits<unsigned>::max())
-        NotAnOption(name, std::to_string(value));
-    out = static_cast<unsigned>(value);
-    return true;
+bool Reader::TrySelectUnsigned(std::string_view name, unsigned& out) const {
+  long long value = 0;
+  if (!TrySelectInteger(name, value)) return false;
+  if (value < 0 || value > std::numeric_limits<unsigned>::max()) NotAnOption(name, std::to_string(value));
+  out = static_cast<unsigned>(value);
+  return true;
 }
 
-bool Reader::TrySelectDouble(std::string_view name, double& out) const
-{
-    if (FieldNode(name).IsNull())
-        return false;
-    out = SelectDouble(name, "value");
-    return true;
+bool Reader::TrySelectDouble(std::string_view name, double& out) const {
+  if (FieldNode(name).IsNull()) return false;
+  out = SelectDouble(name, "value");
+  return true;
 }
 
-bool Reader::TrySelectText(std::string_view name, std::string& out) const
-{
-    const Element element = FieldNode(name);
-    if (element.IsNull())
-        return false;
-    out = element.Text();
-    return true;
+bool Reader::TrySelectText(std::string_view name, std::string& out) const {
+  const Element element = FieldNode(name);
+  if (element.IsNull()) return false;
+  out = element.Text();
+  return true;
 }
 
-bool Reader::TrySelectValue(std::string_view name, std::string& out) const
-{
-    const Element element = FieldNode(name);
-    if (element.IsNull())
-        return false;
-    const char* value = element.FindAttribute("value");
-    if (!value)
-        throw MissingElementError(Error(Text(11004))
-                                      .Replace("<Element/>", std::string(name) + "@value")
-                                      .Replace("<Item/>", ItemName())
-                                      .what());
-    out = value;
-    return true;
+bool Reader::TrySelectValue(std::string_view name, std::string& out) const {
+  const Element element = FieldNode(name);
+  if (element.IsNull()) return false;
+  const char* value = element.FindAttribute("value");
+  if (!value)
+    throw MissingElementError(
+        Error(Text(11004)).Replace("<Element/>", std::string(name) + "@value").Replace("<Item/>", ItemName()).what());
+  out = value;
+  return true;
 }
 
-std::vector<std::string> Reader::SelectReferences(std::string_view name) const
-{
-    std::vector<std::string> result;
-    for (const NamedElement& field : FieldEntries()) {
-        if (!SameName(field.name, name))
-            continue;
-        const char* ref = field.element.FindAttribute("ref");
-        if (!ref)
-            throw MissingElementError(Error(Text(11004))
-                                          .Replace("<Element/>", std::string(name) + "@ref")
-                                          .Replace("<Item/>", ItemName())
-                                          .what());
-        result.emplace_back(ref);
-    }
-    return result;
+std::vector<std::string> Reader::SelectReferences(std::string_view name) const {
+  std::vector<std::string> result;
+  for (const NamedElement& field : FieldEntries()) {
+    if (!SameName(field.name, name)) continue;
+    const char* ref = field.element.FindAttribute("ref");
+    if (!ref)
+      throw MissingElementError(
+          Error(Text(11004)).Replace("<Element/>", std::string(name) + "@ref").Replace("<Item/>", ItemName()).what());
+    result.emplace_back(ref);
+  }
+  return result;
 }
 
-std::shared_ptr<Item> Reader::FindItemNamed(std::string_view elementName, const std::string& itemName) const
-{
-    std::shared_ptr<Item> item = document_ ? document_->FindItem(itemName) : nullptr;
-    if (!item)
-        throw ReadError(Error(Text(11011))
-                            .Replace("<Name/>", itemName)
-                            .Replace("<Element/>", std::string(elementName))
-                            .Replace("<Item/>", ItemName())
-                            .what());
-    return item;
-}
-
-void Reader::WrongKind(std::string_view elementName, const std::string& itemName) const
-{
-    throw ReadError(Error(Text(11012))
+std::shared_ptr<Item> Reader::FindItemNamed(std::string_view elementName, const std::string& itemName) const {
+  std::shared_ptr<Item> item = document_ ? document_->FindItem(itemName) : nullptr;
+  if (!item)
+    throw ReadError(Error(Text(11011))
                         .Replace("<Name/>", itemName)
                         .Replace("<Element/>", std::string(elementName))
                         .Replace("<Item/>", ItemName())
                         .what());
+  return item;
+}
+
+void Reader::WrongKind(std::string_view elementName, const std::string& itemName) const {
+  throw ReadError(Error(Text(11012))
+                      .Replace("<Name/>", itemName)
+                      .Replace("<Element/>", std::string(elementName))
+                      .Replace("<Item/>", ItemName())
+                      .what());
 }
 
 std::shared_ptr<BaseDocument> Reader::GetDocument() const { return document_; }

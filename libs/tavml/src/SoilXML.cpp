@@ -8,213 +8,175 @@ SoilWriter::SoilWriter(ObjectModel& model) : Writer(model) { SetBranch(CreateBra
 
 Writer* SoilWriter::Create(ObjectModel& model) { return new SoilWriter(model); }
 
-int SoilWriter::WriteSoil(const Soil& soil)
-{
-    BeginItem(soil);
-    AddToBranch(CreateText("Soil.class", soil.Class()));
-    AddToBranch(CreateText("Soil.state", soil.State()));
-    AddToBranch(CreateValue("Soil.classificationFlag", soil.ClassificationFlag()));
-    AddToBranch(CreateQuantity("Soil.dryWeight", soil.DryWeight(), SIUnits::N_per_m3));
-    AddToBranch(CreateQuantity("Soil.wetWeight", soil.WetWeight(), SIUnits::N_per_m3));
-    if (soil.HasPeakDrainedStrength()) {
-        AddToBranch(CreateAngle("Soil.peakAngleOfShearing", soil.PeakAngleOfShearing()));
-        AddToBranch(CreateQuantity("Soil.peakCohesion", soil.PeakCohesion(), SIUnits::Pa));
-    }
-    const DrainedStrength critical = soil.CriticalDrainedStrength();
-    AddToBranch(CreateAngle("Soil.criticalAngleOfShearing", critical.AngleOfShearing()));
-    AddToBranch(CreateQuantity("Soil.criticalCohesion", critical.Cohesion(), SIUnits::Pa));
+int SoilWriter::WriteSoil(const Soil& soil) {
+  BeginItem(soil);
+  AddToBranch(CreateText("Soil.class", soil.Class()));
+  AddToBranch(CreateText("Soil.state", soil.State()));
+  AddToBranch(CreateValue("Soil.classificationFlag", soil.ClassificationFlag()));
+  AddToBranch(CreateQuantity("Soil.dryWeight", soil.DryWeight(), SIUnits::N_per_m3));
+  AddToBranch(CreateQuantity("Soil.wetWeight", soil.WetWeight(), SIUnits::N_per_m3));
+  if (soil.HasPeakDrainedStrength()) {
+    AddToBranch(CreateAngle("Soil.peakAngleOfShearing", soil.PeakAngleOfShearing()));
+    AddToBranch(CreateQuantity("Soil.peakCohesion", soil.PeakCohesion(), SIUnits::Pa));
+  }
+  const DrainedStrength critical = soil.CriticalDrainedStrength();
+  AddToBranch(CreateAngle("Soil.criticalAngleOfShearing", critical.AngleOfShearing()));
+  AddToBranch(CreateQuantity("Soil.criticalCohesion", critical.Cohesion(), SIUnits::Pa));
 
-    const Element item = Branch();
-    for (unsigned level = 0; level < Soil::no_of_strain_levels; ++level) {
-        if (!soil.HasStiffness(level))
-            continue;
-        const std::shared_ptr<Stiffness> stiffness = soil.GetStiffness(level);
-        Element element = AddToBranch(Model().CreateElement("Soil.stiffness"));
-        element.SetAttribute("level", std::to_string(level));
-        SetBranch(element);
-        AddToBranch(CreateQuantity("Stiffness.modulusReferenceDepth", stiffness->ModulusReferenceDepth(), SIUnits::m));
-        AddToBranch(CreateQuantity("Stiffness.shearModulus", stiffness->ShearModulus(), SIUnits::Pa));
-        AddToBranch(CreateQuantity("Stiffness.shearModulusIncrease", stiffness->ShearModulusIncrease(), SIUnits::Pa));
-        AddToBranch(CreateQuantity("Stiffness.modulusDepthIncrease", stiffness->ModulusDepthIncrease(), SIUnits::m));
-        AddToBranch(CreateQuantity("Stiffness.poissonsRatio", stiffness->PoissonsRatio()));
-        AddToBranch(CreateQuantity("Stiffness.anisotropy", stiffness->Anisotropy()));
-        SetBranch(item);
-    }
+  const Element item = Branch();
+  for (unsigned level = 0; level < Soil::no_of_strain_levels; ++level) {
+    if (!soil.HasStiffness(level)) continue;
+    const std::shared_ptr<Stiffness> stiffness = soil.GetStiffness(level);
+    Element element = AddToBranch(Model().CreateElement("Soil.stiffness"));
+    element.SetAttribute("level", std::to_string(level));
+    SetBranch(element);
+    AddToBranch(CreateQuantity("Stiffness.modulusReferenceDepth", stiffness->ModulusReferenceDepth(), SIUnits::m));
+    AddToBranch(CreateQuantity("Stiffness.shearModulus", stiffness->ShearModulus(), SIUnits::Pa));
+    AddToBranch(CreateQuantity("Stiffness.shearModulusIncrease", stiffness->ShearModulusIncrease(), SIUnits::Pa));
+    AddToBranch(CreateQuantity("Stiffness.modulusDepthIncrease", stiffness->ModulusDepthIncrease(), SIUnits::m));
+    AddToBranch(CreateQuantity("Stiffness.poissonsRatio", stiffness->PoissonsRatio()));
+    AddToBranch(CreateQuantity("Stiffness.anisotropy", stiffness->Anisotropy()));
+    SetBranch(item);
+  }
 
-    if (const auto* sand = dynamic_cast<const Sand*>(&soil))
-        AddToBranch(CreateQuantity("Sand.carbonateContent", sand->CarbonateContent()));
-    if (const auto* cohesive = dynamic_cast<const CohesiveSoil*>(&soil)) {
-        AddToBranch(CreateQuantity("CohesiveSoil.minimumUndrainedStrength", cohesive->MinimumUndrainedStrength(), SIUnits::Pa));
-        AddToBranch(CreateQuantity("CohesiveSoil.undrainedStrengthIncrease", cohesive->UndrainedStrengthIncrease(), SIUnits::Pa));
-        AddToBranch(CreateQuantity("CohesiveSoil.maximumUndrainedStrength", cohesive->MaximumUndrainedStrength(), SIUnits::Pa));
-        AddToBranch(CreateQuantity("CohesiveSoil.depthOfMinimumUndrainedStrength",
-                                   cohesive->DepthOfMinimumUndrainedStrength(), SIUnits::m));
-        AddToBranch(CreateQuantity("CohesiveSoil.undrainedStrengthIncreaseDistance",
-                                   cohesive->UndrainedStrengthIncreaseDistance(), SIUnits::m));
-        AddToBranch(CreateQuantity("CohesiveSoil.depthOfMaximumUndrainedStrength",
-                                   cohesive->DepthOfMaximumUndrainedStrength(), SIUnits::m));
-        AddToBranch(CreateQuantity("CohesiveSoil.undrainedHalfStrain", cohesive->UndrainedHalfStrain()));
-    }
-    AddToBranch(CreateValue("Soil.strictValidation", soil.StrictValidation()));
-    return 1;
+  if (const auto* sand = dynamic_cast<const Sand*>(&soil))
+    AddToBranch(CreateQuantity("Sand.carbonateContent", sand->CarbonateContent()));
+  if (const auto* cohesive = dynamic_cast<const CohesiveSoil*>(&soil)) {
+    AddToBranch(
+        CreateQuantity("CohesiveSoil.minimumUndrainedStrength", cohesive->MinimumUndrainedStrength(), SIUnits::Pa));
+    AddToBranch(
+        CreateQuantity("CohesiveSoil.undrainedStrengthIncrease", cohesive->UndrainedStrengthIncrease(), SIUnits::Pa));
+    AddToBranch(
+        CreateQuantity("CohesiveSoil.maximumUndrainedStrength", cohesive->MaximumUndrainedStrength(), SIUnits::Pa));
+    AddToBranch(CreateQuantity("CohesiveSoil.depthOfMinimumUndrainedStrength",
+                               cohesive->DepthOfMinimumUndrainedStrength(), SIUnits::m));
+    AddToBranch(CreateQuantity("CohesiveSoil.undrainedStrengthIncreaseDistance",
+                               cohesive->UndrainedStrengthIncreaseDistance(), SIUnits::m));
+    AddToBranch(CreateQuantity("CohesiveSoil.depthOfMaximumUndrainedStrength",
+                               cohesive->DepthOfMaximumUndrainedStrength(), SIUnits::m));
+    AddToBranch(CreateQuantity("CohesiveSoil.undrainedHalfStrain", cohesive->UndrainedHalfStrain()));
+  }
+  AddToBranch(CreateValue("Soil.strictValidation", soil.StrictValidation()));
+  return 1;
 }
 
 SoilReader::SoilReader(ObjectModel& model, std::shared_ptr<BaseDocument> document, const std::filesystem::path& path)
-    : Reader(model, std::move(document), path)
-{
-}
+    : Reader(model, std::move(document), path) {}
 
 Reader* SoilReader::Create(ObjectModel& model, std::shared_ptr<BaseDocument> document,
-                           const std::filesystem::path& path)
-{
-    return new SoilReader(model, std::move(document), path);
+                           const std::filesystem::path& path) {
+  return new SoilReader(model, std::move(document), path);
 }
 
-std::shared_ptr<Item> SoilReader::CreateItem(const std::string& elementName)
-{
-    if (elementName == "Gravel")
-        return std::make_shared<Gravel>("", "");
-    if (elementName == "Sand")
-        return std::make_shared<Sand>("", "");
-    if (elementName == "Silt")
-        return std::make_shared<Silt>("", "");
-    if (elementName == "CoarseSilt")
-        return std::make_shared<CoarseSilt>("", "");
-    if (elementName == "Clay")
-        return std::make_shared<Clay>("", "");
-    if (elementName == "CustomGranularSoil")
-        return std::make_shared<CustomGranularSoil>("", "");
-    if (elementName == "CustomCohesiveSoil")
-        return std::make_shared<CustomCohesiveSoil>("", "");
-    if (elementName == "MadeGround")
-        return std::make_shared<MadeGround>("", "");
-    if (elementName == "CohesiveMadeGround")
-        return std::make_shared<CohesiveMadeGround>("", "");
-    if (elementName == "OrganicSoil")
-        return std::make_shared<OrganicSoil>("", "");
-    if (elementName == "RiverSoil")
-        return std::make_shared<RiverSoil>("", "");
-    if (elementName == "Rock")
-        return std::make_shared<Rock>("", "");
-    if (elementName == "Chalk")
-        return std::make_shared<Chalk>("", "");
-    return Reader::CreateItem(elementName);
+std::shared_ptr<Item> SoilReader::CreateItem(const std::string& elementName) {
+  if (elementName == "Gravel") return std::make_shared<Gravel>("", "");
+  if (elementName == "Sand") return std::make_shared<Sand>("", "");
+  if (elementName == "Silt") return std::make_shared<Silt>("", "");
+  if (elementName == "CoarseSilt") return std::make_shared<CoarseSilt>("", "");
+  if (elementName == "Clay") return std::make_shared<Clay>("", "");
+  if (elementName == "CustomGranularSoil") return std::make_shared<CustomGranularSoil>("", "");
+  if (elementName == "CustomCohesiveSoil") return std::make_shared<CustomCohesiveSoil>("", "");
+  if (elementName == "MadeGround") return std::make_shared<MadeGround>("", "");
+  if (elementName == "CohesiveMadeGround") return std::make_shared<CohesiveMadeGround>("", "");
+  if (elementName == "OrganicSoil") return std::make_shared<OrganicSoil>("", "");
+  if (elementName == "RiverSoil") return std::make_shared<RiverSoil>("", "");
+  if (elementName == "Rock") return std::make_shared<Rock>("", "");
+  if (elementName == "Chalk") return std::make_shared<Chalk>("", "");
+  return Reader::CreateItem(elementName);
 }
 
-int SoilReader::ReadSoil(Soil& soil)
-{
-    // The typical ranges would refuse values a user accepted with strict validation off; the stored
-    // flag is set last.
-    soil.SetStrictValidation(false);
-    std::string text;
-    if (TrySelectText("Soil.class", text))
-        soil.SetClass(text);
-    if (TrySelectText("Soil.state", text))
-        soil.SetState(text);
-    bool flag = false;
-    if (TrySelectBool("Soil.classificationFlag", flag) && flag != soil.ClassificationFlag())
-        soil.SetClassificationFlag(flag);
+int SoilReader::ReadSoil(Soil& soil) {
+  // The typical ranges would refuse values a user accepted with strict validation off; the stored
+  // flag is set last.
+  soil.SetStrictValidation(false);
+  std::string text;
+  if (TrySelectText("Soil.class", text)) soil.SetClass(text);
+  if (TrySelectText("Soil.state", text)) soil.SetState(text);
+  bool flag = false;
+  if (TrySelectBool("Soil.classificationFlag", flag) && flag != soil.ClassificationFlag())
+    soil.SetClassificationFlag(flag);
 
-    Quantity<1, -2, -2> dry = soil.DryWeight();
-    Quantity<1, -2, -2> wet = soil.WetWeight();
-    const bool hasDry = TrySelectQuantity("Soil.dryWeight", dry);
-    const bool hasWet = TrySelectQuantity("Soil.wetWeight", wet);
-    if (hasDry || hasWet)
-        soil.SetWeights(dry, wet);
+  Quantity<1, -2, -2> dry = soil.DryWeight();
+  Quantity<1, -2, -2> wet = soil.WetWeight();
+  const bool hasDry = TrySelectQuantity("Soil.dryWeight", dry);
+  const bool hasWet = TrySelectQuantity("Soil.wetWeight", wet);
+  if (hasDry || hasWet) soil.SetWeights(dry, wet);
 
-    Angle phi;
-    Quantity<1, -1, -2> c;
-    const bool hasPeakAngle = TrySelectAngle("Soil.peakAngleOfShearing", phi);
-    const bool hasPeakCohesion = TrySelectQuantity("Soil.peakCohesion", c);
-    if (hasPeakAngle || hasPeakCohesion) {
-        if (!hasPeakAngle)
-            phi = soil.PeakAngleOfShearing();
-        if (!hasPeakCohesion)
-            c = soil.PeakCohesion();
-        soil.SetPeakDrainedStrength(DrainedStrength(phi, c));
-    } else {
-        soil.ClearPeakDrainedStrength();
-    }
-    phi = soil.CriticalDrainedStrength().AngleOfShearing();
-    c = soil.CriticalDrainedStrength().Cohesion();
-    const bool hasCriticalAngle = TrySelectAngle("Soil.criticalAngleOfShearing", phi);
-    const bool hasCriticalCohesion = TrySelectQuantity("Soil.criticalCohesion", c);
-    if (hasCriticalAngle || hasCriticalCohesion)
-        soil.SetCriticalDrainedStrength(DrainedStrength(phi, c));
+  Angle phi;
+  Quantity<1, -1, -2> c;
+  const bool hasPeakAngle = TrySelectAngle("Soil.peakAngleOfShearing", phi);
+  const bool hasPeakCohesion = TrySelectQuantity("Soil.peakCohesion", c);
+  if (hasPeakAngle || hasPeakCohesion) {
+    if (!hasPeakAngle) phi = soil.PeakAngleOfShearing();
+    if (!hasPeakCohesion) c = soil.PeakCohesion();
+    soil.SetPeakDrainedStrength(DrainedStrength(phi, c));
+  } else {
+    soil.ClearPeakDrainedStrength();
+  }
+  phi = soil.CriticalDrainedStrength().AngleOfShearing();
+  c = soil.CriticalDrainedStrength().Cohesion();
+  const bool hasCriticalAngle = TrySelectAngle("Soil.criticalAngleOfShearing", phi);
+  const bool hasCriticalCohesion = TrySelectQuantity("Soil.criticalCohesion", c);
+  if (hasCriticalAngle || hasCriticalCohesion) soil.SetCriticalDrainedStrength(DrainedStrength(phi, c));
 
-    for (unsigned level = 0; level < Soil::no_of_strain_levels; ++level)
-        ReadStiffness(soil, level);
+  for (unsigned level = 0; level < Soil::no_of_strain_levels; ++level) ReadStiffness(soil, level);
 
-    if (auto* sand = dynamic_cast<Sand*>(&soil)) {
-        Quantity<0, 0, 0> fraction;
-        if (TrySelectQuantity("Sand.carbonateContent", fraction))
-            sand->SetCarbonateContent(fraction);
-    }
-    if (auto* cohesive = dynamic_cast<CohesiveSoil*>(&soil))
-        ReadCohesive(*cohesive);
+  if (auto* sand = dynamic_cast<Sand*>(&soil)) {
+    Quantity<0, 0, 0> fraction;
+    if (TrySelectQuantity("Sand.carbonateContent", fraction)) sand->SetCarbonateContent(fraction);
+  }
+  if (auto* cohesive = dynamic_cast<CohesiveSoil*>(&soil)) ReadCohesive(*cohesive);
 
-    if (TrySelectBool("Soil.strictValidation", flag))
-        soil.SetStrictValidation(flag);
-    return 1;
+  if (TrySelectBool("Soil.strictValidation", flag)) soil.SetStrictValidation(flag);
+  return 1;
 }
 
-void SoilReader::ReadStiffness(Soil& soil, unsigned level)
-{
-    Element found;
-    for (const Element& element : Branch().Children("Soil.stiffness"))
-        if (element.Attribute("level") == std::to_string(level))
-            found = element;
-    // A level the file gives no stiffness has none.
-    if (found.IsNull()) {
-        soil.ClearStiffness(level);
-        return;
-    }
-    const Element item = Branch();
-    SetBranch(found);
-    try {
-        Quantity<0, 1, 0> length;
-        Quantity<1, -1, -2> modulus;
-        Quantity<0, 0, 0> ratio;
-        if (TrySelectQuantity("Stiffness.modulusReferenceDepth", length))
-            soil.SetModulusReferenceDepth(length, level);
-        if (TrySelectQuantity("Stiffness.shearModulus", modulus))
-            soil.SetShearModulus(modulus, level);
-        if (TrySelectQuantity("Stiffness.shearModulusIncrease", modulus))
-            soil.SetShearModulusIncrease(modulus, level);
-        if (TrySelectQuantity("Stiffness.modulusDepthIncrease", length))
-            soil.SetModulusDepthIncrease(length, level);
-        if (TrySelectQuantity("Stiffness.poissonsRatio", ratio))
-            soil.SetPoissonsRatio(ratio, level);
-        if (TrySelectQuantity("Stiffness.anisotropy", ratio))
-            soil.SetAnisotropy(ratio, level);
-    } catch (...) {
-        SetBranch(item);
-        throw;
-    }
-    SetBranch(item);
-}
-
-void SoilReader::ReadCohesive(CohesiveSoil& soil)
-{
-    Quantity<1, -1, -2> strength;
-    if (TrySelectQuantity("CohesiveSoil.minimumUndrainedStrength", strength))
-        soil.SetMinimumUndrainedStrength(strength);
-    // The maximum is the minimum plus the increase; it is set only when the increase is not given.
-    if (TrySelectQuantity("CohesiveSoil.undrainedStrengthIncrease", strength))
-        soil.SetUndrainedStrengthIncrease(strength);
-    else if (TrySelectQuantity("CohesiveSoil.maximumUndrainedStrength", strength))
-        soil.SetMaximumUndrainedStrength(strength);
+void SoilReader::ReadStiffness(Soil& soil, unsigned level) {
+  Element found;
+  for (const Element& element : Branch().Children("Soil.stiffness"))
+    if (element.Attribute("level") == std::to_string(level)) found = element;
+  // A level the file gives no stiffness has none.
+  if (found.IsNull()) {
+    soil.ClearStiffness(level);
+    return;
+  }
+  const Element item = Branch();
+  SetBranch(found);
+  try {
     Quantity<0, 1, 0> length;
-    if (TrySelectQuantity("CohesiveSoil.depthOfMinimumUndrainedStrength", length))
-        soil.SetDepthOfMinimumUndrainedStrength(length);
-    // Likewise the depth of the maximum is the depth of the minimum plus the distance.
-    if (TrySelectQuantity("CohesiveSoil.undrainedStrengthIncreaseDistance", length))
-        soil.SetUndrainedStrengthIncreaseDistance(length);
-    else if (TrySelectQuantity("CohesiveSoil.depthOfMaximumUndrainedStrength", length))
-        soil.SetDepthOfMaximumUndrainedStrength(length);
-    Quantity<0, 0, 0> strain;
-    if (TrySelectQuantity("CohesiveSoil.undrainedHalfStrain", strain))
-        soil.SetUndrainedHalfStrain(strain);
+    Quantity<1, -1, -2> modulus;
+    Quantity<0, 0, 0> ratio;
+    if (TrySelectQuantity("Stiffness.modulusReferenceDepth", length)) soil.SetModulusReferenceDepth(length, level);
+    if (TrySelectQuantity("Stiffness.shearModulus", modulus)) soil.SetShearModulus(modulus, level);
+    if (TrySelectQuantity("Stiffness.shearModulusIncrease", modulus)) soil.SetShearModulusIncrease(modulus, level);
+    if (TrySelectQuantity("Stiffness.modulusDepthIncrease", length)) soil.SetModulusDepthIncrease(length, level);
+    if (TrySelectQuantity("Stiffness.poissonsRatio", ratio)) soil.SetPoissonsRatio(ratio, level);
+    if (TrySelectQuantity("Stiffness.anisotropy", ratio)) soil.SetAnisotropy(ratio, level);
+  } catch (...) {
+    SetBranch(item);
+    throw;
+  }
+  SetBranch(item);
+}
+
+void SoilReader::ReadCohesive(CohesiveSoil& soil) {
+  Quantity<1, -1, -2> strength;
+  if (TrySelectQuantity("CohesiveSoil.minimumUndrainedStrength", strength)) soil.SetMinimumUndrainedStrength(strength);
+  // The maximum is the minimum plus the increase; it is set only when the increase is not given.
+  if (TrySelectQuantity("CohesiveSoil.undrainedStrengthIncrease", strength))
+    soil.SetUndrainedStrengthIncrease(strength);
+  else if (TrySelectQuantity("CohesiveSoil.maximumUndrainedStrength", strength))
+    soil.SetMaximumUndrainedStrength(strength);
+  Quantity<0, 1, 0> length;
+  if (TrySelectQuantity("CohesiveSoil.depthOfMinimumUndrainedStrength", length))
+    soil.SetDepthOfMinimumUndrainedStrength(length);
+  // Likewise the depth of the maximum is the depth of the minimum plus the distance.
+  if (TrySelectQuantity("CohesiveSoil.undrainedStrengthIncreaseDistance", length))
+    soil.SetUndrainedStrengthIncreaseDistance(length);
+  else if (TrySelectQuantity("CohesiveSoil.depthOfMaximumUndrainedStrength", length))
+    soil.SetDepthOfMaximumUndrainedStrength(length);
+  Quantity<0, 0, 0> strain;
+  if (TrySelectQuantity("CohesiveSoil.undrainedHalfStrain", strain)) soil.SetUndrainedHalfStrain(strain);
 }
 
 }  // namespace Morrowfell::XML

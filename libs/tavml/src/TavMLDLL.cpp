@@ -6,10 +6,9 @@ TavMLDLL::TavMLDLL() : Module("libtavml.so", LoadModule("libtavml.so"), tavml_re
 
 TavMLDLL::~TavMLDLL() { FreeModule(Handle()); }
 
-TavMLDLL& TavMLDLL::Instance()
-{
-    static TavMLDLL module;
-    return module;
+TavMLDLL& TavMLDLL::Instance() {
+  static TavMLDLL module;
+  return module;
 }
 
 }  // namespace Morrowfell::XML

@@ -19,163 +19,142 @@ namespace Morrowfell::XML {
 
 Writer::Writer(ObjectModel& model) : XMLBase(model) {}
 
-Element Writer::CreateBranch(Element parent, std::string_view name)
-{
-    // Only the last element child matters; no list of the children is made (a branch may hold many).
-    const Element last = parent.LastChildElement();
-    if (!last.IsNull() && last.NameView() == name && !last.FindAttribute("name"))
-        return last;
-    Element branch = Model().CreateElement(name);
-    parent.AppendChild(branch);
-    return branch;
+Element Writer::CreateBranch(Element parent, std::string_view name) {
+  // Only the last element child matters; no list of the children is made (a branch may hold many).
+  const Element last = parent.LastChildElement();
+  if (!last.IsNull() && last.NameView() == name && !last.FindAttribute("name")) return last;
+  Element branch = Model().CreateElement(name);
+  parent.AppendChild(branch);
+  return branch;
 }
 
-Element Writer::CreateText(std::string_view name, const std::string& text)
-{
-    Element element = Model().CreateElement(name);
-    element.SetText(text);
-    return element;
+Element Writer::CreateText(std::string_view name, const std::string& text) {
+  Element element = Model().CreateElement(name);
+  element.SetText(text);
+  return element;
 }
 
-Element Writer::CreateValue(std::string_view name, double value)
-{
-    char number[number_text_size];
-    return Model().CreateElement(name, {{"value", std::string_view(number, FormatNumber(value, number))}});
+Element Writer::CreateValue(std::string_view name, double value) {
+  char number[number_text_size];
+  return Model().CreateElement(name, {{"value", std::string_view(number, FormatNumber(value, number))}});
 }
 
-Element Writer::CreateValue(std::string_view name, long long value)
-{
-    char number[number_text_size];
-    const auto end = std::to_chars(number, number + sizeof number, value).ptr;
-    return Model().CreateElement(name, {{"value", std::string_view(number, static_cast<std::size_t>(end - number))}});
+Element Writer::CreateValue(std::string_view name, long long value) {
+  char number[number_text_size];
+  const auto end = std::to_chars(number, number + sizeof number, value).ptr;
+  return Model().CreateElement(name, {{"value", std::string_view(number, static_cast<std::size_t>(end - number))}});
 }
 
-Element Writer::CreateValue(std::string_view name, bool value)
-{
-    return Model().CreateElement(name, {{"value", value ? "true" : "false"}});
+Element Writer::CreateValue(std::string_view name, bool value) {
+  return Model().CreateElement(name, {{"value", value ? "true" : "false"}});
 }
 
-Element Writer::CreateValue(std::string_view name, const std::string& value)
-{
-    return Model().CreateElement(name, {{"value", value}});
+Element Writer::CreateValue(std::string_view name, const std::string& value) {
+  return Model().CreateElement(name, {{"value", value}});
 }
 
-Element Writer::CreateAngle(std::string_view name, const Angle& angle)
-{
-    char number[number_text_size];
-    return Model().CreateElement(name, {{"value", std::string_view(number, FormatNumber(angle.Radians(), number))}, {"units", "rad"}});
+Element Writer::CreateAngle(std::string_view name, const Angle& angle) {
+  char number[number_text_size];
+  return Model().CreateElement(
+      name, {{"value", std::string_view(number, FormatNumber(angle.Radians(), number))}, {"units", "rad"}});
 }
 
-Element Writer::CreateReference(std::string_view name, const std::string& itemName)
-{
-    return Model().CreateElement(name, {{"ref", itemName}});
+Element Writer::CreateReference(std::string_view name, const std::string& itemName) {
+  return Model().CreateElement(name, {{"ref", itemName}});
 }
 
-Element Writer::CreateOption(std::string_view name, long long index, const std::string& text)
-{
-    Element element = CreateValue(name, index);
-    element.SetText(text);
-    return element;
+Element Writer::CreateOption(std::string_view name, long long index, const std::string& text) {
+  Element element = CreateValue(name, index);
+  element.SetText(text);
+  return element;
 }
 
-Element Writer::AddToBranch(Element element)
-{
-    Branch().AppendChild(element);
-    return element;
+Element Writer::AddToBranch(Element element) {
+  Branch().AppendChild(element);
+  return element;
 }
 
-Element Writer::Root() const
-{
-    const Element root = Model().DocumentElement();
-    if (root.IsNull())
-        throw WriteError(Text(11016));
-    return root;
+Element Writer::Root() const {
+  const Element root = Model().DocumentElement();
+  if (root.IsNull()) throw WriteError(Text(11016));
+  return root;
 }
 
 namespace {
 
 // The element name of the item's class. Items of one class are written one after another, so the
 // last class's name is kept.
-const std::string& ElementNameOf(const Item& item)
-{
-    thread_local std::type_index last = typeid(void);
-    thread_local std::string name;
-    if (std::type_index(typeid(item)) != last) {
-        name = StripNamespace(ClassName(item));
-        last = typeid(item);
-    }
-    return name;
+const std::string& ElementNameOf(const Item& item) {
+  thread_local std::type_index last = typeid(void);
+  thread_local std::string name;
+  if (std::type_index(typeid(item)) != last) {
+    name = StripNamespace(ClassName(item));
+    last = typeid(item);
+  }
+  return name;
 }
 
 }  // namespace
 
-Element Writer::BeginItem(const Item& item)
-{
-    Element element = Model().CreateElement(ElementNameOf(item));
-    element.AppendAttribute("name", item.Name());
-    AddToBranch(element);
-    SetBranch(element);
-    if (!item.Notes().empty())
-        AddToBranch(CreateText("Item.notes", item.Notes()));
-    return element;
+Element Writer::BeginItem(const Item& item) {
+  Element element = Model().CreateElement(ElementNameOf(item));
+  element.AppendAttribute("name", item.Name());
+  AddToBranch(element);
+  SetBranch(element);
+  if (!item.Notes().empty()) AddToBranch(CreateText("Item.notes", item.Notes()));
+  return element;
 }
 
 void Writer::SaveDocument(std::string& text) const { text = Model().Serialise(); }
 
-void Writer::SaveDocument(const std::filesystem::path& path) const
-{
-    const auto fail = [&](const std::string& reason) {
-        throw SaveError(Error(Text(11008)).Replace("<Path/>", path.string()).Replace("<Error/>", reason).what());
-    };
-    const std::string text = Model().Serialise();
+void Writer::SaveDocument(const std::filesystem::path& path) const {
+  const auto fail = [&](const std::string& reason) {
+    throw SaveError(Error(Text(11008)).Replace("<Path/>", path.string()).Replace("<Error/>", reason).what());
+  };
+  const std::string text = Model().Serialise();
 
-    // Written beside the target and renamed over it, so a failed save leaves the old file whole.
-    std::filesystem::path folder = path.parent_path();
-    if (folder.empty())
-        folder = ".";
-    std::string hidden = ".";
-    hidden += path.filename().string();
-    hidden += ".XXXXXX";
-    std::string pattern = (folder / hidden).string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0)
-        fail(std::strerror(errno));
-    const std::filesystem::path temporary = pattern;
-    const auto failAndRemove = [&](int error) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        fail(std::strerror(error));
-    };
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            const int error = errno;
-            ::close(fd);
-            failAndRemove(error);
-        }
-        written += static_cast<std::size_t>(n);
+  // Written beside the target and renamed over it, so a failed save leaves the old file whole.
+  std::filesystem::path folder = path.parent_path();
+  if (folder.empty()) folder = ".";
+  std::string hidden = ".";
+  hidden += path.filename().string();
+  hidden += ".XXXXXX";
+  std::string pattern = (folder / hidden).string();
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) fail(std::strerror(errno));
+  const std::filesystem::path temporary = pattern;
+  const auto failAndRemove = [&](int error) {
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    fail(std::strerror(error));
+  };
+  std::size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      ::close(fd);
+      failAndRemove(error);
     }
-    // mkstemp makes the file private; a saved file keeps the target's permissions, or gets the usual ones.
-    struct stat existing {};
-    if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
-        ::fchmod(fd, existing.st_mode & 07777);
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
-    }
-    if (::fsync(fd) != 0) {
-        const int error = errno;
-        ::close(fd);
-        failAndRemove(error);
-    }
-    if (::close(fd) != 0)
-        failAndRemove(errno);
-    if (::rename(temporary.c_str(), path.c_str()) != 0)
-        failAndRemove(errno);
+    written += static_cast<std::size_t>(n);
+  }
+  // mkstemp makes the file private; a saved file keeps the target's permissions, or gets the usual ones.
+  struct stat existing {};
+  if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+    ::fchmod(fd, existing.st_mode & 07777);
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+  }
+  if (::fsync(fd) != 0) {
+    const int error = errno;
+    ::close(fd);
+    failAndRemove(error);
+  }
+  if (::close(fd) != 0) failAndRemove(errno);
+  if (::rename(temporary.c_str(), path.c_str()) != 0) failAndRemove(errno);
 }
 
 }  // namespace Morrowfell::XML

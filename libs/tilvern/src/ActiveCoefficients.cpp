@@ -15,24 +15,24 @@ ActiveCoefficients::ActiveCoefficients(const std::string& name, const std::strin
 
 ActiveCoefficients::ActiveCoefficients(const std::string& name, unsigned option, const std::string& notes)
     : LimitingCoefficients(name, option, notes), custom_ka_(0.33), custom_kac_(1.15) {
-    CheckOption();
+  CheckOption();
 }
 
 ActiveCoefficients::ActiveCoefficients(const ActiveCoefficients& other)
     : LimitingCoefficients(other), custom_ka_(other.custom_ka_), custom_kac_(other.custom_kac_) {}
 
 void ActiveCoefficients::Swap(ActiveCoefficients& other) {
-    LimitingCoefficients::Swap(other);
-    std::swap(custom_ka_, other.custom_ka_);
-    std::swap(custom_kac_, other.custom_kac_);
+  LimitingCoefficients::Swap(other);
+  std::swap(custom_ka_, other.custom_ka_);
+  std::swap(custom_kac_, other.custom_kac_);
 }
 
 ActiveCoefficients& ActiveCoefficients::operator=(const ActiveCoefficients& other) {
-    if (this != &other) {
-        ActiveCoefficients copy(other);
-        Swap(copy);
-    }
-    return *this;
+  if (this != &other) {
+    ActiveCoefficients copy(other);
+    Swap(copy);
+  }
+  return *this;
 }
 
 ActiveCoefficients::~ActiveCoefficients() = default;
@@ -42,48 +42,48 @@ ActiveCoefficients* ActiveCoefficients::Clone() const { return new ActiveCoeffic
 void ActiveCoefficients::Copy(const Item& other) { *this = dynamic_cast<const ActiveCoefficients&>(other); }
 
 int ActiveCoefficients::Accept(BaseVisitor& visitor) {
-    return DispatchAccept<ActiveCoefficients, LimitingCoefficients, OptionAlgorithm, Algorithm>(visitor, *this);
+  return DispatchAccept<ActiveCoefficients, LimitingCoefficients, OptionAlgorithm, Algorithm>(visitor, *this);
 }
 
 int ActiveCoefficients::Accept(BaseVisitor& visitor) const {
-    return DispatchAccept<const ActiveCoefficients, const LimitingCoefficients, const OptionAlgorithm, const Algorithm>(
-        visitor, *this);
+  return DispatchAccept<const ActiveCoefficients, const LimitingCoefficients, const OptionAlgorithm, const Algorithm>(
+      visitor, *this);
 }
 
 std::string ActiveCoefficients::Type() const { return TilvernDLL::Instance().LoadString(5502); }
 
 BitmapResource ActiveCoefficients::TypeImage(bool large) const {
-    return BitmapResource(5501, TilvernDLL::Instance(), large);
+  return BitmapResource(5501, TilvernDLL::Instance(), large);
 }
 
 std::string ActiveCoefficients::Description() const { return TilvernDLL::Instance().LoadString(5560); }
 
 std::vector<std::string> ActiveCoefficients::OptionNames() const {
-    const TilvernDLL& texts = TilvernDLL::Instance();
-    return {AlgorithmsDLL::Instance().LoadString(TilvernTexts::user_defined), texts.LoadString(TilvernTexts::rankine),
-            texts.LoadString(TilvernTexts::coulomb)};
+  const TilvernDLL& texts = TilvernDLL::Instance();
+  return {AlgorithmsDLL::Instance().LoadString(TilvernTexts::user_defined), texts.LoadString(TilvernTexts::rankine),
+          texts.LoadString(TilvernTexts::coulomb)};
 }
 
 Algorithm::Scalar ActiveCoefficients::Ka(const Angle& phi, const Angle& delta, const Angle& beta) const {
-    if (Option() == 0) return custom_ka_;
-    const double f = CheckedAngle(phi);
-    const double d = CheckedWallFriction(delta, phi);
-    const double b = CheckedSlope(beta, phi);
-    if (Option() == 1) {
-        if (b == 0.0) return Scalar((1.0 - std::sin(f)) / (1.0 + std::sin(f)));
-        const double cb = std::cos(b);
-        const double root = std::sqrt(std::max(cb * cb - std::cos(f) * std::cos(f), 0.0));
-        return Scalar(cb * (cb - root) / (cb + root));
-    }
-    const double root = std::sqrt(std::sin(f + d) * std::sin(f - b) / (std::cos(d) * std::cos(b)));
-    const double cf = std::cos(f);
-    return Scalar(cf * cf / (std::cos(d) * (1.0 + root) * (1.0 + root)));
+  if (Option() == 0) return custom_ka_;
+  const double f = CheckedAngle(phi);
+  const double d = CheckedWallFriction(delta, phi);
+  const double b = CheckedSlope(beta, phi);
+  if (Option() == 1) {
+    if (b == 0.0) return Scalar((1.0 - std::sin(f)) / (1.0 + std::sin(f)));
+    const double cb = std::cos(b);
+    const double root = std::sqrt(std::max(cb * cb - std::cos(f) * std::cos(f), 0.0));
+    return Scalar(cb * (cb - root) / (cb + root));
+  }
+  const double root = std::sqrt(std::sin(f + d) * std::sin(f - b) / (std::cos(d) * std::cos(b)));
+  const double cf = std::cos(f);
+  return Scalar(cf * cf / (std::cos(d) * (1.0 + root) * (1.0 + root)));
 }
 
 Algorithm::Scalar ActiveCoefficients::Kac(const Angle& phi, const Angle& delta, const Scalar& adhesionRatio) const {
-    if (Option() == 0) return custom_kac_;
-    const double ratio = CheckedAdhesionRatio(adhesionRatio);
-    return Scalar(2.0 * std::sqrt(Ka(phi, delta).SIValue() * (1.0 + ratio)));
+  if (Option() == 0) return custom_kac_;
+  const double ratio = CheckedAdhesionRatio(adhesionRatio);
+  return Scalar(2.0 * std::sqrt(Ka(phi, delta).SIValue() * (1.0 + ratio)));
 }
 
 Algorithm::Scalar ActiveCoefficients::CustomKa() const { return custom_ka_; }
@@ -95,15 +95,15 @@ bool ActiveCoefficients::IsValidCustomKa(const Scalar& ka) const { return ka >= 
 bool ActiveCoefficients::IsValidCustomKac(const Scalar& kac) const { return kac >= Scalar(0.0) && kac <= Scalar(4.0); }
 
 void ActiveCoefficients::SetCustomKa(const Scalar& ka) {
-    CheckCustom(ka, TilvernTexts::ka_caption, 0.0, 1.0);
-    custom_ka_ = ka.InBaseUnits();
-    UseCustomValues();
+  CheckCustom(ka, TilvernTexts::ka_caption, 0.0, 1.0);
+  custom_ka_ = ka.InBaseUnits();
+  UseCustomValues();
 }
 
 void ActiveCoefficients::SetCustomKac(const Scalar& kac) {
-    CheckCustom(kac, TilvernTexts::kac_caption, 0.0, 4.0);
-    custom_kac_ = kac.InBaseUnits();
-    UseCustomValues();
+  CheckCustom(kac, TilvernTexts::kac_caption, 0.0, 4.0);
+  custom_kac_ = kac.InBaseUnits();
+  UseCustomValues();
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

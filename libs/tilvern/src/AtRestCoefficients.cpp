@@ -14,23 +14,23 @@ AtRestCoefficients::AtRestCoefficients(const std::string& name, const std::strin
 
 AtRestCoefficients::AtRestCoefficients(const std::string& name, unsigned option, const std::string& notes)
     : LimitingCoefficients(name, option, notes), custom_k0_(0.5) {
-    CheckOption();
+  CheckOption();
 }
 
 AtRestCoefficients::AtRestCoefficients(const AtRestCoefficients& other)
     : LimitingCoefficients(other), custom_k0_(other.custom_k0_) {}
 
 void AtRestCoefficients::Swap(AtRestCoefficients& other) {
-    LimitingCoefficients::Swap(other);
-    std::swap(custom_k0_, other.custom_k0_);
+  LimitingCoefficients::Swap(other);
+  std::swap(custom_k0_, other.custom_k0_);
 }
 
 AtRestCoefficients& AtRestCoefficients::operator=(const AtRestCoefficients& other) {
-    if (this != &other) {
-        AtRestCoefficients copy(other);
-        Swap(copy);
-    }
-    return *this;
+  if (this != &other) {
+    AtRestCoefficients copy(other);
+    Swap(copy);
+  }
+  return *this;
 }
 
 AtRestCoefficients::~AtRestCoefficients() = default;
@@ -40,35 +40,35 @@ AtRestCoefficients* AtRestCoefficients::Clone() const { return new AtRestCoeffic
 void AtRestCoefficients::Copy(const Item& other) { *this = dynamic_cast<const AtRestCoefficients&>(other); }
 
 int AtRestCoefficients::Accept(BaseVisitor& visitor) {
-    return DispatchAccept<AtRestCoefficients, LimitingCoefficients, OptionAlgorithm, Algorithm>(visitor, *this);
+  return DispatchAccept<AtRestCoefficients, LimitingCoefficients, OptionAlgorithm, Algorithm>(visitor, *this);
 }
 
 int AtRestCoefficients::Accept(BaseVisitor& visitor) const {
-    return DispatchAccept<const AtRestCoefficients, const LimitingCoefficients, const OptionAlgorithm, const Algorithm>(
-        visitor, *this);
+  return DispatchAccept<const AtRestCoefficients, const LimitingCoefficients, const OptionAlgorithm, const Algorithm>(
+      visitor, *this);
 }
 
 std::string AtRestCoefficients::Type() const { return TilvernDLL::Instance().LoadString(5504); }
 
 BitmapResource AtRestCoefficients::TypeImage(bool large) const {
-    return BitmapResource(5503, TilvernDLL::Instance(), large);
+  return BitmapResource(5503, TilvernDLL::Instance(), large);
 }
 
 std::string AtRestCoefficients::Description() const { return TilvernDLL::Instance().LoadString(5562); }
 
 std::vector<std::string> AtRestCoefficients::OptionNames() const {
-    const TilvernDLL& texts = TilvernDLL::Instance();
-    return {AlgorithmsDLL::Instance().LoadString(TilvernTexts::user_defined), texts.LoadString(TilvernTexts::jaky),
-            texts.LoadString(TilvernTexts::mayne_kulhawy)};
+  const TilvernDLL& texts = TilvernDLL::Instance();
+  return {AlgorithmsDLL::Instance().LoadString(TilvernTexts::user_defined), texts.LoadString(TilvernTexts::jaky),
+          texts.LoadString(TilvernTexts::mayne_kulhawy)};
 }
 
 Algorithm::Scalar AtRestCoefficients::K0(const Angle& phi, const Scalar& ocr) const {
-    if (Option() == 0) return custom_k0_;
-    const double s = std::sin(CheckedAngle(phi));
-    if (Option() == 1) return Scalar(1.0 - s);
-    if (!(ocr >= Scalar(1.0)))
-        ThrowDomainError(TilvernDLL::Instance().LoadString(TilvernTexts::domain), ocr.InBaseUnits());
-    return Scalar((1.0 - s) * std::pow(ocr.SIValue(), s));
+  if (Option() == 0) return custom_k0_;
+  const double s = std::sin(CheckedAngle(phi));
+  if (Option() == 1) return Scalar(1.0 - s);
+  if (!(ocr >= Scalar(1.0)))
+    ThrowDomainError(TilvernDLL::Instance().LoadString(TilvernTexts::domain), ocr.InBaseUnits());
+  return Scalar((1.0 - s) * std::pow(ocr.SIValue(), s));
 }
 
 Algorithm::Scalar AtRestCoefficients::CustomK0() const { return custom_k0_; }
@@ -76,9 +76,9 @@ Algorithm::Scalar AtRestCoefficients::CustomK0() const { return custom_k0_; }
 bool AtRestCoefficients::IsValidCustomK0(const Scalar& k0) const { return k0 >= Scalar(0.0) && k0 <= Scalar(3.0); }
 
 void AtRestCoefficients::SetCustomK0(const Scalar& k0) {
-    CheckCustom(k0, TilvernTexts::k0_caption, 0.0, 3.0);
-    custom_k0_ = k0.InBaseUnits();
-    UseCustomValues();
+  CheckCustom(k0, TilvernTexts::k0_caption, 0.0, 3.0);
+  custom_k0_ = k0.InBaseUnits();
+  UseCustomValues();
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -19,4 +19,4 @@ constexpr int user_defined = 4005;  // of the algorithms library
 constexpr int kind_bitmap = 5500;
 constexpr int dropping_cursor = 5500;
 constexpr int copying_cursor = 5501;
-} // namespace Morrowfell::TilvernTexts
+}  // namespace Morrowfell::TilvernTexts

@@ -9,8 +9,8 @@ TilvernDLL::TilvernDLL() : Module("libtilvern.so", LoadModule("libtilvern.so"), 
 TilvernDLL::~TilvernDLL() { FreeModule(Handle()); }
 
 TilvernDLL& TilvernDLL::Instance() {
-    static TilvernDLL module;
-    return module;
+  static TilvernDLL module;
+  return module;
 }
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

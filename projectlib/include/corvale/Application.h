@@ -17,8 +17,7 @@ namespace Morrowfell::Corvale {
 class Application : public BaseApplication {
  public:
   // Makes the item of a grade file from the grade's prototype name and the file.
-  typedef std::function<std::shared_ptr<Item>(const std::string& name, const std::filesystem::path& file)>
-      GradeReader;
+  typedef std::function<std::shared_ptr<Item>(const std::string& name, const std::filesystem::path& file)> GradeReader;
 
   Application();
   ~Application() override;

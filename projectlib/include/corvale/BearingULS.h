@@ -16,9 +16,7 @@ namespace Corvale {
 
 // The ultimate limit state of bearing of the stage's foundation: the representative vertical action
 // on it and the design vertical action under the design standard's partial factors.
-class BearingULS : public LimitState,
-                   public CopyAssignable<BearingULS>,
-                   public Cloneable<BearingULS> {
+class BearingULS : public LimitState, public CopyAssignable<BearingULS>, public Cloneable<BearingULS> {
  public:
   using Force = Quantity<1, 1, -2>;
 

@@ -291,10 +291,10 @@ class UndrainedHorizon : public Horizon, public CopyAssignable<UndrainedHorizon>
  public:
   // Reads the layer's undrained strength at the horizon's depth: std::invalid_argument without a
   // layer. The two items may be empty; defaults are used in their place.
-  UndrainedHorizon(const Length& depth, const Length& secondLength,
-                   std::shared_ptr<const SpreadFoundation> foundation, std::shared_ptr<const SoilLayer> layer,
-                   std::shared_ptr<const WaterTable> water, std::shared_ptr<AlphaAlgorithm> adhesion,
-                   std::shared_ptr<BearingCapacityAlgorithm> algorithm, const Length& cutOffDepth);
+  UndrainedHorizon(const Length& depth, const Length& secondLength, std::shared_ptr<const SpreadFoundation> foundation,
+                   std::shared_ptr<const SoilLayer> layer, std::shared_ptr<const WaterTable> water,
+                   std::shared_ptr<AlphaAlgorithm> adhesion, std::shared_ptr<BearingCapacityAlgorithm> algorithm,
+                   const Length& cutOffDepth);
   UndrainedHorizon(const UndrainedHorizon& other);
   UndrainedHorizon& operator=(const UndrainedHorizon& other);
   ~UndrainedHorizon() override;

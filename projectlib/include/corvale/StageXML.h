@@ -24,9 +24,7 @@ class StageWriter : public XML::ScenarioWriter,
 };
 
 // Reads what StageWriter writes; a stage takes back its elements under its own insertion rule.
-class StageReader : public XML::ScenarioReader,
-                    public Visitor<ConstructionSequence, int>,
-                    public Visitor<Stage, int> {
+class StageReader : public XML::ScenarioReader, public Visitor<ConstructionSequence, int>, public Visitor<Stage, int> {
  public:
   StageReader(XML::ObjectModel& model, std::shared_ptr<BaseDocument> document, const std::filesystem::path& path);
   static XML::Reader* Create(XML::ObjectModel& model, std::shared_ptr<BaseDocument> document,

@@ -52,8 +52,8 @@ class Validation : public Morrowfell::Validation,
                    public CopyAssignable<Corvale::Validation>,
                    public Cloneable<Corvale::Validation> {
  public:
-  Validation(const std::string& name, std::weak_ptr<ConstructionStage> stage,
-             std::weak_ptr<DesignStandard> standard, const std::string& notes);
+  Validation(const std::string& name, std::weak_ptr<ConstructionStage> stage, std::weak_ptr<DesignStandard> standard,
+             const std::string& notes);
   Validation(const Validation& other);
   Validation& operator=(const Validation& other);
   ~Validation() override;

@@ -26,8 +26,7 @@ class ValidationWriter : public XML::Writer, public Visitor<const Validation, in
 // validation reports when it runs.
 class ValidationReader : public XML::Reader, public Visitor<Validation, int> {
  public:
-  ValidationReader(XML::ObjectModel& model, std::shared_ptr<BaseDocument> document,
-                   const std::filesystem::path& path);
+  ValidationReader(XML::ObjectModel& model, std::shared_ptr<BaseDocument> document, const std::filesystem::path& path);
   static XML::Reader* Create(XML::ObjectModel& model, std::shared_ptr<BaseDocument> document,
                              const std::filesystem::path& path);
 

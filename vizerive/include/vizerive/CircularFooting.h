@@ -9,8 +9,8 @@ class CircularFooting : public SpreadFoundation {
  public:
   class DiameterOutOfRangeError : public OutOfRangeError {
    public:
-    DiameterOutOfRangeError(const CircularFooting& footing, int textId, const Length& value,
-                            const Length& minimum, const Length& maximum);
+    DiameterOutOfRangeError(const CircularFooting& footing, int textId, const Length& value, const Length& minimum,
+                            const Length& maximum);
   };
 
   CircularFooting(const std::string& name, const std::string& notes);

@@ -28,9 +28,9 @@ class TMfProjectWizard : public QDialog {
  public:
   // What travels between the wizard and its form.
   struct Data {
-    std::string name;         // also the file name without extension
-    std::string path;         // the folder of the project file
-    std::string extension;    // without the dot
+    std::string name;       // also the file name without extension
+    std::string path;       // the folder of the project file
+    std::string extension;  // without the dot
     std::string description;
     std::string id;
     std::vector<std::string> standards;  // offered before, ticked after

@@ -34,8 +34,8 @@ QHBoxLayout* WizardButtons(QDialog* form, QPushButton*& cancel, QPushButton*& ba
                            QPushButton*& finish);
 
 // Cancel rejects and Finish accepts the form; Back and Next run their steps through the command guard.
-void ConnectWizardButtons(QDialog* form, QPushButton* cancel, QPushButton* back, QPushButton* next,
-                          QPushButton* finish, std::function<void()> backStep, std::function<void()> nextStep);
+void ConnectWizardButtons(QDialog* form, QPushButton* cancel, QPushButton* back, QPushButton* next, QPushButton* finish,
+                          std::function<void()> backStep, std::function<void()> nextStep);
 
 // The frame of the project and calculation wizards: a fixed-size form with a picture strip beside the
 // stack of pages; the form's outer layout is given back for the row of buttons.

@@ -7,15 +7,15 @@
 namespace Morrowfell {
 
 enum class EditorKind {
-  Text,         // one line of text
-  Blob,         // several lines, edited in a pop-up
-  Calc,         // a number shown with at most two decimals, centred; also the quantity rows
-  ComboBox,     // a fixed drop-down list, unsorted, nothing can be typed
-  RadioGroup,   // one option per name, side by side in one line
-  CheckBox,     // ticked by a boolean true only
-  Date,         // a calendar day without a time, with a Today button
-  HyperLink,    // read-only, green, followed with one click
-  Spin          // a whole number, steps of 1 and 10, centred
+  Text,        // one line of text
+  Blob,        // several lines, edited in a pop-up
+  Calc,        // a number shown with at most two decimals, centred; also the quantity rows
+  ComboBox,    // a fixed drop-down list, unsorted, nothing can be typed
+  RadioGroup,  // one option per name, side by side in one line
+  CheckBox,    // ticked by a boolean true only
+  Date,        // a calendar day without a time, with a Today button
+  HyperLink,   // read-only, green, followed with one click
+  Spin         // a whole number, steps of 1 and 10, centred
 };
 
 // The calculator's display of a number: no grouping, at most two decimals rounded half away from

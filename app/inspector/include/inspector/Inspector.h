@@ -25,19 +25,32 @@ class BaseDocument;
 // The image number of each quantity row and its units row.
 template <class Q>
 constexpr int QuantityImageIndex() {
-  if constexpr (std::is_same_v<Q, Quantity<0, 0, 0>>) return 13;
-  else if constexpr (std::is_same_v<Q, Quantity<0, 1, 0>>) return 14;
-  else if constexpr (std::is_same_v<Q, Quantity<0, 2, 0>>) return 15;
-  else if constexpr (std::is_same_v<Q, Quantity<0, 3, 0>>) return 16;
-  else if constexpr (std::is_same_v<Q, Quantity<0, 4, 0>>) return 29;
-  else if constexpr (std::is_same_v<Q, Quantity<1, -3, 0>>) return 18;
-  else if constexpr (std::is_same_v<Q, Quantity<1, 1, -2>>) return 20;
-  else if constexpr (std::is_same_v<Q, Quantity<1, 0, -2>>) return 21;
-  else if constexpr (std::is_same_v<Q, Quantity<1, -1, -2>>) return 22;
-  else if constexpr (std::is_same_v<Q, Quantity<1, -2, -2>>) return 19;
-  else if constexpr (std::is_same_v<Q, Quantity<1, 2, -2>>) return 23;
-  else if constexpr (std::is_same_v<Q, Angle>) return 17;
-  else return -1;
+  if constexpr (std::is_same_v<Q, Quantity<0, 0, 0>>)
+    return 13;
+  else if constexpr (std::is_same_v<Q, Quantity<0, 1, 0>>)
+    return 14;
+  else if constexpr (std::is_same_v<Q, Quantity<0, 2, 0>>)
+    return 15;
+  else if constexpr (std::is_same_v<Q, Quantity<0, 3, 0>>)
+    return 16;
+  else if constexpr (std::is_same_v<Q, Quantity<0, 4, 0>>)
+    return 29;
+  else if constexpr (std::is_same_v<Q, Quantity<1, -3, 0>>)
+    return 18;
+  else if constexpr (std::is_same_v<Q, Quantity<1, 1, -2>>)
+    return 20;
+  else if constexpr (std::is_same_v<Q, Quantity<1, 0, -2>>)
+    return 21;
+  else if constexpr (std::is_same_v<Q, Quantity<1, -1, -2>>)
+    return 22;
+  else if constexpr (std::is_same_v<Q, Quantity<1, -2, -2>>)
+    return 19;
+  else if constexpr (std::is_same_v<Q, Quantity<1, 2, -2>>)
+    return 23;
+  else if constexpr (std::is_same_v<Q, Angle>)
+    return 17;
+  else
+    return -1;
 }
 
 // Dimensions whose values can be shown read-only.
@@ -119,10 +132,9 @@ class Inspector : public virtual BaseVisitor {
   }
   // Stresses and unit weights only.
   template <class Getter, class Q>
-  EditorRow* AddReadOnlyQuantityRow(GridRow* parent, const std::string& caption, Getter getter,
-                                    const Q& initial) {
-    static_assert((std::is_same_v<Q, Quantity<1, -1, -2>> || std::is_same_v<Q, Quantity<1, -2, -2>>) &&
-                      std::is_same_v<ValueOf<Getter>, Q>,
+  EditorRow* AddReadOnlyQuantityRow(GridRow* parent, const std::string& caption, Getter getter, const Q& initial) {
+    static_assert((std::is_same_v<Q, Quantity<1, -1, -2>> ||
+                   std::is_same_v<Q, Quantity<1, -2, -2>>)&&std::is_same_v<ValueOf<Getter>, Q>,
                   "an initial unit is taken for stresses and unit weights only");
     return QuantityRow<Q>(parent, caption, std::function<Q()>(std::move(getter)), {}, &initial, false);
   }
@@ -137,8 +149,8 @@ class Inspector : public virtual BaseVisitor {
                               const std::function<Q()>& getter);
   // Stores an edited number, read in the chosen unit.
   template <class Q>
-  static void SetRowValue(TMfVerticalGrid& grid, GridRow* row, const QVariant& value,
-                          const UnitSelector<Q>& selector, const std::function<void(const Q&)>& setter);
+  static void SetRowValue(TMfVerticalGrid& grid, GridRow* row, const QVariant& value, const UnitSelector<Q>& selector,
+                          const std::function<void(const Q&)>& setter);
   // A blank and the chosen unit's name; empty without a units row.
   static QVariant RowUnitText(TMfVerticalGrid& grid, GridRow* row);
 
@@ -193,8 +205,7 @@ EditorRow* Inspector::QuantityRow(GridRow* parent, const std::string& caption, s
   }
   RowGetter read = [grid, selector, getter](GridRow* row) { return GetRowValue<Q>(*grid, row, selector, getter); };
   RowUnitTextGetter unit_text = [grid](GridRow* row) { return RowUnitText(*grid, row); };
-  EditorRow* row =
-      grid_.CreateQuantityRow<Q>(parent, caption, QuantityImageIndex<Q>(), unit_text, read, write);
+  EditorRow* row = grid_.CreateQuantityRow<Q>(parent, caption, QuantityImageIndex<Q>(), unit_text, read, write);
   const std::string units_caption = MorrowfellDLL::Instance().LoadString(1698);
   MakeUnitsRow<Q>(row, units_caption, initial);
   grid_.SetRowExpanded(row, false);
@@ -238,8 +249,8 @@ QVariant Inspector::GetRowValue(TMfVerticalGrid& grid, GridRow* row, const UnitS
 }
 
 template <class Q>
-void Inspector::SetRowValue(TMfVerticalGrid& grid, GridRow* row, const QVariant& value,
-                            const UnitSelector<Q>& selector, const std::function<void(const Q&)>& setter) {
+void Inspector::SetRowValue(TMfVerticalGrid& grid, GridRow* row, const QVariant& value, const UnitSelector<Q>& selector,
+                            const std::function<void(const Q&)>& setter) {
   if (!setter) return;
   std::string name;
   const bool has_units_row = UnitNameOf(grid, row, name);

@@ -20,8 +20,7 @@ class ItemInspector : public Inspector {
   // Gathers the names of the items other than the inspected one (by name, not identity).
   class CollectOtherItemNames {
    public:
-    CollectOtherItemNames(std::string name, std::vector<std::string>& names)
-        : name_(std::move(name)), names_(names) {}
+    CollectOtherItemNames(std::string name, std::vector<std::string>& names) : name_(std::move(name)), names_(names) {}
     void operator()(const std::shared_ptr<Item>& item) const;
 
    private:

@@ -69,18 +69,31 @@ typedef UnitSelector<Quantity<1, -3, 0>> DensitySelector;
 typedef UnitSelector<Quantity<1, 2, -2>> MomentOfForceSelector;
 typedef UnitSelector<Quantity<-1, 0, 2>> CompressibilitySelector;
 
-template <> ScalarSelector::UnitSelector();
-template <> LengthSelector::UnitSelector();
-template <> AreaSelector::UnitSelector();
-template <> VolumeSelector::UnitSelector();
-template <> SecondMomentOfAreaSelector::UnitSelector();
-template <> ForceSelector::UnitSelector();
-template <> LineForceSelector::UnitSelector();
-template <> StressSelector::UnitSelector();
-template <> WeightSelector::UnitSelector();
-template <> MassPerLengthSelector::UnitSelector();
-template <> DensitySelector::UnitSelector();
-template <> MomentOfForceSelector::UnitSelector();
-template <> CompressibilitySelector::UnitSelector();
+template <>
+ScalarSelector::UnitSelector();
+template <>
+LengthSelector::UnitSelector();
+template <>
+AreaSelector::UnitSelector();
+template <>
+VolumeSelector::UnitSelector();
+template <>
+SecondMomentOfAreaSelector::UnitSelector();
+template <>
+ForceSelector::UnitSelector();
+template <>
+LineForceSelector::UnitSelector();
+template <>
+StressSelector::UnitSelector();
+template <>
+WeightSelector::UnitSelector();
+template <>
+MassPerLengthSelector::UnitSelector();
+template <>
+DensitySelector::UnitSelector();
+template <>
+MomentOfForceSelector::UnitSelector();
+template <>
+CompressibilitySelector::UnitSelector();
 
 }  // namespace Morrowfell

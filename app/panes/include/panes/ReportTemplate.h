@@ -51,12 +51,12 @@ class ReportMemo : public ReportObject {
   // The data set that fields without a data set of their own read, when the memo is bound.
   ReportDataSource* data_set = nullptr;
   std::vector<Part> parts;
-  QString heading;     // column heading in a table band
-  int width = 0;       // per cent of the line in a table band; 0 shares the rest
-  double size = 0;     // font size in points; 0 keeps the page's
+  QString heading;  // column heading in a table band
+  int width = 0;    // per cent of the line in a table band; 0 shares the rest
+  double size = 0;  // font size in points; 0 keeps the page's
   bool bold = false;
   bool italic = false;
-  QString align;       // "left", "center" or "right"
+  QString align;  // "left", "center" or "right"
 };
 
 class ReportBand : public ReportObject {

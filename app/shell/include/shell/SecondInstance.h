@@ -11,8 +11,7 @@ namespace Morrowfell {
 class BaseApplication;
 
 // Starts the program with the arguments, without a shell; false and the reason when it cannot.
-typedef std::function<bool(const std::string& program, const std::vector<std::string>& arguments,
-                           std::string& error)>
+typedef std::function<bool(const std::string& program, const std::vector<std::string>& arguments, std::string& error)>
     InstanceLauncher;
 
 void SetInstanceLauncher(InstanceLauncher launcher);

@@ -6,12 +6,12 @@ namespace Morrowfell {
 
 // The algorithms library's module: its texts, pictures and cursors.
 class AlgorithmsDLL : public Module {
-public:
-    static AlgorithmsDLL& Instance();
-    ~AlgorithmsDLL() override;
+ public:
+  static AlgorithmsDLL& Instance();
+  ~AlgorithmsDLL() override;
 
-private:
-    AlgorithmsDLL();
+ private:
+  AlgorithmsDLL();
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

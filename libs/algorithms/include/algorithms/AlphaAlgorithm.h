@@ -10,36 +10,36 @@ namespace Morrowfell {
 // The adhesion factor α of undrained shaft friction, fs = α·cu.
 // Options: 0 user-defined; 1 API RP 2A (1987); 2 API RP 2A with a length factor; 3 Skempton (1959).
 class AlphaAlgorithm : public OptionAlgorithm {
-public:
-    AlphaAlgorithm(const std::string& name, unsigned option, const std::string& notes);
-    AlphaAlgorithm(const AlphaAlgorithm& other);
-    AlphaAlgorithm& operator=(const AlphaAlgorithm& other);
-    ~AlphaAlgorithm() override;
-    void Swap(AlphaAlgorithm& other);
+ public:
+  AlphaAlgorithm(const std::string& name, unsigned option, const std::string& notes);
+  AlphaAlgorithm(const AlphaAlgorithm& other);
+  AlphaAlgorithm& operator=(const AlphaAlgorithm& other);
+  ~AlphaAlgorithm() override;
+  void Swap(AlphaAlgorithm& other);
 
-    AlphaAlgorithm* Clone() const override;
-    void Copy(const Item& other) override;
-    int Accept(BaseVisitor& visitor) override;
-    int Accept(BaseVisitor& visitor) const override;
+  AlphaAlgorithm* Clone() const override;
+  void Copy(const Item& other) override;
+  int Accept(BaseVisitor& visitor) override;
+  int Accept(BaseVisitor& visitor) const override;
 
-    std::string Type() const override;
-    BitmapResource TypeImage(bool large) const override;
-    std::string Description() const override;
-    std::vector<std::string> OptionNames() const override;
+  std::string Type() const override;
+  BitmapResource TypeImage(bool large) const override;
+  std::string Description() const override;
+  std::vector<std::string> OptionNames() const override;
 
-    // α for the undrained strength cu, the vertical effective stress σ'v and the slenderness L/D.
-    Scalar operator()(const Stress& cu, const Stress& sigmaV, const Scalar& slenderness) const;
+  // α for the undrained strength cu, the vertical effective stress σ'v and the slenderness L/D.
+  Scalar operator()(const Stress& cu, const Stress& sigmaV, const Scalar& slenderness) const;
 
-    // API RP 2A (1987): ψ = cu/σ'v; α = 0.5ψ^-0.5 (ψ <= 1) or 0.5ψ^-0.25 (ψ > 1), at most 1.
-    static Scalar APIAlpha(const Stress& cu, const Stress& sigmaV);
+  // API RP 2A (1987): ψ = cu/σ'v; α = 0.5ψ^-0.5 (ψ <= 1) or 0.5ψ^-0.25 (ψ > 1), at most 1.
+  static Scalar APIAlpha(const Stress& cu, const Stress& sigmaV);
 
-    Scalar CustomAlpha() const;
-    // 0 <= α <= 1.2; switches to the user-defined option.
-    void SetCustomAlpha(const Scalar& alpha);
-    bool IsValidCustomAlpha(const Scalar& alpha) const;
+  Scalar CustomAlpha() const;
+  // 0 <= α <= 1.2; switches to the user-defined option.
+  void SetCustomAlpha(const Scalar& alpha);
+  bool IsValidCustomAlpha(const Scalar& alpha) const;
 
-private:
-    Scalar custom_alpha_;
+ private:
+  Scalar custom_alpha_;
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -10,33 +10,33 @@ namespace Morrowfell {
 // The shaft friction factor β of drained shaft friction, fs = β·σ'v.
 // Options: 0 user-defined; 1 O'Neill and Reese (1999); 2 Bhushan (1982).
 class BetaAlgorithm : public OptionAlgorithm {
-public:
-    BetaAlgorithm(const std::string& name, unsigned option, const std::string& notes);
-    BetaAlgorithm(const BetaAlgorithm& other);
-    BetaAlgorithm& operator=(const BetaAlgorithm& other);
-    ~BetaAlgorithm() override;
-    void Swap(BetaAlgorithm& other);
+ public:
+  BetaAlgorithm(const std::string& name, unsigned option, const std::string& notes);
+  BetaAlgorithm(const BetaAlgorithm& other);
+  BetaAlgorithm& operator=(const BetaAlgorithm& other);
+  ~BetaAlgorithm() override;
+  void Swap(BetaAlgorithm& other);
 
-    BetaAlgorithm* Clone() const override;
-    void Copy(const Item& other) override;
-    int Accept(BaseVisitor& visitor) override;
-    int Accept(BaseVisitor& visitor) const override;
+  BetaAlgorithm* Clone() const override;
+  void Copy(const Item& other) override;
+  int Accept(BaseVisitor& visitor) override;
+  int Accept(BaseVisitor& visitor) const override;
 
-    std::string Type() const override;
-    BitmapResource TypeImage(bool large) const override;
-    std::string Description() const override;
-    std::vector<std::string> OptionNames() const override;
+  std::string Type() const override;
+  BitmapResource TypeImage(bool large) const override;
+  std::string Description() const override;
+  std::vector<std::string> OptionNames() const override;
 
-    // β for the relative density Dr (a fraction) and the depth z.
-    Scalar operator()(const Scalar& relativeDensity, const Length& depth) const;
+  // β for the relative density Dr (a fraction) and the depth z.
+  Scalar operator()(const Scalar& relativeDensity, const Length& depth) const;
 
-    Scalar CustomBeta() const;
-    // 0 <= β <= 3; switches to the user-defined option.
-    void SetCustomBeta(const Scalar& beta);
-    bool IsValidCustomBeta(const Scalar& beta) const;
+  Scalar CustomBeta() const;
+  // 0 <= β <= 3; switches to the user-defined option.
+  void SetCustomBeta(const Scalar& beta);
+  bool IsValidCustomBeta(const Scalar& beta) const;
 
-private:
-    Scalar custom_beta_;
+ private:
+  Scalar custom_beta_;
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

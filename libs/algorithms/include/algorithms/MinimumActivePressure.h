@@ -10,32 +10,32 @@ namespace Morrowfell {
 // The minimum design earth pressure on a retaining wall, as an equivalent fluid pressure gradient.
 // Options: 0 user-defined; 1 5 kN/m² per m depth (BS 8002, CIRIA C580).
 class MinimumActivePressure : public OptionAlgorithm {
-public:
-    MinimumActivePressure(const std::string& name, const std::string& notes);
-    MinimumActivePressure(const std::string& name, unsigned option, const std::string& notes);
-    MinimumActivePressure(const MinimumActivePressure& other);
-    MinimumActivePressure& operator=(const MinimumActivePressure& other);
-    ~MinimumActivePressure() override;
-    void Swap(MinimumActivePressure& other);
+ public:
+  MinimumActivePressure(const std::string& name, const std::string& notes);
+  MinimumActivePressure(const std::string& name, unsigned option, const std::string& notes);
+  MinimumActivePressure(const MinimumActivePressure& other);
+  MinimumActivePressure& operator=(const MinimumActivePressure& other);
+  ~MinimumActivePressure() override;
+  void Swap(MinimumActivePressure& other);
 
-    MinimumActivePressure* Clone() const override;
-    void Copy(const Item& other) override;
-    int Accept(BaseVisitor& visitor) override;
-    int Accept(BaseVisitor& visitor) const override;
+  MinimumActivePressure* Clone() const override;
+  void Copy(const Item& other) override;
+  int Accept(BaseVisitor& visitor) override;
+  int Accept(BaseVisitor& visitor) const override;
 
-    std::string Type() const override;
-    BitmapResource TypeImage(bool large) const override;
-    std::string Description() const override;
-    std::vector<std::string> OptionNames() const override;
+  std::string Type() const override;
+  BitmapResource TypeImage(bool large) const override;
+  std::string Description() const override;
+  std::vector<std::string> OptionNames() const override;
 
-    WeightDensity Gradient() const;
-    // 0 <= g <= 20 kN/m³; switches to the user-defined option.
-    void SetGradient(const WeightDensity& gradient);
-    bool IsValidGradient(const WeightDensity& gradient) const;
-    WeightDensity CustomGradient() const;
+  WeightDensity Gradient() const;
+  // 0 <= g <= 20 kN/m³; switches to the user-defined option.
+  void SetGradient(const WeightDensity& gradient);
+  bool IsValidGradient(const WeightDensity& gradient) const;
+  WeightDensity CustomGradient() const;
 
-private:
-    WeightDensity custom_gradient_;
+ private:
+  WeightDensity custom_gradient_;
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -9,30 +9,30 @@ namespace Morrowfell {
 
 // The ratio of residual to peak adhesion; user-defined only.
 class ResidualAdhesionRatio : public OptionAlgorithm {
-public:
-    ResidualAdhesionRatio(const std::string& name, const std::string& notes);
-    ResidualAdhesionRatio(const ResidualAdhesionRatio& other);
-    ResidualAdhesionRatio& operator=(const ResidualAdhesionRatio& other);
-    ~ResidualAdhesionRatio() override;
-    void Swap(ResidualAdhesionRatio& other);
+ public:
+  ResidualAdhesionRatio(const std::string& name, const std::string& notes);
+  ResidualAdhesionRatio(const ResidualAdhesionRatio& other);
+  ResidualAdhesionRatio& operator=(const ResidualAdhesionRatio& other);
+  ~ResidualAdhesionRatio() override;
+  void Swap(ResidualAdhesionRatio& other);
 
-    ResidualAdhesionRatio* Clone() const override;
-    void Copy(const Item& other) override;
-    int Accept(BaseVisitor& visitor) override;
-    int Accept(BaseVisitor& visitor) const override;
+  ResidualAdhesionRatio* Clone() const override;
+  void Copy(const Item& other) override;
+  int Accept(BaseVisitor& visitor) override;
+  int Accept(BaseVisitor& visitor) const override;
 
-    std::string Type() const override;
-    BitmapResource TypeImage(bool large) const override;
-    std::string Description() const override;
-    std::vector<std::string> OptionNames() const override;
+  std::string Type() const override;
+  BitmapResource TypeImage(bool large) const override;
+  std::string Description() const override;
+  std::vector<std::string> OptionNames() const override;
 
-    Scalar Ratio() const;
-    // 0 <= r <= 1.
-    void SetCustomRatio(const Scalar& ratio);
-    bool IsValidCustomRatio(const Scalar& ratio) const;
+  Scalar Ratio() const;
+  // 0 <= r <= 1.
+  void SetCustomRatio(const Scalar& ratio);
+  bool IsValidCustomRatio(const Scalar& ratio) const;
 
-private:
-    Scalar ratio_;
+ private:
+  Scalar ratio_;
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -10,33 +10,33 @@ namespace Morrowfell {
 // The depth to which a shrinkable clay's volume change reaches: a minimum foundation depth.
 // Options: 0 user-defined; 1 NHBC Standards, Chapter 4.2.
 class Shrinkage : public OptionAlgorithm {
-public:
-    Shrinkage(const std::string& name, unsigned option, const std::string& notes);
-    Shrinkage(const Shrinkage& other);
-    Shrinkage& operator=(const Shrinkage& other);
-    ~Shrinkage() override;
-    void Swap(Shrinkage& other);
+ public:
+  Shrinkage(const std::string& name, unsigned option, const std::string& notes);
+  Shrinkage(const Shrinkage& other);
+  Shrinkage& operator=(const Shrinkage& other);
+  ~Shrinkage() override;
+  void Swap(Shrinkage& other);
 
-    Shrinkage* Clone() const override;
-    void Copy(const Item& other) override;
-    int Accept(BaseVisitor& visitor) override;
-    int Accept(BaseVisitor& visitor) const override;
+  Shrinkage* Clone() const override;
+  void Copy(const Item& other) override;
+  int Accept(BaseVisitor& visitor) override;
+  int Accept(BaseVisitor& visitor) const override;
 
-    std::string Type() const override;
-    BitmapResource TypeImage(bool large) const override;
-    std::string Description() const override;
-    std::vector<std::string> OptionNames() const override;
+  std::string Type() const override;
+  BitmapResource TypeImage(bool large) const override;
+  std::string Description() const override;
+  std::vector<std::string> OptionNames() const override;
 
-    // The depth for a (modified) plasticity index given as a fraction (0.2 = 20 %).
-    Length operator()(const Scalar& plasticityIndex) const;
+  // The depth for a (modified) plasticity index given as a fraction (0.2 = 20 %).
+  Length operator()(const Scalar& plasticityIndex) const;
 
-    Length CustomDepth() const;
-    // 0 <= d <= 5 m; switches to the user-defined option.
-    void SetCustomDepth(const Length& depth);
-    bool IsValidCustomDepth(const Length& depth) const;
+  Length CustomDepth() const;
+  // 0 <= d <= 5 m; switches to the user-defined option.
+  void SetCustomDepth(const Length& depth);
+  bool IsValidCustomDepth(const Length& depth) const;
 
-private:
-    Length custom_depth_;
+ private:
+  Length custom_depth_;
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

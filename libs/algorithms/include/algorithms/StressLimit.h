@@ -13,91 +13,91 @@ class Soil;
 // A limit on the unit skin friction or unit end bearing that a soil can mobilise. Option 1 takes the
 // API RP 2A-WSD (2000) limits for cohesionless soil by the soil's kind and state.
 class StressLimit : public OptionAlgorithm {
-public:
-    ~StressLimit() override;
+ public:
+  ~StressLimit() override;
 
-    std::vector<std::string> OptionNames() const override;
+  std::vector<std::string> OptionNames() const override;
 
-    // The limit for the soil; +infinity when no limit applies (no soil, or a soil that has no
-    // tabulated limit, such as a clay or a rock).
-    Stress operator()(std::shared_ptr<const Soil> soil) const;
+  // The limit for the soil; +infinity when no limit applies (no soil, or a soil that has no
+  // tabulated limit, such as a clay or a rock).
+  Stress operator()(std::shared_ptr<const Soil> soil) const;
 
-    // Row 1-5 of the API table for the soil's kind and state; 0 when the table has none.
-    static unsigned APIRow(const Soil& soil);
+  // Row 1-5 of the API table for the soil's kind and state; 0 when the table has none.
+  static unsigned APIRow(const Soil& soil);
 
-protected:
-    StressLimit(const std::string& name, unsigned option, const std::string& notes);
-    StressLimit(const StressLimit& other);
-    void Swap(StressLimit& other);
+ protected:
+  StressLimit(const std::string& name, unsigned option, const std::string& notes);
+  StressLimit(const StressLimit& other);
+  void Swap(StressLimit& other);
 
-    // The user-defined limit.
-    virtual Stress CustomLimit() const = 0;
-    // The limit of an API row (1-5).
-    virtual Stress TabulatedLimit(unsigned row) const = 0;
+  // The user-defined limit.
+  virtual Stress CustomLimit() const = 0;
+  // The limit of an API row (1-5).
+  virtual Stress TabulatedLimit(unsigned row) const = 0;
 };
 
 // The limiting unit skin friction on a pile shaft.
 class SkinFrictionLimit : public StressLimit {
-public:
-    SkinFrictionLimit(const std::string& name, const std::string& notes);
-    SkinFrictionLimit(const std::string& name, unsigned option, const std::string& notes);
-    SkinFrictionLimit(const SkinFrictionLimit& other);
-    SkinFrictionLimit& operator=(const SkinFrictionLimit& other);
-    ~SkinFrictionLimit() override;
-    void Swap(SkinFrictionLimit& other);
+ public:
+  SkinFrictionLimit(const std::string& name, const std::string& notes);
+  SkinFrictionLimit(const std::string& name, unsigned option, const std::string& notes);
+  SkinFrictionLimit(const SkinFrictionLimit& other);
+  SkinFrictionLimit& operator=(const SkinFrictionLimit& other);
+  ~SkinFrictionLimit() override;
+  void Swap(SkinFrictionLimit& other);
 
-    SkinFrictionLimit* Clone() const override;
-    void Copy(const Item& other) override;
-    int Accept(BaseVisitor& visitor) override;
-    int Accept(BaseVisitor& visitor) const override;
+  SkinFrictionLimit* Clone() const override;
+  void Copy(const Item& other) override;
+  int Accept(BaseVisitor& visitor) override;
+  int Accept(BaseVisitor& visitor) const override;
 
-    std::string Type() const override;
-    BitmapResource TypeImage(bool large) const override;
-    std::string Description() const override;
+  std::string Type() const override;
+  BitmapResource TypeImage(bool large) const override;
+  std::string Description() const override;
 
-    Stress CustomSkinFriction() const;
-    // 0 <= f <= 1000 kPa; switches to the user-defined option.
-    void SetCustomSkinFriction(const Stress& limit);
-    bool IsValidCustomSkinFriction(const Stress& limit) const;
+  Stress CustomSkinFriction() const;
+  // 0 <= f <= 1000 kPa; switches to the user-defined option.
+  void SetCustomSkinFriction(const Stress& limit);
+  bool IsValidCustomSkinFriction(const Stress& limit) const;
 
-protected:
-    Stress CustomLimit() const override;
-    Stress TabulatedLimit(unsigned row) const override;
+ protected:
+  Stress CustomLimit() const override;
+  Stress TabulatedLimit(unsigned row) const override;
 
-private:
-    Stress custom_;
+ private:
+  Stress custom_;
 };
 
 // The limiting unit end bearing under a pile base.
 class BearingPressureLimit : public StressLimit {
-public:
-    BearingPressureLimit(const std::string& name, const std::string& notes);
-    BearingPressureLimit(const std::string& name, unsigned option, const std::string& notes);
-    BearingPressureLimit(const BearingPressureLimit& other);
-    BearingPressureLimit& operator=(const BearingPressureLimit& other);
-    ~BearingPressureLimit() override;
-    void Swap(BearingPressureLimit& other);
+ public:
+  BearingPressureLimit(const std::string& name, const std::string& notes);
+  BearingPressureLimit(const std::string& name, unsigned option, const std::string& notes);
+  BearingPressureLimit(const BearingPressureLimit& other);
+  BearingPressureLimit& operator=(const BearingPressureLimit& other);
+  ~BearingPressureLimit() override;
+  void Swap(BearingPressureLimit& other);
 
-    BearingPressureLimit* Clone() const override;
-    void Copy(const Item& other) override;
-    int Accept(BaseVisitor& visitor) override;
-    int Accept(BaseVisitor& visitor) const override;
+  BearingPressureLimit* Clone() const override;
+  void Copy(const Item& other) override;
+  int Accept(BaseVisitor& visitor) override;
+  int Accept(BaseVisitor& visitor) const override;
 
-    std::string Type() const override;
-    BitmapResource TypeImage(bool large) const override;
-    std::string Description() const override;
+  std::string Type() const override;
+  BitmapResource TypeImage(bool large) const override;
+  std::string Description() const override;
 
-    Stress CustomBearingPressure() const;
-    // 0 <= q <= 50 000 kPa; switches to the user-defined option.
-    void SetCustomBearingPressure(const Stress& limit);
-    bool IsValidCustomBearingPressure(const Stress& limit) const;
+  Stress CustomBearingPressure() const;
+  // 0 <= q <= 50 000 kPa; switches to the user-defined option.
+  void SetCustomBearingPressure(const Stress& limit);
+  bool IsValidCustomBearingPressure(const Stress& limit) const;
 
-protected:
-    Stress CustomLimit() const override;
-    Stress TabulatedLimit(unsigned row) const override;
+ protected:
+  Stress CustomLimit() const override;
+  Stress TabulatedLimit(unsigned row) const override;
 
-private:
-    Stress custom_;
+ private:
+  Stress custom_;
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

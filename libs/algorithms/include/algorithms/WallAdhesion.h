@@ -10,34 +10,34 @@ namespace Morrowfell {
 // The adhesion cw between a wall or shaft and the soil.
 // Options: 0 user-defined; 1 cw = c; 2 cw = ½c, at most 50 kPa (BS 8002); 3 cw = α·c with α after API RP 2A.
 class WallAdhesion : public OptionAlgorithm {
-public:
-    WallAdhesion(const std::string& name, const std::string& notes);
-    WallAdhesion(const std::string& name, unsigned option, const std::string& notes);
-    WallAdhesion(const WallAdhesion& other);
-    WallAdhesion& operator=(const WallAdhesion& other);
-    ~WallAdhesion() override;
-    void Swap(WallAdhesion& other);
+ public:
+  WallAdhesion(const std::string& name, const std::string& notes);
+  WallAdhesion(const std::string& name, unsigned option, const std::string& notes);
+  WallAdhesion(const WallAdhesion& other);
+  WallAdhesion& operator=(const WallAdhesion& other);
+  ~WallAdhesion() override;
+  void Swap(WallAdhesion& other);
 
-    WallAdhesion* Clone() const override;
-    void Copy(const Item& other) override;
-    int Accept(BaseVisitor& visitor) override;
-    int Accept(BaseVisitor& visitor) const override;
+  WallAdhesion* Clone() const override;
+  void Copy(const Item& other) override;
+  int Accept(BaseVisitor& visitor) override;
+  int Accept(BaseVisitor& visitor) const override;
 
-    std::string Type() const override;
-    BitmapResource TypeImage(bool large) const override;
-    std::string Description() const override;
-    std::vector<std::string> OptionNames() const override;
+  std::string Type() const override;
+  BitmapResource TypeImage(bool large) const override;
+  std::string Description() const override;
+  std::vector<std::string> OptionNames() const override;
 
-    // cw for the soil's cohesion or undrained strength c and the vertical effective stress σ'v.
-    Stress operator()(const Stress& c, const Stress& sigmaV) const;
+  // cw for the soil's cohesion or undrained strength c and the vertical effective stress σ'v.
+  Stress operator()(const Stress& c, const Stress& sigmaV) const;
 
-    Stress CustomAdhesion() const;
-    // 0 <= cw <= 500 kPa; switches to the user-defined option.
-    void SetCustomAdhesion(const Stress& adhesion);
-    bool IsValidCustomAdhesion(const Stress& adhesion) const;
+  Stress CustomAdhesion() const;
+  // 0 <= cw <= 500 kPa; switches to the user-defined option.
+  void SetCustomAdhesion(const Stress& adhesion);
+  bool IsValidCustomAdhesion(const Stress& adhesion) const;
 
-private:
-    Stress custom_adhesion_;
+ private:
+  Stress custom_adhesion_;
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

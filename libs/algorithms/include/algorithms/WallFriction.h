@@ -11,37 +11,37 @@ namespace Morrowfell {
 // Options: 0 user-defined; 1 δ = φ'; 2 δ = ⅔φ'; 3 δ = φ' − 5° (not below 0°).
 // When limited to the angle of shearing resistance, δ never exceeds φ'.
 class WallFriction : public OptionAlgorithm {
-public:
-    WallFriction(const std::string& name, unsigned option, bool limitedToAngle, const std::string& notes);
-    WallFriction(const WallFriction& other);
-    WallFriction& operator=(const WallFriction& other);
-    ~WallFriction() override;
-    void Swap(WallFriction& other);
+ public:
+  WallFriction(const std::string& name, unsigned option, bool limitedToAngle, const std::string& notes);
+  WallFriction(const WallFriction& other);
+  WallFriction& operator=(const WallFriction& other);
+  ~WallFriction() override;
+  void Swap(WallFriction& other);
 
-    WallFriction* Clone() const override;
-    void Copy(const Item& other) override;
-    int Accept(BaseVisitor& visitor) override;
-    int Accept(BaseVisitor& visitor) const override;
+  WallFriction* Clone() const override;
+  void Copy(const Item& other) override;
+  int Accept(BaseVisitor& visitor) override;
+  int Accept(BaseVisitor& visitor) const override;
 
-    std::string Type() const override;
-    BitmapResource TypeImage(bool large) const override;
-    std::string Description() const override;
-    std::vector<std::string> OptionNames() const override;
+  std::string Type() const override;
+  BitmapResource TypeImage(bool large) const override;
+  std::string Description() const override;
+  std::vector<std::string> OptionNames() const override;
 
-    // φ' outside 0°-50° throws DomainError.
-    Angle operator()(const Angle& phi) const;
+  // φ' outside 0°-50° throws DomainError.
+  Angle operator()(const Angle& phi) const;
 
-    bool IsLimitedToAngleOfShearing() const;
-    void SetLimitedToAngleOfShearing(bool limited);
+  bool IsLimitedToAngleOfShearing() const;
+  void SetLimitedToAngleOfShearing(bool limited);
 
-    Angle CustomAngleOfFriction() const;
-    // 0° <= δ <= 45°; switches to the user-defined option.
-    void SetCustomAngleOfFriction(const Angle& delta);
-    bool IsValidCustomAngleOfFriction(const Angle& delta) const;
+  Angle CustomAngleOfFriction() const;
+  // 0° <= δ <= 45°; switches to the user-defined option.
+  void SetCustomAngleOfFriction(const Angle& delta);
+  bool IsValidCustomAngleOfFriction(const Angle& delta) const;
 
-private:
-    bool limited_;
-    Angle custom_delta_;
+ private:
+  bool limited_;
+  Angle custom_delta_;
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -6,15 +6,15 @@ namespace Morrowfell {
 
 // The module of the boreholes library: its texts, pictures and cursors.
 class BoreholesDLL : public Module {
-public:
-    static BoreholesDLL& Instance();
+ public:
+  static BoreholesDLL& Instance();
 
-    BoreholesDLL(const BoreholesDLL&) = delete;
-    BoreholesDLL& operator=(const BoreholesDLL&) = delete;
-    ~BoreholesDLL() override;
+  BoreholesDLL(const BoreholesDLL&) = delete;
+  BoreholesDLL& operator=(const BoreholesDLL&) = delete;
+  ~BoreholesDLL() override;
 
-private:
-    BoreholesDLL();
+ private:
+  BoreholesDLL();
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -12,26 +12,26 @@ namespace Morrowfell {
 
 // Foundations.
 class StructuralElement : public virtual TypeInterface, public virtual BitmapInterface {
-public:
-    ~StructuralElement() override;
-    std::string Kind() const override;
-    BitmapResource KindImage(bool large) const override;
+ public:
+  ~StructuralElement() override;
+  std::string Kind() const override;
+  BitmapResource KindImage(bool large) const override;
 };
 
 // Grounds and reference points.
 class GeometricalObject : public virtual TypeInterface, public virtual BitmapInterface {
-public:
-    ~GeometricalObject() override;
-    std::string Kind() const override;
-    BitmapResource KindImage(bool large) const override;
+ public:
+  ~GeometricalObject() override;
+  std::string Kind() const override;
+  BitmapResource KindImage(bool large) const override;
 };
 
 // Boreholes and water tables.
 class GeotechnicalConstituent : public virtual TypeInterface, public virtual BitmapInterface {
-public:
-    ~GeotechnicalConstituent() override;
-    std::string Kind() const override;
-    BitmapResource KindImage(bool large) const override;
+ public:
+  ~GeotechnicalConstituent() override;
+  std::string Kind() const override;
+  BitmapResource KindImage(bool large) const override;
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

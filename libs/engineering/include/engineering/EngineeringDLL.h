@@ -7,15 +7,15 @@ namespace Morrowfell {
 // The module of the engineering library: its texts (position captions, stiffness rows, design
 // situations, category names), its pictures and its cursors.
 class EngineeringDLL : public Module {
-public:
-    static EngineeringDLL& Instance();
+ public:
+  static EngineeringDLL& Instance();
 
-    EngineeringDLL(const EngineeringDLL&) = delete;
-    EngineeringDLL& operator=(const EngineeringDLL&) = delete;
-    ~EngineeringDLL() override;
+  EngineeringDLL(const EngineeringDLL&) = delete;
+  EngineeringDLL& operator=(const EngineeringDLL&) = delete;
+  ~EngineeringDLL() override;
 
-private:
-    EngineeringDLL();
+ private:
+  EngineeringDLL();
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -8,34 +8,34 @@ namespace Morrowfell {
 
 // The design situation of a construction stage and of the factor getters of design standards.
 class Situation {
-public:
-    enum Persistence { persistent = 0, transient = 1, accidental = 2, seismic = 3, end = 4 };
+ public:
+  enum Persistence { persistent = 0, transient = 1, accidental = 2, seismic = 3, end = 4 };
 
-    // A name that is none of the design situations.
-    class UnknownSituationError : public Error {
-    public:
-        explicit UnknownSituationError(const std::string& name);
-    };
+  // A name that is none of the design situations.
+  class UnknownSituationError : public Error {
+   public:
+    explicit UnknownSituationError(const std::string& name);
+  };
 
-    // A value outside 0 to 4: InvalidArgument.
-    explicit Situation(Persistence persistence = persistent);
-    Situation(const Situation&) = default;
-    Situation& operator=(const Situation&) = default;
+  // A value outside 0 to 4: InvalidArgument.
+  explicit Situation(Persistence persistence = persistent);
+  Situation(const Situation&) = default;
+  Situation& operator=(const Situation&) = default;
 
-    Persistence GetPersistence() const;
-    // "Persistent", "Transient", "Accidental", "Seismic"; "" for the end value.
-    std::string str() const;
-    // The next persistence; stops at end.
-    Situation& operator++();
+  Persistence GetPersistence() const;
+  // "Persistent", "Transient", "Accidental", "Seismic"; "" for the end value.
+  std::string str() const;
+  // The next persistence; stops at end.
+  Situation& operator++();
 
-    bool operator==(const Situation& other) const;
-    bool operator!=(const Situation& other) const;
+  bool operator==(const Situation& other) const;
+  bool operator!=(const Situation& other) const;
 
-    // The persistence whose text equals the name exactly; otherwise UnknownSituationError, unchanged.
-    void SetPersistenceByName(const std::string& name);
+  // The persistence whose text equals the name exactly; otherwise UnknownSituationError, unchanged.
+  void SetPersistenceByName(const std::string& name);
 
-private:
-    Persistence persistence_;
+ private:
+  Persistence persistence_;
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -11,34 +11,34 @@ namespace Morrowfell {
 // face the upper part; the two are not tested against each other, so readers may set them in any
 // order. The upper part starts 1.5 m high at 1 in 3.
 class BilinearSlope : public Slope {
-public:
-    explicit BilinearSlope(const std::string& name, const std::string& notes = "");
-    BilinearSlope(const std::string& name, const Length& p1, const Length& p2, const Length& p3,
-                  const std::string& notes);
-    BilinearSlope(const BilinearSlope& other);
-    BilinearSlope& operator=(const BilinearSlope& other);
-    ~BilinearSlope() override;
-    void Swap(BilinearSlope& other);
+ public:
+  explicit BilinearSlope(const std::string& name, const std::string& notes = "");
+  BilinearSlope(const std::string& name, const Length& p1, const Length& p2, const Length& p3,
+                const std::string& notes);
+  BilinearSlope(const BilinearSlope& other);
+  BilinearSlope& operator=(const BilinearSlope& other);
+  ~BilinearSlope() override;
+  void Swap(BilinearSlope& other);
 
-    Length UpperHeight() const;
-    void SetUpperHeight(const Length& h);
-    bool IsValidUpperHeight(const Length& h) const;
-    static std::pair<Length, Length> UpperHeightLimits(); // [0, 100] m
+  Length UpperHeight() const;
+  void SetUpperHeight(const Length& h);
+  bool IsValidUpperHeight(const Length& h) const;
+  static std::pair<Length, Length> UpperHeightLimits();  // [0, 100] m
 
-    Angle UpperSlope() const;
-    void SetUpperSlope(const Angle& beta);
-    bool IsValidUpperSlope(const Angle& beta) const;
+  Angle UpperSlope() const;
+  void SetUpperSlope(const Angle& beta);
+  bool IsValidUpperSlope(const Angle& beta) const;
 
-    std::string Type() const override;
-    BitmapResource TypeImage(bool large) const override;
-    Item* Clone() const override;
-    void Copy(const Item& other) override;
-    int Accept(BaseVisitor& visitor) override;
-    int Accept(BaseVisitor& visitor) const override;
+  std::string Type() const override;
+  BitmapResource TypeImage(bool large) const override;
+  Item* Clone() const override;
+  void Copy(const Item& other) override;
+  int Accept(BaseVisitor& visitor) override;
+  int Accept(BaseVisitor& visitor) const override;
 
-private:
-    Length upper_height_;
-    Angle upper_;
+ private:
+  Length upper_height_;
+  Angle upper_;
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

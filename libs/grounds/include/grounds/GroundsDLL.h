@@ -6,15 +6,15 @@ namespace Morrowfell {
 
 // The module of the grounds library: the texts, pictures and cursors of the ground surfaces.
 class GroundsDLL : public Module {
-public:
-    static GroundsDLL& Instance();
+ public:
+  static GroundsDLL& Instance();
 
-    GroundsDLL(const GroundsDLL&) = delete;
-    GroundsDLL& operator=(const GroundsDLL&) = delete;
-    ~GroundsDLL() override;
+  GroundsDLL(const GroundsDLL&) = delete;
+  GroundsDLL& operator=(const GroundsDLL&) = delete;
+  ~GroundsDLL() override;
 
-private:
-    GroundsDLL();
+ private:
+  GroundsDLL();
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

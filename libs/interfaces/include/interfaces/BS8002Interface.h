@@ -8,25 +8,25 @@ namespace Morrowfell {
 
 // After BS 8002:1994: tanδ = 0.75·tanφ'; adhesion ½c' and ½cu, each at most 50 kPa.
 class BS8002Interface : public SoilStructureInterface {
-public:
-    BS8002Interface(const std::string& name, const std::string& notes);
-    BS8002Interface(const BS8002Interface& other);
-    BS8002Interface& operator=(const BS8002Interface& other);
-    ~BS8002Interface() override;
-    void Swap(BS8002Interface& other);
+ public:
+  BS8002Interface(const std::string& name, const std::string& notes);
+  BS8002Interface(const BS8002Interface& other);
+  BS8002Interface& operator=(const BS8002Interface& other);
+  ~BS8002Interface() override;
+  void Swap(BS8002Interface& other);
 
-    BS8002Interface* Clone() const override;
-    void Copy(const Item& other) override;
-    int Accept(BaseVisitor& visitor) override;
-    int Accept(BaseVisitor& visitor) const override;
+  BS8002Interface* Clone() const override;
+  void Copy(const Item& other) override;
+  int Accept(BaseVisitor& visitor) override;
+  int Accept(BaseVisitor& visitor) const override;
 
-    std::string Type() const override;
-    BitmapResource TypeImage(bool large) const override;
-    std::string Description() const override;
+  std::string Type() const override;
+  BitmapResource TypeImage(bool large) const override;
+  std::string Description() const override;
 
-    Angle InterfaceFriction(const Angle& phi) const override;
-    Stress InterfaceAdhesion(const Stress& c) const override;
-    Stress InterfaceUndrainedAdhesion(const Stress& cu) const override;
+  Angle InterfaceFriction(const Angle& phi) const override;
+  Stress InterfaceAdhesion(const Stress& c) const override;
+  Stress InterfaceUndrainedAdhesion(const Stress& cu) const override;
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -8,25 +8,25 @@ namespace Morrowfell {
 
 // After CP 2: δ = ½φ'; no drained adhesion; undrained adhesion ½cu, at most 50 kPa.
 class CP2Interface : public SoilStructureInterface {
-public:
-    CP2Interface(const std::string& name, const std::string& notes);
-    CP2Interface(const CP2Interface& other);
-    CP2Interface& operator=(const CP2Interface& other);
-    ~CP2Interface() override;
-    void Swap(CP2Interface& other);
+ public:
+  CP2Interface(const std::string& name, const std::string& notes);
+  CP2Interface(const CP2Interface& other);
+  CP2Interface& operator=(const CP2Interface& other);
+  ~CP2Interface() override;
+  void Swap(CP2Interface& other);
 
-    CP2Interface* Clone() const override;
-    void Copy(const Item& other) override;
-    int Accept(BaseVisitor& visitor) override;
-    int Accept(BaseVisitor& visitor) const override;
+  CP2Interface* Clone() const override;
+  void Copy(const Item& other) override;
+  int Accept(BaseVisitor& visitor) override;
+  int Accept(BaseVisitor& visitor) const override;
 
-    std::string Type() const override;
-    BitmapResource TypeImage(bool large) const override;
-    std::string Description() const override;
+  std::string Type() const override;
+  BitmapResource TypeImage(bool large) const override;
+  std::string Description() const override;
 
-    Angle InterfaceFriction(const Angle& phi) const override;
-    Stress InterfaceAdhesion(const Stress& c) const override;
-    Stress InterfaceUndrainedAdhesion(const Stress& cu) const override;
+  Angle InterfaceFriction(const Angle& phi) const override;
+  Stress InterfaceAdhesion(const Stress& c) const override;
+  Stress InterfaceUndrainedAdhesion(const Stress& cu) const override;
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

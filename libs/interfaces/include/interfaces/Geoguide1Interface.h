@@ -8,25 +8,25 @@ namespace Morrowfell {
 
 // After Geoguide 1: δ = ½φ'; no drained adhesion; undrained adhesion ½cu.
 class Geoguide1Interface : public SoilStructureInterface {
-public:
-    Geoguide1Interface(const std::string& name, const std::string& notes);
-    Geoguide1Interface(const Geoguide1Interface& other);
-    Geoguide1Interface& operator=(const Geoguide1Interface& other);
-    ~Geoguide1Interface() override;
-    void Swap(Geoguide1Interface& other);
+ public:
+  Geoguide1Interface(const std::string& name, const std::string& notes);
+  Geoguide1Interface(const Geoguide1Interface& other);
+  Geoguide1Interface& operator=(const Geoguide1Interface& other);
+  ~Geoguide1Interface() override;
+  void Swap(Geoguide1Interface& other);
 
-    Geoguide1Interface* Clone() const override;
-    void Copy(const Item& other) override;
-    int Accept(BaseVisitor& visitor) override;
-    int Accept(BaseVisitor& visitor) const override;
+  Geoguide1Interface* Clone() const override;
+  void Copy(const Item& other) override;
+  int Accept(BaseVisitor& visitor) override;
+  int Accept(BaseVisitor& visitor) const override;
 
-    std::string Type() const override;
-    BitmapResource TypeImage(bool large) const override;
-    std::string Description() const override;
+  std::string Type() const override;
+  BitmapResource TypeImage(bool large) const override;
+  std::string Description() const override;
 
-    Angle InterfaceFriction(const Angle& phi) const override;
-    Stress InterfaceAdhesion(const Stress& c) const override;
-    Stress InterfaceUndrainedAdhesion(const Stress& cu) const override;
+  Angle InterfaceFriction(const Angle& phi) const override;
+  Stress InterfaceAdhesion(const Stress& c) const override;
+  Stress InterfaceUndrainedAdhesion(const Stress& cu) const override;
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

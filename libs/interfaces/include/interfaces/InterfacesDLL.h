@@ -6,12 +6,12 @@ namespace Morrowfell {
 
 // The soil-structure interface library's module: its texts, pictures and cursors.
 class InterfacesDLL : public Module {
-public:
-    static InterfacesDLL& Instance();
-    ~InterfacesDLL() override;
+ public:
+  static InterfacesDLL& Instance();
+  ~InterfacesDLL() override;
 
-private:
-    InterfacesDLL();
+ private:
+  InterfacesDLL();
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

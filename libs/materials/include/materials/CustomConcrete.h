@@ -10,30 +10,30 @@ namespace Morrowfell {
 // 2400 kg/m³, 33 GPa, 0.2. The two strengths are not tested against each other, so that readers may
 // set them in any order.
 class CustomConcrete : public Concrete {
-public:
-    explicit CustomConcrete(const std::string& name, const std::string& notes = "");
-    CustomConcrete(const CustomConcrete& other);
-    CustomConcrete& operator=(const CustomConcrete& other);
-    ~CustomConcrete() override;
-    void Swap(CustomConcrete& other);
+ public:
+  explicit CustomConcrete(const std::string& name, const std::string& notes = "");
+  CustomConcrete(const CustomConcrete& other);
+  CustomConcrete& operator=(const CustomConcrete& other);
+  ~CustomConcrete() override;
+  void Swap(CustomConcrete& other);
 
-    Stress CubeStrength() const override;
-    Stress CylinderStrength() const override;
-    void SetCubeStrength(const Stress& f);
-    void SetCylinderStrength(const Stress& f);
-    bool IsValidCubeStrength(const Stress& f) const;
-    bool IsValidCylinderStrength(const Stress& f) const;
+  Stress CubeStrength() const override;
+  Stress CylinderStrength() const override;
+  void SetCubeStrength(const Stress& f);
+  void SetCylinderStrength(const Stress& f);
+  bool IsValidCubeStrength(const Stress& f) const;
+  bool IsValidCylinderStrength(const Stress& f) const;
 
-    std::string Type() const override;
-    BitmapResource TypeImage(bool large) const override;
-    Item* Clone() const override;
-    void Copy(const Item& other) override;
-    int Accept(BaseVisitor& visitor) override;
-    int Accept(BaseVisitor& visitor) const override;
+  std::string Type() const override;
+  BitmapResource TypeImage(bool large) const override;
+  Item* Clone() const override;
+  void Copy(const Item& other) override;
+  int Accept(BaseVisitor& visitor) override;
+  int Accept(BaseVisitor& visitor) const override;
 
-private:
-    Stress cube_;
-    Stress cylinder_;
+ private:
+  Stress cube_;
+  Stress cylinder_;
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

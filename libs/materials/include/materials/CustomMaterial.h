@@ -8,29 +8,29 @@ namespace Morrowfell {
 
 // A user-defined material with a single strength. Starts at 2000 kg/m³, 10 GPa, 0.25 and 10 MPa.
 class CustomMaterial : public ManMadeMaterial {
-public:
-    explicit CustomMaterial(const std::string& name, const std::string& notes = "");
-    CustomMaterial(const CustomMaterial& other);
-    CustomMaterial& operator=(const CustomMaterial& other);
-    ~CustomMaterial() override;
-    void Swap(CustomMaterial& other);
+ public:
+  explicit CustomMaterial(const std::string& name, const std::string& notes = "");
+  CustomMaterial(const CustomMaterial& other);
+  CustomMaterial& operator=(const CustomMaterial& other);
+  ~CustomMaterial() override;
+  void Swap(CustomMaterial& other);
 
-    Stress Strength() const;
-    void SetStrength(const Stress& f);
-    bool IsValidStrength(const Stress& f) const;
-    static Limits<Stress> StrengthLimits(); // (0, 1000] MPa
+  Stress Strength() const;
+  void SetStrength(const Stress& f);
+  bool IsValidStrength(const Stress& f) const;
+  static Limits<Stress> StrengthLimits();  // (0, 1000] MPa
 
-    std::string Type() const override;
-    std::string Kind() const override; // "Custom Materials"
-    BitmapResource TypeImage(bool large) const override;
-    BitmapResource KindImage(bool large) const override;
-    Item* Clone() const override;
-    void Copy(const Item& other) override;
-    int Accept(BaseVisitor& visitor) override;
-    int Accept(BaseVisitor& visitor) const override;
+  std::string Type() const override;
+  std::string Kind() const override;  // "Custom Materials"
+  BitmapResource TypeImage(bool large) const override;
+  BitmapResource KindImage(bool large) const override;
+  Item* Clone() const override;
+  void Copy(const Item& other) override;
+  int Accept(BaseVisitor& visitor) override;
+  int Accept(BaseVisitor& visitor) const override;
 
-private:
-    Stress strength_;
+ private:
+  Stress strength_;
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

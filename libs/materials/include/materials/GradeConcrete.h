@@ -10,37 +10,37 @@ namespace Morrowfell {
 // A concrete of a named grade, read from a file of the materials folder. Its strengths are the
 // grade's and are not edited; its density and stiffness may be.
 class GradeConcrete : public Concrete {
-public:
-    // An empty grade with no strengths, 2400 kg/m³, 33 GPa and 0.2 until the library reader fills it.
-    GradeConcrete(const std::string& name, const std::filesystem::path& file);
-    GradeConcrete(const GradeConcrete& other);
-    GradeConcrete& operator=(const GradeConcrete& other);
-    ~GradeConcrete() override;
-    void Swap(GradeConcrete& other);
+ public:
+  // An empty grade with no strengths, 2400 kg/m³, 33 GPa and 0.2 until the library reader fills it.
+  GradeConcrete(const std::string& name, const std::filesystem::path& file);
+  GradeConcrete(const GradeConcrete& other);
+  GradeConcrete& operator=(const GradeConcrete& other);
+  ~GradeConcrete() override;
+  void Swap(GradeConcrete& other);
 
-    std::string Grade() const; // e.g. "C30/37"
-    std::filesystem::path LibraryFile() const;
+  std::string Grade() const;  // e.g. "C30/37"
+  std::filesystem::path LibraryFile() const;
 
-    // For the library reader. Each strength is zero (not given) or inside the custom concrete's range;
-    // the grade must not be empty. Nothing changes when one of them is refused.
-    void SetGradeValues(const std::string& grade, const Stress& cube, const Stress& cylinder);
-    bool IsValidGradeValues(const std::string& grade, const Stress& cube, const Stress& cylinder) const;
+  // For the library reader. Each strength is zero (not given) or inside the custom concrete's range;
+  // the grade must not be empty. Nothing changes when one of them is refused.
+  void SetGradeValues(const std::string& grade, const Stress& cube, const Stress& cylinder);
+  bool IsValidGradeValues(const std::string& grade, const Stress& cube, const Stress& cylinder) const;
 
-    Stress CubeStrength() const override;
-    Stress CylinderStrength() const override;
+  Stress CubeStrength() const override;
+  Stress CylinderStrength() const override;
 
-    std::string Type() const override;
-    BitmapResource TypeImage(bool large) const override;
-    Item* Clone() const override;
-    void Copy(const Item& other) override;
-    int Accept(BaseVisitor& visitor) override;
-    int Accept(BaseVisitor& visitor) const override;
+  std::string Type() const override;
+  BitmapResource TypeImage(bool large) const override;
+  Item* Clone() const override;
+  void Copy(const Item& other) override;
+  int Accept(BaseVisitor& visitor) override;
+  int Accept(BaseVisitor& visitor) const override;
 
-private:
-    std::string grade_;
-    std::filesystem::path file_;
-    Stress cube_;
-    Stress cylinder_;
+ private:
+  std::string grade_;
+  std::filesystem::path file_;
+  Stress cube_;
+  Stress cylinder_;
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

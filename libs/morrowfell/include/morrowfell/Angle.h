@@ -22,9 +22,7 @@ class Angle {
   }
 
   constexpr double Radians() const { return radians_; }
-  constexpr double Degrees() const {
-    return static_cast<double>(static_cast<long double>(radians_) * (180.0L / pi_l));
-  }
+  constexpr double Degrees() const { return static_cast<double>(static_cast<long double>(radians_) * (180.0L / pi_l)); }
 
   constexpr Angle operator-() const { return FromRadians(-radians_); }
   friend constexpr Angle operator+(const Angle& a, const Angle& b) { return FromRadians(a.radians_ + b.radians_); }

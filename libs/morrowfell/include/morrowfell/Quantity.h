@@ -69,12 +69,32 @@ class Quantity {
   constexpr Quantity operator+() const { return *this; }
   constexpr Quantity operator-() const { return Quantity(-si_, unit_, 0); }
 
-  constexpr Quantity& operator+=(const Quantity& other) { si_ += other.si_; unit_ = &detail::base_unit<M, L, T>; return *this; }
-  constexpr Quantity& operator-=(const Quantity& other) { si_ -= other.si_; unit_ = &detail::base_unit<M, L, T>; return *this; }
-  constexpr Quantity& operator*=(double factor) { si_ *= factor; return *this; }
-  constexpr Quantity& operator/=(double divisor) { si_ /= divisor; return *this; }
-  constexpr Quantity& operator*=(int factor) { si_ *= factor; return *this; }
-  constexpr Quantity& operator/=(int divisor) { si_ /= divisor; return *this; }
+  constexpr Quantity& operator+=(const Quantity& other) {
+    si_ += other.si_;
+    unit_ = &detail::base_unit<M, L, T>;
+    return *this;
+  }
+  constexpr Quantity& operator-=(const Quantity& other) {
+    si_ -= other.si_;
+    unit_ = &detail::base_unit<M, L, T>;
+    return *this;
+  }
+  constexpr Quantity& operator*=(double factor) {
+    si_ *= factor;
+    return *this;
+  }
+  constexpr Quantity& operator/=(double divisor) {
+    si_ /= divisor;
+    return *this;
+  }
+  constexpr Quantity& operator*=(int factor) {
+    si_ *= factor;
+    return *this;
+  }
+  constexpr Quantity& operator/=(int divisor) {
+    si_ /= divisor;
+    return *this;
+  }
 
   friend constexpr Quantity operator+(const Quantity& a, const Quantity& b) { return Quantity(a.si_ + b.si_); }
   friend constexpr Quantity operator-(const Quantity& a, const Quantity& b) { return Quantity(a.si_ - b.si_); }

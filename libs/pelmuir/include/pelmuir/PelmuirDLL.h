@@ -6,15 +6,15 @@ namespace Morrowfell {
 
 // The module of the water-table library: the texts, pictures and cursors of the water tables.
 class PelmuirDLL : public Module {
-public:
-    static PelmuirDLL& Instance();
+ public:
+  static PelmuirDLL& Instance();
 
-    PelmuirDLL(const PelmuirDLL&) = delete;
-    PelmuirDLL& operator=(const PelmuirDLL&) = delete;
-    ~PelmuirDLL() override;
+  PelmuirDLL(const PelmuirDLL&) = delete;
+  PelmuirDLL& operator=(const PelmuirDLL&) = delete;
+  ~PelmuirDLL() override;
 
-private:
-    PelmuirDLL();
+ private:
+  PelmuirDLL();
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

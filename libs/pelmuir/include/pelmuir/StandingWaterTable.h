@@ -8,39 +8,39 @@ namespace Morrowfell {
 
 // Open water standing above the ground, possibly tidal. Its gradient is hydrostatic.
 class StandingWaterTable : public WaterTable {
-public:
-    explicit StandingWaterTable(const std::string& name, const std::string& notes = "");
-    StandingWaterTable(const std::string& name, const Length& p1, const Length& p2, const Length& p3,
-                       const std::string& notes);
-    StandingWaterTable(const StandingWaterTable& other);
-    StandingWaterTable& operator=(const StandingWaterTable& other);
-    ~StandingWaterTable() override;
-    void Swap(StandingWaterTable& other);
+ public:
+  explicit StandingWaterTable(const std::string& name, const std::string& notes = "");
+  StandingWaterTable(const std::string& name, const Length& p1, const Length& p2, const Length& p3,
+                     const std::string& notes);
+  StandingWaterTable(const StandingWaterTable& other);
+  StandingWaterTable& operator=(const StandingWaterTable& other);
+  ~StandingWaterTable() override;
+  void Swap(StandingWaterTable& other);
 
-    bool IsTidal() const;
-    void SetTidal(bool tidal);
+  bool IsTidal() const;
+  void SetTidal(bool tidal);
 
-    // The stored range while tidal, else zero. The setters store even while not tidal; the two
-    // ranges are not tested against each other.
-    Length SpringTidalRange() const;
-    void SetSpringTidalRange(const Length& r);
-    bool IsValidSpringTidalRange(const Length& r) const;
-    Length NeapTidalRange() const;
-    void SetNeapTidalRange(const Length& r);
-    bool IsValidNeapTidalRange(const Length& r) const;
-    static std::pair<Length, Length> TidalRangeLimits(); // [0, 20] m
+  // The stored range while tidal, else zero. The setters store even while not tidal; the two
+  // ranges are not tested against each other.
+  Length SpringTidalRange() const;
+  void SetSpringTidalRange(const Length& r);
+  bool IsValidSpringTidalRange(const Length& r) const;
+  Length NeapTidalRange() const;
+  void SetNeapTidalRange(const Length& r);
+  bool IsValidNeapTidalRange(const Length& r) const;
+  static std::pair<Length, Length> TidalRangeLimits();  // [0, 20] m
 
-    std::string Type() const override;
-    BitmapResource TypeImage(bool large) const override;
-    Item* Clone() const override;
-    void Copy(const Item& other) override;
-    int Accept(BaseVisitor& visitor) override;
-    int Accept(BaseVisitor& visitor) const override;
+  std::string Type() const override;
+  BitmapResource TypeImage(bool large) const override;
+  Item* Clone() const override;
+  void Copy(const Item& other) override;
+  int Accept(BaseVisitor& visitor) override;
+  int Accept(BaseVisitor& visitor) const override;
 
-private:
-    bool tidal_ = false;
-    Length spring_;
-    Length neap_;
+ private:
+  bool tidal_ = false;
+  Length spring_;
+  Length neap_;
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

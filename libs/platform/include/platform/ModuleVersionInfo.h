@@ -11,8 +11,7 @@ namespace Morrowfell {
 class ModuleVersionInfo {
  public:
   struct FixedFileInfo {
-    std::uint32_t file_version_ms, file_version_ls, product_version_ms, product_version_ls, file_flags_mask,
-        file_flags;
+    std::uint32_t file_version_ms, file_version_ls, product_version_ms, product_version_ls, file_flags_mask, file_flags;
   };
   static constexpr std::uint32_t pre_release = 0x2;
 

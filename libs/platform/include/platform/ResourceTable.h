@@ -21,14 +21,13 @@ struct ImageEntry {
 };
 
 struct VersionBlock {
-  std::string_view product_name, product_version, file_description, company_name, legal_copyright,
-      legal_trademarks, comments, special_build;
-  std::uint32_t file_version_ms, file_version_ls, product_version_ms, product_version_ls, file_flags_mask,
-      file_flags;
+  std::string_view product_name, product_version, file_description, company_name, legal_copyright, legal_trademarks,
+      comments, special_build;
+  std::uint32_t file_version_ms, file_version_ls, product_version_ms, product_version_ls, file_flags_mask, file_flags;
 };
 
 struct ResourceTable {
-  std::string_view module;  // the module key ("vizerive")
+  std::string_view module;               // the module key ("vizerive")
   std::span<const StringEntry> strings;  // each span sorted by id
   std::span<const ImageEntry> bitmaps;
   std::span<const ImageEntry> cursors;

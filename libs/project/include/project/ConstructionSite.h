@@ -10,35 +10,35 @@ namespace Morrowfell {
 
 // The site of the project: its description, project identifier and address.
 class ConstructionSite : public ProjectInfo {
-public:
-    ConstructionSite(const std::string& name, const std::string& notes);
-    ConstructionSite(const ConstructionSite& other);
-    ConstructionSite& operator=(const ConstructionSite& other);
-    ~ConstructionSite() override;
+ public:
+  ConstructionSite(const std::string& name, const std::string& notes);
+  ConstructionSite(const ConstructionSite& other);
+  ConstructionSite& operator=(const ConstructionSite& other);
+  ~ConstructionSite() override;
 
-    void Swap(ConstructionSite& other);
+  void Swap(ConstructionSite& other);
 
-    std::string ProjectID() const;
-    // One line of at most 40 characters; otherwise an Error naming the site, unchanged.
-    void SetProjectID(const std::string& id);
-    bool IsValidProjectID(const std::string& id) const;
+  std::string ProjectID() const;
+  // One line of at most 40 characters; otherwise an Error naming the site, unchanged.
+  void SetProjectID(const std::string& id);
+  bool IsValidProjectID(const std::string& id) const;
 
-    Address GetAddress() const;
-    void SetAddress(const Address& address);
+  Address GetAddress() const;
+  void SetAddress(const Address& address);
 
-    std::string DefaultName() const override;
-    std::string Type() const override;
-    BitmapResource TypeImage(bool large) const override;
+  std::string DefaultName() const override;
+  std::string Type() const override;
+  BitmapResource TypeImage(bool large) const override;
 
-    Item* Clone() const override;
-    void Copy(const Item& other) override;
-    int Accept(BaseVisitor& visitor) override;
-    int Accept(BaseVisitor& visitor) const override;
-    bool IsValid() const override;
+  Item* Clone() const override;
+  void Copy(const Item& other) override;
+  int Accept(BaseVisitor& visitor) override;
+  int Accept(BaseVisitor& visitor) const override;
+  bool IsValid() const override;
 
-private:
-    std::string project_id_;
-    Address address_;
+ private:
+  std::string project_id_;
+  Address address_;
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

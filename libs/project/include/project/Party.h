@@ -11,43 +11,43 @@ namespace Morrowfell {
 
 // A party to the project; its role is a one-byte code.
 class Party : public ProjectInfo {
-public:
-    enum RoleCode : std::uint8_t { client = 0, consultant = 1, engineer = 2, contractor = 3, other_party = 4 };
-    static constexpr std::uint8_t last_role = other_party;
+ public:
+  enum RoleCode : std::uint8_t { client = 0, consultant = 1, engineer = 2, contractor = 3, other_party = 4 };
+  static constexpr std::uint8_t last_role = other_party;
 
-    Party(const std::string& name, const std::string& notes);
-    Party(const Party& other);
-    Party& operator=(const Party& other);
-    ~Party() override;
+  Party(const std::string& name, const std::string& notes);
+  Party(const Party& other);
+  Party& operator=(const Party& other);
+  ~Party() override;
 
-    void Swap(Party& other);
+  void Swap(Party& other);
 
-    std::uint8_t Role() const;
-    // A code above 4: OutOfRangeError, unchanged.
-    void SetRole(std::uint8_t role);
-    bool IsValidRole(std::uint8_t role) const;
+  std::uint8_t Role() const;
+  // A code above 4: OutOfRangeError, unchanged.
+  void SetRole(std::uint8_t role);
+  bool IsValidRole(std::uint8_t role) const;
 
-    // "Client", "Consultant", "Engineer", "Contractor", "Other".
-    std::string RoleName() const;
-    // The code whose text equals the name exactly; none: Error, unchanged.
-    void SetRoleName(const std::string& name);
+  // "Client", "Consultant", "Engineer", "Contractor", "Other".
+  std::string RoleName() const;
+  // The code whose text equals the name exactly; none: Error, unchanged.
+  void SetRoleName(const std::string& name);
 
-    Address GetAddress() const;
-    void SetAddress(const Address& address);
+  Address GetAddress() const;
+  void SetAddress(const Address& address);
 
-    std::string DefaultName() const override;
-    std::string Type() const override;
-    BitmapResource TypeImage(bool large) const override;
+  std::string DefaultName() const override;
+  std::string Type() const override;
+  BitmapResource TypeImage(bool large) const override;
 
-    Item* Clone() const override;
-    void Copy(const Item& other) override;
-    int Accept(BaseVisitor& visitor) override;
-    int Accept(BaseVisitor& visitor) const override;
-    bool IsValid() const override;
+  Item* Clone() const override;
+  void Copy(const Item& other) override;
+  int Accept(BaseVisitor& visitor) override;
+  int Accept(BaseVisitor& visitor) const override;
+  bool IsValid() const override;
 
-private:
-    std::uint8_t role_ = client;
-    Address address_;
+ private:
+  std::uint8_t role_ = client;
+  Address address_;
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

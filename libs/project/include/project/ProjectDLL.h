@@ -7,15 +7,15 @@ namespace Morrowfell {
 // The module of the project-information library: its texts (category, role names, row captions,
 // header labels), pictures and cursors.
 class ProjectDLL : public Module {
-public:
-    static ProjectDLL& Instance();
+ public:
+  static ProjectDLL& Instance();
 
-    ProjectDLL(const ProjectDLL&) = delete;
-    ProjectDLL& operator=(const ProjectDLL&) = delete;
-    ~ProjectDLL() override;
+  ProjectDLL(const ProjectDLL&) = delete;
+  ProjectDLL& operator=(const ProjectDLL&) = delete;
+  ~ProjectDLL() override;
 
-private:
-    ProjectDLL();
+ private:
+  ProjectDLL();
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

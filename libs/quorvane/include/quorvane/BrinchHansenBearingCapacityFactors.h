@@ -8,31 +8,31 @@ namespace Morrowfell {
 
 // Brinch Hansen (1970): Prandtl's Nq and Nc; Nγ = 1.5(Nq − 1)tanφ; Hansen's shape and depth factors.
 class BrinchHansenBearingCapacityFactors : public BearingCapacityFactors {
-public:
-    BrinchHansenBearingCapacityFactors(const std::string& name, const std::string& notes);
-    BrinchHansenBearingCapacityFactors(const BrinchHansenBearingCapacityFactors& other);
-    BrinchHansenBearingCapacityFactors& operator=(const BrinchHansenBearingCapacityFactors& other);
-    ~BrinchHansenBearingCapacityFactors() override;
-    void Swap(BrinchHansenBearingCapacityFactors& other);
+ public:
+  BrinchHansenBearingCapacityFactors(const std::string& name, const std::string& notes);
+  BrinchHansenBearingCapacityFactors(const BrinchHansenBearingCapacityFactors& other);
+  BrinchHansenBearingCapacityFactors& operator=(const BrinchHansenBearingCapacityFactors& other);
+  ~BrinchHansenBearingCapacityFactors() override;
+  void Swap(BrinchHansenBearingCapacityFactors& other);
 
-    BrinchHansenBearingCapacityFactors* Clone() const override;
-    void Copy(const Item& other) override;
-    int Accept(BaseVisitor& visitor) override;
-    int Accept(BaseVisitor& visitor) const override;
+  BrinchHansenBearingCapacityFactors* Clone() const override;
+  void Copy(const Item& other) override;
+  int Accept(BaseVisitor& visitor) override;
+  int Accept(BaseVisitor& visitor) const override;
 
-    std::string Type() const override;
-    BitmapResource TypeImage(bool large) const override;
-    std::string Description() const override;
+  std::string Type() const override;
+  BitmapResource TypeImage(bool large) const override;
+  std::string Description() const override;
 
-    Scalar Nq(const Angle& phi) const override;
-    Scalar Nc(const Angle& phi) const override;
-    Scalar Ny(const Angle& phi) const override;
-    Scalar Sc(const Angle& phi, const Length& B, const Length& L) const override;
-    Scalar Sq(const Angle& phi, const Length& B, const Length& L) const override;
-    Scalar Sy(const Angle& phi, const Length& B, const Length& L) const override;
-    Scalar Dc(const Angle& phi, const Length& D, const Length& B) const override;
-    Scalar Dq(const Angle& phi, const Length& D, const Length& B) const override;
-    Scalar Dy(const Angle& phi, const Length& D, const Length& B) const override;
+  Scalar Nq(const Angle& phi) const override;
+  Scalar Nc(const Angle& phi) const override;
+  Scalar Ny(const Angle& phi) const override;
+  Scalar Sc(const Angle& phi, const Length& B, const Length& L) const override;
+  Scalar Sq(const Angle& phi, const Length& B, const Length& L) const override;
+  Scalar Sy(const Angle& phi, const Length& B, const Length& L) const override;
+  Scalar Dc(const Angle& phi, const Length& D, const Length& B) const override;
+  Scalar Dq(const Angle& phi, const Length& D, const Length& B) const override;
+  Scalar Dy(const Angle& phi, const Length& D, const Length& B) const override;
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

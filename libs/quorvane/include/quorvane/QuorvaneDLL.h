@@ -6,12 +6,12 @@ namespace Morrowfell {
 
 // The bearing-capacity library's module: its texts, pictures and cursors.
 class QuorvaneDLL : public Module {
-public:
-    static QuorvaneDLL& Instance();
-    ~QuorvaneDLL() override;
+ public:
+  static QuorvaneDLL& Instance();
+  ~QuorvaneDLL() override;
 
-private:
-    QuorvaneDLL();
+ private:
+  QuorvaneDLL();
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

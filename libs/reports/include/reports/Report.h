@@ -43,9 +43,9 @@ class Report : public Visitor<const BaseVisitable<int>, int> {
   static std::string Text(const Quantity<M, L, T>& q, const Quantity<M, L, T>& unit) {
     return WithUnit(Text(q.As(unit)), unit.GetUnits());
   }
-  static std::string Text(const Angle& angle);  // degrees, then "°"
-  static std::string Text(bool value);          // "Yes" / "No"
-  static std::string Text(double value);        // 4 significant digits, "." decimal point
+  static std::string Text(const Angle& angle);                       // degrees, then "°"
+  static std::string Text(bool value);                               // "Yes" / "No"
+  static std::string Text(double value);                             // 4 significant digits, "." decimal point
   static std::string Text(const std::shared_ptr<const Item>& item);  // its name, "-" when empty
   static std::string Count(std::size_t n);
   // A referenced item's name as its holder gives it: "-" for none.

@@ -9,18 +9,18 @@ namespace Morrowfell {
 
 // A scenario of the project: a construction stage or a construction sequence.
 class Scenario : public Item {
-public:
-    Scenario(const std::string& name, const std::string& notes);
-    Scenario(const Scenario& other);
-    ~Scenario() override;
+ public:
+  Scenario(const std::string& name, const std::string& notes);
+  Scenario(const Scenario& other);
+  ~Scenario() override;
 
-    // The item part (name and notes).
-    void Swap(Scenario& other);
+  // The item part (name and notes).
+  void Swap(Scenario& other);
 
-    std::string Kind() const override;
-    BitmapResource KindImage(bool large) const override;
-    CursorResource DroppingCursor() const override;
-    CursorResource CopyingCursor() const override;
+  std::string Kind() const override;
+  BitmapResource KindImage(bool large) const override;
+  CursorResource DroppingCursor() const override;
+  CursorResource CopyingCursor() const override;
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -6,15 +6,15 @@ namespace Morrowfell {
 
 // The module of the scenarios library: its texts, pictures and cursors.
 class ScenariosDLL : public Module {
-public:
-    static ScenariosDLL& Instance();
+ public:
+  static ScenariosDLL& Instance();
 
-    ScenariosDLL(const ScenariosDLL&) = delete;
-    ScenariosDLL& operator=(const ScenariosDLL&) = delete;
-    ~ScenariosDLL() override;
+  ScenariosDLL(const ScenariosDLL&) = delete;
+  ScenariosDLL& operator=(const ScenariosDLL&) = delete;
+  ~ScenariosDLL() override;
 
-private:
-    ScenariosDLL();
+ private:
+  ScenariosDLL();
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

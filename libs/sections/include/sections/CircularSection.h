@@ -8,40 +8,40 @@ namespace Morrowfell {
 
 // A solid circle of diameter D.
 class CircularSection : public MouldedSection {
-public:
-    // Diameter 0.6 m.
-    CircularSection(const std::string& name, const std::string& notes);
-    // Empty name and notes; an invalid diameter throws and no section is made.
-    explicit CircularSection(const Length& diameter);
-    CircularSection(const CircularSection& other);
-    CircularSection& operator=(const CircularSection& other);
-    ~CircularSection() override;
+ public:
+  // Diameter 0.6 m.
+  CircularSection(const std::string& name, const std::string& notes);
+  // Empty name and notes; an invalid diameter throws and no section is made.
+  explicit CircularSection(const Length& diameter);
+  CircularSection(const CircularSection& other);
+  CircularSection& operator=(const CircularSection& other);
+  ~CircularSection() override;
 
-    void Swap(CircularSection& other);
+  void Swap(CircularSection& other);
 
-    Length Diameter() const;
-    void SetDiameter(const Length& diameter);
-    bool IsValidDiameter(const Length& diameter) const;
-    // Half the diameter; setting it sets the diameter to twice the value, under the diameter's test.
-    Length Radius() const;
-    void SetRadius(const Length& radius);
+  Length Diameter() const;
+  void SetDiameter(const Length& diameter);
+  bool IsValidDiameter(const Length& diameter) const;
+  // Half the diameter; setting it sets the diameter to twice the value, under the diameter's test.
+  Length Radius() const;
+  void SetRadius(const Length& radius);
 
-    AreaQuantity Area() const override;             // π D² / 4
-    Length Circumference() const override;          // π D
-    Volume SectionModulus() const override;         // π D³ / 32
-    SecondMoment MomentOfInertia() const override;  // π D⁴ / 64
+  AreaQuantity Area() const override;             // π D² / 4
+  Length Circumference() const override;          // π D
+  Volume SectionModulus() const override;         // π D³ / 32
+  SecondMoment MomentOfInertia() const override;  // π D⁴ / 64
 
-    std::string Type() const override;
-    BitmapResource TypeImage(bool large) const override;
+  std::string Type() const override;
+  BitmapResource TypeImage(bool large) const override;
 
-    Item* Clone() const override;
-    void Copy(const Item& other) override;
-    int Accept(BaseVisitor& visitor) override;
-    int Accept(BaseVisitor& visitor) const override;
-    bool IsValid() const override;
+  Item* Clone() const override;
+  void Copy(const Item& other) override;
+  int Accept(BaseVisitor& visitor) override;
+  int Accept(BaseVisitor& visitor) const override;
+  bool IsValid() const override;
 
-private:
-    Length diameter_;
+ private:
+  Length diameter_;
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -9,40 +9,39 @@ namespace Morrowfell {
 
 // A rolled steel section whose values come from a section library; readers set them.
 class HotRolledSection : public Section {
-public:
-    ~HotRolledSection() override;
+ public:
+  ~HotRolledSection() override;
 
-    // e.g. "LX16".
-    std::string Designation() const;
-    // The section's drawing; empty when there is none.
-    std::filesystem::path DrawingFile() const;
+  // e.g. "LX16".
+  std::string Designation() const;
+  // The section's drawing; empty when there is none.
+  std::filesystem::path DrawingFile() const;
 
-    // Every value must lie in its range (lower end excluded); all are tested before any is stored.
-    void SetSectionValues(const std::string& designation, const std::filesystem::path& drawing,
-                          const AreaQuantity& area, const Length& perimeter, const Volume& modulus,
-                          const SecondMoment& inertia);
+  // Every value must lie in its range (lower end excluded); all are tested before any is stored.
+  void SetSectionValues(const std::string& designation, const std::filesystem::path& drawing, const AreaQuantity& area,
+                        const Length& perimeter, const Volume& modulus, const SecondMoment& inertia);
 
-    AreaQuantity Area() const override;
-    Length Circumference() const override;
-    Volume SectionModulus() const override;
-    SecondMoment MomentOfInertia() const override;
+  AreaQuantity Area() const override;
+  Length Circumference() const override;
+  Volume SectionModulus() const override;
+  SecondMoment MomentOfInertia() const override;
 
-    std::string Kind() const override;
-    BitmapResource KindImage(bool large) const override;
+  std::string Kind() const override;
+  BitmapResource KindImage(bool large) const override;
 
-protected:
-    // All values 0 until set.
-    HotRolledSection(const std::string& name, const std::string& notes);
-    HotRolledSection(const HotRolledSection& other);
-    void Swap(HotRolledSection& other);
+ protected:
+  // All values 0 until set.
+  HotRolledSection(const std::string& name, const std::string& notes);
+  HotRolledSection(const HotRolledSection& other);
+  void Swap(HotRolledSection& other);
 
-private:
-    std::string designation_;
-    std::filesystem::path drawing_;
-    AreaQuantity area_;
-    Length perimeter_;
-    Volume modulus_;
-    SecondMoment inertia_;
+ private:
+  std::string designation_;
+  std::filesystem::path drawing_;
+  AreaQuantity area_;
+  Length perimeter_;
+  Volume modulus_;
+  SecondMoment inertia_;
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -8,39 +8,39 @@ namespace Morrowfell {
 
 // A solid rectangle of breadth B and depth D, bent about the axis parallel to B.
 class RectangularSection : public MouldedSection {
-public:
-    // 0.3 m by 0.3 m.
-    RectangularSection(const std::string& name, const std::string& notes);
-    RectangularSection(const RectangularSection& other);
-    RectangularSection& operator=(const RectangularSection& other);
-    ~RectangularSection() override;
+ public:
+  // 0.3 m by 0.3 m.
+  RectangularSection(const std::string& name, const std::string& notes);
+  RectangularSection(const RectangularSection& other);
+  RectangularSection& operator=(const RectangularSection& other);
+  ~RectangularSection() override;
 
-    void Swap(RectangularSection& other);
+  void Swap(RectangularSection& other);
 
-    Length Breadth() const;
-    void SetBreadth(const Length& breadth);
-    bool IsValidBreadth(const Length& breadth) const;
-    Length Depth() const;
-    void SetDepth(const Length& depth);
-    bool IsValidDepth(const Length& depth) const;
+  Length Breadth() const;
+  void SetBreadth(const Length& breadth);
+  bool IsValidBreadth(const Length& breadth) const;
+  Length Depth() const;
+  void SetDepth(const Length& depth);
+  bool IsValidDepth(const Length& depth) const;
 
-    AreaQuantity Area() const override;             // B D
-    Length Circumference() const override;          // 2 (B + D)
-    Volume SectionModulus() const override;         // B D² / 6
-    SecondMoment MomentOfInertia() const override;  // B D³ / 12
+  AreaQuantity Area() const override;             // B D
+  Length Circumference() const override;          // 2 (B + D)
+  Volume SectionModulus() const override;         // B D² / 6
+  SecondMoment MomentOfInertia() const override;  // B D³ / 12
 
-    std::string Type() const override;
-    BitmapResource TypeImage(bool large) const override;
+  std::string Type() const override;
+  BitmapResource TypeImage(bool large) const override;
 
-    Item* Clone() const override;
-    void Copy(const Item& other) override;
-    int Accept(BaseVisitor& visitor) override;
-    int Accept(BaseVisitor& visitor) const override;
-    bool IsValid() const override;
+  Item* Clone() const override;
+  void Copy(const Item& other) override;
+  int Accept(BaseVisitor& visitor) override;
+  int Accept(BaseVisitor& visitor) const override;
+  bool IsValid() const override;
 
-private:
-    Length breadth_;
-    Length depth_;
+ private:
+  Length breadth_;
+  Length depth_;
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -6,15 +6,15 @@ namespace Morrowfell {
 
 // The module of the sections library: its texts, pictures and cursors.
 class SectionsDLL : public Module {
-public:
-    static SectionsDLL& Instance();
+ public:
+  static SectionsDLL& Instance();
 
-    SectionsDLL(const SectionsDLL&) = delete;
-    SectionsDLL& operator=(const SectionsDLL&) = delete;
-    ~SectionsDLL() override;
+  SectionsDLL(const SectionsDLL&) = delete;
+  SectionsDLL& operator=(const SectionsDLL&) = delete;
+  ~SectionsDLL() override;
 
-private:
-    SectionsDLL();
+ private:
+  SectionsDLL();
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -10,24 +10,24 @@ namespace Morrowfell {
 
 // A coarse silt, which behaves as a granular soil.
 class CoarseSilt : public Soil {
-public:
-    explicit CoarseSilt(const std::string& name = "", const std::string& notes = "");
-    CoarseSilt(const CoarseSilt& other);
-    CoarseSilt& operator=(const CoarseSilt& other);
-    ~CoarseSilt() override;
-    void Swap(CoarseSilt& other);
+ public:
+  explicit CoarseSilt(const std::string& name = "", const std::string& notes = "");
+  CoarseSilt(const CoarseSilt& other);
+  CoarseSilt& operator=(const CoarseSilt& other);
+  ~CoarseSilt() override;
+  void Swap(CoarseSilt& other);
 
-    std::vector<std::string> AdmissibleClasses() const override;
-    std::vector<std::string> AdmissibleStates() const override;
-    std::optional<TypicalRanges> TypicalRange() const override;
-    BitmapResource PatternBitmap() const override;
+  std::vector<std::string> AdmissibleClasses() const override;
+  std::vector<std::string> AdmissibleStates() const override;
+  std::optional<TypicalRanges> TypicalRange() const override;
+  BitmapResource PatternBitmap() const override;
 
-    std::string Type() const override;
-    BitmapResource TypeImage(bool large) const override;
-    Item* Clone() const override;
-    void Copy(const Item& other) override;
-    int Accept(BaseVisitor& visitor) override;
-    int Accept(BaseVisitor& visitor) const override;
+  std::string Type() const override;
+  BitmapResource TypeImage(bool large) const override;
+  Item* Clone() const override;
+  void Copy(const Item& other) override;
+  int Accept(BaseVisitor& visitor) override;
+  int Accept(BaseVisitor& visitor) const override;
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

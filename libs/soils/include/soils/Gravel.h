@@ -10,24 +10,24 @@ namespace Morrowfell {
 
 // A coarse granular soil.
 class Gravel : public Soil {
-public:
-    explicit Gravel(const std::string& name = "", const std::string& notes = "");
-    Gravel(const Gravel& other);
-    Gravel& operator=(const Gravel& other);
-    ~Gravel() override;
-    void Swap(Gravel& other);
+ public:
+  explicit Gravel(const std::string& name = "", const std::string& notes = "");
+  Gravel(const Gravel& other);
+  Gravel& operator=(const Gravel& other);
+  ~Gravel() override;
+  void Swap(Gravel& other);
 
-    std::vector<std::string> AdmissibleClasses() const override;
-    std::vector<std::string> AdmissibleStates() const override;
-    std::optional<TypicalRanges> TypicalRange() const override;
-    BitmapResource PatternBitmap() const override;
+  std::vector<std::string> AdmissibleClasses() const override;
+  std::vector<std::string> AdmissibleStates() const override;
+  std::optional<TypicalRanges> TypicalRange() const override;
+  BitmapResource PatternBitmap() const override;
 
-    std::string Type() const override;
-    BitmapResource TypeImage(bool large) const override;
-    Item* Clone() const override;
-    void Copy(const Item& other) override;
-    int Accept(BaseVisitor& visitor) override;
-    int Accept(BaseVisitor& visitor) const override;
+  std::string Type() const override;
+  BitmapResource TypeImage(bool large) const override;
+  Item* Clone() const override;
+  void Copy(const Item& other) override;
+  int Accept(BaseVisitor& visitor) override;
+  int Accept(BaseVisitor& visitor) const override;
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

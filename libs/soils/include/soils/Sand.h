@@ -10,33 +10,33 @@ namespace Morrowfell {
 
 // A granular soil of sand-sized grains; it may hold some carbonate.
 class Sand : public Soil {
-public:
-    explicit Sand(const std::string& name = "", const std::string& notes = "");
-    Sand(const Sand& other);
-    Sand& operator=(const Sand& other);
-    ~Sand() override;
-    void Swap(Sand& other);
+ public:
+  explicit Sand(const std::string& name = "", const std::string& notes = "");
+  Sand(const Sand& other);
+  Sand& operator=(const Sand& other);
+  ~Sand() override;
+  void Swap(Sand& other);
 
-    // Mass fraction of carbonate, 0 to 1.
-    Scalar CarbonateContent() const;
-    void SetCarbonateContent(const Scalar& fraction);
-    bool IsValidCarbonateContent(const Scalar& fraction) const;
-    static Limits<Scalar> CarbonateContentLimits();
+  // Mass fraction of carbonate, 0 to 1.
+  Scalar CarbonateContent() const;
+  void SetCarbonateContent(const Scalar& fraction);
+  bool IsValidCarbonateContent(const Scalar& fraction) const;
+  static Limits<Scalar> CarbonateContentLimits();
 
-    std::vector<std::string> AdmissibleClasses() const override;
-    std::vector<std::string> AdmissibleStates() const override;
-    std::optional<TypicalRanges> TypicalRange() const override;
-    BitmapResource PatternBitmap() const override;
+  std::vector<std::string> AdmissibleClasses() const override;
+  std::vector<std::string> AdmissibleStates() const override;
+  std::optional<TypicalRanges> TypicalRange() const override;
+  BitmapResource PatternBitmap() const override;
 
-    std::string Type() const override;
-    BitmapResource TypeImage(bool large) const override;
-    Item* Clone() const override;
-    void Copy(const Item& other) override;
-    int Accept(BaseVisitor& visitor) override;
-    int Accept(BaseVisitor& visitor) const override;
+  std::string Type() const override;
+  BitmapResource TypeImage(bool large) const override;
+  Item* Clone() const override;
+  void Copy(const Item& other) override;
+  int Accept(BaseVisitor& visitor) override;
+  int Accept(BaseVisitor& visitor) const override;
 
-private:
-    Scalar carbonate_;
+ private:
+  Scalar carbonate_;
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -10,24 +10,24 @@ namespace Morrowfell {
 
 // A fine-grained soil of silt-sized grains.
 class Silt : public CohesiveSoil {
-public:
-    explicit Silt(const std::string& name = "", const std::string& notes = "");
-    Silt(const Silt& other);
-    Silt& operator=(const Silt& other);
-    ~Silt() override;
-    void Swap(Silt& other);
+ public:
+  explicit Silt(const std::string& name = "", const std::string& notes = "");
+  Silt(const Silt& other);
+  Silt& operator=(const Silt& other);
+  ~Silt() override;
+  void Swap(Silt& other);
 
-    std::vector<std::string> AdmissibleClasses() const override;
-    std::vector<std::string> AdmissibleStates() const override;
-    std::optional<TypicalRanges> TypicalRange() const override;
-    BitmapResource PatternBitmap() const override;
+  std::vector<std::string> AdmissibleClasses() const override;
+  std::vector<std::string> AdmissibleStates() const override;
+  std::optional<TypicalRanges> TypicalRange() const override;
+  BitmapResource PatternBitmap() const override;
 
-    std::string Type() const override;
-    BitmapResource TypeImage(bool large) const override;
-    Item* Clone() const override;
-    void Copy(const Item& other) override;
-    int Accept(BaseVisitor& visitor) override;
-    int Accept(BaseVisitor& visitor) const override;
+  std::string Type() const override;
+  BitmapResource TypeImage(bool large) const override;
+  Item* Clone() const override;
+  void Copy(const Item& other) override;
+  int Accept(BaseVisitor& visitor) override;
+  int Accept(BaseVisitor& visitor) const override;
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

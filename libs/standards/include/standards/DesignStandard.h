@@ -35,7 +35,13 @@ class DesignStandard : public Item {
   using Stress = Quantity<1, -1, -2>;
 
   // What the standard is applied to (descriptive only).
-  enum class StructureType : unsigned { SpreadFoundations = 1, Piles = 2, RetainingStructures = 3, Slopes = 4, Anchorages = 5 };
+  enum class StructureType : unsigned {
+    SpreadFoundations = 1,
+    Piles = 2,
+    RetainingStructures = 3,
+    Slopes = 4,
+    Anchorages = 5
+  };
 
   // A refused value of a standard's row: "<Property/> of '<Name/>' must be ...".
   class OutOfRangeError : public Morrowfell::OutOfRangeError {
@@ -60,11 +66,11 @@ class DesignStandard : public Item {
   virtual std::string DescriptiveText2() const = 0;
   virtual unsigned DescriptiveNumber() const = 0;
 
-  virtual Scalar FactorOnStructuralAction(const Situation& situation, const Variability& variability,
-                                          bool favourable, const std::any& extra) const;
+  virtual Scalar FactorOnStructuralAction(const Situation& situation, const Variability& variability, bool favourable,
+                                          const std::any& extra) const;
   // The structural factor unless a standard says otherwise.
-  virtual Scalar FactorOnGeotechnicalAction(const Situation& situation, const Variability& variability,
-                                            bool favourable, const std::any& extra) const;
+  virtual Scalar FactorOnGeotechnicalAction(const Situation& situation, const Variability& variability, bool favourable,
+                                            const std::any& extra) const;
 
   // gamma_phi' (on tan phi'), gamma_c', gamma_cu and gamma_qu (on unconfined strength).
   virtual Scalar FactorOnShearing(const Situation& situation) const;

@@ -188,8 +188,8 @@ class CustomEN1997 : public EN1997 {
   void SetFactorOnUnfavourableVariableAction(const Scalar& factor);
 
   // gamma_phi', gamma_c', gamma_cu; 1.0 to 2.0.
-  using DesignStandard::FactorOnShearing;
   using DesignStandard::FactorOnCohesion;
+  using DesignStandard::FactorOnShearing;
   using DesignStandard::FactorOnUndrainedStrength;
   Scalar FactorOnShearing() const { return gammaPhi_; }
   bool IsValidFactorOnShearing(const Scalar& factor) const;

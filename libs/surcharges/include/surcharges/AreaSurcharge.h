@@ -9,8 +9,8 @@ namespace Morrowfell {
 class AreaSurcharge : public Surcharge {
  public:
   AreaSurcharge(const std::string& name, const std::string& notes);
-  AreaSurcharge(const std::string& name, const Stress& magnitude, const Length& xWidth, const Length& yWidth, const Length& p1, const Length& p2, const Length& p3,
-                const Variability& v, const std::string& notes);
+  AreaSurcharge(const std::string& name, const Stress& magnitude, const Length& xWidth, const Length& yWidth,
+                const Length& p1, const Length& p2, const Length& p3, const Variability& v, const std::string& notes);
   AreaSurcharge(const AreaSurcharge& other);
   AreaSurcharge& operator=(const AreaSurcharge& other);
   ~AreaSurcharge() override;

@@ -30,8 +30,8 @@ class LineSurcharge : public Surcharge {
 class PerpLineSurcharge : public LineSurcharge {
  public:
   PerpLineSurcharge(const std::string& name, const std::string& notes);
-  PerpLineSurcharge(const std::string& name, const LineForce& magnitude, const Length& p1, const Length& p2, const Length& p3,
-                    const Variability& v, const std::string& notes);
+  PerpLineSurcharge(const std::string& name, const LineForce& magnitude, const Length& p1, const Length& p2,
+                    const Length& p3, const Variability& v, const std::string& notes);
   PerpLineSurcharge(const PerpLineSurcharge& other);
   PerpLineSurcharge& operator=(const PerpLineSurcharge& other);
   ~PerpLineSurcharge() override;
@@ -51,8 +51,8 @@ class PerpLineSurcharge : public LineSurcharge {
 class ParaLineSurcharge : public LineSurcharge {
  public:
   ParaLineSurcharge(const std::string& name, const std::string& notes);
-  ParaLineSurcharge(const std::string& name, const LineForce& magnitude, const Length& p1, const Length& p2, const Length& p3,
-                    const Variability& v, const std::string& notes);
+  ParaLineSurcharge(const std::string& name, const LineForce& magnitude, const Length& p1, const Length& p2,
+                    const Length& p3, const Variability& v, const std::string& notes);
   ParaLineSurcharge(const ParaLineSurcharge& other);
   ParaLineSurcharge& operator=(const ParaLineSurcharge& other);
   ~ParaLineSurcharge() override;

@@ -36,8 +36,8 @@ class StripSurcharge : public Surcharge {
 class PerpStripSurcharge : public StripSurcharge {
  public:
   PerpStripSurcharge(const std::string& name, const std::string& notes);
-  PerpStripSurcharge(const std::string& name, const Stress& magnitude, const Length& width, const Length& p1, const Length& p2, const Length& p3,
-                     const Variability& v, const std::string& notes);
+  PerpStripSurcharge(const std::string& name, const Stress& magnitude, const Length& width, const Length& p1,
+                     const Length& p2, const Length& p3, const Variability& v, const std::string& notes);
   PerpStripSurcharge(const PerpStripSurcharge& other);
   PerpStripSurcharge& operator=(const PerpStripSurcharge& other);
   ~PerpStripSurcharge() override;
@@ -57,8 +57,8 @@ class PerpStripSurcharge : public StripSurcharge {
 class ParaStripSurcharge : public StripSurcharge {
  public:
   ParaStripSurcharge(const std::string& name, const std::string& notes);
-  ParaStripSurcharge(const std::string& name, const Stress& magnitude, const Length& width, const Length& p1, const Length& p2, const Length& p3,
-                     const Variability& v, const std::string& notes);
+  ParaStripSurcharge(const std::string& name, const Stress& magnitude, const Length& width, const Length& p1,
+                     const Length& p2, const Length& p3, const Variability& v, const std::string& notes);
   ParaStripSurcharge(const ParaStripSurcharge& other);
   ParaStripSurcharge& operator=(const ParaStripSurcharge& other);
   ~ParaStripSurcharge() override;
@@ -78,8 +78,8 @@ class ParaStripSurcharge : public StripSurcharge {
 class RampSurcharge : public ParaStripSurcharge {
  public:
   RampSurcharge(const std::string& name, const std::string& notes);
-  RampSurcharge(const std::string& name, const Stress& magnitude, const Length& width, const Length& p1, const Length& p2, const Length& p3,
-                const Variability& v, const std::string& notes);
+  RampSurcharge(const std::string& name, const Stress& magnitude, const Length& width, const Length& p1,
+                const Length& p2, const Length& p3, const Variability& v, const std::string& notes);
   RampSurcharge(const RampSurcharge& other);
   RampSurcharge& operator=(const RampSurcharge& other);
   ~RampSurcharge() override;
@@ -101,8 +101,9 @@ class RampSurcharge : public ParaStripSurcharge {
 class TriangularSurcharge : public ParaStripSurcharge {
  public:
   TriangularSurcharge(const std::string& name, const std::string& notes);
-  TriangularSurcharge(const std::string& name, const Stress& magnitude, const Length& width, const Length& peakOffset, const Length& p1, const Length& p2, const Length& p3,
-                      const Variability& v, const std::string& notes);
+  TriangularSurcharge(const std::string& name, const Stress& magnitude, const Length& width, const Length& peakOffset,
+                      const Length& p1, const Length& p2, const Length& p3, const Variability& v,
+                      const std::string& notes);
   TriangularSurcharge(const TriangularSurcharge& other);
   TriangularSurcharge& operator=(const TriangularSurcharge& other);
   ~TriangularSurcharge() override;

@@ -58,8 +58,8 @@ class Surcharge : public DirectAction {
 class UniformSurcharge : public Surcharge {
  public:
   UniformSurcharge(const std::string& name, const std::string& notes);
-  UniformSurcharge(const std::string& name, const Length& p1, const Length& p2, const Length& p3,
-                   const Variability& v, const std::string& notes);
+  UniformSurcharge(const std::string& name, const Length& p1, const Length& p2, const Length& p3, const Variability& v,
+                   const std::string& notes);
   UniformSurcharge(const UniformSurcharge& other);
   ~UniformSurcharge() override;
 

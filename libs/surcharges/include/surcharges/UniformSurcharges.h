@@ -83,8 +83,8 @@ class TrafficSurchargeOf : public TrafficSurcharge, public Cloneable<Own>, publi
 
   void Copy(const Item& other) override { this->AssignByCopyAndSwap(dynamic_cast<const Own&>(other)); }
   int Accept(BaseVisitor& visitor) override {
-    return DispatchAccept<Own, UniformSurcharge, Surcharge, DirectAction, Action, SpaceItem>(
-        visitor, static_cast<Own&>(*this));
+    return DispatchAccept<Own, UniformSurcharge, Surcharge, DirectAction, Action, SpaceItem>(visitor,
+                                                                                             static_cast<Own&>(*this));
   }
   int Accept(BaseVisitor& visitor) const override {
     return DispatchAccept<const Own, const UniformSurcharge, const Surcharge, const DirectAction, const Action,
@@ -133,8 +133,8 @@ class RailwaySurcharge : public TrafficSurchargeOf<RailwaySurcharge> {
 class FootpathSurcharge : public UniformSurcharge {
  public:
   FootpathSurcharge(const std::string& name, const std::string& notes);
-  FootpathSurcharge(const std::string& name, const Length& p1, const Length& p2, const Length& p3,
-                    const Variability& v, const std::string& notes);
+  FootpathSurcharge(const std::string& name, const Length& p1, const Length& p2, const Length& p3, const Variability& v,
+                    const std::string& notes);
   FootpathSurcharge(const FootpathSurcharge& other);
   FootpathSurcharge& operator=(const FootpathSurcharge& other);
   ~FootpathSurcharge() override;

@@ -19,22 +19,22 @@ class DesignStandardWriter : public Writer,
                              public Visitor<const CustomEN1997, int>,
                              public Visitor<const BS8002, int>,
                              public Visitor<const DesignStandard, int> {
-public:
-    explicit DesignStandardWriter(ObjectModel& model);
-    static Writer* Create(ObjectModel& model);
-    int Visit(const BS8004& item) override;
-    int Visit(const CustomWorkingStressDesignStandard& item) override;
-    int Visit(const ENV1997& item) override;
-    int Visit(const EN1997& item) override;
-    int Visit(const BSEN1997& item) override;
-    int Visit(const ISEN1997& item) override;
-    int Visit(const CustomEN1997& item) override;
-    int Visit(const BS8002& item) override;
-    // The other standards, which hold no values of their own.
-    int Visit(const DesignStandard& item) override;
+ public:
+  explicit DesignStandardWriter(ObjectModel& model);
+  static Writer* Create(ObjectModel& model);
+  int Visit(const BS8004& item) override;
+  int Visit(const CustomWorkingStressDesignStandard& item) override;
+  int Visit(const ENV1997& item) override;
+  int Visit(const EN1997& item) override;
+  int Visit(const BSEN1997& item) override;
+  int Visit(const ISEN1997& item) override;
+  int Visit(const CustomEN1997& item) override;
+  int Visit(const BS8002& item) override;
+  // The other standards, which hold no values of their own.
+  int Visit(const DesignStandard& item) override;
 
-private:
-    void WriteEN1997(const EN1997& item);
+ private:
+  void WriteEN1997(const EN1997& item);
 };
 
 class DesignStandardReader : public Reader,
@@ -47,23 +47,23 @@ class DesignStandardReader : public Reader,
                              public Visitor<CustomEN1997, int>,
                              public Visitor<BS8002, int>,
                              public Visitor<DesignStandard, int> {
-public:
-    DesignStandardReader(ObjectModel& model, std::shared_ptr<BaseDocument> document, const std::filesystem::path& path);
-    static Reader* Create(ObjectModel& model, std::shared_ptr<BaseDocument> document, const std::filesystem::path& path);
-    std::shared_ptr<Item> CreateItem(const std::string& elementName) override;
-    using Reader::Visit;
-    int Visit(BS8004& item) override;
-    int Visit(CustomWorkingStressDesignStandard& item) override;
-    int Visit(ENV1997& item) override;
-    int Visit(EN1997& item) override;
-    int Visit(BSEN1997& item) override;
-    int Visit(ISEN1997& item) override;
-    int Visit(CustomEN1997& item) override;
-    int Visit(BS8002& item) override;
-    int Visit(DesignStandard& item) override;
+ public:
+  DesignStandardReader(ObjectModel& model, std::shared_ptr<BaseDocument> document, const std::filesystem::path& path);
+  static Reader* Create(ObjectModel& model, std::shared_ptr<BaseDocument> document, const std::filesystem::path& path);
+  std::shared_ptr<Item> CreateItem(const std::string& elementName) override;
+  using Reader::Visit;
+  int Visit(BS8004& item) override;
+  int Visit(CustomWorkingStressDesignStandard& item) override;
+  int Visit(ENV1997& item) override;
+  int Visit(EN1997& item) override;
+  int Visit(BSEN1997& item) override;
+  int Visit(ISEN1997& item) override;
+  int Visit(CustomEN1997& item) override;
+  int Visit(BS8002& item) override;
+  int Visit(DesignStandard& item) override;
 
-private:
-    void ReadEN1997(EN1997& item, bool pileTesting);
+ private:
+  void ReadEN1997(EN1997& item, bool pileTesting);
 };
 
 }  // namespace Morrowfell::XML

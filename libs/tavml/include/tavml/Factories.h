@@ -20,43 +20,43 @@ typedef Writer* (*WriterCreator)(ObjectModel&);
 
 // The readers of the item elements, keyed by the item's qualified class name.
 class ReaderFactory {
-public:
-    class NotRegisteredError : public Error {
-    public:
-        explicit NotRegisteredError(const std::string& key);
-    };
+ public:
+  class NotRegisteredError : public Error {
+   public:
+    explicit NotRegisteredError(const std::string& key);
+  };
 
-    static ReaderFactory& Instance();
+  static ReaderFactory& Instance();
 
-    // The first creator of a key stays; false for a repeated key.
-    bool Register(const std::string& key, ReaderCreator creator);
-    bool IsRegistered(const std::string& key) const;
-    std::unique_ptr<Reader> Call(const std::string& key, ObjectModel& model, std::shared_ptr<BaseDocument> document,
-                                 const std::filesystem::path& path) const;
+  // The first creator of a key stays; false for a repeated key.
+  bool Register(const std::string& key, ReaderCreator creator);
+  bool IsRegistered(const std::string& key) const;
+  std::unique_ptr<Reader> Call(const std::string& key, ObjectModel& model, std::shared_ptr<BaseDocument> document,
+                               const std::filesystem::path& path) const;
 
-private:
-    ReaderFactory() = default;
-    std::unordered_map<std::string, ReaderCreator> creators_;
+ private:
+  ReaderFactory() = default;
+  std::unordered_map<std::string, ReaderCreator> creators_;
 };
 
 // The writers of the items, keyed by the item's qualified class name.
 class WriterFactory {
-public:
-    class NotRegisteredError : public Error {
-    public:
-        explicit NotRegisteredError(const std::string& key);
-    };
+ public:
+  class NotRegisteredError : public Error {
+   public:
+    explicit NotRegisteredError(const std::string& key);
+  };
 
-    static WriterFactory& Instance();
+  static WriterFactory& Instance();
 
-    bool Register(const std::string& key, WriterCreator creator);
-    bool IsRegistered(const std::string& key) const;
-    // Creates the writer, lets the item accept it and returns the result.
-    int Call(const std::string& key, const Item* item, ObjectModel& model) const;
+  bool Register(const std::string& key, WriterCreator creator);
+  bool IsRegistered(const std::string& key) const;
+  // Creates the writer, lets the item accept it and returns the result.
+  int Call(const std::string& key, const Item* item, ObjectModel& model) const;
 
-private:
-    WriterFactory() = default;
-    std::unordered_map<std::string, WriterCreator> creators_;
+ private:
+  WriterFactory() = default;
+  std::unordered_map<std::string, WriterCreator> creators_;
 };
 
 }  // namespace Morrowfell::XML

@@ -20,14 +20,14 @@ class InterfaceWriter : public Writer,
                         public Visitor<const CustomInterfaceRatios, int>,
                         public Visitor<const CustomInterfaceValues, int>,
                         public Visitor<const SoilStructureInterface, int> {
-public:
-    explicit InterfaceWriter(ObjectModel& model);
-    static Writer* Create(ObjectModel& model);
-    int Visit(const Eurocode7Interface& item) override;
-    int Visit(const CustomInterfaceRatios& item) override;
-    int Visit(const CustomInterfaceValues& item) override;
-    // The interfaces of the other standards, which hold no values of their own.
-    int Visit(const SoilStructureInterface& item) override;
+ public:
+  explicit InterfaceWriter(ObjectModel& model);
+  static Writer* Create(ObjectModel& model);
+  int Visit(const Eurocode7Interface& item) override;
+  int Visit(const CustomInterfaceRatios& item) override;
+  int Visit(const CustomInterfaceValues& item) override;
+  // The interfaces of the other standards, which hold no values of their own.
+  int Visit(const SoilStructureInterface& item) override;
 };
 
 class InterfaceReader : public Reader,
@@ -35,15 +35,15 @@ class InterfaceReader : public Reader,
                         public Visitor<CustomInterfaceRatios, int>,
                         public Visitor<CustomInterfaceValues, int>,
                         public Visitor<SoilStructureInterface, int> {
-public:
-    InterfaceReader(ObjectModel& model, std::shared_ptr<BaseDocument> document, const std::filesystem::path& path);
-    static Reader* Create(ObjectModel& model, std::shared_ptr<BaseDocument> document, const std::filesystem::path& path);
-    std::shared_ptr<Item> CreateItem(const std::string& elementName) override;
-    using Reader::Visit;
-    int Visit(Eurocode7Interface& item) override;
-    int Visit(CustomInterfaceRatios& item) override;
-    int Visit(CustomInterfaceValues& item) override;
-    int Visit(SoilStructureInterface& item) override;
+ public:
+  InterfaceReader(ObjectModel& model, std::shared_ptr<BaseDocument> document, const std::filesystem::path& path);
+  static Reader* Create(ObjectModel& model, std::shared_ptr<BaseDocument> document, const std::filesystem::path& path);
+  std::shared_ptr<Item> CreateItem(const std::string& elementName) override;
+  using Reader::Visit;
+  int Visit(Eurocode7Interface& item) override;
+  int Visit(CustomInterfaceRatios& item) override;
+  int Visit(CustomInterfaceValues& item) override;
+  int Visit(SoilStructureInterface& item) override;
 };
 
 }  // namespace Morrowfell::XML

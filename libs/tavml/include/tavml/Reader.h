@@ -17,115 +17,106 @@ namespace Morrowfell::XML {
 
 // The base of every reader. Each reader is also a set of Visitor<X,int> bases.
 class Reader : public XMLBase {
-public:
-    Reader(ObjectModel& model, std::shared_ptr<BaseDocument> document, const std::filesystem::path& path);
+ public:
+  Reader(ObjectModel& model, std::shared_ptr<BaseDocument> document, const std::filesystem::path& path);
 
-    void LoadDocument(const std::filesystem::path& path);
-    void LoadDocument(const char* data, int size);
+  void LoadDocument(const std::filesystem::path& path);
+  void LoadDocument(const char* data, int size);
 
-    // Reads every item element below the element that rootPath selects into the document, in
-    // file order; returns 1.
-    int Visit(const std::string& rootPath, BaseDocument& document);
+  // Reads every item element below the element that rootPath selects into the document, in
+  // file order; returns 1.
+  int Visit(const std::string& rootPath, BaseDocument& document);
 
-    // Creates the item of the element, names it and lets it accept this reader.
-    std::shared_ptr<Item> ReadItem(Element element);
+  // Creates the item of the element, names it and lets it accept this reader.
+  std::shared_ptr<Item> ReadItem(Element element);
 
-    // Default: a clone of the prototype whose class name (without namespaces) is the element's name.
-    virtual std::shared_ptr<Item> CreateItem(const std::string& elementName);
+  // Default: a clone of the prototype whose class name (without namespaces) is the element's name.
+  virtual std::shared_ptr<Item> CreateItem(const std::string& elementName);
 
-    double SelectDouble(std::string_view elementName, std::string_view attribute) const;
-    std::string SelectString(std::string_view elementName) const;
+  double SelectDouble(std::string_view elementName, std::string_view attribute) const;
+  std::string SelectString(std::string_view elementName) const;
 
-    // False when the element is absent, so the property keeps its constructor value.
-    template <int M, int L, int T>
-    bool TrySelectQuantity(std::string_view name, Quantity<M, L, T>& out) const
-    {
-        double number = 0;
-        std::optional<std::string> units;
-        if (!FieldNumber(name, number, units))
-            return false;
-        if (!units) {
-            out = Quantity<M, L, T>(number);
-            return true;
-        }
-        const std::optional<Quantity<M, L, T>> unit = FindUnit<M, L, T>(*units);
-        if (!unit)
-            UnknownUnit(name, *units);
-        out = Quantity<M, L, T>(number * unit->SIValue());
-        return true;
+  // False when the element is absent, so the property keeps its constructor value.
+  template <int M, int L, int T>
+  bool TrySelectQuantity(std::string_view name, Quantity<M, L, T>& out) const {
+    double number = 0;
+    std::optional<std::string> units;
+    if (!FieldNumber(name, number, units)) return false;
+    if (!units) {
+      out = Quantity<M, L, T>(number);
+      return true;
     }
-    bool TrySelectAngle(std::string_view name, Angle& out) const;
-    bool TrySelectBool(std::string_view name, bool& out) const;
-    bool TrySelectInteger(std::string_view name, long long& out) const;
-    // A whole number that is not negative, for the unsigned setters (which check their own ranges).
-    bool TrySelectUnsigned(std::string_view name, unsigned& out) const;
-    bool TrySelectDouble(std::string_view name, double& out) const;
-    bool TrySelectText(std::string_view name, std::string& out) const;
-    bool TrySelectValue(std::string_view name, std::string& out) const;
-    std::vector<std::string> SelectReferences(std::string_view name) const;
+    const std::optional<Quantity<M, L, T>> unit = FindUnit<M, L, T>(*units);
+    if (!unit) UnknownUnit(name, *units);
+    out = Quantity<M, L, T>(number * unit->SIValue());
+    return true;
+  }
+  bool TrySelectAngle(std::string_view name, Angle& out) const;
+  bool TrySelectBool(std::string_view name, bool& out) const;
+  bool TrySelectInteger(std::string_view name, long long& out) const;
+  // A whole number that is not negative, for the unsigned setters (which check their own ranges).
+  bool TrySelectUnsigned(std::string_view name, unsigned& out) const;
+  bool TrySelectDouble(std::string_view name, double& out) const;
+  bool TrySelectText(std::string_view name, std::string& out) const;
+  bool TrySelectValue(std::string_view name, std::string& out) const;
+  std::vector<std::string> SelectReferences(std::string_view name) const;
 
-    // The item that the element's "ref" names, cast to T; empty when the element is absent. A
-    // reference to an item that the document does not hold, or to one of another class, is an error.
-    template <class T>
-    std::shared_ptr<T> FindReferenced(std::string_view elementName) const
-    {
-        const Element element = FieldNode(elementName);
-        if (element.IsNull())
-            return {};
-        const char* ref = element.FindAttribute("ref");
-        return Resolve<T>(elementName, ref ? ref : "");
-    }
+  // The item that the element's "ref" names, cast to T; empty when the element is absent. A
+  // reference to an item that the document does not hold, or to one of another class, is an error.
+  template <class T>
+  std::shared_ptr<T> FindReferenced(std::string_view elementName) const {
+    const Element element = FieldNode(elementName);
+    if (element.IsNull()) return {};
+    const char* ref = element.FindAttribute("ref");
+    return Resolve<T>(elementName, ref ? ref : "");
+  }
 
-    // Every item the elements of that name refer to, in order.
-    template <class T>
-    std::vector<std::shared_ptr<T>> FindAllReferenced(std::string_view elementName) const
-    {
-        std::vector<std::shared_ptr<T>> result;
-        for (const std::string& name : SelectReferences(elementName))
-            result.push_back(Resolve<T>(elementName, name));
-        return result;
-    }
+  // Every item the elements of that name refer to, in order.
+  template <class T>
+  std::vector<std::shared_ptr<T>> FindAllReferenced(std::string_view elementName) const {
+    std::vector<std::shared_ptr<T>> result;
+    for (const std::string& name : SelectReferences(elementName)) result.push_back(Resolve<T>(elementName, name));
+    return result;
+  }
 
-    std::shared_ptr<BaseDocument> GetDocument() const;
-    std::filesystem::path GetPath() const;
+  std::shared_ptr<BaseDocument> GetDocument() const;
+  std::filesystem::path GetPath() const;
 
-    // Refuses an option index that the item does not know.
-    [[noreturn]] void NotAnOption(std::string_view name, const std::string& value) const;
+  // Refuses an option index that the item does not know.
+  [[noreturn]] void NotAnOption(std::string_view name, const std::string& value) const;
 
-    // The option index of the field (its "value"), checked against [0, end); false when absent.
-    bool TrySelectOption(std::string_view name, int end, int& out) const;
+  // The option index of the field (its "value"), checked against [0, end); false when absent.
+  bool TrySelectOption(std::string_view name, int end, int& out) const;
 
-protected:
-    // The number and the units of the field's "value" attribute; false when the field is absent.
-    bool FieldNumber(std::string_view name, double& number, std::optional<std::string>& units) const;
-    [[noreturn]] void UnknownUnit(std::string_view name, const std::string& units) const;
-    // The first child element of that name of the element being read; null when none. No copy of
-    // the name: fields are looked up many times per item.
-    Element FieldNode(std::string_view name) const;
-    // The name of the item being read, for messages.
-    std::string ItemName() const;
-    std::shared_ptr<Item> FindItemNamed(std::string_view elementName, const std::string& itemName) const;
-    [[noreturn]] void WrongKind(std::string_view elementName, const std::string& itemName) const;
+ protected:
+  // The number and the units of the field's "value" attribute; false when the field is absent.
+  bool FieldNumber(std::string_view name, double& number, std::optional<std::string>& units) const;
+  [[noreturn]] void UnknownUnit(std::string_view name, const std::string& units) const;
+  // The first child element of that name of the element being read; null when none. No copy of
+  // the name: fields are looked up many times per item.
+  Element FieldNode(std::string_view name) const;
+  // The name of the item being read, for messages.
+  std::string ItemName() const;
+  std::shared_ptr<Item> FindItemNamed(std::string_view elementName, const std::string& itemName) const;
+  [[noreturn]] void WrongKind(std::string_view elementName, const std::string& itemName) const;
 
-    template <class T>
-    std::shared_ptr<T> Resolve(std::string_view elementName, const std::string& itemName) const
-    {
-        std::shared_ptr<T> result = std::dynamic_pointer_cast<T>(FindItemNamed(elementName, itemName));
-        if (!result)
-            WrongKind(elementName, itemName);
-        return result;
-    }
+  template <class T>
+  std::shared_ptr<T> Resolve(std::string_view elementName, const std::string& itemName) const {
+    std::shared_ptr<T> result = std::dynamic_pointer_cast<T>(FindItemNamed(elementName, itemName));
+    if (!result) WrongKind(elementName, itemName);
+    return result;
+  }
 
-private:
-    // The child elements of the branch, taken once per branch and version of the model: an item's
-    // fields are looked up many times.
-    const std::vector<NamedElement>& FieldEntries() const;
+ private:
+  // The child elements of the branch, taken once per branch and version of the model: an item's
+  // fields are looked up many times.
+  const std::vector<NamedElement>& FieldEntries() const;
 
-    mutable std::vector<NamedElement> fields_;
-    mutable Element fieldsOf_;
-    mutable std::pair<std::uint64_t, std::uint64_t> fieldsAt_{};
-    std::shared_ptr<BaseDocument> document_;
-    std::filesystem::path path_;
+  mutable std::vector<NamedElement> fields_;
+  mutable Element fieldsOf_;
+  mutable std::pair<std::uint64_t, std::uint64_t> fieldsAt_{};
+  std::shared_ptr<BaseDocument> document_;
+  std::filesystem::path path_;
 };
 
 }  // namespace Morrowfell::XML

@@ -32,25 +32,25 @@ class SoilWriter : public Writer,
                    public Visitor<const RiverSoil, int>,
                    public Visitor<const Rock, int>,
                    public Visitor<const Chalk, int> {
-public:
-    explicit SoilWriter(ObjectModel& model);
-    static Writer* Create(ObjectModel& model);
-    int Visit(const Gravel& soil) override { return WriteSoil(soil); }
-    int Visit(const Sand& soil) override { return WriteSoil(soil); }
-    int Visit(const Silt& soil) override { return WriteSoil(soil); }
-    int Visit(const CoarseSilt& soil) override { return WriteSoil(soil); }
-    int Visit(const Clay& soil) override { return WriteSoil(soil); }
-    int Visit(const CustomGranularSoil& soil) override { return WriteSoil(soil); }
-    int Visit(const CustomCohesiveSoil& soil) override { return WriteSoil(soil); }
-    int Visit(const MadeGround& soil) override { return WriteSoil(soil); }
-    int Visit(const CohesiveMadeGround& soil) override { return WriteSoil(soil); }
-    int Visit(const OrganicSoil& soil) override { return WriteSoil(soil); }
-    int Visit(const RiverSoil& soil) override { return WriteSoil(soil); }
-    int Visit(const Rock& soil) override { return WriteSoil(soil); }
-    int Visit(const Chalk& soil) override { return WriteSoil(soil); }
+ public:
+  explicit SoilWriter(ObjectModel& model);
+  static Writer* Create(ObjectModel& model);
+  int Visit(const Gravel& soil) override { return WriteSoil(soil); }
+  int Visit(const Sand& soil) override { return WriteSoil(soil); }
+  int Visit(const Silt& soil) override { return WriteSoil(soil); }
+  int Visit(const CoarseSilt& soil) override { return WriteSoil(soil); }
+  int Visit(const Clay& soil) override { return WriteSoil(soil); }
+  int Visit(const CustomGranularSoil& soil) override { return WriteSoil(soil); }
+  int Visit(const CustomCohesiveSoil& soil) override { return WriteSoil(soil); }
+  int Visit(const MadeGround& soil) override { return WriteSoil(soil); }
+  int Visit(const CohesiveMadeGround& soil) override { return WriteSoil(soil); }
+  int Visit(const OrganicSoil& soil) override { return WriteSoil(soil); }
+  int Visit(const RiverSoil& soil) override { return WriteSoil(soil); }
+  int Visit(const Rock& soil) override { return WriteSoil(soil); }
+  int Visit(const Chalk& soil) override { return WriteSoil(soil); }
 
-private:
-    int WriteSoil(const Soil& soil);
+ private:
+  int WriteSoil(const Soil& soil);
 };
 
 class SoilReader : public Reader,
@@ -67,29 +67,29 @@ class SoilReader : public Reader,
                    public Visitor<RiverSoil, int>,
                    public Visitor<Rock, int>,
                    public Visitor<Chalk, int> {
-public:
-    SoilReader(ObjectModel& model, std::shared_ptr<BaseDocument> document, const std::filesystem::path& path);
-    static Reader* Create(ObjectModel& model, std::shared_ptr<BaseDocument> document, const std::filesystem::path& path);
-    std::shared_ptr<Item> CreateItem(const std::string& elementName) override;
-    using Reader::Visit;
-    int Visit(Gravel& soil) override { return ReadSoil(soil); }
-    int Visit(Sand& soil) override { return ReadSoil(soil); }
-    int Visit(Silt& soil) override { return ReadSoil(soil); }
-    int Visit(CoarseSilt& soil) override { return ReadSoil(soil); }
-    int Visit(Clay& soil) override { return ReadSoil(soil); }
-    int Visit(CustomGranularSoil& soil) override { return ReadSoil(soil); }
-    int Visit(CustomCohesiveSoil& soil) override { return ReadSoil(soil); }
-    int Visit(MadeGround& soil) override { return ReadSoil(soil); }
-    int Visit(CohesiveMadeGround& soil) override { return ReadSoil(soil); }
-    int Visit(OrganicSoil& soil) override { return ReadSoil(soil); }
-    int Visit(RiverSoil& soil) override { return ReadSoil(soil); }
-    int Visit(Rock& soil) override { return ReadSoil(soil); }
-    int Visit(Chalk& soil) override { return ReadSoil(soil); }
+ public:
+  SoilReader(ObjectModel& model, std::shared_ptr<BaseDocument> document, const std::filesystem::path& path);
+  static Reader* Create(ObjectModel& model, std::shared_ptr<BaseDocument> document, const std::filesystem::path& path);
+  std::shared_ptr<Item> CreateItem(const std::string& elementName) override;
+  using Reader::Visit;
+  int Visit(Gravel& soil) override { return ReadSoil(soil); }
+  int Visit(Sand& soil) override { return ReadSoil(soil); }
+  int Visit(Silt& soil) override { return ReadSoil(soil); }
+  int Visit(CoarseSilt& soil) override { return ReadSoil(soil); }
+  int Visit(Clay& soil) override { return ReadSoil(soil); }
+  int Visit(CustomGranularSoil& soil) override { return ReadSoil(soil); }
+  int Visit(CustomCohesiveSoil& soil) override { return ReadSoil(soil); }
+  int Visit(MadeGround& soil) override { return ReadSoil(soil); }
+  int Visit(CohesiveMadeGround& soil) override { return ReadSoil(soil); }
+  int Visit(OrganicSoil& soil) override { return ReadSoil(soil); }
+  int Visit(RiverSoil& soil) override { return ReadSoil(soil); }
+  int Visit(Rock& soil) override { return ReadSoil(soil); }
+  int Visit(Chalk& soil) override { return ReadSoil(soil); }
 
-private:
-    int ReadSoil(Soil& soil);
-    void ReadStiffness(Soil& soil, unsigned level);
-    void ReadCohesive(CohesiveSoil& soil);
+ private:
+  int ReadSoil(Soil& soil);
+  void ReadStiffness(Soil& soil, unsigned level);
+  void ReadCohesive(CohesiveSoil& soil);
 };
 
 }  // namespace Morrowfell::XML

@@ -8,12 +8,12 @@ namespace Morrowfell::XML {
 
 // The module of the XML library: its error texts.
 class TavMLDLL : public Module {
-public:
-    static TavMLDLL& Instance();
-    ~TavMLDLL() override;
+ public:
+  static TavMLDLL& Instance();
+  ~TavMLDLL() override;
 
-private:
-    TavMLDLL();
+ private:
+  TavMLDLL();
 };
 
 }  // namespace Morrowfell::XML

@@ -15,59 +15,56 @@ namespace Morrowfell::XML {
 
 // The base of every writer. Each writer is also a set of Visitor<const X,int> bases.
 class Writer : public XMLBase {
-public:
-    explicit Writer(ObjectModel& model);
+ public:
+  explicit Writer(ObjectModel& model);
 
-    // Reuses the parent's last child element when it has this name and no "name" attribute (a
-    // container), so consecutive items of one family share one container; else appends one.
-    Element CreateBranch(Element parent, std::string_view name);
+  // Reuses the parent's last child element when it has this name and no "name" attribute (a
+  // container), so consecutive items of one family share one container; else appends one.
+  Element CreateBranch(Element parent, std::string_view name);
 
-    template <int M, int L, int T>
-    Element CreateQuantity(std::string_view name, const Quantity<M, L, T>& q, const Quantity<M, L, T>& unit)
-    {
-        char number[number_text_size];
-        const std::string_view value(number, FormatNumber(q.As(unit), number));
-        if constexpr (M != 0 || L != 0 || T != 0)
-            return Model().CreateElement(name, {{"value", value}, {"units", unit.UnitName()}});
-        else
-            return Model().CreateElement(name, {{"value", value}});
-    }
+  template <int M, int L, int T>
+  Element CreateQuantity(std::string_view name, const Quantity<M, L, T>& q, const Quantity<M, L, T>& unit) {
+    char number[number_text_size];
+    const std::string_view value(number, FormatNumber(q.As(unit), number));
+    if constexpr (M != 0 || L != 0 || T != 0)
+      return Model().CreateElement(name, {{"value", value}, {"units", unit.UnitName()}});
+    else
+      return Model().CreateElement(name, {{"value", value}});
+  }
 
-    // A quantity in the base unit of its dimension.
-    template <int M, int L, int T>
-    Element CreateQuantity(std::string_view name, const Quantity<M, L, T>& q)
-    {
-        return CreateQuantity(name, q, Quantity<M, L, T>(1.0));
-    }
+  // A quantity in the base unit of its dimension.
+  template <int M, int L, int T>
+  Element CreateQuantity(std::string_view name, const Quantity<M, L, T>& q) {
+    return CreateQuantity(name, q, Quantity<M, L, T>(1.0));
+  }
 
-    Element CreateText(std::string_view name, const std::string& text);
-    Element CreateValue(std::string_view name, double value);
-    Element CreateValue(std::string_view name, long long value);
-    Element CreateValue(std::string_view name, bool value);
-    Element CreateValue(std::string_view name, const std::string& value);
-    Element CreateValue(std::string_view name, const char* value) = delete;  // not a bool
-    // Any other whole number (int, unsigned, ...) is written as one.
-    template <class I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>, int> = 0>
-    Element CreateValue(std::string_view name, I value)
-    {
-        return CreateValue(name, static_cast<long long>(value));
-    }
-    Element CreateAngle(std::string_view name, const Angle& angle);
-    Element CreateReference(std::string_view name, const std::string& itemName);
+  Element CreateText(std::string_view name, const std::string& text);
+  Element CreateValue(std::string_view name, double value);
+  Element CreateValue(std::string_view name, long long value);
+  Element CreateValue(std::string_view name, bool value);
+  Element CreateValue(std::string_view name, const std::string& value);
+  Element CreateValue(std::string_view name, const char* value) = delete;  // not a bool
+  // Any other whole number (int, unsigned, ...) is written as one.
+  template <class I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>, int> = 0>
+  Element CreateValue(std::string_view name, I value) {
+    return CreateValue(name, static_cast<long long>(value));
+  }
+  Element CreateAngle(std::string_view name, const Angle& angle);
+  Element CreateReference(std::string_view name, const std::string& itemName);
 
-    // An option: its index in "value", its text for a human reader.
-    Element CreateOption(std::string_view name, long long index, const std::string& text);
+  // An option: its index in "value", its text for a human reader.
+  Element CreateOption(std::string_view name, long long index, const std::string& text);
 
-    Element AddToBranch(Element element);
+  Element AddToBranch(Element element);
 
-    // The document element, under which the family containers go.
-    Element Root() const;
+  // The document element, under which the family containers go.
+  Element Root() const;
 
-    // Appends the item's element (and its notes) to the current branch and makes it current.
-    Element BeginItem(const Item& item);
+  // Appends the item's element (and its notes) to the current branch and makes it current.
+  Element BeginItem(const Item& item);
 
-    void SaveDocument(const std::filesystem::path& path) const;
-    void SaveDocument(std::string& text) const;
+  void SaveDocument(const std::filesystem::path& path) const;
+  void SaveDocument(std::string& text) const;
 };
 
 }  // namespace Morrowfell::XML

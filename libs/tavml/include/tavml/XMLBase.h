@@ -7,17 +7,17 @@ namespace Morrowfell::XML {
 
 // What readers and writers share: the object model and the current branch element.
 class XMLBase : public virtual BaseVisitor {
-public:
-    explicit XMLBase(ObjectModel& model);
-    virtual ~XMLBase();
+ public:
+  explicit XMLBase(ObjectModel& model);
+  virtual ~XMLBase();
 
-    void SetBranch(Element element);
-    Element Branch() const;
-    ObjectModel& Model() const;
+  void SetBranch(Element element);
+  Element Branch() const;
+  ObjectModel& Model() const;
 
-private:
-    ObjectModel& model_;
-    Element branch_;
+ private:
+  ObjectModel& model_;
+  Element branch_;
 };
 
 }  // namespace Morrowfell::XML

@@ -11,29 +11,29 @@ namespace Morrowfell {
 // the ratio cw/c of wall adhesion to cohesion. φ' outside 0°-50°, δ outside 0°-φ' or β outside
 // −φ'-φ' throw DomainError.
 class LimitingCoefficients : public OptionAlgorithm {
-public:
-    ~LimitingCoefficients() override;
+ public:
+  ~LimitingCoefficients() override;
 
-    std::string Kind() const override;
-    std::string Category() const override;
-    BitmapResource KindImage(bool large) const override;
-    BitmapResource CategoryImage(bool large) const override;
-    CursorResource DroppingCursor() const override;
-    CursorResource CopyingCursor() const override;
+  std::string Kind() const override;
+  std::string Category() const override;
+  BitmapResource KindImage(bool large) const override;
+  BitmapResource CategoryImage(bool large) const override;
+  CursorResource DroppingCursor() const override;
+  CursorResource CopyingCursor() const override;
 
-protected:
-    LimitingCoefficients(const std::string& name, unsigned option, const std::string& notes);
-    LimitingCoefficients(const LimitingCoefficients& other);
-    void Swap(LimitingCoefficients& other);
+ protected:
+  LimitingCoefficients(const std::string& name, unsigned option, const std::string& notes);
+  LimitingCoefficients(const LimitingCoefficients& other);
+  void Swap(LimitingCoefficients& other);
 
-    // Each returns its argument in radians after the domain test.
-    double CheckedAngle(const Angle& phi) const;
-    double CheckedWallFriction(const Angle& delta, const Angle& phi) const;
-    double CheckedSlope(const Angle& beta, const Angle& phi) const;
-    double CheckedAdhesionRatio(const Scalar& ratio) const;
-    [[noreturn]] void ThrowNotDefined(const Angle& value) const;
-    // Refuses a custom value outside [minimum, maximum] with the row caption of that text number.
-    void CheckCustom(const Scalar& value, int caption, double minimum, double maximum) const;
+  // Each returns its argument in radians after the domain test.
+  double CheckedAngle(const Angle& phi) const;
+  double CheckedWallFriction(const Angle& delta, const Angle& phi) const;
+  double CheckedSlope(const Angle& beta, const Angle& phi) const;
+  double CheckedAdhesionRatio(const Scalar& ratio) const;
+  [[noreturn]] void ThrowNotDefined(const Angle& value) const;
+  // Refuses a custom value outside [minimum, maximum] with the row caption of that text number.
+  void CheckCustom(const Scalar& value, int caption, double minimum, double maximum) const;
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell

@@ -6,12 +6,12 @@ namespace Morrowfell {
 
 // The earth-pressure library's module: its texts, pictures and cursors.
 class TilvernDLL : public Module {
-public:
-    static TilvernDLL& Instance();
-    ~TilvernDLL() override;
+ public:
+  static TilvernDLL& Instance();
+  ~TilvernDLL() override;
 
-private:
-    TilvernDLL();
+ private:
+  TilvernDLL();
 };
 
-} // namespace Morrowfell
+}  // namespace Morrowfell
