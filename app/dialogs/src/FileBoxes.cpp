@@ -100,4 +100,12 @@ int SaveProjectAsBox::Execute() {
   return 1;
 }
 
+ExportWorksheetBox::ExportWorksheetBox()
+    : SaveProjectAsBox(TavUIDLL::Instance().LoadString(10010), TavUIDLL::Instance().LoadString(10011),
+                       TavUIDLL::Instance().LoadString(10012), std::string()) {}
+
+ExportGraphBox::ExportGraphBox()
+    : SaveProjectAsBox(TavUIDLL::Instance().LoadString(10016), TavUIDLL::Instance().LoadString(10017),
+                       TavUIDLL::Instance().LoadString(10018), std::string()) {}
+
 }  // namespace Morrowfell

@@ -42,4 +42,28 @@ TEST(FileBoxes, ExecuteGivesOneForAChoiceAndTwoForCancel) {
   SetFileChooser({});
 }
 
+TEST(FileBoxes, TheExportBoxesAreSaveBoxesWithTheLibrarysTextsAndNoStartingFile) {
+  std::vector<FileBoxRequest> requests;
+  SetFileChooser([&](const FileBoxRequest& request) {
+    requests.push_back(request);
+    return std::optional<std::string>("/p/out");
+  });
+  ExportWorksheetBox worksheet;
+  EXPECT_EQ(worksheet.Execute(), 1);
+  EXPECT_EQ(worksheet.FileName(), "/p/out.xlsx");
+  ExportGraphBox graph;
+  EXPECT_EQ(graph.Execute(), 1);
+  EXPECT_EQ(graph.FileName(), "/p/out.svg");
+  SetFileChooser({});
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].title, "Export Worksheet");
+  EXPECT_NE(requests[0].filter.find("*.xlsx"), std::string::npos);
+  EXPECT_EQ(requests[1].title, "Export Graph");
+  EXPECT_EQ(requests[1].filter, "SVG picture (*.svg)|*.svg|Bitmap (*.bmp)|*.bmp");
+  for (const auto& request : requests) {
+    EXPECT_TRUE(request.save);
+    EXPECT_TRUE(request.initial_file.empty());
+  }
+}
+
 }  // namespace

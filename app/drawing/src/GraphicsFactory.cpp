@@ -20,6 +20,11 @@ GraphicPtr GraphicsFactory::Create(std::shared_ptr<const Item> item) const {
   return found->second(std::move(item));
 }
 
+GraphicPtr GraphicsFactory::CreateStripGraphic(std::shared_ptr<const Item> borehole) const {
+  if (!borehole || !strip_creator_) return {};
+  return strip_creator_(std::move(borehole));
+}
+
 bool GraphicsFactory::IsRegistered(const std::string& typeName) const { return creators_.count(typeName) != 0; }
 
 }  // namespace Morrowfell

@@ -6,6 +6,8 @@
 #include <inspector/ItemInspector.h>
 #include <inspector/PropertyGridModel.h>
 
+#include <services/PrinterPage.h>
+
 #include <morrowfell/BaseDocument.h>
 #include <morrowfell/ClassName.h>
 #include <morrowfell/Item.h>
@@ -203,11 +205,6 @@ TMfVerticalGrid::~TMfVerticalGrid() {
 void TMfVerticalGrid::SetDocumentSource(DocumentSource source) {
   document_source_ = std::move(source);
   PrintActionUpdate();
-}
-
-void TMfVerticalGrid::SetPrintedPage(PageSetUp set_up, PageDecoration decoration) {
-  page_set_up_ = std::move(set_up);
-  page_decoration_ = std::move(decoration);
 }
 
 std::shared_ptr<BaseDocument> TMfVerticalGrid::OpenDocument() const {
@@ -550,12 +547,9 @@ void TMfVerticalGrid::PrintActionExecute() {
 }
 
 void TMfVerticalGrid::PrepareReport(QPrinter& printer, const BaseDocument& document) {
-  if (page_set_up_) {
-    page_set_up_(printer, document);
-  } else {
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(12.7, 12.7, 12.7, 12.7), QPageLayout::Millimeter));
-  }
+  if (!printed_page_) printed_page_ = std::make_unique<PrinterPage>();
+  SetUpPrinterPage(document.shared_from_this(), *printed_page_, false, false);
+  ApplyPrinterPage(*printed_page_, printer);
   printer.setDocName(QString::fromStdString(TavUIDLL::Instance().LoadString(10029)));
 }
 
@@ -632,14 +626,8 @@ void TMfVerticalGrid::PrintTo(QPrinter& printer) {
       painter.drawLine(QPointF(area.left(), y + line_height), QPointF(area.right(), y + line_height));
       y += line_height;
     }
-    if (page_decoration_) {
-      page_decoration_(painter, printer, page + 1, page_count);
-    } else {
-      painter.setFont(font);
-      painter.setPen(Qt::black);
-      painter.drawText(QRectF(area.left(), area.bottom() - footer_height, area.width(), footer_height),
-                       Qt::AlignRight | Qt::AlignBottom, QStringLiteral("%1 / %2").arg(page + 1).arg(page_count));
-    }
+    painter.setPen(Qt::black);
+    PaintPageTitles(*printed_page_, painter, area.toRect());
   }
   painter.end();
 }

@@ -370,20 +370,10 @@ TEST_F(GridSelection, PrintsEveryShownRowToPdf) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
-  int decorated = 0;
-  grid->SetPrintedPage(
-      [](QPrinter& target, const BaseDocument&) {
-        target.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 40, 20, 30),
-                                         QPageLayout::Millimeter));
-      },
-      [&](QPainter&, QPrinter&, int page, int count) {
-        ++decorated;
-        EXPECT_EQ(page, decorated);
-        EXPECT_GE(count, 1);
-      });
+  // The grid prints on the program's shared page: A4 with its margins, titles from the project.
   grid->PrintTo(printer);
-  EXPECT_GE(decorated, 1);
-  EXPECT_EQ(printer.pageLayout().margins(QPageLayout::Millimeter).top(), 40);
+  EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
+  EXPECT_EQ(printer.pageLayout().margins(QPageLayout::Millimeter), QMarginsF(20, 40, 20, 30));
   QFile pdf(path);
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));

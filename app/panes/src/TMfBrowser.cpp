@@ -1,5 +1,7 @@
 #include <panes/TMfBrowser.h>
 
+#include <services/TagReplacement.h>
+
 #include <corvale/CorvaleDLL.h>
 #include <morrowfell/Message.h>
 #include <morrowfell/MorrowfellDLL.h>
@@ -60,12 +62,6 @@ bool SeparatorAfter(std::size_t index) { return index == 0 || index == 3 || inde
 constexpr int no_history_flags = WebView::no_history;
 constexpr int no_cache_flags = WebView::no_read_from_cache | WebView::no_write_to_cache;
 const char* const uncached_schemes[] = {"res://", "file://", "about://", "javascript://", "mailto://"};
-
-std::string ReplaceFirst(std::string text, const std::string& tag, const std::string& value) {
-  const auto at = text.find(tag);
-  if (at != std::string::npos) text.replace(at, tag.size(), value);
-  return text;
-}
 
 // The text from the last "." of the file name, in lower case; empty without one.
 std::string LowerExtension(const std::filesystem::path& path) {

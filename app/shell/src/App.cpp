@@ -214,6 +214,7 @@ void App::RegisterInspectors() {
 void App::RegisterGraphics() {
   auto& factory = GraphicsFactory::Instance();
   for (const auto& row : GraphicRows()) factory.Register(row.key, row.creator);
+  factory.RegisterStripGraphic(&BoreholeGraphic::Create);
 }
 
 void App::RegisterExtras() {}

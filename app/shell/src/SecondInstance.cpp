@@ -1,6 +1,6 @@
 #include <shell/SecondInstance.h>
 
-#include <shell/TagReplacement.h>
+#include <services/TagReplacement.h>
 
 #include <morrowfell/BaseApplication.h>
 #include <morrowfell/Message.h>

@@ -1,7 +1,5 @@
 #include <shell/TMfApplicationUI.h>
 
-#include <shell/PrinterPage.h>
-
 #include <drawing/TMfDrawingBoard.h>
 #include <inspector/TMfVerticalGrid.h>
 #include <panes/TMfBrowser.h>
@@ -560,17 +558,6 @@ void TMfApplicationUI::BuildPanels() {
   property_inspector_ = new TMfVerticalGrid(this);
   property_inspector_->setObjectName("PropertyInspector");
   property_inspector_->SetDocumentSource([this] { return app_->GetDocument(); });
-  // Every printout shares one page: laid out for the project, then decorated page by page.
-  auto page = std::make_shared<PrinterPage>();
-  property_inspector_->SetPrintedPage(
-      [page](QPrinter& printer, const BaseDocument& document) {
-        SetUpPrinterPage(document.shared_from_this(), *page, false, false);
-        ApplyPrinterPage(*page, printer);
-      },
-      [page](QPainter& painter, QPrinter& printer, int, int) {
-        const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
-        PaintPageTitles(*page, painter, area.translated(-area.topLeft()));
-      });
   workbook_ = new TMfWorkbook(this);
   graph_paper_ = new TMfGraphPaper(this);
   reporter_ = new TMfReporter(this);

@@ -2,7 +2,7 @@
 #include <shell/TMfApplicationUI.h>
 
 #include <shell/KeyCodes.h>
-#include <shell/VisualStyles.h>
+#include <services/VisualStyles.h>
 
 #include <morrowfell/KeyboardPress.h>
 #include <morrowfell/SignalManager.h>

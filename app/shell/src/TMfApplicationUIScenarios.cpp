@@ -2,8 +2,8 @@
 // calculations, the current scenario or all of them.
 #include <shell/TMfApplicationUI.h>
 #include <shell/AboutBox.h>
-#include <shell/ClipboardHandler.h>
-#include <shell/TagReplacement.h>
+#include <services/ClipboardHandler.h>
+#include <services/TagReplacement.h>
 
 #include <panes/TMfProjectManager.h>
 

@@ -1,6 +1,6 @@
 #include <shell/TMfSplashScreen.h>
 
-#include <shell/CursorLookup.h>
+#include <services/CursorLookup.h>
 
 #include <platform/ModuleVersionInfo.h>
 #include <platform/Resource.h>

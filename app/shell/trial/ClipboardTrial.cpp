@@ -3,7 +3,7 @@
 //                                     the clipboard alive until the flag file appears
 //   ClipboardTrial paste              pastes twice into its own project and prints its items
 #include <shell/App.h>
-#include <shell/ClipboardHandler.h>
+#include <services/ClipboardHandler.h>
 
 #include <actions/ForceAction.h>
 #include <corvale/Document.h>

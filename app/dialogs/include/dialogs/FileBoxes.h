@@ -52,4 +52,17 @@ class SaveProjectAsBox {
   std::string file_name_;
 };
 
+// The save box of the workbook's table export: title, filter and extension are the user-interface
+// library's export texts.
+class ExportWorksheetBox : public SaveProjectAsBox {
+ public:
+  ExportWorksheetBox();
+};
+
+// The save box of the graph paper's picture export, with the user-interface library's texts.
+class ExportGraphBox : public SaveProjectAsBox {
+ public:
+  ExportGraphBox();
+};
+
 }  // namespace Morrowfell

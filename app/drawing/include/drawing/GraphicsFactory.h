@@ -22,9 +22,16 @@ class GraphicsFactory {
   bool IsRegistered(const std::string& typeName) const;
   std::size_t Size() const { return creators_.size(); }
 
+  // The borehole strips beside the board draw their borehole with a graphic that the graphics
+  // library, above this one, defines; it registers the creator here so the board never reaches up.
+  void RegisterStripGraphic(Creator creator) { strip_creator_ = creator; }
+  // The strip's graphic of the borehole; empty without a borehole or before a creator is registered.
+  GraphicPtr CreateStripGraphic(std::shared_ptr<const Item> borehole) const;
+
  private:
   GraphicsFactory() = default;
   std::map<std::string, Creator> creators_;
+  Creator strip_creator_ = nullptr;
 };
 
 }  // namespace Morrowfell

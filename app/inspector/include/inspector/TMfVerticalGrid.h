@@ -32,6 +32,7 @@ namespace Morrowfell {
 class BaseDocument;
 class Inspector;
 class Item;
+struct PrinterPage;
 class PropertyGridModel;
 
 // A row's functions: the getter gives the cell value, the setter stores an edited one, and a quantity
@@ -70,15 +71,11 @@ class TMfVerticalGrid : public QFrame {
 
   // Where the open project comes from; the shell wires in its application object.
   typedef std::function<std::shared_ptr<BaseDocument>()> DocumentSource;
-  // The common printed page: lays out the printer's page for the project, then decorates each page.
-  typedef std::function<void(QPrinter&, const BaseDocument&)> PageSetUp;
-  typedef std::function<void(QPainter&, QPrinter&, int page, int page_count)> PageDecoration;
 
   explicit TMfVerticalGrid(QWidget* owner = nullptr);
   ~TMfVerticalGrid() override;
 
   void SetDocumentSource(DocumentSource source);
-  void SetPrintedPage(PageSetUp set_up, PageDecoration decoration);
 
   void BeginUpdate();
   void EndUpdate();
@@ -210,8 +207,8 @@ class TMfVerticalGrid : public QFrame {
 
   std::map<std::string, EditorRow*> rows_by_name_;
   DocumentSource document_source_;
-  PageSetUp page_set_up_;
-  PageDecoration page_decoration_;
+  // The program's shared printed page, laid out for the open project before each printout.
+  std::unique_ptr<PrinterPage> printed_page_;
   int write_depth_ = 0;
   bool rebuild_pending_ = false;
   bool clear_pending_ = false;

@@ -1,4 +1,4 @@
-#include <shell/TagReplacement.h>
+#include <services/TagReplacement.h>
 
 #include <platform/Error.h>
 

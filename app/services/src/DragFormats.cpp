@@ -1,4 +1,4 @@
-#include <shell/DragFormats.h>
+#include <services/DragFormats.h>
 
 #include <QRandomGenerator>
 

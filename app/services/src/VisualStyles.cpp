@@ -1,4 +1,4 @@
-#include <shell/VisualStyles.h>
+#include <services/VisualStyles.h>
 
 #include <QApplication>
 #include <QStyle>

@@ -1,4 +1,4 @@
-#include <shell/CursorLookup.h>
+#include <services/CursorLookup.h>
 
 #include <platform/Error.h>
 

@@ -1,7 +1,7 @@
-#include <shell/ClipboardHandler.h>
+#include <services/ClipboardHandler.h>
 
-#include <shell/CursorLookup.h>
-#include <shell/DocumentMerge.h>
+#include <services/CursorLookup.h>
+#include <services/DocumentMerge.h>
 
 #include <corvale/Document.h>
 

@@ -1,4 +1,4 @@
-#include <shell/DocumentMerge.h>
+#include <services/DocumentMerge.h>
 
 #include <actions/CombinationOfActions.h>
 #include <actions/DirectAction.h>

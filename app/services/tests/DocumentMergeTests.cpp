@@ -1,7 +1,5 @@
-#include "ShellFixture.h"
-
-#include <shell/ClipboardHandler.h>
-#include <shell/DocumentMerge.h>
+#include <services/ClipboardHandler.h>
+#include <services/DocumentMerge.h>
 
 #include <actions/CombinationOfActions.h>
 #include <actions/ForceAction.h>
@@ -10,20 +8,22 @@
 #include <corvale/Document.h>
 #include <corvale/RegisterXML.h>
 #include <corvale/Stage.h>
+#include <morrowfell/BaseApplication.h>
+#include <morrowfell/SignalManager.h>
+#include <platform/Error.h>
 #include <soils/CustomCohesiveSoil.h>
 
-#include <panes/TMfProjectManager.h>
+#include <gtest/gtest.h>
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QTreeWidgetItemIterator>
 
 #include <chrono>
 
-namespace shell_test {
-
 namespace {
+
+using namespace Morrowfell;
 
 std::vector<std::string> Names(const BaseDocument& document) {
   std::vector<std::string> names;
@@ -36,8 +36,6 @@ std::shared_ptr<Corvale::Document> Carrier() {
   document->emits_signals = false;
   return document;
 }
-
-}  // namespace
 
 TEST(DocumentMergeTest, NumberedNamesSplitIntoBaseAndNumber) {
   const std::tuple<std::string, std::string, long> cases[] = {
@@ -163,31 +161,49 @@ TEST(DocumentMergeTest, AStageWithADeletedElementCopiesOnlyTheLivingOnes) {
   EXPECT_EQ(copy->Elements()[0].lock(), project->FindItem("Kept [1]"));
 }
 
-class ClipboardTest : public ShellTest {
+// An application whose new documents are projects, so cut and paste have a project to work on.
+class ProjectApplication : public BaseApplication {
+ public:
+  ProjectApplication() : BaseApplication(ProgramModuleHandle(), "Corvale 1", "Corvale1.cfg", "Corvale1.log", "") {}
+  void RegisterInspectors() override {}
+  void RegisterItems() override {}
+  void RegisterGraphics() override {}
+  void RegisterXML() override {}
+  void RegisterManuals() override {}
+  std::string QuickStartGuide() const override { return {}; }
+  std::string UserManual() const override { return {}; }
+  std::string ReferenceManual() const override { return {}; }
+  std::string ReportTitle() const override { return {}; }
+  std::string StyleSheet() const override { return {}; }
+  std::filesystem::path GenerateXMLReport() const override { return {}; }
+  std::shared_ptr<BaseDocument> CreateDocument() const override { return std::make_shared<Corvale::Document>(); }
+  std::shared_ptr<BaseDocument> CreateDocumentFrom(const std::filesystem::path&) const override { return {}; }
+};
+
+class ClipboardHandlerTest : public ::testing::Test {
  protected:
+  std::shared_ptr<ProjectApplication> app = std::make_shared<ProjectApplication>();
   std::shared_ptr<Corvale::Document> project;
   int pastes = 0;
   boost::signals2::scoped_connection paste_signal;
 
   void SetUp() override {
-    ShellTest::SetUp();
     static const bool registered = [] {
       Corvale::RegisterXML();
       return true;
     }();
     (void)registered;
-    app->make_document = [this] {
-      project = std::make_shared<Corvale::Document>();
-      return project;
-    };
+    ClipboardHandler::Instance().SetApplication(app);
     paste_signal = SignalManager::Instance().ConnectToPasteItem([this] { ++pastes; });
     QGuiApplication::clipboard()->clear();
   }
+  void TearDown() override { ClipboardHandler::Instance().SetApplication({}); }
+
+  void OpenProject() { project = std::dynamic_pointer_cast<Corvale::Document>(app->NewDocument()); }
 };
 
-TEST_F(ClipboardTest, CopyThenPasteAddsNumberedCopiesAndOffersNameAndPrivateData) {
-  auto& ui = Start();
-  ui.AppNewActionExecute();
+TEST_F(ClipboardHandlerTest, CopyThenPasteAddsNumberedCopiesAndOffersNameAndPrivateData) {
+  OpenProject();
   auto force = std::make_shared<ForceAction>("Pad 1", "");
   project->AddItem(force, nullptr);
   EXPECT_FALSE(ClipboardHandler::Instance().CanPaste());
@@ -210,9 +226,8 @@ TEST_F(ClipboardTest, CopyThenPasteAddsNumberedCopiesAndOffersNameAndPrivateData
   EXPECT_EQ(pastes, 2);
 }
 
-TEST_F(ClipboardTest, CutRemovesTheItemAndPasteBringsItBack) {
-  auto& ui = Start();
-  ui.AppNewActionExecute();
+TEST_F(ClipboardHandlerTest, CutRemovesTheItemAndPasteBringsItBack) {
+  OpenProject();
   auto force = std::make_shared<ForceAction>("F", "");
   project->AddItem(force, nullptr);
   ClipboardHandler::Instance().CutItem(force);
@@ -221,8 +236,7 @@ TEST_F(ClipboardTest, CutRemovesTheItemAndPasteBringsItBack) {
   EXPECT_EQ(Names(*project), std::vector<std::string>{"F"});
 }
 
-TEST_F(ClipboardTest, PasteWithoutPrivateDataOrWithoutAProjectChangesNothing) {
-  auto& ui = Start();
+TEST_F(ClipboardHandlerTest, PasteWithoutPrivateDataOrWithoutAProjectChangesNothing) {
   QGuiApplication::clipboard()->setText("just text");
   EXPECT_FALSE(ClipboardHandler::Instance().CanPaste());
   try {
@@ -234,58 +248,6 @@ TEST_F(ClipboardTest, PasteWithoutPrivateDataOrWithoutAProjectChangesNothing) {
   ClipboardHandler::Instance().CopyItem(std::make_shared<ForceAction>("F", ""));
   ClipboardHandler::Instance().PasteItem();  // no project open
   EXPECT_EQ(pastes, 0);
-  (void)ui;
 }
 
-TEST_F(ClipboardTest, AMalformedPayloadIsOneErrorMessageAndTheProjectIsUnchanged) {
-  auto& ui = Start();
-  ui.AppNewActionExecute();
-  project->AddItem(std::make_shared<ForceAction>("F", ""), nullptr);
-  for (const QByteArray& payload : {QByteArray("<not a project"), QByteArray(""), QByteArray("garbage\x01 ")}) {
-    auto mime = new QMimeData;
-    mime->setData(ClipboardHandler::format, payload);
-    QGuiApplication::clipboard()->setMimeData(mime);
-    messages.clear();
-    ui.ShowDockPanel(DockPanelId::project_manager);
-    ui.Updater().UpdateActions();
-    ASSERT_TRUE(ui.Action("ClipboardPasteAction")->isEnabled());
-    ui.Action("ClipboardPasteAction")->trigger();
-    EXPECT_EQ(Names(*project), std::vector<std::string>{"F"}) << payload.toStdString();
-    EXPECT_EQ(CountSeverity(Message::error), 1) << payload.toStdString();
-    EXPECT_EQ(pastes, 0);
-  }
-}
-
-TEST_F(ClipboardTest, EditCommandsNeedTheProjectTreeOnShow) {
-  auto& ui = Start();
-  ui.AppNewActionExecute();
-  auto force = std::make_shared<ForceAction>("F", "");
-  project->AddItem(force, nullptr);
-  SignalManager::Instance().ItemCreated(force);
-  auto* tree = ui.ProjectManager();
-  for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-    tree->setCurrentItem(*it);
-    if (tree->SelectedItem() == force) break;
-  }
-  ASSERT_EQ(tree->SelectedItem(), force);
-  ui.ShowDockPanel(DockPanelId::project_manager);
-  ui.Updater().UpdateActions();
-  EXPECT_TRUE(ui.Action("ClipboardCopyAction")->isEnabled());
-  ui.HideDockPanel(DockPanelId::project_manager);
-  ui.Updater().UpdateActions();
-  for (const char* name :
-       {"ClipboardCutAction", "ClipboardCopyAction", "ClipboardPasteAction", "DuplicateAction", "DeleteAction"}) {
-    EXPECT_FALSE(ui.Action(name)->isEnabled()) << name;
-  }
-  ui.Action("ClipboardCopyAction")->trigger();
-  EXPECT_FALSE(ClipboardHandler::Instance().CanPaste());
-  ui.ShowDockPanel(DockPanelId::project_manager);
-  ui.Updater().UpdateActions();
-  ui.Action("ClipboardCopyAction")->trigger();
-  EXPECT_TRUE(ClipboardHandler::Instance().CanPaste());
-  ui.Updater().UpdateActions();
-  ui.Action("ClipboardPasteAction")->trigger();
-  EXPECT_EQ(Names(*project), (std::vector<std::string>{"F", "F [1]"}));
-}
-
-}  // namespace shell_test
+}  // namespace

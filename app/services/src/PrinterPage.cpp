@@ -1,6 +1,6 @@
-#include <shell/PrinterPage.h>
+#include <services/PrinterPage.h>
 
-#include <shell/CursorLookup.h>
+#include <services/CursorLookup.h>
 
 #include <corvale/CorvaleDLL.h>
 #include <platform/ModuleVersionInfo.h>
