@@ -2,7 +2,7 @@
 
 namespace Morrowfell {
 
-BoreholeGraphic::BoreholeGraphic(std::shared_ptr<const Item> item) : Graphic(std::move(item)) {}
+BoreholeGraphic::BoreholeGraphic(std::shared_ptr<const Item> item) : UndrawnGraphic(std::move(item)) {}
 
 GraphicPtr BoreholeGraphic::Create(std::shared_ptr<const Item> item) {
   return std::make_shared<BoreholeGraphic>(std::move(item));

@@ -2,7 +2,7 @@
 
 namespace Morrowfell {
 
-CircularFootingGraphic::CircularFootingGraphic(std::shared_ptr<const Item> item) : Graphic(std::move(item)) {}
+CircularFootingGraphic::CircularFootingGraphic(std::shared_ptr<const Item> item) : UndrawnGraphic(std::move(item)) {}
 
 GraphicPtr CircularFootingGraphic::Create(std::shared_ptr<const Item> item) {
   return std::make_shared<CircularFootingGraphic>(std::move(item));

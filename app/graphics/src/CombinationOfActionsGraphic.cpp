@@ -2,7 +2,8 @@
 
 namespace Morrowfell {
 
-CombinationOfActionsGraphic::CombinationOfActionsGraphic(std::shared_ptr<const Item> item) : Graphic(std::move(item)) {}
+CombinationOfActionsGraphic::CombinationOfActionsGraphic(std::shared_ptr<const Item> item)
+    : UndrawnGraphic(std::move(item)) {}
 
 GraphicPtr CombinationOfActionsGraphic::Create(std::shared_ptr<const Item> item) {
   return std::make_shared<CombinationOfActionsGraphic>(std::move(item));

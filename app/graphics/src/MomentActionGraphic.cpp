@@ -2,7 +2,7 @@
 
 namespace Morrowfell {
 
-MomentActionGraphic::MomentActionGraphic(std::shared_ptr<const Item> item) : Graphic(std::move(item)) {}
+MomentActionGraphic::MomentActionGraphic(std::shared_ptr<const Item> item) : UndrawnGraphic(std::move(item)) {}
 
 GraphicPtr MomentActionGraphic::Create(std::shared_ptr<const Item> item) {
   return std::make_shared<MomentActionGraphic>(std::move(item));

@@ -2,7 +2,7 @@
 
 namespace Morrowfell {
 
-OrdnanceDatumGraphic::OrdnanceDatumGraphic(std::shared_ptr<const Item> item) : Graphic(std::move(item)) {}
+OrdnanceDatumGraphic::OrdnanceDatumGraphic(std::shared_ptr<const Item> item) : UndrawnGraphic(std::move(item)) {}
 
 GraphicPtr OrdnanceDatumGraphic::Create(std::shared_ptr<const Item> item) {
   return std::make_shared<OrdnanceDatumGraphic>(std::move(item));

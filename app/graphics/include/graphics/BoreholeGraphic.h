@@ -1,11 +1,11 @@
 #pragma once
 // A borehole's column and layers.
 
-#include <drawing/Graphic.h>
+#include <graphics/UndrawnGraphic.h>
 
 namespace Morrowfell {
 
-class BoreholeGraphic : public Graphic {
+class BoreholeGraphic : public UndrawnGraphic {
  public:
   explicit BoreholeGraphic(std::shared_ptr<const Item> item);
   static GraphicPtr Create(std::shared_ptr<const Item> item);

@@ -1,11 +1,11 @@
 #pragma once
 // A circular footing's outline.
 
-#include <drawing/Graphic.h>
+#include <graphics/UndrawnGraphic.h>
 
 namespace Morrowfell {
 
-class CircularFootingGraphic : public Graphic {
+class CircularFootingGraphic : public UndrawnGraphic {
  public:
   explicit CircularFootingGraphic(std::shared_ptr<const Item> item);
   static GraphicPtr Create(std::shared_ptr<const Item> item);

@@ -1,11 +1,11 @@
 #pragma once
 // The arrows of a combination of actions.
 
-#include <drawing/Graphic.h>
+#include <graphics/UndrawnGraphic.h>
 
 namespace Morrowfell {
 
-class CombinationOfActionsGraphic : public Graphic {
+class CombinationOfActionsGraphic : public UndrawnGraphic {
  public:
   explicit CombinationOfActionsGraphic(std::shared_ptr<const Item> item);
   static GraphicPtr Create(std::shared_ptr<const Item> item);

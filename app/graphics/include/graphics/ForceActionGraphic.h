@@ -1,11 +1,11 @@
 #pragma once
 // A force's arrow.
 
-#include <drawing/Graphic.h>
+#include <graphics/UndrawnGraphic.h>
 
 namespace Morrowfell {
 
-class ForceActionGraphic : public Graphic {
+class ForceActionGraphic : public UndrawnGraphic {
  public:
   explicit ForceActionGraphic(std::shared_ptr<const Item> item);
   static GraphicPtr Create(std::shared_ptr<const Item> item);

@@ -1,11 +1,11 @@
 #pragma once
 // A moment's arc arrow.
 
-#include <drawing/Graphic.h>
+#include <graphics/UndrawnGraphic.h>
 
 namespace Morrowfell {
 
-class MomentActionGraphic : public Graphic {
+class MomentActionGraphic : public UndrawnGraphic {
  public:
   explicit MomentActionGraphic(std::shared_ptr<const Item> item);
   static GraphicPtr Create(std::shared_ptr<const Item> item);

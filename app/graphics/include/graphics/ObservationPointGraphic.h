@@ -1,11 +1,11 @@
 #pragma once
 // An observation point's marker.
 
-#include <drawing/Graphic.h>
+#include <graphics/UndrawnGraphic.h>
 
 namespace Morrowfell {
 
-class ObservationPointGraphic : public Graphic {
+class ObservationPointGraphic : public UndrawnGraphic {
  public:
   explicit ObservationPointGraphic(std::shared_ptr<const Item> item);
   static GraphicPtr Create(std::shared_ptr<const Item> item);

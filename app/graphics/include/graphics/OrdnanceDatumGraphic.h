@@ -1,11 +1,11 @@
 #pragma once
 // The site datum's marker.
 
-#include <drawing/Graphic.h>
+#include <graphics/UndrawnGraphic.h>
 
 namespace Morrowfell {
 
-class OrdnanceDatumGraphic : public Graphic {
+class OrdnanceDatumGraphic : public UndrawnGraphic {
  public:
   explicit OrdnanceDatumGraphic(std::shared_ptr<const Item> item);
   static GraphicPtr Create(std::shared_ptr<const Item> item);

@@ -1,11 +1,11 @@
 #pragma once
 // A pad footing's outline.
 
-#include <drawing/Graphic.h>
+#include <graphics/UndrawnGraphic.h>
 
 namespace Morrowfell {
 
-class PadFootingGraphic : public Graphic {
+class PadFootingGraphic : public UndrawnGraphic {
  public:
   explicit PadFootingGraphic(std::shared_ptr<const Item> item);
   static GraphicPtr Create(std::shared_ptr<const Item> item);

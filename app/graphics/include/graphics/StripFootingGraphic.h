@@ -1,11 +1,11 @@
 #pragma once
 // A strip footing's outline.
 
-#include <drawing/Graphic.h>
+#include <graphics/UndrawnGraphic.h>
 
 namespace Morrowfell {
 
-class StripFootingGraphic : public Graphic {
+class StripFootingGraphic : public UndrawnGraphic {
  public:
   explicit StripFootingGraphic(std::shared_ptr<const Item> item);
   static GraphicPtr Create(std::shared_ptr<const Item> item);

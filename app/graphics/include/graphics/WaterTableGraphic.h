@@ -1,15 +1,15 @@
 #pragma once
 // The line of a water table; one class per water-table kind, each holding the item as its own kind.
 
-#include <drawing/Graphic.h>
+#include <graphics/UndrawnGraphic.h>
 
 #include <pelmuir/WaterTable.h>
 
 namespace Morrowfell {
 
-class BaseWaterTableGraphic : public Graphic {
+class BaseWaterTableGraphic : public UndrawnGraphic {
  public:
-  explicit BaseWaterTableGraphic(std::shared_ptr<const Item> item) : Graphic(std::move(item)) {}
+  explicit BaseWaterTableGraphic(std::shared_ptr<const Item> item) : UndrawnGraphic(std::move(item)) {}
 };
 
 template <class T>

@@ -1,0 +1,200 @@
+#include <drawing/QPainterCanvas.h>
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPolygon>
+
+#include <cmath>
+#include <numbers>
+
+namespace Morrowfell {
+
+namespace {
+
+QColor ToQColor(Colour colour) { return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)); }
+
+Qt::PenStyle ToQtStyle(PenStyle style) {
+  switch (style) {
+    case PenStyle::solid: return Qt::SolidLine;
+    case PenStyle::dash: return Qt::DashLine;
+    case PenStyle::dot: return Qt::DotLine;
+    case PenStyle::dash_dot: return Qt::DashDotLine;
+    case PenStyle::clear: return Qt::NoPen;
+  }
+  return Qt::SolidLine;
+}
+
+Qt::BrushStyle ToQtStyle(BrushStyle style) {
+  switch (style) {
+    case BrushStyle::solid: return Qt::SolidPattern;
+    case BrushStyle::clear: return Qt::NoBrush;
+    case BrushStyle::horizontal: return Qt::HorPattern;
+    case BrushStyle::vertical: return Qt::VerPattern;
+    case BrushStyle::forward_diagonal: return Qt::FDiagPattern;
+    case BrushStyle::backward_diagonal: return Qt::BDiagPattern;
+    case BrushStyle::cross: return Qt::CrossPattern;
+    case BrushStyle::diagonal_cross: return Qt::DiagCrossPattern;
+    case BrushStyle::bitmap: return Qt::TexturePattern;
+  }
+  return Qt::SolidPattern;
+}
+
+// The rectangle of the canvas (right and bottom outside) as Qt's, which holds its last pixel.
+QRect Inclusive(int left, int top, int right, int bottom) {
+  if (right < left) std::swap(left, right);
+  if (bottom < top) std::swap(top, bottom);
+  return QRect(left, top, right - left - 1, bottom - top - 1);
+}
+
+// Degrees of the direction from the centre to the point, counter-clockwise on the screen (y down).
+double DirectionDegrees(double cx, double cy, int x, int y) {
+  return std::atan2(-(y - cy), x - cx) * 180.0 / std::numbers::pi;
+}
+
+}  // namespace
+
+QPainterCanvas::QPainterCanvas(QPainter& painter)
+    : painter_(painter), dpi_x_(painter.device()->logicalDpiX()), dpi_y_(painter.device()->logicalDpiY()) {
+  painter_.save();
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.setBackgroundMode(Qt::TransparentMode);
+  painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+QPainterCanvas::~QPainterCanvas() { painter_.restore(); }
+
+int QPainterCanvas::DpiX() const { return dpi_x_; }
+int QPainterCanvas::DpiY() const { return dpi_y_; }
+
+void QPainterCanvas::ApplyMode(PenMode mode) {
+  if (mode == applied_mode_) return;
+  painter_.setCompositionMode(mode == PenMode::exclusive_or ? QPainter::RasterOp_SourceXorDestination
+                                                            : QPainter::CompositionMode_SourceOver);
+  applied_mode_ = mode;
+}
+
+void QPainterCanvas::ApplyPen() {
+  const Pen& pen = GetPen();
+  ApplyMode(pen.mode);
+  if (pen_applied_ && pen == applied_pen_) return;
+  QPen qpen(ToQColor(pen.colour));
+  qpen.setStyle(ToQtStyle(pen.style));
+  if (pen.width > 1) {
+    qpen.setWidth(pen.width);
+    qpen.setCapStyle(Qt::RoundCap);
+    qpen.setJoinStyle(Qt::RoundJoin);
+  } else {
+    // A one-pixel line leaves out its end pixel.
+    qpen.setWidth(1);
+    qpen.setCapStyle(Qt::FlatCap);
+    qpen.setJoinStyle(Qt::MiterJoin);
+  }
+  painter_.setPen(qpen);
+  applied_pen_ = pen;
+  pen_applied_ = true;
+}
+
+void QPainterCanvas::ApplyBrush() {
+  const Brush& brush = GetBrush();
+  if (brush_applied_ && !no_brush_applied_ && brush == applied_brush_) return;
+  if (brush.Style() == BrushStyle::bitmap && brush.Bitmap()) {
+    painter_.setBrush(QBrush(*brush.Bitmap()));
+  } else if (brush.Style() == BrushStyle::bitmap) {
+    painter_.setBrush(QBrush(ToQColor(brush.GetColour())));
+  } else {
+    painter_.setBrush(QBrush(ToQColor(brush.GetColour()), ToQtStyle(brush.Style())));
+  }
+  applied_brush_ = brush;
+  brush_applied_ = true;
+  no_brush_applied_ = false;
+}
+
+void QPainterCanvas::ApplyNoBrush() {
+  if (no_brush_applied_) return;
+  painter_.setBrush(Qt::NoBrush);
+  no_brush_applied_ = true;
+}
+
+void QPainterCanvas::LineTo(int x, int y) {
+  ApplyPen();
+  if (GetPen().style != PenStyle::clear && (x != position_.x || y != position_.y))
+    painter_.drawLine(position_.x, position_.y, x, y);
+  position_ = {x, y};
+}
+
+void QPainterCanvas::Polygon(const std::vector<PixelPoint>& points) {
+  if (points.size() < 2) return;
+  ApplyPen();
+  ApplyBrush();
+  QPolygon polygon(static_cast<int>(points.size()));
+  for (std::size_t i = 0; i < points.size(); ++i) polygon.setPoint(static_cast<int>(i), points[i].x, points[i].y);
+  painter_.drawPolygon(polygon);
+}
+
+void QPainterCanvas::Rectangle(int left, int top, int right, int bottom) {
+  ApplyPen();
+  ApplyBrush();
+  const QRect rect = Inclusive(left, top, right, bottom);
+  if (rect.width() < 0 || rect.height() < 0) return;
+  painter_.drawRect(rect);
+}
+
+void QPainterCanvas::FrameRect(int left, int top, int right, int bottom) {
+  if (right < left) std::swap(left, right);
+  if (bottom < top) std::swap(top, bottom);
+  const int width = right - left;
+  const int height = bottom - top;
+  if (width <= 0 || height <= 0) return;
+  ApplyMode(GetPen().mode);
+  const QColor colour = ToQColor(GetBrush().GetColour());
+  // Four pieces that never overlap, so an exclusive-or frame is not cancelled at its corners.
+  painter_.fillRect(left, top, width, 1, colour);
+  if (height > 1) painter_.fillRect(left, bottom - 1, width, 1, colour);
+  if (height > 2) {
+    painter_.fillRect(left, top + 1, 1, height - 2, colour);
+    if (width > 1) painter_.fillRect(right - 1, top + 1, 1, height - 2, colour);
+  }
+}
+
+void QPainterCanvas::Ellipse(int left, int top, int right, int bottom) {
+  ApplyPen();
+  ApplyBrush();
+  const QRect rect = Inclusive(left, top, right, bottom);
+  if (rect.width() < 0 || rect.height() < 0) return;
+  painter_.drawEllipse(rect);
+}
+
+void QPainterCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  ApplyPen();
+  if (GetPen().style == PenStyle::clear) return;
+  const QRect rect = Inclusive(x1, y1, x2, y2);
+  const double cx = (x1 + x2) / 2.0;
+  const double cy = (y1 + y2) / 2.0;
+  const double start = DirectionDegrees(cx, cy, x3, y3);
+  double span = DirectionDegrees(cx, cy, x4, y4) - start;
+  while (span <= 0.0) span += 360.0;
+  while (span > 360.0) span -= 360.0;
+  painter_.drawArc(rect, static_cast<int>(std::lround(start * 16.0)), static_cast<int>(std::lround(span * 16.0)));
+}
+
+void QPainterCanvas::SetPixel(int x, int y, Colour colour) {
+  ApplyMode(GetPen().mode);
+  painter_.fillRect(x, y, 1, 1, ToQColor(colour));
+}
+
+void QPainterCanvas::TextOut(int x, int y, const std::string& text) {
+  const Font& font = GetFont();
+  QFont qfont(QString::fromStdString(font.family));
+  qfont.setPixelSize(font.pixel_height > 0 ? font.pixel_height : 11);
+  qfont.setBold(font.bold);
+  painter_.setFont(qfont);
+  painter_.setPen(ToQColor(font.colour));
+  pen_applied_ = false;
+  ApplyMode(PenMode::copy);
+  const QFontMetrics metrics(qfont, painter_.device());
+  painter_.drawText(QPoint(x, y + metrics.ascent()), QString::fromStdString(text));
+}
+
+}  // namespace Morrowfell

@@ -1,0 +1,124 @@
+#include <drawing/QPainterCanvas.h>
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <functional>
+
+namespace Morrowfell {
+namespace {
+
+// A grey 40 × 40 image at 96 dots per inch, drawn on through a fresh canvas.
+QImage Draw(const std::function<void(Canvas&)>& draw, QColor background = QColor(128, 128, 128)) {
+  QImage image(40, 40, QImage::Format_RGB32);
+  image.setDotsPerMeterX(3780);
+  image.setDotsPerMeterY(3780);
+  image.fill(background);
+  QPainter painter(&image);
+  QPainterCanvas canvas(painter);
+  draw(canvas);
+  return image;
+}
+
+QRgb At(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
+
+constexpr QRgb black = 0x000000, white = 0xFFFFFF, grey = 0x808080, blue = 0x0000FF;
+
+TEST(QPainterCanvas, ResolutionIsTheDevicesLogicalDpi) {
+  Draw([](Canvas& canvas) {
+    EXPECT_EQ(canvas.DpiX(), 96);
+    EXPECT_EQ(canvas.DpiY(), 96);
+  });
+}
+
+TEST(QPainterCanvas, ALineLeavesOutItsEndPixel) {
+  const QImage image = Draw([](Canvas& canvas) {
+    canvas.MoveTo(5, 10);
+    canvas.LineTo(15, 10);
+    canvas.LineTo(15, 20);
+  });
+  EXPECT_EQ(At(image, 5, 10), black);
+  EXPECT_EQ(At(image, 14, 10), black);
+  EXPECT_EQ(At(image, 15, 19), black) << "the second line starts on the first one's end";
+  EXPECT_EQ(At(image, 15, 20), grey) << "end pixel left out";
+  EXPECT_EQ(At(image, 16, 10), grey);
+}
+
+TEST(QPainterCanvas, RectanglesExcludeRightAndBottomAndFillWithTheWhiteDefaultBrush) {
+  const QImage image = Draw([](Canvas& canvas) { canvas.Rectangle(10, 10, 20, 30); });
+  EXPECT_EQ(At(image, 10, 10), black);
+  EXPECT_EQ(At(image, 19, 29), black);
+  EXPECT_EQ(At(image, 20, 20), grey);
+  EXPECT_EQ(At(image, 15, 30), grey);
+  EXPECT_EQ(At(image, 15, 20), white);
+}
+
+TEST(QPainterCanvas, AFrameIsDrawnWithTheBrushAndAClearBrushGivenAColourFills) {
+  const QImage image = Draw([](Canvas& canvas) {
+    canvas.GetPen().style = PenStyle::clear;
+    canvas.GetBrush().SetStyle(BrushStyle::clear);
+    canvas.GetBrush().SetColour(Colours::blue);
+    EXPECT_EQ(canvas.GetBrush().Style(), BrushStyle::solid);
+    canvas.FrameRect(2, 2, 8, 8);
+    canvas.Rectangle(20, 20, 30, 30);
+  });
+  EXPECT_EQ(At(image, 2, 2), blue);
+  EXPECT_EQ(At(image, 7, 7), blue);
+  EXPECT_EQ(At(image, 5, 5), grey) << "a frame is not filled";
+  EXPECT_EQ(At(image, 8, 8), grey);
+  EXPECT_EQ(At(image, 20, 20), blue) << "a rectangle without a pen is filled";
+  EXPECT_EQ(At(image, 28, 28), blue);
+  EXPECT_EQ(At(image, 29, 29), grey) << "and one pixel smaller";
+}
+
+TEST(QPainterCanvas, AnExclusiveOrPenShowsRedAsCyanOnWhiteAndDrawingAgainErases) {
+  const QImage once = Draw(
+      [](Canvas& canvas) {
+        canvas.GetPen() = Pen{Colours::red, PenMode::exclusive_or, PenStyle::solid, 1};
+        canvas.MoveTo(0, 5);
+        canvas.LineTo(40, 5);
+      },
+      Qt::white);
+  EXPECT_EQ(At(once, 10, 5), 0x00FFFFu);
+  const QImage twice = Draw(
+      [](Canvas& canvas) {
+        canvas.GetPen() = Pen{Colours::red, PenMode::exclusive_or, PenStyle::solid, 1};
+        for (int i = 0; i < 2; ++i) {
+          canvas.MoveTo(0, 5);
+          canvas.LineTo(40, 5);
+        }
+      },
+      Qt::white);
+  EXPECT_EQ(At(twice, 10, 5), white);
+}
+
+TEST(QPainterCanvas, AnArcRunsCounterClockwiseFromItsStartToItsEnd) {
+  // From the right of the centre to the top: only the upper-right quarter.
+  const QImage image = Draw([](Canvas& canvas) { canvas.Arc(0, 0, 40, 40, 40, 20, 20, 0); });
+  bool upper_right = false;
+  for (int x = 20; x < 40; ++x)
+    for (int y = 0; y < 20; ++y) upper_right |= At(image, x, y) == black;
+  EXPECT_TRUE(upper_right);
+  for (int x = 0; x < 18; ++x)
+    for (int y = 22; y < 40; ++y) ASSERT_NE(At(image, x, y), black) << x << ", " << y;
+}
+
+TEST(QPainterCanvas, TextHangsBelowItsTopLeftCorner) {
+  const QImage image = Draw(
+      [](Canvas& canvas) {
+        canvas.GetFont().pixel_height = 12;
+        canvas.TextOut(5, 20, "E");
+      },
+      Qt::white);
+  int above = 0, below = 0;
+  for (int x = 0; x < 40; ++x)
+    for (int y = 0; y < 40; ++y)
+      if (At(image, x, y) != white) (y < 20 ? above : below)++;
+  EXPECT_EQ(above, 0);
+  EXPECT_GT(below, 0);
+}
+
+}  // namespace
+}  // namespace Morrowfell
