@@ -4,11 +4,10 @@
 #include <morrowfell/MorrowfellDLL.h>
 #include <morrowfell/SignalManager.h>
 
-#include "AtomicFile.h"
-
 #include <platform/Error.h>
 #include <platform/Platform.h>
 #include <platform/Range.h>
+#include <platform/SafeFile.h>
 
 #include <algorithm>
 #include <cctype>
@@ -130,15 +129,18 @@ std::shared_ptr<BaseDocument> BaseApplication::OpenDocument(const std::filesyste
   return document;
 }
 
-void BaseApplication::Backup(const std::filesystem::path& target) const {
+void BaseApplication::Backup(const std::filesystem::path& path) const {
   if (!auto_backup) return;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(target, ec)) return;
+  // Beside the file the save writes, which is not the link when the project was opened through one.
+  const std::filesystem::path target = WriteTarget(path);
   std::filesystem::path backup = target;
   backup.replace_extension(backup_ext);
   if (backup == target) return;
-  std::filesystem::copy_file(target, backup, std::filesystem::copy_options::overwrite_existing, ec);
-  if (ec) throw Error(Text(1657)).Replace("<Path/>", backup.string()).Replace("<Error/>", ec.message());
+  try {
+    BackupFile(target, backup);
+  } catch (const FileWriteError& e) {
+    throw Error(Text(1657)).Replace("<Path/>", backup.string()).Replace("<Error/>", e.what());
+  }
 }
 
 void BaseApplication::SaveDocument() {
@@ -169,7 +171,7 @@ void BaseApplication::ExportDocument(const std::filesystem::path& path) const {
   std::string data;
   document_->WriteMemory(data);
   try {
-    detail::WriteFileAtomically(path, data);
+    WriteFileSafely(path, data);
   } catch (const std::exception& e) {
     throw fail(e.what());
   }

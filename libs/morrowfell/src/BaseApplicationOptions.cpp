@@ -5,9 +5,8 @@
 
 #include <morrowfell/MorrowfellDLL.h>
 
-#include "AtomicFile.h"
-
 #include <platform/Error.h>
+#include <platform/SafeFile.h>
 
 #include <cerrno>
 #include <charconv>
@@ -179,7 +178,7 @@ void BaseApplication::SaveUserOptions() const {
       << "backup_ext=" << backup_ext << '\n';
   try {
     std::filesystem::create_directories(path.parent_path());
-    detail::WriteFileAtomically(path, out.str());
+    WriteFileSafely(path, out.str());
   } catch (const std::exception& e) {
     throw Error(MorrowfellDLL::Instance().LoadString(1521))
         .Replace("<Path/>", path.string())

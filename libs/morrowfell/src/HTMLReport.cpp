@@ -7,10 +7,9 @@
 #include <morrowfell/Message.h>
 #include <morrowfell/MorrowfellDLL.h>
 
-#include "AtomicFile.h"
-
 #include <platform/Error.h>
 #include <platform/Platform.h>
+#include <platform/SafeFile.h>
 
 #include <libexslt/exslt.h>
 #include <libxml/parser.h>
@@ -202,7 +201,7 @@ std::filesystem::path BaseApplication::GenerateHTMLReport(const std::filesystem:
   const auto output = folder / (stylesheet.stem().string() + ".html");
   try {
     std::filesystem::create_directories(folder);
-    detail::WriteFileAtomically(output, html);
+    WriteFileSafely(output, html);
   } catch (const std::exception& e) {
     throw fail(output.string() + ": " + e.what());
   }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -15,6 +16,8 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace Morrowfell {
 namespace {
@@ -486,6 +489,72 @@ TEST_F(Application, SaveKeepsABackupOfThePreviousFile) {
   BaseApplication::auto_backup = false;
   app->SaveDocument();
   EXPECT_FALSE(std::filesystem::exists(user.path() / "site.old"));
+}
+
+TEST_F(Application, SavingThroughALinkWritesTheLinkedFileAndKeepsTheLink) {
+  std::filesystem::create_directories(user.path() / "projects");
+  const auto real = user.path() / "projects" / "site.cvx";
+  WriteAll(real, "old contents\n");
+  const auto link = user.path() / "site.cvx";
+  std::filesystem::create_symlink("projects/site.cvx", link);
+  ModifiedDocument("site.cvx");
+  app->SaveDocument();
+  EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(link)));
+  EXPECT_EQ(ReadAll(real), "Pad 1\n");
+  // The backup sits beside the file that was saved.
+  EXPECT_EQ(ReadAll(user.path() / "projects" / "site.bak"), "old contents\n");
+  EXPECT_FALSE(std::filesystem::exists(user.path() / "site.bak"));
+}
+
+TEST_F(Application, ASaveOnAFullDiscKeepsTheFileAndItsBackupAndSaysWhy) {
+  const auto file = user.path() / "site.cvx";
+  WriteAll(file, "old contents\n");
+  WriteAll(user.path() / "site.bak", "older contents\n");
+  auto document = ModifiedDocument("site.cvx");
+  for (int i = 0; i < 1000; ++i) document->AddItem(std::make_shared<Plain>("Pad " + std::to_string(i + 2)));
+
+  // A file-size limit makes every write past a few bytes fail, as a full disc does.
+  struct rlimit saved {};
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 16;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  std::string error;
+  try {
+    app->SaveDocument();
+  } catch (const Error& e) {
+    error = e.what();
+  }
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+
+  EXPECT_NE(error.find("File too large"), std::string::npos) << error;
+  EXPECT_EQ(ReadAll(file), "old contents\n");
+  EXPECT_EQ(ReadAll(user.path() / "site.bak"), "old contents\n");  // whole, never a truncated copy
+  EXPECT_TRUE(document->IsModified());
+}
+
+TEST_F(Application, AReadOnlyProjectIsNotSavedOverButSaveAsStillSaves) {
+  const auto file = user.path() / "site.cvx";
+  WriteAll(file, "old contents\n");
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                         std::filesystem::perms::others_read);
+  auto document = ModifiedDocument("site.cvx");
+  try {
+    app->SaveDocument();
+    ADD_FAILURE() << "saved over a read-only file";
+  } catch (const Error& e) {
+    EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("read-only"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(ReadAll(file), "old contents\n");
+  EXPECT_TRUE(document->IsModified());
+
+  app->SaveDocumentAs(user.path() / "copy.cvx");
+  EXPECT_EQ(ReadAll(user.path() / "copy.cvx"), "Pad 1\n");
+  EXPECT_EQ(document->Path(), user.path() / "copy.cvx");
+  EXPECT_FALSE(document->IsModified());
 }
 
 TEST_F(Application, ExportWritesTheMemoryFormAndLeavesTheDocumentAlone) {

@@ -6,6 +6,7 @@
 #include <morrowfell/Item.h>
 #include <morrowfell/MorrowfellDLL.h>
 
+#include <platform/SafeFile.h>
 #include <platform/Module.h>
 
 #include <filesystem>
@@ -49,9 +50,11 @@ class NamesDocument : public BaseDocument {
     if (path.extension() != ".cvx") throw NoPathError();
     std::string data;
     WriteMemory(data);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << data;
-    if (!out) throw Error("cannot write " + path.string());
+    try {
+      WriteFileSafely(path, data);
+    } catch (const FileWriteError& e) {
+      throw Error("cannot write " + path.string() + ": " + e.what());
+    }
     ++writes;
   }
   void WriteMemory(std::string& data) const override {

@@ -1,18 +1,12 @@
 #include <tavml/Writer.h>
 
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <system_error>
 #include <typeindex>
 #include <typeinfo>
-#include <unistd.h>
 
 #include <morrowfell/ClassName.h>
 #include <platform/Platform.h>
+#include <platform/SafeFile.h>
 #include <tavml/Errors.h>
 
 namespace Morrowfell::XML {
@@ -108,53 +102,12 @@ Element Writer::BeginItem(const Item& item) {
 void Writer::SaveDocument(std::string& text) const { text = Model().Serialise(); }
 
 void Writer::SaveDocument(const std::filesystem::path& path) const {
-  const auto fail = [&](const std::string& reason) {
-    throw SaveError(Error(Text(11008)).Replace("<Path/>", path.string()).Replace("<Error/>", reason).what());
-  };
   const std::string text = Model().Serialise();
-
-  // Written beside the target and renamed over it, so a failed save leaves the old file whole.
-  std::filesystem::path folder = path.parent_path();
-  if (folder.empty()) folder = ".";
-  std::string hidden = ".";
-  hidden += path.filename().string();
-  hidden += ".XXXXXX";
-  std::string pattern = (folder / hidden).string();
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) fail(std::strerror(errno));
-  const std::filesystem::path temporary = pattern;
-  const auto failAndRemove = [&](int error) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    fail(std::strerror(error));
-  };
-  std::size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(fd);
-      failAndRemove(error);
-    }
-    written += static_cast<std::size_t>(n);
+  try {
+    WriteFileSafely(path, text);
+  } catch (const FileWriteError& e) {
+    throw SaveError(Error(Text(11008)).Replace("<Path/>", path.string()).Replace("<Error/>", e.what()).what());
   }
-  // mkstemp makes the file private; a saved file keeps the target's permissions, or gets the usual ones.
-  struct stat existing {};
-  if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
-    ::fchmod(fd, existing.st_mode & 07777);
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-  }
-  if (::fsync(fd) != 0) {
-    const int error = errno;
-    ::close(fd);
-    failAndRemove(error);
-  }
-  if (::close(fd) != 0) failAndRemove(errno);
-  if (::rename(temporary.c_str(), path.c_str()) != 0) failAndRemove(errno);
 }
 
 }  // namespace Morrowfell::XML

@@ -1,0 +1,245 @@
+#include <platform/SafeFile.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace Morrowfell {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void Write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+mode_t Mode(const fs::path& file) {
+  struct stat status {};
+  EXPECT_EQ(::stat(file.c_str(), &status), 0) << file;
+  return status.st_mode & 07777;
+}
+
+ino_t Inode(const fs::path& file) {
+  struct stat status {};
+  EXPECT_EQ(::stat(file.c_str(), &status), 0) << file;
+  return status.st_ino;
+}
+
+std::size_t Entries(const fs::path& folder) {
+  return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+// A folder of its own under the given parent; others may enter it, for the test that runs as
+// another user.
+class Folder {
+ public:
+  explicit Folder(const fs::path& parent = fs::temp_directory_path()) {
+    std::string pattern = (parent / "corvale-safe-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
+    path = pattern;
+    fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+  }
+  ~Folder() {
+    std::error_code ignored;
+    fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(path, ignored);
+  }
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+  fs::path path;
+};
+
+// A full disc, as far as one process can tell: writes fail once a file would grow past the limit.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved_;
+    small.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  struct rlimit saved_ {};
+  void (*previous_)(int) = nullptr;
+};
+
+// The reason a call gave, "" when it succeeded.
+template <class Call>
+std::string Failure(Call call) {
+  try {
+    call();
+  } catch (const FileWriteError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST(WriteFileSafely, ReplacesTheFileKeepingItsPermissionsAndLeavesNothingBeside) {
+  const Folder folder;
+  const fs::path file = folder.path / "p.cvx";
+  Write(file, "old");
+  ::chmod(file.c_str(), 0640);
+  const ino_t before = Inode(file);
+
+  WriteFileSafely(file, "new");
+  EXPECT_EQ(Read(file), "new");
+  EXPECT_NE(Inode(file), before);  // renamed into place, not written over
+  EXPECT_EQ(Mode(file), 0640u);
+  EXPECT_EQ(Entries(folder.path), 1u);
+
+  // A new file gets the usual permissions, not the temporary file's private ones.
+  const mode_t mask = ::umask(022);
+  WriteFileSafely(folder.path / "new.cvx", "x");
+  ::umask(mask);
+  EXPECT_EQ(Mode(folder.path / "new.cvx"), 0644u);
+}
+
+TEST(WriteFileSafely, WritesTheFileALinkNamesAndKeepsTheLink) {
+  const Folder folder;
+  fs::create_directories(folder.path / "projects");
+  const fs::path file = folder.path / "projects" / "p.cvx";
+  Write(file, "old");
+  // A relative link to a link, as people make them.
+  fs::create_symlink("projects/p.cvx", folder.path / "near.cvx");
+  fs::create_symlink(folder.path / "near.cvx", folder.path / "far.cvx");
+
+  EXPECT_EQ(WriteTarget(folder.path / "far.cvx"), folder.path / "projects" / "p.cvx");
+  WriteFileSafely(folder.path / "far.cvx", "new");
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.path / "far.cvx")));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.path / "near.cvx")));
+  EXPECT_EQ(Read(file), "new");
+
+  // A link to a file that does not exist yet makes that file.
+  fs::create_symlink("projects/later.cvx", folder.path / "later.cvx");
+  WriteFileSafely(folder.path / "later.cvx", "first");
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.path / "later.cvx")));
+  EXPECT_EQ(Read(folder.path / "projects" / "later.cvx"), "first");
+}
+
+TEST(WriteFileSafely, RefusesAReadOnlyFileForEveryUser) {
+  const Folder folder;
+  const fs::path file = folder.path / "p.cvx";
+  Write(file, "old");
+  ::chmod(file.c_str(), 0444);
+  EXPECT_EQ(Failure([&] { WriteFileSafely(file, "new"); }), "The file is read-only");
+  EXPECT_EQ(Read(file), "old");
+  EXPECT_EQ(Entries(folder.path), 1u);
+}
+
+TEST(WriteFileSafely, AWriteThatFailsHalfwayLeavesTheOldFileAndNamesTheReason) {
+  const Folder folder;
+  const fs::path file = folder.path / "p.cvx";
+  Write(file, "old project");
+  std::string reason;
+  {
+    const FileSizeLimit limit(64);
+    reason = Failure([&] { WriteFileSafely(file, std::string(4096, 'x')); });
+  }
+  EXPECT_EQ(reason, "File too large");
+  EXPECT_EQ(Read(file), "old project");
+  EXPECT_EQ(Entries(folder.path), 1u);
+}
+
+TEST(WriteFileSafely, AFolderThatCannotBeWrittenLeavesTheOldFileEvenForRoot) {
+  const Folder folder;
+  const fs::path locked = folder.path / "locked";
+  fs::create_directories(locked);
+  Write(locked / "p.cvx", "old");
+  ::chmod((locked / "p.cvx").c_str(), 0666);
+  ::chmod(locked.c_str(), 0555);
+
+  // Root writes into any folder, so the save runs in a child that gives its rights up first.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+    try {
+      WriteFileSafely(locked / "p.cvx", "new");
+    } catch (const FileWriteError& e) {
+      ::_exit(e.Code() == EACCES ? 0 : 3);
+    }
+    ::_exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: written, 2: could not give rights up, 3: another error";
+  EXPECT_EQ(Read(locked / "p.cvx"), "old");
+  EXPECT_EQ(Entries(locked), 1u);
+}
+
+TEST(BackupFile, HoldsThePreviousContentAndReplacesAnOlderBackupInOneStep) {
+  const Folder folder;
+  const fs::path file = folder.path / "p.cvx";
+  const fs::path backup = folder.path / "p.bak";
+  Write(backup, "older");
+  BackupFile(file, backup);  // no file yet: the older backup stays
+  EXPECT_EQ(Read(backup), "older");
+
+  Write(file, "previous");
+  BackupFile(file, backup);
+  EXPECT_EQ(Read(backup), "previous");
+  // Taken twice without a save in between, and then saved: the backup keeps what was there.
+  BackupFile(file, backup);
+  EXPECT_EQ(Entries(folder.path), 2u);
+  WriteFileSafely(file, "saved");
+  EXPECT_EQ(Read(backup), "previous");
+  EXPECT_EQ(Read(file), "saved");
+  EXPECT_EQ(Entries(folder.path), 2u);
+}
+
+TEST(BackupFile, ACopyThatFailsLeavesTheOlderBackupWhole) {
+  // Links cannot cross file systems, so a backup in another one is a copy.
+  const Folder here;
+  if (!fs::is_directory("/dev/shm")) GTEST_SKIP() << "no second file system at /dev/shm";
+  const Folder there("/dev/shm");
+  struct stat a {
+  }, b{};
+  ::stat(here.path.c_str(), &a);
+  ::stat(there.path.c_str(), &b);
+  if (a.st_dev == b.st_dev) GTEST_SKIP() << "/dev/shm is on the same file system";
+
+  const fs::path file = here.path / "p.cvx";
+  const fs::path backup = there.path / "p.bak";
+  Write(file, std::string(8192, 'p'));
+  ::chmod(file.c_str(), 0640);
+  Write(backup, "older");
+  std::string reason;
+  {
+    const FileSizeLimit limit(1024);
+    reason = Failure([&] { BackupFile(file, backup); });
+  }
+  EXPECT_EQ(reason, "File too large");
+  EXPECT_EQ(Read(backup), "older");
+  EXPECT_EQ(Entries(there.path), 1u);
+
+  BackupFile(file, backup);
+  EXPECT_EQ(Read(backup), std::string(8192, 'p'));
+  EXPECT_EQ(Mode(backup), 0640u);
+  EXPECT_EQ(Entries(there.path), 1u);
+}
+
+}  // namespace
+}  // namespace Morrowfell
