@@ -6,9 +6,11 @@ set(MF_WARNINGS -Wall -Wextra)
 
 # One test main for every test binary: points HOME and the XDG folders at a private folder
 # under the build tree, so no test ever touches a person's real configuration or data.
-add_library(mf_test_main STATIC ${CMAKE_SOURCE_DIR}/cmake/testmain/TestMain.cpp)
-target_compile_definitions(mf_test_main PRIVATE MF_TEST_ROOT="${CMAKE_BINARY_DIR}/test-home")
-target_link_libraries(mf_test_main PUBLIC GTest::gtest GTest::gmock)
+if(MF_BUILD_TESTS)
+  add_library(mf_test_main STATIC ${CMAKE_SOURCE_DIR}/cmake/testmain/TestMain.cpp)
+  target_compile_definitions(mf_test_main PRIVATE MF_TEST_ROOT="${CMAKE_BINARY_DIR}/test-home")
+  target_link_libraries(mf_test_main PUBLIC GTest::gtest GTest::gmock)
+endif()
 
 # mf_add_test(<target> SOURCES <files...> LIBS <libs...> [MAIN_LIBRARY <static library with main>])
 # One GoogleTest binary per folder, its cases discovered when the tests run.
@@ -18,6 +20,7 @@ function(mf_add_test target)
     set(ARG_MAIN_LIBRARY mf_test_main)
   endif()
   add_executable(${target} ${ARG_SOURCES})
+  mf_sanitizer_hooks(${target})
   target_compile_options(${target} PRIVATE ${MF_WARNINGS})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} ${ARG_MAIN_LIBRARY} GTest::gtest GTest::gmock)
   target_compile_definitions(${target} PRIVATE

@@ -33,6 +33,8 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace Morrowfell::Corvale {
 namespace {
@@ -530,17 +532,26 @@ TEST_F(WholeProject, ASaveThatFailsLeavesThePreviousFileAsItWas) {
   const Document small;
   small.WriteFile(locked / "p.cvx");
   const std::string smallBefore = FileText(locked / "p.cvx");
-  std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  if (::geteuid() != 0) {
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                           std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+  document->Items().pop_back();
+  // Root writes into any folder, so the save runs in a child that gives its rights up first.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
     try {
-      document->Items().pop_back();
       document->WriteFile(locked / "p.cvx");
-      ADD_FAILURE() << "saved into a read-only folder";
     } catch (const Error& error) {
-      EXPECT_NE(std::string(error.what()).find((locked / "p.cvx").string()), std::string::npos) << error.what();
+      ::_exit(std::string(error.what()).find((locked / "p.cvx").string()) != std::string::npos ? 0 : 3);
     }
-    EXPECT_EQ(FileText(locked / "p.cvx"), smallBefore);
+    ::_exit(1);
   }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << "1: saved into a read-only folder, 2: could not give rights up, 3: the message does not name the file";
+  EXPECT_EQ(FileText(locked / "p.cvx"), smallBefore);
   std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
 }
 

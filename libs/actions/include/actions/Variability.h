@@ -11,7 +11,8 @@ namespace Morrowfell {
 class Variability {
  public:
   // End is the sentinel of the option loops (start at Permanent, step with ++ while != End).
-  enum OptionType { Permanent = 0, Variable = 1, Accidental = 2, Seismic = 3, End = 4 };
+  // A fixed underlying type: values from outside are range-checked, and -1 must be representable.
+  enum OptionType : int { Permanent = 0, Variable = 1, Accidental = 2, Seismic = 3, End = 4 };
 
   // A name that is none of the variability options.
   class UnknownOptionError : public Error {

@@ -9,7 +9,8 @@ namespace Morrowfell {
 // The design situation of a construction stage and of the factor getters of design standards.
 class Situation {
  public:
-  enum Persistence { persistent = 0, transient = 1, accidental = 2, seismic = 3, end = 4 };
+  // A fixed underlying type: values from outside are range-checked, and -1 must be representable.
+  enum Persistence : int { persistent = 0, transient = 1, accidental = 2, seismic = 3, end = 4 };
 
   // A name that is none of the design situations.
   class UnknownSituationError : public Error {
