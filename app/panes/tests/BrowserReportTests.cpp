@@ -2,6 +2,7 @@
 // report step must refuse.
 
 #include "BrowserFixture.h"
+#include "LargeProject.h"
 
 #include <actions/ForceAction.h>
 #include <algorithms/AlphaAlgorithm.h>
@@ -22,6 +23,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 
@@ -153,6 +155,29 @@ TEST_F(ReportTest, AllItemsListsEveryItemAndTheDetailedReportEveryValue) {
   browser->ShowSummaryReport("Materials");
   html = ReadText(ReportsOutput() / "Materials.html");
   EXPECT_EQ(html.find("strict validation"), std::string::npos);
+}
+
+// A stylesheet whose cost grows with the square of the items (a path step such as "//*[...]" taken
+// from every node) needs tens of seconds for this project; each shipped one needs well under one.
+TEST_F(ReportTest, EveryShippedStylesheetKeepsUpWithALargeProject) {
+  const auto document = app->NewDocument();
+  ASSERT_TRUE(document);
+  Testing::FillLargeProject(*document, 300);
+  for (const std::string folder : {"HTML", "Detailed"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(app->ReportsPath() / folder)) {
+      const std::string name = entry.path().stem().string();
+      const auto start = std::chrono::steady_clock::now();
+      browser->GenerateReport(folder, name);
+      const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+      EXPECT_LT(taken.count(), 5.0) << folder << "/" << name;
+      EXPECT_EQ(browser->CurrentReport(), ReportsOutput() / (name + ".html")) << folder << "/" << name;
+    }
+  }
+  const std::string html = ReadText(ReportsOutput() / "All Items.html");
+  for (const char* name : {"Sand 0", "Lower 17", "Concrete 205", "Stage 299"}) {
+    EXPECT_NE(html.find(name), std::string::npos) << name;
+  }
+  EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(ReportTest, AnEmptyCategorySaysSo) {

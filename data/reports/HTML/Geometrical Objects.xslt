@@ -11,11 +11,13 @@
   <xsl:variable name="heading" select="'Geometrical Objects'"/>
   <xsl:variable name="upper" select="'ABCDEFGHIJKLMNOPQRSTUVWXYZ'"/>
   <xsl:variable name="lower" select="'abcdefghijklmnopqrstuvwxyz'"/>
+  <!-- Every capital as "A", to find where the next capital is. -->
+  <xsl:variable name="capitals" select="'AAAAAAAAAAAAAAAAAAAAAAAAAA'"/>
   <!-- The fields shown for each item, each between blanks. -->
   <xsl:variable name="keys" select="' Ground.xStart Ground.xEnd Ground.yStart Ground.yEnd PlaneGround.slopeAngle Slope.height Slope.mainSlope SteppedGround.height SpaceItem.depth '"/>
 
   <xsl:template match="/">
-    <xsl:variable name="items" select="/*/GeometricalObjects//*[@name][not(ancestor::*[@name])]"/>
+    <xsl:variable name="items" select="/*/GeometricalObjects/descendant::*[@name][not(ancestor::*[@name])]"/>
     <html>
       <xsl:call-template name="head"/>
       <body>
@@ -57,23 +59,30 @@
     </table>
   </xsl:template>
 
-  <!-- "PadFooting" -> "Pad Footing" -->
+  <!-- "PadFooting" -> "Pad Footing": a blank before a capital that follows a small letter, "_" shown
+       as a blank. One call writes a word (a capital and the letters up to the next capital), not a
+       letter: the template runs for every label of every item. -->
   <xsl:template name="words">
     <xsl:param name="text"/>
     <xsl:param name="previous" select="''"/>
     <xsl:if test="$text != ''">
-      <xsl:variable name="first" select="substring($text, 1, 1)"/>
-      <xsl:if test="contains($upper, $first) and $previous != '' and contains($lower, $previous)">
-        <xsl:text> </xsl:text>
+      <xsl:variable name="capital" select="contains($upper, substring($text, 1, 1))"/>
+      <xsl:variable name="run"
+        select="substring-before(concat(translate(substring($text, 1 + $capital), $upper, $capitals), 'A'), 'A')"/>
+      <xsl:variable name="done" select="number($capital) + string-length($run)"/>
+      <xsl:if test="$capital">
+        <xsl:if test="$previous != '' and contains($lower, $previous)">
+          <xsl:text> </xsl:text>
+        </xsl:if>
+        <xsl:value-of select="substring($text, 1, 1)"/>
       </xsl:if>
-      <xsl:choose>
-        <xsl:when test="$first = '_'"><xsl:text> </xsl:text></xsl:when>
-        <xsl:otherwise><xsl:value-of select="$first"/></xsl:otherwise>
-      </xsl:choose>
-      <xsl:call-template name="words">
-        <xsl:with-param name="text" select="substring($text, 2)"/>
-        <xsl:with-param name="previous" select="$first"/>
-      </xsl:call-template>
+      <xsl:value-of select="translate($run, '_', ' ')"/>
+      <xsl:if test="string-length($text) &gt; $done">
+        <xsl:call-template name="words">
+          <xsl:with-param name="text" select="substring($text, $done + 1)"/>
+          <xsl:with-param name="previous" select="substring($text, $done, 1)"/>
+        </xsl:call-template>
+      </xsl:if>
     </xsl:if>
   </xsl:template>
 
