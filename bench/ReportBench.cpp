@@ -1,0 +1,119 @@
+// Reports of a large project: the "All Items" summary and detailed HTML reports made with the shipped
+// stylesheets, and the printable report pane's refresh (its data sources, the layout of the pages and
+// the preview), each for projects of 1,100 and 11,000 items; the ratio of the two is what shows
+// whether the cost grows with the items or with their square.
+//   QT_QPA_PLATFORM=offscreen report_bench
+//   report_bench --write-xml=FOLDER   writes the projects' XML reports for xsltproc and stops
+
+#include "../app/panes/tests/LargeProject.h"
+
+#include <corvale/Application.h>
+#include <panes/TMfReporter.h>
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using namespace Morrowfell;
+
+class BenchApplication : public Corvale::Application {
+ public:
+  void RegisterInspectors() override {}
+  void RegisterGraphics() override {}
+};
+
+// One application whose open project is replaced by one of the asked size.
+BenchApplication& ApplicationWith(int items) {
+  static std::shared_ptr<BenchApplication> app = [] {
+    const auto folder = std::filesystem::temp_directory_path() / "corvale-report-bench";
+    BaseApplication::SetUserFolder(folder);
+    auto made = std::make_shared<BenchApplication>();
+    made->RegisterXML();
+    std::ostringstream log;  // the registry logs every grade file it loads
+    std::streambuf* previous = std::clog.rdbuf(log.rdbuf());
+    made->RegisterItems();
+    std::clog.rdbuf(previous);
+    made->SetSavePrompt([](const BaseDocument&) { return BaseApplication::SaveAnswer::no; });
+    return made;
+  }();
+  static int current = -1;
+  if (current != items) {
+    const auto document = app->NewDocument();
+    Testing::FillLargeProject(*document, items / Testing::items_per_site);
+    current = items;
+  }
+  return *app;
+}
+
+void HTMLReport(benchmark::State& state, const char* folder) {
+  auto& app = ApplicationWith(static_cast<int>(state.range(0)));
+  const auto stylesheet = app.ReportsPath() / folder / "All Items.xslt";
+  for (auto _ : state) benchmark::DoNotOptimize(app.GenerateHTMLReport(stylesheet));
+}
+
+void SummaryAllItems(benchmark::State& state) { HTMLReport(state, "HTML"); }
+void DetailedAllItems(benchmark::State& state) { HTMLReport(state, "Detailed"); }
+
+// The report pane's refresh: the items' report texts, the data sources, the pages' layout and the
+// preview's sheets and thumbnails.
+void ReportPane(benchmark::State& state) {
+  auto& app = ApplicationWith(static_cast<int>(state.range(0)));
+  TMfReporter reporter;
+  reporter.resize(900, 700);
+  reporter.SetApplication(std::shared_ptr<const BaseApplication>(&app, [](const BaseApplication*) {}));
+  for (auto _ : state) reporter.RefreshActionExecute(nullptr);
+  state.counters["pages"] = reporter.ReportControl().PreparedPageCount();
+}
+
+// The pages' layout alone, from the data sources as the refresh left them.
+void ReportLayout(benchmark::State& state) {
+  auto& app = ApplicationWith(static_cast<int>(state.range(0)));
+  TMfReporter reporter;
+  reporter.SetApplication(std::shared_ptr<const BaseApplication>(&app, [](const BaseApplication*) {}));
+  reporter.RefreshActionExecute(nullptr);
+  for (auto _ : state) reporter.ReportControl().Prepare();
+}
+
+BENCHMARK(SummaryAllItems)->Arg(1100)->Arg(11000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DetailedAllItems)->Arg(1100)->Arg(11000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ReportPane)->Arg(1100)->Arg(11000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ReportLayout)->Arg(1100)->Arg(11000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--write-xml=", 12) == 0) {
+      const std::filesystem::path folder = argv[i] + 12;
+      std::filesystem::create_directories(folder);
+      for (const int items : {1100, 3300, 11000}) {
+        const auto written = ApplicationWith(items).GenerateXMLReport();
+        std::filesystem::copy_file(written, folder / ("project-" + std::to_string(items) + ".xml"),
+                                   std::filesystem::copy_options::overwrite_existing);
+      }
+      // And a small project of every kind of item the program can make, three of each.
+      auto& app = ApplicationWith(0);
+      const auto document = app.NewDocument();
+      for (int copy = 0; copy < 3; ++copy) {
+        for (const auto& [key, prototype] : BaseApplication::factory) document->Create(prototype);
+      }
+      std::filesystem::copy_file(app.GenerateXMLReport(), folder / "project-every.xml",
+                                 std::filesystem::copy_options::overwrite_existing);
+      return 0;
+    }
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
