@@ -1,6 +1,11 @@
 #include <services/DragFormats.h>
 
+#include <platform/Error.h>
+
 #include <QRandomGenerator>
+
+#include <array>
+#include <utility>
 
 namespace Morrowfell {
 
@@ -9,9 +14,31 @@ const char* const DragDropFormatNames::instance = "Ta/v instance";
 const char* const DragDropFormatNames::window = "Ta/v window";
 const char* const DragDropFormatNames::object = "Ta/v Object";
 const char* const DragDropFormatNames::object_type = "Ta/v Object Type";
+const char* const DragDropFormatNames::object_copy = "1";
 const char* const DragDropFormatNames::project_tree_window = "TMfProjectManager";
 const char* const DragDropFormatNames::item_palette_window = "TMfStockyard";
 const char* const DragDropFormatNames::drawing_board_window = "TMfDrawingBoard";
+
+namespace {
+
+// The one mapping of the private formats to MIME types, in the order a drag source offers them.
+const std::array<std::pair<const char*, const char*>, 6> mime_types{{
+    {DragDropFormatNames::marker, "application/x-tav-drag-drop-format"},
+    {DragDropFormatNames::instance, "application/x-tav-instance"},
+    {DragDropFormatNames::window, "application/x-tav-window"},
+    {DragDropFormatNames::object, "application/x-tav-object"},
+    {DragDropFormatNames::object_type, "application/x-tav-object-type"},
+    {DragDropFormatNames::object_copy, "application/x-tav-1"},
+}};
+
+}  // namespace
+
+QString DragDropFormatNames::MimeType(const std::string& format) {
+  for (const auto& [name, mime] : mime_types) {
+    if (format == name) return QString::fromLatin1(mime);
+  }
+  throw InvalidArgument(format);
+}
 
 unsigned long long DragInstanceNumber() {
   static const unsigned long long number = QRandomGenerator::system()->generate64();
@@ -22,13 +49,16 @@ void SetDragFormats(QMimeData& source, unsigned long long instance, const std::s
                     const std::string& object, const std::string& objectType) {
   source.clear();
   const QByteArray text = QByteArray::fromStdString(object);
-  source.setData(DragDropFormatNames::marker, QByteArray());
-  source.setData(DragDropFormatNames::instance, QByteArray::number(instance));
-  source.setData(DragDropFormatNames::window, QByteArray::fromStdString(window));
-  source.setData(DragDropFormatNames::object, text);
-  source.setData(DragDropFormatNames::object_type, QByteArray::fromStdString(objectType));
-  source.setData("1", text);
+  const QByteArray values[] = {QByteArray(), QByteArray::number(instance),          QByteArray::fromStdString(window),
+                               text,         QByteArray::fromStdString(objectType), text};
+  for (std::size_t i = 0; i < mime_types.size(); ++i) source.setData(mime_types[i].second, values[i]);
   source.setText(QString::fromStdString(object));
+}
+
+std::optional<std::string> DragFormatData(const QMimeData& data, const std::string& format) {
+  const QString mime = DragDropFormatNames::MimeType(format);
+  if (!data.hasFormat(mime)) return std::nullopt;
+  return data.data(mime).toStdString();
 }
 
 }  // namespace Morrowfell

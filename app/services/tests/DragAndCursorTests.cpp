@@ -35,21 +35,39 @@ TEST(ResourceBitmap, LoadsAPictureAndRefusesAMissingOne) {
   EXPECT_THROW(LoadResourceBitmap(none, BitmapResource(1, Corvale::CorvaleDLL::Instance())), Error);
 }
 
-TEST(DragFormats, SixPrivateFormatsInOrderAndTheObjectAsText) {
+TEST(DragFormats, SixPrivateFormatsInOrderUnderMimeTypesAndTheObjectAsText) {
   QMimeData data;
   data.setData("stale/format", "x");
   SetDragFormats(data, 4711, DragDropFormatNames::project_tree_window, "Pad Footing 1", "Pad Footing");
   QStringList formats = data.formats();
   formats.removeAll("text/plain");
-  EXPECT_EQ(formats, (QStringList{"Ta/v drag/drop format", "Ta/v instance", "Ta/v window", "Ta/v Object",
-                                  "Ta/v Object Type", "1"}));
-  EXPECT_EQ(data.data("Ta/v instance"), "4711");
-  EXPECT_EQ(data.data("Ta/v window"), "TMfProjectManager");
-  EXPECT_EQ(data.data("Ta/v Object"), "Pad Footing 1");
-  EXPECT_EQ(data.data("Ta/v Object Type"), "Pad Footing");
-  EXPECT_EQ(data.data("1"), "Pad Footing 1");
+  EXPECT_EQ(formats,
+            (QStringList{"application/x-tav-drag-drop-format", "application/x-tav-instance", "application/x-tav-window",
+                         "application/x-tav-object", "application/x-tav-object-type", "application/x-tav-1"}));
+  const struct {
+    const char* format;
+    const char* value;
+  } carried[] = {
+      {"Ta/v drag/drop format", ""},    {"Ta/v instance", "4711"},           {"Ta/v window", "TMfProjectManager"},
+      {"Ta/v Object", "Pad Footing 1"}, {"Ta/v Object Type", "Pad Footing"}, {"1", "Pad Footing 1"},
+  };
+  for (const auto& c : carried) EXPECT_EQ(DragFormatData(data, c.format), std::string(c.value)) << c.format;
   EXPECT_EQ(data.text(), "Pad Footing 1");
   EXPECT_STREQ(DragDropFormatNames::drawing_board_window, "TMfDrawingBoard");
+}
+
+TEST(DragFormats, AForeignDragCarriesNoPrivateDataAndAnUnknownFormatIsRefused) {
+  QMimeData foreign;
+  foreign.setText("Pad Footing 1");
+  foreign.setData("Ta/v Object", "unmapped name");
+  EXPECT_EQ(DragFormatData(foreign, DragDropFormatNames::object), std::nullopt);
+  EXPECT_EQ(DragFormatData(foreign, DragDropFormatNames::marker), std::nullopt);
+  try {
+    DragDropFormatNames::MimeType("Ta/v object");
+    FAIL() << "no error";
+  } catch (const InvalidArgument& e) {
+    EXPECT_STREQ(e.what(), "Ta/v object");
+  }
 }
 
 }  // namespace
