@@ -1,6 +1,7 @@
 #include <panes/TMfBrowser.h>
 
 #include <services/TagReplacement.h>
+#include <services/VisualStyles.h>
 
 #include <corvale/CorvaleDLL.h>
 #include <morrowfell/Message.h>
@@ -365,9 +366,9 @@ void TMfBrowser::OnItemSelected(ItemSignalPtr item) {
 }
 
 void TMfBrowser::OnVisualAppearanceChanged(int style) {
-  // The colours come from the main window's palette, which the status bar inherits.
   style_ = style;
-  status_bar_->update();
+  ApplyLookAndFeelStyle(*status_bar_, style);
+  ApplyStatusBarStyle(*status_bar_, style);
 }
 
 void TMfBrowser::OnDocumentComplete(const std::string& url) { SetStatus(1, QString::fromStdString(url)); }

@@ -3,10 +3,13 @@
 
 #include "BrowserFixture.h"
 
+#include <services/VisualStyles.h>
+
 #include <sections/BearingPileSection.h>
 #include <soils/Sand.h>
 
 #include <QMenu>
+#include <QStatusBar>
 
 namespace browser_test {
 
@@ -132,6 +135,14 @@ TEST_F(SectionSelection, OtherItemsAndSectionsWithoutADrawingShowNothing) {
 TEST_F(BrowserTest, FollowsTheVisualAppearance) {
   SignalManager::Instance().VisualAppearanceChanged(7);
   EXPECT_EQ(browser->VisualStyle(), 7);
+  // The status bar takes the style's look and feel and paint style.
+  auto* status_bar = browser->findChild<QStatusBar*>("StatusBar");
+  ASSERT_TRUE(status_bar);
+  EXPECT_EQ(status_bar->property(StyleProperty::skin).toString(), "Office2007Black");
+  EXPECT_EQ(status_bar->property(StyleProperty::paint_style).toInt(), 4);
+  SignalManager::Instance().VisualAppearanceChanged(0);
+  EXPECT_TRUE(status_bar->property(StyleProperty::skin).toString().isEmpty());
+  EXPECT_EQ(status_bar->property(StyleProperty::paint_style).toInt(), 1);
 }
 
 TEST_F(BrowserTest, ActionsAndMenusInTheirOrder) {

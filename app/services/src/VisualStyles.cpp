@@ -1,7 +1,10 @@
 #include <services/VisualStyles.h>
 
 #include <QApplication>
+#include <QDockWidget>
+#include <QStatusBar>
 #include <QStyle>
+#include <QTabWidget>
 
 namespace Morrowfell {
 
@@ -66,6 +69,77 @@ QPalette PaletteFor(int style) {
     default: break;
   }
   return palette;
+}
+
+void ApplyNavBarStyle(QWidget& navBar, int style) {
+  const ControlStyle control = ControlStyleFor(style);
+  navBar.setProperty(StyleProperty::nav_bar_view, control.nav_bar_view);
+  navBar.setProperty(StyleProperty::skin, control.skin);
+  navBar.setPalette(PaletteFor(style));
+}
+
+void ApplyTabControlStyle(QTabWidget& tabs, int style) {
+  const ControlStyle control = ControlStyleFor(style);
+  tabs.setProperty(StyleProperty::tab_style, control.tab_style);
+  // Tab styles 5 and 6 are the flat ones, 0 the skins' own: no frame round the pages.
+  tabs.setDocumentMode(control.tab_style == 0 || control.tab_style == 5 || control.tab_style == 6);
+  tabs.setPalette(PaletteFor(style));
+}
+
+void ApplyLookAndFeelStyle(QWidget& control, int style) {
+  const ControlStyle values = ControlStyleFor(style);
+  control.setProperty(StyleProperty::native_style, false);
+  control.setProperty(StyleProperty::skin, QString());
+  if (values.native_style) {
+    control.setProperty(StyleProperty::native_style, true);
+  } else if (!values.skin.isEmpty()) {
+    control.setProperty(StyleProperty::skin, values.skin);
+  } else {
+    control.setProperty(StyleProperty::look_and_feel_kind, values.look_and_feel_kind);
+  }
+  control.setPalette(PaletteFor(style));
+}
+
+void ApplyLookAndFeelControllerStyle(QWidget& window, int style) {
+  // The palette reaches every child that has none of its own.
+  ApplyLookAndFeelStyle(window, style);
+}
+
+void ApplyStatusBarStyle(QStatusBar& bar, int style) {
+  const int paint_style = ControlStyleFor(style).status_bar_paint_style;
+  static const char* const sheets[] = {
+      "QStatusBar::item { border: 1px solid palette(mid); }",
+      "QStatusBar::item { border: none; }",
+      "QStatusBar::item { border: 1px solid palette(dark); border-radius: 2px; }",
+      "QStatusBar { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 palette(light), "
+      "stop: 1 palette(window)); } QStatusBar::item { border: none; }",
+      "",
+  };
+  bar.setProperty(StyleProperty::paint_style, paint_style);
+  bar.setStyleSheet(QString::fromLatin1(sheets[paint_style]));
+}
+
+void ApplyDockingStyle(QDockWidget& panel, int viewStyle) {
+  static const char* const sheets[] = {
+      "",
+      "QDockWidget::title { background: palette(button); border-bottom: 1px solid palette(mid); padding: 2px; }",
+      "QDockWidget::title { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 palette(light), "
+      "stop: 1 palette(button)); padding: 2px; }",
+      "QDockWidget::title { background: palette(highlight); padding: 2px; }",
+      "",
+  };
+  const int view_style = viewStyle < 0 || viewStyle > 4 ? 4 : viewStyle;
+  panel.setProperty(StyleProperty::view_style, view_style);
+  panel.setStyleSheet(QString::fromLatin1(sheets[view_style]));
+}
+
+void ApplyBarStyle(QWidget& bar, int barStyle) {
+  const int bar_style = barStyle < 0 || barStyle > 5 ? 5 : barStyle;
+  bar.setProperty(StyleProperty::bar_style, bar_style);
+  // The XP bars frame the button under the pointer; the others leave the buttons to the style.
+  bar.setStyleSheet(bar_style == 3 ? QStringLiteral("QToolButton:hover { border: 1px solid palette(highlight); "
+                                                    "background: palette(midlight); }")
+                                   : QString());
 }
 
 }  // namespace Morrowfell

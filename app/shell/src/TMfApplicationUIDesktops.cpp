@@ -207,8 +207,11 @@ bool TMfApplicationUI::eventFilter(QObject* watched, QEvent* event) {
 
 void TMfApplicationUI::ApplyMainWindowStyle(int style) {
   const MainWindowStyle window_style = MainWindowStyleFor(style);
+  for (const auto& panel : panels_) ApplyDockingStyle(*panel.dock, window_style.docking_view_style);
+  ApplyBarStyle(*ribbon_, window_style.bar_manager_style);
+  ApplyStatusBarStyle(*statusBar(), style);
+  ApplyLookAndFeelControllerStyle(*this, style);
   if (!window_style.colour_scheme.isEmpty()) ribbon_->SetColorScheme(window_style.colour_scheme);
-  setPalette(PaletteFor(style));
   applied_style_ = style;
 }
 

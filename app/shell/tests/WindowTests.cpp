@@ -1,5 +1,7 @@
 #include "ShellFixture.h"
 
+#include <services/VisualStyles.h>
+
 #include <drawing/TMfDrawingBoard.h>
 #include <panes/TMfMessageBoard.h>
 
@@ -341,6 +343,21 @@ TEST_F(ShellTest, SkinCommandsApplyAtOnceButCheckTheStoredOption) {
   Update();
   EXPECT_TRUE(ui.Action("BlackSkinAction")->isChecked());
   EXPECT_FALSE(ui.Action("BlueSkinAction")->isChecked());
+}
+
+TEST_F(ShellTest, AStyleReachesTheDockPanelsTheRibbonAndTheStatusBar) {
+  auto& ui = Start();
+  const struct { int style, docking, bar, paint; } rows[] = {{4, 3, 3, 2}, {5, 1, 5, 2}, {7, 4, 5, 4}, {0, 4, 5, 1}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.style);
+    SignalManager::Instance().VisualAppearanceChanged(row.style);
+    for (const auto id : {DockPanelId::drawing_board, DockPanelId::message_board}) {
+      EXPECT_EQ(ui.DockPanel(id)->property(StyleProperty::view_style).toInt(), row.docking);
+    }
+    EXPECT_EQ(ui.Ribbon()->property(StyleProperty::bar_style).toInt(), row.bar);
+    EXPECT_EQ(ui.statusBar()->property(StyleProperty::paint_style).toInt(), row.paint);
+    EXPECT_EQ(ui.palette().color(QPalette::Window), PaletteFor(row.style).color(QPalette::Window));
+  }
 }
 
 }  // namespace shell_test
