@@ -1,11 +1,10 @@
 #pragma once
 
-// A small document object model of our own. Nodes, attributes and texts live in blocks owned by
-// the model and a node is named by its position in them, so a handle is two words, costs no
-// allocation and stays valid for the model's life. A node made by a Create... operation is
-// detached (it has no parent and is never saved) until AppendChild links it into place; every
-// handle to it, and to the nodes below it, then refers to the attached node. pugixml parses loaded
-// data (the model then refers to the parsed texts in place) and answers XPath queries.
+// A small document object model over pugixml: a handle is a pugixml node of the model's document.
+// A node made by a Create... operation is detached: it waits in a hidden holder of the document
+// (never saved, never the document element, never a parent) until AppendChild moves it into place,
+// so every handle to it, and to the nodes below it, then refers to the attached node without a copy.
+// pugixml parses, answers XPath queries and serialises.
 
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include <pugixml.hpp>
+
 namespace Morrowfell::XML {
 
 class ObjectModel;
@@ -26,21 +27,26 @@ struct NamedElement;
 class Node {
  public:
   Node() = default;
-  bool IsNull() const { return model_ == nullptr; }
+  bool IsNull() const { return !Native(); }
   // number(xpath) evaluated relative to this node; NaN when it selects nothing.
   double SelectNumber(const std::string& xpath) const;
-  // Links a detached node (or copies an attached one, or one of another model) as the last child
+  // Moves a detached node (or copies an attached one, or one of another model) in as the last child
   // and returns it. A node cannot become its own descendant: the result is then null.
   Node AppendChild(Node child);
   void Release() {}
 
-  friend bool operator==(const Node& a, const Node& b) { return a.model_ == b.model_ && a.index_ == b.index_; }
+  // The pugixml node; null once the model has been cleared or loaded again.
+  pugi::xml_node Native() const;
+
+  friend bool operator==(const Node& a, const Node& b) { return a.Native() == b.Native(); }
 
  protected:
-  Node(ObjectModel* model, std::uint32_t index) : model_(model), index_(index) {}
+  Node(pugi::xml_node node, ObjectModel* model);
 
+  pugi::xml_node node_;
   ObjectModel* model_ = nullptr;
-  std::uint32_t index_ = 0;
+  // The tree the node belongs to: a handle kept across a clearing refers to nothing, harmlessly.
+  std::uint64_t tree_ = 0;
   friend class ObjectModel;
   friend class Element;
 };
@@ -76,7 +82,7 @@ class Element : public Node {
   Element Parent() const;
 
  private:
-  Element(ObjectModel* model, std::uint32_t index) : Node(model, index) {}
+  Element(pugi::xml_node node, ObjectModel* model) : Node(node, model) {}
   friend class ObjectModel;
 };
 
@@ -107,25 +113,34 @@ class ObjectModel {
                         std::initializer_list<std::pair<std::string_view, std::string_view>> attributes);
 
   double SelectNumber(const std::string& xpath) const;
-  // The element that an XPath selects first; null when it selects none or not an element. A plain
-  // path of names ("/A/B[2]") is followed without the XPath engine.
+  // The element that an XPath selects first; null when it selects none, not an element, or the
+  // expression is not valid.
   Element SelectElement(const std::string& xpath) const;
 
-  // Differs after any change of the tree and between the trees the model held, so that what was
-  // worked out about an element can be kept while the version stays.
-  std::pair<std::uint64_t, std::uint64_t> Version() const;
+  // Differs after any change made through the model and between the trees the model held, so that
+  // what was worked out about an element can be kept while the version stays.
+  std::pair<std::uint64_t, std::uint64_t> Version() const { return {tree_, changes_}; }
 
   // The serialised document (nodes still detached are never part of it).
   std::string Serialise() const;
-
-  struct Storage;
 
  private:
   friend class Node;
   friend class Element;
   std::string Load(const char* data, std::size_t size);
+  void NewTree();
+  // Where detached nodes wait; made on first demand and kept while nodes come and go.
+  pugi::xml_node Holder();
+  // Removes the holder when nothing waits in it, so that a query sees the document as saved.
+  void TidyHolder();
+  bool IsHolder(pugi::xml_node node) const { return holder_ && node == holder_; }
 
-  std::unique_ptr<Storage> storage_;
+  std::unique_ptr<pugi::xml_document> document_;
+  // Declarations cannot wait inside an element: they wait here and are copied in when attached.
+  std::unique_ptr<pugi::xml_document> declarations_;
+  pugi::xml_node holder_;
+  std::uint64_t tree_ = 0;
+  std::uint64_t changes_ = 0;
 };
 
 // Texts of XML 1.0 may not hold U+0000..U+001F other than TAB, LF and CR.
