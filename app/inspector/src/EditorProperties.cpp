@@ -1,5 +1,7 @@
 #include <inspector/EditorProperties.h>
 
+#include <morrowfell/Numbers.h>
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -52,9 +54,8 @@ QString FormatCalc(double value) {
 
 QString FullNumberText(double value) {
   if (!std::isfinite(value)) return FormatCalc(value);
-  char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return QString::fromLatin1(buffer, static_cast<int>(result.ptr - buffer));
+  char buffer[number_text_size];
+  return QString::fromLatin1(buffer, static_cast<int>(FormatNumber(value, buffer)));
 }
 
 }  // namespace Morrowfell

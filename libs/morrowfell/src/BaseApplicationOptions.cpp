@@ -4,6 +4,7 @@
 #include <morrowfell/BaseApplication.h>
 
 #include <morrowfell/MorrowfellDLL.h>
+#include <morrowfell/Numbers.h>
 
 #include <platform/Error.h>
 #include <platform/SafeFile.h>
@@ -52,12 +53,6 @@ std::optional<double> ParseDouble(std::string_view text) {
     return std::nullopt;
   }
   return value;
-}
-
-std::string FormatDouble(double value) {
-  char buffer[64];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return ec == std::errc() ? std::string(buffer, end) : std::string("0");
 }
 
 const char* BoolText(bool value) { return value ? "true" : "false"; }
@@ -165,9 +160,9 @@ void BaseApplication::SaveUserOptions() const {
       << "write_program_log=" << BoolText(write_program_log) << '\n'
       << "startup_view=" << static_cast<unsigned>(startup_view) << '\n'
       << "visual_appearance=" << static_cast<unsigned>(visual_appearance) << '\n'
-      << "drawing_board_max_depth=" << FormatDouble(drawing_board_max_depth.SIValue()) << '\n'
-      << "drawing_board_max_height=" << FormatDouble(drawing_board_max_height.SIValue()) << '\n'
-      << "drawing_board_max_width=" << FormatDouble(drawing_board_max_width.SIValue()) << '\n'
+      << "drawing_board_max_depth=" << FormatNumber(drawing_board_max_depth.SIValue()) << '\n'
+      << "drawing_board_max_height=" << FormatNumber(drawing_board_max_height.SIValue()) << '\n'
+      << "drawing_board_max_width=" << FormatNumber(drawing_board_max_width.SIValue()) << '\n'
       << "open_message_board_threshold=" << open_message_board_threshold << '\n'
       << "internal_browser=" << BoolText(internal_browser) << '\n'
       << "create_document_on_startup=" << BoolText(create_document_on_startup) << '\n'

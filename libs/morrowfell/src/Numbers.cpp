@@ -1,9 +1,9 @@
-#include <tavml/Numbers.h>
+#include <morrowfell/Numbers.h>
 
 #include <charconv>
 #include <cmath>
 
-namespace Morrowfell::XML {
+namespace Morrowfell {
 
 std::size_t FormatNumber(double value, char* buffer) {
   std::string_view text;
@@ -40,4 +40,4 @@ std::optional<double> ParseNumber(std::string_view text) {
   return value;
 }
 
-}  // namespace Morrowfell::XML
+}  // namespace Morrowfell
