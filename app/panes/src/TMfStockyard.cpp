@@ -1,15 +1,159 @@
 #include <panes/TMfStockyard.h>
 
-#include <morrowfell/BaseApplication.h>
-#include <morrowfell/Item.h>
+#include <panes/TreePrinting.h>
 
-#include <set>
+#include <morrowfell/Message.h>
+#include <morrowfell/MorrowfellDLL.h>
+#include <morrowfell/SignalManager.h>
+#include <platform/Error.h>
+#include <tavui/TavUIDLL.h>
+
+#include <QApplication>
+
+#include <algorithm>
+#include <functional>
 
 namespace Morrowfell {
 
+const std::vector<const char*>& TMfStockyard::GroupCaptionsAtStart() {
+  static const std::vector<const char*> captions = {"Common",
+                                                    "Project Information",
+                                                    "Geotechnical Constituents",
+                                                    "Structural Elements",
+                                                    "Geometrical Objects",
+                                                    "Actions",
+                                                    "Algorithms",
+                                                    "Design Standards",
+                                                    "Scenarios",
+                                                    "Calculations",
+                                                    "Steels",
+                                                    "Concretes",
+                                                    "Materials",
+                                                    "U-Piles",
+                                                    "Z-Piles",
+                                                    "Box Piles",
+                                                    "Double Box Piles",
+                                                    "Plated Box Piles",
+                                                    "High Modulus U-Piles",
+                                                    "High Modulus Z-Piles",
+                                                    "Bearing Piles",
+                                                    "Sections"};
+  return captions;
+}
+
+const std::vector<const char*>& TMfStockyard::RemovedGroups() {
+  static const std::vector<const char*> removed = {"Steels",
+                                                   "U-Piles",
+                                                   "Z-Piles",
+                                                   "Box Piles",
+                                                   "Double Box Piles",
+                                                   "Plated Box Piles",
+                                                   "High Modulus U-Piles",
+                                                   "High Modulus Z-Piles",
+                                                   "Bearing Piles"};
+  return removed;
+}
+
 TMfStockyard::TMfStockyard(QWidget* parent) : QToolBox(parent) {
   setObjectName("Stockyard");
+  setToolTip("Stockyard");
+  for (const char* caption : GroupCaptionsAtStart()) {
+    auto* group = new QListWidget(this);
+    group->setObjectName(caption);
+    group->setSelectionMode(QAbstractItemView::SingleSelection);
+    group->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(group, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* link) { NavBarLinkClick(link, QApplication::keyboardModifiers()); });
+    connect(group, &QWidget::customContextMenuRequested, this,
+            [this, group](const QPoint& at) { popup_->popup(group->viewport()->mapToGlobal(at)); });
+    addItem(group, caption);
+  }
+  MakeActions();
   connect(this, &QToolBox::currentChanged, this, [this] { NavBarActiveGroupChanged(this); });
+
+  auto& hub = SignalManager::Instance();
+  connections_.emplace_back(hub.ConnectToAppStarted([this](BaseApplicationSignalPtr app) { OnAppStarted(app); }));
+  connections_.emplace_back(hub.ConnectToDocumentCreated([this](BaseDocumentSignalPtr) { EnableLinks(true); }));
+  connections_.emplace_back(hub.ConnectToDocumentOpened([this](BaseDocumentSignalPtr) { EnableLinks(true); }));
+  connections_.emplace_back(hub.ConnectToDocumentClosed([this](BaseDocumentSignalPtr) { EnableLinks(false); }));
+  connections_.emplace_back(hub.ConnectToCreateRequested([this](const std::string& name) { OnCreateRequested(name); }));
+  connections_.emplace_back(hub.ConnectToVisualAppearanceChanged([](int) {}));
+  connections_.emplace_back(
+      hub.ConnectToProgramOptionsChanged([this](BaseApplicationSignalPtr) { OnProgramOptionsChanged(); }));
+}
+
+TMfStockyard::~TMfStockyard() = default;
+
+void TMfStockyard::MakeActions() {
+  popup_ = new QMenu(this);
+  popup_->setObjectName("PopupMenu");
+  auto make = [this](const char* name, const QString& caption, const QString& hint, std::function<void()> execute) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(name);
+    action->setStatusTip(hint);
+    if (execute) connect(action, &QAction::triggered, this, [execute] { execute(); });
+    addAction(action);
+    return action;
+  };
+  auto* create = make("CreateAction", "&Create", "Create the selected item", [this] { CreateActionExecute(); });
+  make("CloseGroupAction", "C&lose Group", "Close the currently opened group", {});
+  auto* icons = make("IconViewAction", "&Icon View", "Show the items as icons without labels",
+                     [this] { IconViewActionExecute(); });
+  icons->setCheckable(true);
+  auto* preview = make("PrintPreviewAction", "Print Pre&view", "", [this] { PrintPreviewActionExecute(); });
+  auto* print = make("PrintAction", "&Print...", "", [this] { PrintActionExecute(); });
+  print->setShortcut(QKeySequence("Ctrl+P"));
+  print->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  struct OpenGroup {
+    const char* name;
+    const char* caption;
+  };
+  static const OpenGroup open_groups[] = {
+      {"OpenCommonPanelAction", "Common"},
+      {"OpenProjectInformationPanelAction", "Project Information"},
+      {"OpenGeotechnicalConstituentsPanelAction", "Geotechnical Constituents"},
+      {"OpenStructuralElementsGroupAction", "Structural Elements"},
+      {"OpenGeometricalObjectsPanelAction", "Geometrical Objects"},
+      {"OpenActionsPanelAction", "Actions"},
+      {"OpenAlgorithmsPanelAction", "Algorithms"},
+      {"OpenDesignStandardsPanelAction", "Design Standards"},
+      {"OpenScenariosPanelAction", "Scenarios"},
+      {"OpenCalculationsPanelAction", "Calculations"},
+      {"OpenSteelsPanelAction", "Steels"},
+      {"OpenConcretesPanelAction", "Concretes"},
+      {"OpenSectionsPanelAction", "Sections"},
+      {"OpenMaterialsPanelAction", "Materials"},
+      {"OpenBearingPilesPanelAction", "Bearing Piles"},
+  };
+  std::map<QString, QAction*> by_caption;
+  for (const auto& group : open_groups) {
+    QAction* action =
+        make(group.name, group.caption, QString("Open the %1 panel").arg(QString(group.caption).toLower()), {});
+    connect(action, &QAction::triggered, this, [this, action] { OpenPanelActionExecute(action); });
+    by_caption[group.caption] = action;
+  }
+  popup_->addAction(create);
+  popup_->addSeparator();
+  // The menu lists the groups alphabetically.
+  for (const auto& [caption, action] : by_caption) popup_->addAction(action);
+  popup_->addSeparator();
+  popup_->addAction(icons);
+  popup_->addSeparator();
+  popup_->addAction(preview);
+  popup_->addAction(print);
+  connect(popup_, &QMenu::aboutToShow, this, [=, this] {
+    CreateActionUpdate(create);
+    IconViewActionUpdate(icons);
+    PrintActionUpdate(preview);
+    PrintActionUpdate(print);
+  });
+}
+
+QAction* TMfStockyard::FrameAction(const char* name) const { return findChild<QAction*>(name); }
+
+std::shared_ptr<BaseDocument> TMfStockyard::Document() const {
+  const auto app = application_.lock();
+  return app ? app->GetDocument() : nullptr;
 }
 
 QStringList TMfStockyard::GroupCaptions() const {
@@ -18,27 +162,74 @@ QStringList TMfStockyard::GroupCaptions() const {
   return captions;
 }
 
-void TMfStockyard::MakeGroups() {
-  std::set<std::string> seen;
+QListWidget* TMfStockyard::Group(int index) const { return qobject_cast<QListWidget*>(widget(index)); }
+
+QStringList TMfStockyard::LinkCaptions(int index) const {
+  QStringList captions;
+  if (const QListWidget* group = Group(index)) {
+    for (int i = 0; i < group->count(); ++i) captions << group->item(i)->data(caption_role).toString();
+  }
+  return captions;
+}
+
+void TMfStockyard::OnAppStarted(BaseApplicationSignalPtr application) {
+  if (application) application_ = application;
   const QSignalBlocker blocker(this);
-  for (const auto& [key, prototype] : BaseApplication::factory) {
-    if (!prototype) continue;
-    const std::string category = prototype->Category();
-    if (!seen.insert(category).second) continue;
-    auto* list = new QListWidget(this);
-    list->setObjectName(QString::fromStdString(category));
-    addItem(list, QString::fromStdString(category));
+  for (const char* caption : RemovedGroups()) {
+    for (int i = count() - 1; i >= 0; --i) {
+      if (itemText(i) == caption) {
+        QWidget* group = widget(i);
+        removeItem(i);
+        delete group;
+      }
+    }
   }
 }
 
+void TMfStockyard::OnCreateRequested(const std::string& name) {
+  const QString text = QString::fromStdString(name);
+  for (int i = 0; i < count(); ++i) {
+    if (itemText(i).contains(text)) setCurrentIndex(i);
+  }
+}
+
+void TMfStockyard::OnProgramOptionsChanged() {
+  for (int i = 0; i < count(); ++i) Group(i)->clear();
+  FillActiveGroup();
+}
+
 void TMfStockyard::NavBarActiveGroupChanged(QObject*) {
-  if (count() == 0) MakeGroups();
-  auto* list = qobject_cast<QListWidget*>(currentWidget());
-  if (!list) return;
-  list->clear();
-  const std::string category = itemText(currentIndex()).toStdString();
-  for (const auto& [key, prototype] : BaseApplication::factory) {
-    if (prototype && prototype->Category() == category) list->addItem(QString::fromStdString(key));
+  const QListWidget* group = ActiveGroup();
+  if (group && group->count() == 0) FillActiveGroup();
+}
+
+void TMfStockyard::FillActiveGroup() {
+  QListWidget* group = ActiveGroup();
+  if (!group) return;
+  const bool open = Document() != nullptr;
+  for (const auto& [name, prototype] : BaseApplication::factory) {
+    if (prototype) AddPrototypeLink(*group, name, *prototype, open);
+  }
+}
+
+void TMfStockyard::AddPrototypeLink(QListWidget& group, const std::string& name, const Item& prototype, bool enabled) {
+  const QString caption = itemText(indexOf(&group));
+  if (!QString::fromStdString(prototype.Name()).contains(caption)) return;
+  const QString text = QString::fromStdString(name);
+  auto* link = new QListWidgetItem(group.viewMode() == QListView::IconMode ? QString() : text, &group);
+  link->setData(caption_role, text);
+  link->setToolTip(text);
+  link->setIcon(images_.Icon(images_.IndexOf(prototype.TypeImage(false))));
+  link->setFlags(enabled ? link->flags() | Qt::ItemIsEnabled : link->flags() & ~Qt::ItemIsEnabled);
+}
+
+void TMfStockyard::EnableLinks(bool enabled) {
+  for (int i = 0; i < count(); ++i) {
+    QListWidget* group = Group(i);
+    for (int j = 0; j < group->count(); ++j) {
+      QListWidgetItem* link = group->item(j);
+      link->setFlags(enabled ? link->flags() | Qt::ItemIsEnabled : link->flags() & ~Qt::ItemIsEnabled);
+    }
   }
 }
 
@@ -46,11 +237,88 @@ void TMfStockyard::OpenPanelActionExecute(QAction* sender) {
   QString caption = sender->text();
   caption.remove('&');
   caption.remove('.');
-  int found = -1;
   for (int i = 0; i < count(); ++i) {
-    if (itemText(i).contains(caption)) found = i;
+    if (itemText(i).contains(caption)) setCurrentIndex(i);
   }
-  if (found >= 0) setCurrentIndex(found);
+}
+
+void TMfStockyard::CreateItem(const std::string& name) {
+  auto& hub = SignalManager::Instance();
+  const auto document = Document();
+  if (!document) {
+    hub.Broadcast(new LeafMessage(MorrowfellDLL::Instance().LoadString(1739), Message::critical), true);
+    return;
+  }
+  try {
+    const auto found = BaseApplication::factory.find(name);
+    if (found == BaseApplication::factory.end() || !found->second) throw InvalidArgument(name);
+    hub.ItemSelected(document->Create(found->second));
+  } catch (const std::exception& e) {
+    hub.Broadcast(new LeafMessage(e.what(), Message::error), true);
+  }
+}
+
+void TMfStockyard::CreateActionUpdate(QAction* sender) const {
+  const QListWidget* group = ActiveGroup();
+  const QListWidgetItem* link = group ? group->currentItem() : nullptr;
+  if (!link || !link->isSelected()) {
+    sender->setEnabled(false);
+    return;
+  }
+  sender->setEnabled(true);
+  QString caption = QString::fromStdString(TavUIDLL::Instance().LoadString(10036));
+  caption.replace("<Name/>", link->data(caption_role).toString());
+  sender->setText(caption);
+}
+
+void TMfStockyard::CreateActionExecute(QObject*) {
+  const QListWidget* group = ActiveGroup();
+  const QListWidgetItem* link = group ? group->currentItem() : nullptr;
+  if (link && link->isSelected()) CreateItem(link->data(caption_role).toString().toStdString());
+}
+
+void TMfStockyard::NavBarLinkClick(QListWidgetItem* link, Qt::KeyboardModifiers modifiers) {
+  if (link && (modifiers & Qt::ControlModifier)) CreateItem(link->data(caption_role).toString().toStdString());
+}
+
+void TMfStockyard::IconViewActionUpdate(QAction* sender) const {
+  const QListWidget* group = ActiveGroup();
+  sender->setCheckable(true);
+  sender->setChecked(group && group->viewMode() == QListView::IconMode);
+}
+
+void TMfStockyard::IconViewActionExecute(QObject*) {
+  QListWidget* group = ActiveGroup();
+  if (!group) return;
+  const bool icons = group->viewMode() != QListView::IconMode;
+  group->setViewMode(icons ? QListView::IconMode : QListView::ListMode);
+  for (int i = 0; i < group->count(); ++i) {
+    QListWidgetItem* link = group->item(i);
+    link->setText(icons ? QString() : link->data(caption_role).toString());
+  }
+}
+
+QStringList TMfStockyard::PrintedLinks() const {
+  QStringList rows;
+  for (int i = 0; i < count(); ++i) {
+    rows << itemText(i);
+    for (const QString& link : LinkCaptions(i)) rows << "  " + link;
+  }
+  return rows;
+}
+
+void TMfStockyard::PrintActionUpdate(QAction* sender) const { sender->setEnabled(Document() != nullptr); }
+
+void TMfStockyard::PrintPreviewActionExecute(QObject*) {
+  if (const auto document = Document()) {
+    PrintRows(this, PrintedLinks(), document, TavUIDLL::Instance().LoadString(10030), "Stockyard Print Preview", true);
+  }
+}
+
+void TMfStockyard::PrintActionExecute(QObject*) {
+  if (const auto document = Document()) {
+    PrintRows(this, PrintedLinks(), document, TavUIDLL::Instance().LoadString(10030), "Stockyard Print Preview", false);
+  }
 }
 
 }  // namespace Morrowfell

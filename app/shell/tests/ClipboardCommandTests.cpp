@@ -73,8 +73,8 @@ TEST_F(ClipboardTest, EditCommandsNeedTheProjectTreeOnShow) {
   project->AddItem(force, nullptr);
   SignalManager::Instance().ItemCreated(force);
   auto* tree = ui.ProjectManager();
-  for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-    tree->setCurrentItem(*it);
+  for (QTreeWidgetItemIterator it(tree->TreeControl()); *it; ++it) {
+    tree->TreeControl()->setCurrentItem(*it);
     if (tree->SelectedItem() == force) break;
   }
   ASSERT_EQ(tree->SelectedItem(), force);

@@ -54,6 +54,8 @@ class ScenarioCommandTest : public ShellTest {
     document->AddItem(s2);
     document->AddItem(s3);
     document->SelectFirstScenario();
+    // Items added behind the core's back reach the tree with a rebuild.
+    ui.ProjectManager()->RefreshTree();
     selection = SignalManager::Instance().ConnectToItemSelected(
         [this](ItemSignalPtr item) { selected.push_back(item ? item->Name() : "<none>"); });
     return ui;
@@ -70,8 +72,8 @@ class ScenarioCommandTest : public ShellTest {
   // Selects the item's node in the project tree.
   void Pick(TMfApplicationUI& ui, const std::shared_ptr<Item>& item) {
     auto* tree = ui.ProjectManager();
-    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-      tree->setCurrentItem(*it);
+    for (QTreeWidgetItemIterator it(tree->TreeControl()); *it; ++it) {
+      tree->TreeControl()->setCurrentItem(*it);
       if (tree->SelectedItem() == item) return;
     }
     FAIL() << "no node for " << item->Name();
@@ -131,6 +133,7 @@ TEST_F(ScenarioCommandTest, WithoutAScenarioDocumentEverythingIsOffAndDoesNothin
 TEST_F(ScenarioCommandTest, CalculationCaptionsNameTheSelectionAndAreOffWithoutOne) {
   auto& ui = Open();
   auto trial = Add("Trial A", s1);
+  ui.ProjectManager()->TreeControl()->setCurrentItem(nullptr);
   Update(ui);
   EXPECT_EQ(Caption(ui, "ScheduleCalculationAction"), "&Schedule ");
   EXPECT_EQ(Caption(ui, "RerunCalculationAction"), "R&erun ");

@@ -1,36 +1,111 @@
 #pragma once
-// The project tree: the open project's items under their categories.
+// The project tree: the open project's items, grouped by kind or not, with the item commands of its
+// popup menu (the main window drives the same handlers from its ribbon), and beside it on a second page
+// the result tree.
+
+#include <panes/ItemTree.h>
 
 #include <morrowfell/BaseApplication.h>
+#include <morrowfell/SignalManager.h>
 #include <morrowfell/Item.h>
 
 #include <boost/signals2/connection.hpp>
 
 #include <QAction>
-#include <QTreeWidget>
+#include <QEvent>
+#include <QMenu>
+#include <QToolBox>
+#include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace Morrowfell {
 
-class TMfProjectManager : public QTreeWidget {
+class TMfResultManager;
+
+class TMfProjectManager : public QWidget {
   Q_OBJECT
  public:
+  // The private event that rebuilds the tree once the command that posted it has returned.
+  static const QEvent::Type RefreshTreeEvent;
+  // Runs the name editor for the item in the document; 1 when the item got a new name.
+  typedef std::function<int(std::shared_ptr<Item>, std::shared_ptr<BaseDocument>)> NameEditor;
+
   explicit TMfProjectManager(QWidget* parent = nullptr);
   ~TMfProjectManager() override;
 
+  void SetApplication(std::shared_ptr<const BaseApplication> application) { application_ = application; }
+  static void SetNameEditor(NameEditor editor);
+
   // The item of the selected node; empty when nothing or a group node is selected.
   std::shared_ptr<Item> SelectedItem() const;
+  std::shared_ptr<Item> ItemOfNode(const QTreeWidgetItem* node) const;
+  QTreeWidgetItem* FindNode(const Item* item) const { return tree_->FindNode(item); }
+  QTreeWidgetItem* AddItemNode(const std::shared_ptr<const Item>& item) { return tree_->AddItemNode(item, groupItems); }
+  QTreeWidgetItem* AddGroupNode(const Item& item) { return tree_->AddGroupNode(item); }
   void RefreshTree();
-  void ExpandAll() { expandAll(); }
-  void CollapseAll() { collapseAll(); }
-  // Enabled when the selected node is an item node.
-  void EditItemActionUpdate(QAction* sender);
+  // Rebuilds once, after the current command has returned to the event loop.
+  void PostRefreshTree();
+  void ClearTree() { tree_->ClearTree(); }
+  void ExpandAll() { tree_->expandAll(); }
+  void CollapseAll() { tree_->collapseAll(); }
+
+  // Signal handlers.
+  void OnDocumentOpened(BaseDocumentSignalPtr document);
+  void OnItemCreated(ItemSignalPtr item);
+  void OnItemSelected(ItemSignalPtr item);
+  void OnItemChanged(ItemSignalPtr item);
+  void OnItemDestroyed(ItemSignalPtr item);
+
+  // Commands; the update handlers set the state of whichever action they are given.
+  void EditItemActionUpdate(QAction* sender) const;
+  void NewActionUpdate(QAction* sender) const;
+  void PasteActionUpdate(QAction* sender) const;
+  void PrintActionUpdate(QAction* sender) const;
+  void SortByGroupUpdate(QAction* sender) const;
+  void NewActionExecute(QObject* sender = nullptr);
+  void EditPropertiesActionExecute(QObject* sender = nullptr);
+  void RenameActionExecute(QObject* sender = nullptr);
+  void CutActionExecute(QObject* sender = nullptr);
+  void CopyActionExecute(QObject* sender = nullptr);
+  void PasteActionExecute(QObject* sender = nullptr);
+  void DeleteActionExecute(QObject* sender = nullptr);
+  void DuplicateActionExecute(QObject* sender = nullptr);
+  void ExpandAllActionExecute(QObject* = nullptr) { ExpandAll(); }
+  void CollapseAllActionExecute(QObject* = nullptr) { CollapseAll(); }
+  void SortByNameActionExecute(QObject* sender = nullptr);
+  void SortByTypeActionExecute(QObject* sender = nullptr);
+  void SortByGroupExecute(QObject* sender = nullptr);
+  void RefreshActionExecute(QObject* = nullptr) { RefreshTree(); }
+  void PrintPreviewActionExecute(QObject* sender = nullptr);
+  void PrintActionExecute(QObject* sender = nullptr);
+
+  ItemTree* TreeControl() const { return tree_; }
+  TMfResultManager* ResultManager() const { return results_; }
+  QToolBox* NavBar() const { return nav_bar_; }
+  QMenu* PopupMenu() const { return popup_; }
+  QAction* FrameAction(const char* name) const;
+
+  bool groupItems = true;
+
+ protected:
+  bool event(QEvent* event) override;
 
  private:
+  void MakeActions();
+  std::shared_ptr<BaseDocument> Document() const;
+  void Select(QTreeWidgetItem* node);
+  void Reselect(const std::shared_ptr<Item>& item);
+
   std::weak_ptr<const BaseApplication> application_;
-  std::vector<std::weak_ptr<Item>> items_;  // indexed by the nodes' data
+  QToolBox* nav_bar_;
+  ItemTree* tree_;
+  TMfResultManager* results_;
+  QMenu* popup_;
+  bool refresh_posted_ = false;
+  bool echo_ = true;  // off while the tree follows a selection announced elsewhere
   std::vector<boost::signals2::scoped_connection> connections_;
 };
 
