@@ -1,5 +1,10 @@
 #include <panes/ItemTree.h>
 
+#include <services/ClipboardHandler.h>
+
+#include <morrowfell/Message.h>
+#include <morrowfell/SignalManager.h>
+
 #include <vector>
 
 namespace Morrowfell {
@@ -120,6 +125,17 @@ void ItemTree::RemoveNode(const Item* item) {
   if (!node) return;
   Forget(node);
   delete node;
+}
+
+void ItemTree::PasteClipboardItem() {
+  try {
+    ClipboardHandler::Instance().PasteItem();
+  } catch (const std::exception& e) {
+    SignalManager::Instance().Broadcast(
+        new LeafMessage(std::string("Nothing was pasted: the clipboard holds no project item (") + e.what() + ")",
+                        Message::error),
+        true);
+  }
 }
 
 void ItemTree::ClearTree() {

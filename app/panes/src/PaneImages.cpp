@@ -1,25 +1,15 @@
 #include <panes/PaneImages.h>
 
+#include <services/CursorLookup.h>
+
 #include <morrowfell/Message.h>
 #include <morrowfell/SignalManager.h>
-#include <platform/Error.h>
 
 #include <QPixmap>
 
 #include <string>
 
 namespace Morrowfell {
-
-namespace {
-
-void LoadResourceBitmap(QPixmap& bitmap, const BitmapResource& resource) {
-  const auto png = resource.Load();
-  if (!png || !bitmap.loadFromData(png->data(), static_cast<uint>(png->size()), "PNG")) {
-    throw Error("Bitmap resource " + std::to_string(resource.Id()) + " not found");
-  }
-}
-
-}  // namespace
 
 PaneImages::PaneImages(std::vector<QIcon> fixed) : icons_(std::move(fixed)) {
   if (icons_.empty()) icons_.emplace_back();

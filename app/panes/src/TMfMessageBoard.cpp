@@ -2,6 +2,9 @@
 
 #include <panes/TreePrinting.h>
 
+#include <dialogs/FileBoxes.h>
+#include <services/CursorLookup.h>
+
 #include <morrowfell/MorrowfellDLL.h>
 #include <morrowfell/SignalManager.h>
 #include <morrowfell/SoundBlaster.h>
@@ -9,7 +12,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QVBoxLayout>
 
@@ -43,8 +45,11 @@ std::vector<QIcon> SeverityImages() {
   std::vector<QIcon> icons(1);
   for (int severity = 0; severity < 4; ++severity) {
     QPixmap bitmap;
-    const auto png = BitmapResource(1501 + severity, MorrowfellDLL::Instance()).Load();
-    if (png) bitmap.loadFromData(png->data(), static_cast<uint>(png->size()), "PNG");
+    try {
+      LoadResourceBitmap(bitmap, BitmapResource(1501 + severity, MorrowfellDLL::Instance()));
+    } catch (const std::exception&) {
+      // The tab goes without its picture.
+    }
     icons.emplace_back(bitmap);
   }
   return icons;
@@ -338,9 +343,8 @@ bool TMfMessageBoard::SaveMessages(const std::filesystem::path& path) {
 
 void TMfMessageBoard::SaveAsActionExecute(QObject*) {
   const auto& texts = TavUIDLL::Instance();
-  const QString path = QFileDialog::getSaveFileName(this, QString::fromStdString(texts.LoadString(10013)), QString(),
-                                                    "Text file (*.txt);;All files (*)");
-  if (!path.isEmpty()) SaveMessages(path.toStdString());
+  SaveProjectAsBox box(texts.LoadString(10013), texts.LoadString(10014), texts.LoadString(10015), "");
+  if (box.Execute() == 1) SaveMessages(box.FileName());
 }
 
 void TMfMessageBoard::ChronologicalActionExecute(QObject*) {

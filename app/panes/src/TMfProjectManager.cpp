@@ -3,6 +3,8 @@
 #include <panes/TMfResultManager.h>
 #include <panes/TreePrinting.h>
 
+#include <services/ClipboardHandler.h>
+
 #include <morrowfell/SignalManager.h>
 #include <morrowfell/SoundBlaster.h>
 #include <scenarios/Scenario.h>
@@ -42,6 +44,8 @@ TMfProjectManager::TMfProjectManager(QWidget* parent) : QWidget(parent) {
   nav_bar_->addItem(tree_, "Items");
   nav_bar_->addItem(results_, "Results");
   layout->addWidget(nav_bar_);
+  tree_->viewport()->setAcceptDrops(true);
+  tree_->viewport()->installEventFilter(this);
   MakeActions();
 
   connect(tree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) {
@@ -68,7 +72,8 @@ TMfProjectManager::TMfProjectManager(QWidget* parent) : QWidget(parent) {
   connections_.emplace_back(hub.ConnectToItemSelected([this](ItemSignalPtr item) { OnItemSelected(item); }));
   connections_.emplace_back(hub.ConnectToItemChanged([this](ItemSignalPtr item) { OnItemChanged(item); }));
   connections_.emplace_back(hub.ConnectToItemDestroyed([this](ItemSignalPtr item) { OnItemDestroyed(item); }));
-  connections_.emplace_back(hub.ConnectToInitialiseDisplay([this](WindowHandle) { tree_->setAcceptDrops(true); }));
+  connections_.emplace_back(
+      hub.ConnectToInitialiseDisplay([this](WindowHandle) { tree_->viewport()->setAcceptDrops(true); }));
   connections_.emplace_back(hub.ConnectToPasteItem([this] { PostRefreshTree(); }));
 }
 
@@ -219,7 +224,7 @@ void TMfProjectManager::OnDocumentOpened(BaseDocumentSignalPtr) {
   if (const auto last = document->LastScenario()) {
     if (QTreeWidgetItem* node = FindNode(last.get())) Select(node);
   }
-  tree_->setAcceptDrops(true);
+  tree_->viewport()->setAcceptDrops(true);
 }
 
 void TMfProjectManager::OnItemCreated(ItemSignalPtr item) {
@@ -335,9 +340,18 @@ void TMfProjectManager::PrintActionExecute(QObject*) {
   }
 }
 
-void TMfProjectManager::CutActionExecute(QObject*) {}
-void TMfProjectManager::CopyActionExecute(QObject*) {}
-void TMfProjectManager::PasteActionExecute(QObject*) {}
-void TMfProjectManager::PasteActionUpdate(QAction* sender) const { sender->setEnabled(false); }
+void TMfProjectManager::CutActionExecute(QObject*) {
+  if (const auto item = SelectedItem()) ClipboardHandler::Instance().CutItem(item);
+}
+
+void TMfProjectManager::CopyActionExecute(QObject*) {
+  if (const auto item = SelectedItem()) ClipboardHandler::Instance().CopyItem(item);
+}
+
+void TMfProjectManager::PasteActionUpdate(QAction* sender) const {
+  sender->setEnabled(Document() && ClipboardHandler::Instance().CanPaste());
+}
+
+void TMfProjectManager::PasteActionExecute(QObject*) { ItemTree::PasteClipboardItem(); }
 
 }  // namespace Morrowfell

@@ -1,5 +1,7 @@
 #include <panes/TMfResultManager.h>
 
+#include <services/ClipboardHandler.h>
+
 #include <morrowfell/SignalManager.h>
 #include <morrowfell/SoundBlaster.h>
 #include <scenarios/ConstructionStage.h>
@@ -200,8 +202,14 @@ void TMfResultManager::SortByTypeActionExecute(QObject*) {
   Reselect(selected);
 }
 
-void TMfResultManager::CutActionExecute(QObject*) {}
-void TMfResultManager::CopyActionExecute(QObject*) {}
-void TMfResultManager::PasteActionExecute(QObject*) {}
+void TMfResultManager::CutActionExecute(QObject*) {
+  if (const auto item = SelectedItem()) ClipboardHandler::Instance().CutItem(item);
+}
+
+void TMfResultManager::CopyActionExecute(QObject*) {
+  if (const auto item = SelectedItem()) ClipboardHandler::Instance().CopyItem(item);
+}
+
+void TMfResultManager::PasteActionExecute(QObject*) { PasteClipboardItem(); }
 
 }  // namespace Morrowfell

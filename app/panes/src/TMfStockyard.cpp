@@ -2,15 +2,22 @@
 
 #include <panes/TreePrinting.h>
 
+#include <services/TagReplacement.h>
+
 #include <morrowfell/Message.h>
 #include <morrowfell/MorrowfellDLL.h>
 #include <morrowfell/SignalManager.h>
-#include <platform/Error.h>
+#include <morrowfell/SoundBlaster.h>
+#include <services/CursorLookup.h>
+#include <services/DragFormats.h>
 #include <tavui/TavUIDLL.h>
 
 #include <QApplication>
+#include <QDrag>
+#include <QMouseEvent>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 namespace Morrowfell {
@@ -66,6 +73,7 @@ TMfStockyard::TMfStockyard(QWidget* parent) : QToolBox(parent) {
             [this](QListWidgetItem* link) { NavBarLinkClick(link, QApplication::keyboardModifiers()); });
     connect(group, &QWidget::customContextMenuRequested, this,
             [this, group](const QPoint& at) { popup_->popup(group->viewport()->mapToGlobal(at)); });
+    group->viewport()->installEventFilter(this);
     addItem(group, caption);
   }
   MakeActions();
@@ -234,9 +242,10 @@ void TMfStockyard::EnableLinks(bool enabled) {
 }
 
 void TMfStockyard::OpenPanelActionExecute(QAction* sender) {
-  QString caption = sender->text();
-  caption.remove('&');
-  caption.remove('.');
+  std::string text = sender->text().toStdString();
+  ReplaceAll(text, "&", "");
+  ReplaceAll(text, ".", "");
+  const QString caption = QString::fromStdString(text);
   for (int i = 0; i < count(); ++i) {
     if (itemText(i).contains(caption)) setCurrentIndex(i);
   }
@@ -250,9 +259,7 @@ void TMfStockyard::CreateItem(const std::string& name) {
     return;
   }
   try {
-    const auto found = BaseApplication::factory.find(name);
-    if (found == BaseApplication::factory.end() || !found->second) throw InvalidArgument(name);
-    hub.ItemSelected(document->Create(found->second));
+    hub.ItemSelected(document->Create(FindPrototype(BaseApplication::factory, name)));
   } catch (const std::exception& e) {
     hub.Broadcast(new LeafMessage(e.what(), Message::error), true);
   }
@@ -266,9 +273,9 @@ void TMfStockyard::CreateActionUpdate(QAction* sender) const {
     return;
   }
   sender->setEnabled(true);
-  QString caption = QString::fromStdString(TavUIDLL::Instance().LoadString(10036));
-  caption.replace("<Name/>", link->data(caption_role).toString());
-  sender->setText(caption);
+  std::string caption = TavUIDLL::Instance().LoadString(10036);
+  SubstituteTag(caption, "<Name/>", link->data(caption_role).toString().toStdString());
+  sender->setText(QString::fromStdString(caption));
 }
 
 void TMfStockyard::CreateActionExecute(QObject*) {
@@ -318,6 +325,72 @@ void TMfStockyard::PrintPreviewActionExecute(QObject*) {
 void TMfStockyard::PrintActionExecute(QObject*) {
   if (const auto document = Document()) {
     PrintRows(this, PrintedLinks(), document, TavUIDLL::Instance().LoadString(10030), "Stockyard Print Preview", false);
+  }
+}
+
+}  // namespace Morrowfell
+
+namespace Morrowfell {
+
+void TMfStockyard::NavBarMouseDown(QListWidget& group, Qt::MouseButton button, const QPoint& at) {
+  drag_pending_ = false;
+  if (button != Qt::LeftButton) return;
+  const QListWidgetItem* link = group.itemAt(at);
+  if (link && Document()) {
+    const std::string name = link->data(caption_role).toString().toStdString();
+    const auto found = BaseApplication::factory.find(name);
+    if (found != BaseApplication::factory.end() && found->second) {
+      drag_item_.reset(found->second->Clone());
+      drag_item_->Rename(name);
+    }
+  }
+  if (drag_item_) {
+    drag_pending_ = true;
+    drag_start_ = at;
+  }
+}
+
+std::unique_ptr<ItemDragData> TMfStockyard::DragData() const {
+  // A palette drag names its prototype; the target makes the item, so no project travels with it.
+  return std::make_unique<ItemDragData>(DragDropFormatNames::item_palette_window, drag_item_->Name(),
+                                        drag_item_->Type(), [] { return QByteArray("Dummy"); });
+}
+
+void TMfStockyard::NavBarMouseMove(const QPoint& at) {
+  if (!drag_pending_ || !drag_item_) return;
+  if (std::abs(at.x() - drag_start_.x()) <= 2 && std::abs(at.y() - drag_start_.y()) <= 2) return;
+  auto data = DragData();
+  const auto item = drag_item_;
+  const Qt::DropAction done = drag_executor_ ? drag_executor_(data.release(), *item) : [&] {
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data.release());
+    const QCursor shape = CursorLookup::Instance().Cursor(CursorLookup::Instance().Find(item->DroppingCursor()));
+    if (!shape.pixmap().isNull()) drag->setDragCursor(shape.pixmap(), Qt::CopyAction);
+    return drag->exec(Qt::CopyAction, Qt::CopyAction);
+  }();
+  drag_pending_ = false;
+  if (done == Qt::IgnoreAction) SoundBlaster::Instance().Play(2);
+}
+
+bool TMfStockyard::eventFilter(QObject* watched, QEvent* event) {
+  auto* group = watched->parent() ? qobject_cast<QListWidget*>(watched->parent()) : nullptr;
+  if (!group) return QToolBox::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      NavBarMouseDown(*group, mouse->button(), mouse->position().toPoint());
+      return false;
+    }
+    case QEvent::MouseMove: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (drag_pending_ && (mouse->buttons() & Qt::LeftButton)) {
+        NavBarMouseMove(mouse->position().toPoint());
+        return !drag_pending_;
+      }
+      return false;
+    }
+    case QEvent::MouseButtonRelease: NavBarMouseUp(); return false;
+    default: return false;
   }
 }
 

@@ -1,5 +1,7 @@
 #include <panes/TreePrinting.h>
 
+#include <services/PrinterPage.h>
+
 #include <morrowfell/Message.h>
 #include <morrowfell/SignalManager.h>
 
@@ -25,13 +27,15 @@ void AddRows(const QTreeWidgetItem& node, int level, int columns, QStringList& r
   for (int i = 0; i < node.childCount(); ++i) AddRows(*node.child(i), level + 1, columns, rows);
 }
 
-void PaintRows(QPrinter& printer, const QString& title, const QStringList& rows) {
+void PaintRows(QPrinter& printer, const PrinterPage& page, const QString& title, const QStringList& rows) {
+  ApplyPrinterPage(page, printer);
   QPainter painter(&printer);
   if (!painter.isActive()) return;
-  const QRect area = painter.viewport();
+  const QRect area(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
   const int line = painter.fontMetrics().lineSpacing();
   int y = 0;
   auto heading = [&] {
+    PaintPageTitles(page, painter, area);
     QFont bold = painter.font();
     bold.setBold(true);
     painter.save();
@@ -64,15 +68,18 @@ void PrintTree(const QTreeWidget& tree, std::shared_ptr<const BaseDocument> docu
   PrintRows(const_cast<QTreeWidget*>(&tree), PrintedRows(tree), document, title, previewCaption, preview);
 }
 
-void PrintRows(QWidget* parent, const QStringList& rows, std::shared_ptr<const BaseDocument>, const std::string& title,
-               const QString& previewCaption, bool preview) {
+void PrintRows(QWidget* parent, const QStringList& rows, std::shared_ptr<const BaseDocument> document,
+               const std::string& title, const QString& previewCaption, bool preview) {
   const QString heading = QString::fromStdString(title);
+  PrinterPage page;
+  SetUpPrinterPage(document, page, false, false);
   if (preview) {
     QPrinter printer(QPrinter::HighResolution);
+    [[maybe_unused]] const AdvancedPrintPreview guard;
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(previewCaption);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
-                     [&](QPrinter* target) { PaintRows(*target, heading, rows); });
+                     [&](QPrinter* target) { PaintRows(*target, page, heading, rows); });
     dialog.exec();
     return;
   }
@@ -85,7 +92,7 @@ void PrintRows(QWidget* parent, const QStringList& rows, std::shared_ptr<const B
   printer.setCopyCount(1);
   printer.setCollateCopies(true);
   printer.setPrintRange(QPrinter::AllPages);
-  PaintRows(printer, heading, rows);
+  PaintRows(printer, page, heading, rows);
 }
 
 }  // namespace Morrowfell

@@ -7,6 +7,7 @@
 #include <actions/ForceAction.h>
 #include <corvale/Application.h>
 #include <corvale/Document.h>
+#include <corvale/RegisterXML.h>
 #include <corvale/Stage.h>
 #include <corvale/Validation.h>
 #include <morrowfell/BaseApplication.h>
@@ -55,6 +56,7 @@ class PaneTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
     BaseApplication::SetUserFolder(Folder() / "user");
+    Corvale::RegisterXML();
     app = std::make_shared<PaneApplication>();
     app->SetSavePrompt([](const BaseDocument&) { return BaseApplication::SaveAnswer::no; });
     auto& hub = SignalManager::Instance();

@@ -42,6 +42,14 @@ std::string ClipboardHandler::StreamToSharedMemory(std::shared_ptr<Item> item) {
   return data;
 }
 
+std::shared_ptr<BaseDocument> ClipboardHandler::ReadSharedMemory(const QByteArray& block) {
+  // The block ends with one blank that is not part of the memory form.
+  if (block.isEmpty() || block.size() - 1 > INT_MAX) throw MemoryLockError("ClipboardHandler::PasteItem");
+  const auto carrier = MakeCarrier();
+  carrier->ReadMemory(block.constData(), static_cast<int>(block.size() - 1));
+  return carrier;
+}
+
 void ClipboardHandler::CopyItem(std::shared_ptr<Item> item) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (!clipboard || !item) return;
@@ -70,11 +78,7 @@ void ClipboardHandler::PasteItem() {
   QClipboard* clipboard = QGuiApplication::clipboard();
   const QMimeData* mime = clipboard ? clipboard->mimeData() : nullptr;
   if (!mime || !mime->hasFormat(format)) throw MemoryLockError("ClipboardHandler::PasteItem");
-  const QByteArray block = mime->data(format);
-  // The block ends with one blank that is not part of the memory form.
-  if (block.isEmpty() || block.size() - 1 > INT_MAX) throw MemoryLockError("ClipboardHandler::PasteItem");
-  const auto pasted = MakeCarrier();
-  pasted->ReadMemory(block.constData(), static_cast<int>(block.size() - 1));
+  const auto pasted = ReadSharedMemory(mime->data(format));
   const auto application = application_.lock();
   const auto document = application ? application->GetDocument() : nullptr;
   if (!document) return;

@@ -41,6 +41,9 @@ class ItemTree : public QTreeWidget {
   // Deletes the item nodes and keeps the group nodes.
   void EmptyGroups();
   PaneImages& Images() { return images_; }
+  // Merges the clipboard's item into the open project; what cannot be pasted is one severity-2 message
+  // and leaves the project as it was.
+  static void PasteClipboardItem();
 
  protected:
   // A second column and beyond, filled by the pane (the result tree's state).

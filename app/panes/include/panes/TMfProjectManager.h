@@ -3,6 +3,7 @@
 // popup menu (the main window drives the same handlers from its ribbon), and beside it on a second page
 // the result tree.
 
+#include <panes/ItemDragData.h>
 #include <panes/ItemTree.h>
 
 #include <morrowfell/BaseApplication.h>
@@ -82,6 +83,21 @@ class TMfProjectManager : public QWidget {
   void PrintPreviewActionExecute(QObject* sender = nullptr);
   void PrintActionExecute(QObject* sender = nullptr);
 
+  // Drag and drop. The executor runs a drag to its end (the program's runs the system's drag loop).
+  typedef std::function<Qt::DropAction(QMimeData* data, const Item& item)> DragExecutor;
+  void SetDragExecutor(DragExecutor executor) { drag_executor_ = std::move(executor); }
+  void TreeControlMouseDown(Qt::MouseButton button, const QPoint& at);
+  void TreeControlMouseMove(Qt::MouseButtons buttons, const QPoint& at);
+  void TreeControlMouseUp() { dragArmed = false; }
+  // The dragged item as a one-item project in its memory form, one blank after it.
+  QByteArray DragSourceRenderCustomFormat(const QString& format) const;
+  std::unique_ptr<ItemDragData> DragData(const std::shared_ptr<Item>& item) const;
+  void DragSourceAfterDrop(bool dropped) const;
+  // Drags from another instance and from the palette are accepted; the tree's own and the drawing
+  // board's are not.
+  bool DropTargetDragOver(const QMimeData& data) const;
+  void DropTargetDrop(const QMimeData& data);
+
   ItemTree* TreeControl() const { return tree_; }
   TMfResultManager* ResultManager() const { return results_; }
   QToolBox* NavBar() const { return nav_bar_; }
@@ -89,9 +105,13 @@ class TMfProjectManager : public QWidget {
   QAction* FrameAction(const char* name) const;
 
   bool groupItems = true;
+  bool dragArmed = false;
+  int dragStartX = 0;
+  int dragStartY = 0;
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void MakeActions();
@@ -104,6 +124,7 @@ class TMfProjectManager : public QWidget {
   ItemTree* tree_;
   TMfResultManager* results_;
   QMenu* popup_;
+  DragExecutor drag_executor_;
   bool refresh_posted_ = false;
   bool echo_ = true;  // off while the tree follows a selection announced elsewhere
   std::vector<boost::signals2::scoped_connection> connections_;

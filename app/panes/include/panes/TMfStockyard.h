@@ -3,6 +3,7 @@
 // group whose caption its own name contains). Ctrl+click or Create adds a copy to the open project;
 // dragging a link hands its name to the project tree.
 
+#include <panes/ItemDragData.h>
 #include <panes/PaneImages.h>
 
 #include <morrowfell/BaseApplication.h>
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QToolBox>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +60,15 @@ class TMfStockyard : public QToolBox {
   // A click on a link: with Ctrl held it makes the item, otherwise it only selects the link.
   void NavBarLinkClick(QListWidgetItem* link, Qt::KeyboardModifiers modifiers);
 
+  // Dragging a link: armed on a left press over a link with a project open, started past 2 pixels.
+  typedef std::function<Qt::DropAction(QMimeData* data, const Item& item)> DragExecutor;
+  void SetDragExecutor(DragExecutor executor) { drag_executor_ = std::move(executor); }
+  void NavBarMouseDown(QListWidget& group, Qt::MouseButton button, const QPoint& at);
+  void NavBarMouseMove(const QPoint& at);
+  void NavBarMouseUp() { drag_pending_ = false; }
+  std::shared_ptr<Item> DragItem() const { return drag_item_; }
+  std::unique_ptr<ItemDragData> DragData() const;
+
   QStringList GroupCaptions() const;
   QListWidget* Group(int index) const;
   QListWidget* ActiveGroup() const { return Group(currentIndex()); }
@@ -73,7 +84,13 @@ class TMfStockyard : public QToolBox {
   void AddPrototypeLink(QListWidget& group, const std::string& name, const Item& prototype, bool enabled);
   std::shared_ptr<BaseDocument> Document() const;
 
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
   std::weak_ptr<const BaseApplication> application_;
+  std::shared_ptr<Item> drag_item_;
+  bool drag_pending_ = false;
+  QPoint drag_start_;
+  DragExecutor drag_executor_;
   PaneImages images_;
   QMenu* popup_;
   std::vector<boost::signals2::scoped_connection> connections_;

@@ -7,6 +7,7 @@
 #include <morrowfell/BaseApplication.h>
 #include <morrowfell/Item.h>
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -37,6 +38,9 @@ class ClipboardHandler {
 
   // The private format block of the item: the carrier's memory form followed by one blank.
   static std::string StreamToSharedMemory(std::shared_ptr<Item> item);
+  // The carrier a block holds (the last character, the blank, left out). MemoryLockError for an empty
+  // block; the reader's error for text that is not a project.
+  static std::shared_ptr<BaseDocument> ReadSharedMemory(const QByteArray& block);
 
  private:
   ClipboardHandler() = default;
