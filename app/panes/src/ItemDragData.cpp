@@ -11,7 +11,7 @@ ItemDragData::ItemDragData(const std::string& window, const std::string& object,
 }
 
 QVariant ItemDragData::retrieveData(const QString& format, QMetaType type) const {
-  if (render_ && format == QLatin1String(DragDropFormatNames::marker)) return render_();
+  if (render_ && format == DragDropFormatNames::MimeType(DragDropFormatNames::marker)) return render_();
   return QMimeData::retrieveData(format, type);
 }
 

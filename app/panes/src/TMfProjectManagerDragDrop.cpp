@@ -27,14 +27,19 @@ namespace {
 
 // The instance number a drag carries; none when it is missing or not a decimal number.
 std::optional<unsigned long long> InstanceOf(const QMimeData& data) {
-  if (!data.hasFormat(DragDropFormatNames::instance)) return std::nullopt;
+  const auto text = DragFormatData(data, DragDropFormatNames::instance);
+  if (!text) return std::nullopt;
   bool ok = false;
-  const unsigned long long instance = data.data(DragDropFormatNames::instance).trimmed().toULongLong(&ok);
+  const unsigned long long instance = QByteArray::fromStdString(*text).trimmed().toULongLong(&ok);
   if (!ok) return std::nullopt;
   return instance;
 }
 
-QByteArray Trimmed(const QMimeData& data, const char* format) { return data.data(format).trimmed(); }
+bool Has(const QMimeData& data, const char* format) { return DragFormatData(data, format).has_value(); }
+
+QByteArray Trimmed(const QMimeData& data, const char* format) {
+  return QByteArray::fromStdString(DragFormatData(data, format).value_or("")).trimmed();
+}
 
 void Broadcast(const std::string& text, Message::SeverityType severity) {
   SignalManager::Instance().Broadcast(new LeafMessage(text, severity), true);
@@ -97,7 +102,7 @@ bool TMfProjectManager::DropTargetDragOver(const QMimeData& data) const {
   const auto instance = InstanceOf(data);
   if (!instance) return false;
   if (*instance != DragInstanceNumber()) return true;
-  if (!data.hasFormat(DragDropFormatNames::window)) return false;
+  if (!Has(data, DragDropFormatNames::window)) return false;
   const QByteArray window = Trimmed(data, DragDropFormatNames::window);
   return window != DragDropFormatNames::project_tree_window && window != DragDropFormatNames::drawing_board_window;
 }
@@ -107,7 +112,7 @@ void TMfProjectManager::DropTargetDrop(const QMimeData& data) {
   if (!instance) return;
   if (*instance == DragInstanceNumber()) {
     if (Trimmed(data, DragDropFormatNames::window) != DragDropFormatNames::item_palette_window ||
-        !data.hasFormat(DragDropFormatNames::object)) {
+        !Has(data, DragDropFormatNames::object)) {
       return;
     }
     const std::string name = Trimmed(data, DragDropFormatNames::object).toStdString();
@@ -123,8 +128,9 @@ void TMfProjectManager::DropTargetDrop(const QMimeData& data) {
     }
     return;
   }
-  if (!data.hasFormat(DragDropFormatNames::marker)) return;
-  const QByteArray block = data.data(DragDropFormatNames::marker);
+  const auto dropped = DragFormatData(data, DragDropFormatNames::marker);
+  if (!dropped) return;
+  const QByteArray block = QByteArray::fromStdString(*dropped);
   const QCursor remembered = tree_->cursor();
   tree_->setCursor(Qt::WaitCursor);
   try {

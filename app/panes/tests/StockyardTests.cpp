@@ -162,7 +162,8 @@ TEST_F(StockyardTest, ALinkDraggedOntoTheTreeMakesItsItem) {
     std::unique_ptr<QMimeData> owned(data);
     drags.push_back(1);
     EXPECT_EQ(item.Name(), "Alpha Force");
-    EXPECT_EQ(data->data(DragDropFormatNames::window), "TMfStockyard");
+    EXPECT_EQ(QByteArray::fromStdString(DragFormatData(*data, DragDropFormatNames::window).value_or("")),
+              "TMfStockyard");
     EXPECT_TRUE(tree.DropTargetDragOver(*data));
     tree.DropTargetDrop(*data);
     return Qt::CopyAction;

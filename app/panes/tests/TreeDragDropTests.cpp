@@ -27,10 +27,10 @@ class TreeDragDropTest : public PaneTest {
   // A drag as another pane or instance would offer it.
   std::unique_ptr<QMimeData> Offer(const QByteArray& instance, const char* window, const QByteArray& document = {}) {
     auto data = std::make_unique<QMimeData>();
-    data->setData(DragDropFormatNames::instance, instance);
-    data->setData(DragDropFormatNames::window, window);
-    data->setData(DragDropFormatNames::object, "Sand");
-    if (!document.isNull()) data->setData(DragDropFormatNames::marker, document);
+    data->setData(DragDropFormatNames::MimeType(DragDropFormatNames::instance), instance);
+    data->setData(DragDropFormatNames::MimeType(DragDropFormatNames::window), window);
+    data->setData(DragDropFormatNames::MimeType(DragDropFormatNames::object), "Sand");
+    if (!document.isNull()) data->setData(DragDropFormatNames::MimeType(DragDropFormatNames::marker), document);
     return data;
   }
   QByteArray Here() const { return QByteArray::number(DragInstanceNumber()); }
@@ -48,14 +48,17 @@ TEST_F(TreeDragDropTest, ADragCarriesTheFormatsAndRendersTheItemAsAProjectOnDema
   const QStringList formats = data->formats();
   for (const char* format : {DragDropFormatNames::marker, DragDropFormatNames::instance, DragDropFormatNames::window,
                              DragDropFormatNames::object, DragDropFormatNames::object_type}) {
-    EXPECT_TRUE(formats.contains(format)) << format;
+    EXPECT_TRUE(formats.contains(DragDropFormatNames::MimeType(format))) << format;
   }
-  EXPECT_EQ(data->data(DragDropFormatNames::instance), Here());
-  EXPECT_EQ(data->data(DragDropFormatNames::window), "TMfProjectManager");
-  EXPECT_EQ(data->data(DragDropFormatNames::object), "Sand");
-  EXPECT_EQ(data->data(DragDropFormatNames::object_type), QByteArray::fromStdString(sand->Type()));
+  EXPECT_EQ(QByteArray::fromStdString(DragFormatData(*data, DragDropFormatNames::instance).value_or("")), Here());
+  EXPECT_EQ(QByteArray::fromStdString(DragFormatData(*data, DragDropFormatNames::window).value_or("")),
+            "TMfProjectManager");
+  EXPECT_EQ(QByteArray::fromStdString(DragFormatData(*data, DragDropFormatNames::object).value_or("")), "Sand");
+  EXPECT_EQ(QByteArray::fromStdString(DragFormatData(*data, DragDropFormatNames::object_type).value_or("")),
+            QByteArray::fromStdString(sand->Type()));
   EXPECT_EQ(data->text(), "Sand");
-  const QByteArray rendered = data->data(DragDropFormatNames::marker);
+  const QByteArray rendered =
+      QByteArray::fromStdString(DragFormatData(*data, DragDropFormatNames::marker).value_or(""));
   ASSERT_FALSE(rendered.isEmpty());
   EXPECT_EQ(rendered.back(), ' ');
   const auto carrier = ClipboardHandler::ReadSharedMemory(rendered);
@@ -140,7 +143,7 @@ TEST_F(TreeDragDropTest, ADroppedTextThatIsNoProjectIsOneMessageAndChangesNothin
 
 TEST_F(TreeDragDropTest, APaletteDropOfAnUnknownPrototypeIsAnError) {
   auto data = Offer(Here(), "TMfStockyard");
-  data->setData(DragDropFormatNames::object, "No such prototype");
+  data->setData(DragDropFormatNames::MimeType(DragDropFormatNames::object), "No such prototype");
   tree->DropTargetDrop(*data);
   EXPECT_EQ(project->Items().size(), 2u);
   ASSERT_EQ(messages.size(), 1u);
