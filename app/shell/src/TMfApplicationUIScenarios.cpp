@@ -7,7 +7,6 @@
 
 #include <panes/TMfProjectManager.h>
 
-#include <scenarios/Calculation.h>
 #include <scenarios/Scenario.h>
 #include <scenarios/ScenarioCommand.h>
 #include <scenarios/ScenariosDLL.h>
@@ -29,31 +28,28 @@ void TMfApplicationUI::UpdateCalculationAction(QAction& action, int text) {
   const auto calculation = SelectedCalculation();
   std::string caption = ScenariosDLL::Instance().LoadString(text);
   SubstituteTag(caption, "<Calculation/>", calculation ? calculation->Name() : std::string());
-  action.setText(QString::fromStdString(caption));
+  SetCaption(action, QString::fromStdString(caption));
   action.setEnabled(calculation != nullptr);
 }
 
 void TMfApplicationUI::UpdateScenarioAction(QAction& action, int text) {
   const auto document = ScenarioDocument();
-  if (!document) {
-    action.setEnabled(false);
-    return;
-  }
-  if (const auto scenario = document->CurrentScenario()) {
-    std::string caption = ScenariosDLL::Instance().LoadString(text);
-    SubstituteTag(caption, "<Scenario/>", scenario->Name());
-    action.setText(QString::fromStdString(caption));
-  }
-  action.setEnabled(document->CanBuild());
+  const auto scenario = document ? document->CurrentScenario() : nullptr;
+  // Without a current scenario the caption names none, rather than showing its placeholder.
+  std::string caption = ScenariosDLL::Instance().LoadString(text);
+  SubstituteTag(caption, "<Scenario/>", scenario ? scenario->Name() : std::string());
+  SetCaption(action, QString::fromStdString(caption));
+  action.setEnabled(document && document->CanBuild());
 }
 
 void TMfApplicationUI::BuildScenarios(void (ScenariosDocument::*build)()) {
   const auto document = ScenarioDocument();
   if (!document) return;
   ((*document).*build)();
-  // The first finished calculation in the document's order is the one the results show.
+  // The first finished calculation in the document's order is the one the results show. The
+  // program's calculations are validations, which are scenario commands but no Calculation.
   for (const auto& item : document->Items()) {
-    const auto calculation = std::dynamic_pointer_cast<Calculation>(item);
+    const auto calculation = std::dynamic_pointer_cast<ScenarioCommand>(item);
     if (calculation && calculation->State() == Command::done) {
       SignalManager::Instance().ItemSelected(calculation);
       break;

@@ -4,16 +4,18 @@
 
 #include <corvale/Document.h>
 #include <corvale/Stage.h>
+#include <corvale/Validation.h>
 
 #include <scenarios/Calculation.h>
 
+#include <QToolButton>
 #include <QTreeWidgetItemIterator>
 
 namespace shell_test {
 
 namespace {
 
-// A calculation that succeeds or throws when it runs.
+// A calculation that throws when it runs, for the runs where something fails.
 class TrialCalculation : public Calculation {
  public:
   TrialCalculation(const std::string& name, std::weak_ptr<ConstructionStage> stage, bool fails = false)
@@ -61,12 +63,20 @@ class ScenarioCommandTest : public ShellTest {
     return ui;
   }
 
-  std::shared_ptr<TrialCalculation> Add(const std::string& name, const std::shared_ptr<Corvale::Stage>& stage,
-                                        bool fails = false) {
-    auto calculation = std::make_shared<TrialCalculation>(name, stage, fails);
+  template <class T>
+  std::shared_ptr<T> Added(std::shared_ptr<T> calculation) {
     document->AddItem(calculation);
     SignalManager::Instance().ItemCreated(calculation);
     return calculation;
+  }
+  std::shared_ptr<TrialCalculation> Add(const std::string& name, const std::shared_ptr<Corvale::Stage>& stage,
+                                        bool fails = false) {
+    return Added(std::make_shared<TrialCalculation>(name, stage, fails));
+  }
+  // The program's own kind of calculation.
+  std::shared_ptr<Corvale::Validation> AddValidation(const std::string& name,
+                                                     const std::shared_ptr<Corvale::Stage>& stage) {
+    return Added(std::make_shared<Corvale::Validation>(name, stage, std::weak_ptr<DesignStandard>(), ""));
   }
 
   // Selects the item's node in the project tree.
@@ -82,6 +92,13 @@ class ScenarioCommandTest : public ShellTest {
   void Update(TMfApplicationUI& ui) { ui.Updater().UpdateActions(); }
   bool Enabled(TMfApplicationUI& ui, const char* name) { return ui.Action(name)->isEnabled(); }
   QString Caption(TMfApplicationUI& ui, const char* name) { return ui.Action(name)->text(); }
+  // What the action's button on the ribbon reads.
+  QString ButtonText(TMfApplicationUI& ui, const char* name) {
+    for (auto* button : ui.Ribbon()->findChildren<QToolButton*>()) {
+      if (button->defaultAction() == ui.Action(name)) return button->text();
+    }
+    return "(no button)";
+  }
 };
 
 }  // namespace
@@ -132,7 +149,7 @@ TEST_F(ScenarioCommandTest, WithoutAScenarioDocumentEverythingIsOffAndDoesNothin
 
 TEST_F(ScenarioCommandTest, CalculationCaptionsNameTheSelectionAndAreOffWithoutOne) {
   auto& ui = Open();
-  auto trial = Add("Trial A", s1);
+  auto validation = AddValidation("Validation 1", s1);
   ui.ProjectManager()->TreeControl()->setCurrentItem(nullptr);
   Update(ui);
   EXPECT_EQ(Caption(ui, "ScheduleCalculationAction"), "&Schedule ");
@@ -141,10 +158,11 @@ TEST_F(ScenarioCommandTest, CalculationCaptionsNameTheSelectionAndAreOffWithoutO
        {"ScheduleCalculationAction", "ValidateCalculationAction", "RunCalculationAction", "RerunCalculationAction"}) {
     EXPECT_FALSE(Enabled(ui, name)) << name;
   }
-  Pick(ui, trial);
+  Pick(ui, validation);
   Update(ui);
-  EXPECT_EQ(Caption(ui, "ScheduleCalculationAction"), "&Schedule Trial A");
-  EXPECT_EQ(Caption(ui, "RunCalculationAction"), "&Run Trial A");
+  EXPECT_EQ(Caption(ui, "ScheduleCalculationAction"), "&Schedule Validation 1");
+  EXPECT_EQ(Caption(ui, "RunCalculationAction"), "&Run Validation 1");
+  EXPECT_EQ(ButtonText(ui, "RunCalculationAction"), "&Run Validation 1");
   EXPECT_TRUE(Enabled(ui, "RunCalculationAction"));
   // A stage is no calculation.
   Pick(ui, s2);
@@ -168,19 +186,56 @@ TEST_F(ScenarioCommandTest, ScenarioCaptionsNameTheCurrentScenarioAndNeedSomethi
   EXPECT_FALSE(Enabled(ui, "RunScenarioAction"));
 }
 
-TEST_F(ScenarioCommandTest, RunningSelectsTheFirstFinishedCalculationAndShowsTheResults) {
+TEST_F(ScenarioCommandTest, WithoutACurrentScenarioTheCaptionsShowNoPlaceholder) {
+  auto& ui = Start();
+  Update(ui);  // no project at all
+  EXPECT_EQ(Caption(ui, "RunScenarioAction"), "R&un ");
+  EXPECT_FALSE(Enabled(ui, "RunScenarioAction"));
+  app->make_document = [this] {
+    document = std::make_shared<Corvale::Document>();
+    return document;
+  };
+  ui.AppNewActionExecute();  // a project with no stage
+  Update(ui);
+  for (const char* name :
+       {"ScheduleScenarioAction", "ValidateScenarioAction", "RunScenarioAction", "RerunScenarioAction"}) {
+    EXPECT_FALSE(Caption(ui, name).contains("<Scenario/>")) << name;
+  }
+  EXPECT_EQ(Caption(ui, "ScheduleScenarioAction"), "S&chedule ");
+  EXPECT_EQ(ButtonText(ui, "ScheduleScenarioAction"), "S&chedule ");
+}
+
+TEST_F(ScenarioCommandTest, RunningSelectsTheFirstFinishedValidationAndShowsTheResults) {
   auto& ui = Open();
   auto broken = Add("Broken", s1, true);
-  auto a = Add("Trial A", s1);
-  auto b = Add("Trial B", s2);
-  selected.clear();
-  ui.Action("RerunAllAction")->trigger();
-  EXPECT_EQ(broken->State(), Command::failed);
-  EXPECT_EQ(a->State(), Command::done);
-  EXPECT_EQ(b->State(), Command::done);
-  ASSERT_FALSE(selected.empty());
-  EXPECT_EQ(selected.back(), "Trial A");
-  EXPECT_EQ(ui.CurrentDesktop(), 4u);
+  auto a = AddValidation("Validation 1", s1);
+  auto b = AddValidation("Validation 2", s2);
+  struct Case {
+    const char* command;
+    std::vector<std::string> finished;
+  };
+  const Case cases[] = {{"RerunAllAction", {"Validation 1", "Validation 2"}},
+                        {"RunAllAction", {"Validation 1", "Validation 2"}},
+                        {"RerunScenarioAction", {"Validation 1"}},
+                        {"RunScenarioAction", {"Validation 1"}}};
+  for (const auto& c : cases) {
+    // Run builds what is scheduled; Rerun builds everything.
+    for (const auto& command : std::vector<std::shared_ptr<ScenarioCommand>>{broken, a, b}) {
+      command->Reset();
+      command->Schedule();
+    }
+    ui.ArrangeDesktop(1);
+    selected.clear();
+    ui.Action(c.command)->trigger();
+    EXPECT_EQ(broken->State(), Command::failed) << c.command;
+    std::vector<std::string> finished;
+    for (const auto& validation : {a, b}) {
+      if (validation->State() == Command::done) finished.push_back(validation->Name());
+    }
+    EXPECT_EQ(finished, c.finished) << c.command;
+    EXPECT_EQ(selected, std::vector<std::string>{"Validation 1"}) << c.command;
+    EXPECT_EQ(ui.CurrentDesktop(), 4u) << c.command;
+  }
 }
 
 TEST_F(ScenarioCommandTest, RunningWithNothingFinishedLeavesTheSelectionButShowsTheResults) {
