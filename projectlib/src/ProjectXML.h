@@ -16,8 +16,10 @@ namespace Morrowfell::Corvale {
 
 class Document;
 
-// Reads the project element of the model into the document; a model that is still empty is first
-// loaded from the path. The items read before a failure stay in the document.
+// Reads the project element of the model (loading the model from the path first while it is still
+// empty) into a scratch document, and only when all of it has been read appends its items to the
+// document, takes its site datum when the file has one and marks the document modified when items
+// were added. A failure leaves the document as it was.
 void ReadProjectXML(XML::ObjectModel& model, const std::shared_ptr<Document>& document,
                     const std::filesystem::path& path);
 
