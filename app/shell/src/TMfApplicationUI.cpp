@@ -1,5 +1,7 @@
 #include <shell/TMfApplicationUI.h>
 
+#include <shell/TMfSplashScreen.h>
+
 #include <drawing/TMfDrawingBoard.h>
 #include <inspector/TMfVerticalGrid.h>
 #include <panes/TMfBrowser.h>
@@ -220,6 +222,7 @@ struct GroupRow {
   const char* caption;
   std::vector<const char*> actions;
   bool large = true;
+  int widget_at = -1;  // where the group's own widget goes among its buttons; -1 for none
 };
 
 struct TabRow {
@@ -290,7 +293,10 @@ const std::vector<TabRow>& TabRows() {
         {"Show/Hide", {"ShowOriginAction", "ShowGridAction", "ShowMirrorImageAction"}, false}}},
       {"BrowserTab",
        "Browser",
-       {{"Navigation", {"BrowserBackAction", "BrowserForwardAction", "BrowserReloadAction", "BrowserStopAction"}},
+       {{"Navigation",
+         {"BrowserBackAction", "BrowserForwardAction", "BrowserReloadAction", "BrowserStopAction"},
+         true,
+         2},
         {"Bookmarks", {"BrowseMorrowfellAction", "BrowseHomeAction"}}}},
       {"ReporterTab",
        "Reporter",
@@ -318,7 +324,7 @@ const std::vector<TabRow>& TabRows() {
           "GraphSxVsDepthAction", "GraphSyVsDepthAction", "GraphSzVsDepthAction", "GraphSxyVsDepthAction"},
          false},
         {"Graph Settings", {"GraphOptionsAction", "ShowAllGraphLinesAction", "ShowNoGraphLinesAction"}}}},
-      {"WorkbookTab", "Workbook", {{"Workbook", {}}}},
+      {"WorkbookTab", "Workbook", {{"Workbook", {"ExportWorkbookAction"}, true, 0}}},
   };
   return rows;
 }
@@ -356,9 +362,9 @@ TMfApplicationUI::~TMfApplicationUI() {
 
 QAction* TMfApplicationUI::MakeAction(const QString& name, const QString& caption, const QString& hint,
                                       const QKeySequence& shortcut) {
-  auto* action = new QAction(caption, this);
+  auto* action = new QAction(this);
   action->setObjectName(name);
-  action->setIconText(caption);
+  SetCaption(*action, caption);
   if (!hint.isEmpty()) {
     action->setStatusTip(hint);
     action->setToolTip(hint);
@@ -368,6 +374,13 @@ QAction* TMfApplicationUI::MakeAction(const QString& name, const QString& captio
   action_order_.push_back(action);
   addAction(action);  // keys work whichever tab is shown
   return action;
+}
+
+void TMfApplicationUI::SetCaption(QAction& action, const QString& caption) {
+  // The ribbon's buttons show the icon text, which keeps its mnemonic and dots only when it is
+  // set with the text; otherwise a changed caption would never reach the buttons.
+  action.setText(caption);
+  action.setIconText(caption);
 }
 
 void TMfApplicationUI::BuildActions() {
@@ -450,53 +463,15 @@ void TMfApplicationUI::BuildRibbon() {
     auto* tab = ribbon_->AddTab(tab_row.name, tab_row.caption);
     for (const auto& group_row : tab_row.groups) {
       auto* group = tab->AddGroup(group_row.caption);
-      for (const char* name : group_row.actions) {
-        QAction* action = Action(name);
+      for (int i = 0; i <= static_cast<int>(group_row.actions.size()); ++i) {
+        if (i == group_row.widget_at) group->AddWidget(MakeGroupWidget(tab_row.name, group));
+        if (i == static_cast<int>(group_row.actions.size())) break;
+        QAction* action = Action(group_row.actions[i]);
         if (action->icon().isNull()) action->setIcon(UI::GlyphIcon(action->text(), colour));
         group->AddAction(action, group_row.large);
       }
     }
   }
-  // The workbook's item selectors and the browser's address box live in the ribbon.
-  auto* workbook_group = ribbon_->Tab("WorkbookTab")->Group("Workbook");
-  const char* selectors[][2] = {{"WorkbookBoreholeSelector", "Borehole"},
-                                {"WorkbookPileGroupSelector", "Pile Group"},
-                                {"WorkbookBoundaryElementAnalysisSelector", "Boundary Element Analysis"},
-                                {"WorkbookFlemingAnalysisSelector", "Fleming Analysis"},
-                                {"WorkbookLongitudinalULSSelector", "Longitudinal ULS"},
-                                {"WorkbookRandolphAnalysisSelector", "Randolph Analysis"}};
-  auto* grid = new QWidget(workbook_group);
-  auto* grid_layout = new QGridLayout(grid);
-  grid_layout->setContentsMargins(0, 0, 0, 0);
-  grid_layout->setVerticalSpacing(1);
-  int row = 0;
-  for (const auto& selector : selectors) {
-    auto* combo = new QComboBox(grid);
-    combo->setObjectName(selector[0]);
-    combo->setAccessibleName(selector[1]);
-    combo->setMinimumWidth(140);
-    grid_layout->addWidget(new QLabel(selector[1], grid), row % 3, (row / 3) * 2);
-    grid_layout->addWidget(combo, row % 3, (row / 3) * 2 + 1);
-    connect(combo, &QComboBox::activated, this, [this, combo] { Command([&] { WorkbookSelectorChange(combo); }); });
-    selectors_.push_back(combo);
-    ++row;
-  }
-  workbook_group->AddWidget(grid);
-  QAction* export_workbook = Action("ExportWorkbookAction");
-  export_workbook->setIcon(UI::GlyphIcon(export_workbook->text(), TabColour(12)));
-  workbook_group->AddAction(export_workbook);
-
-  auto* navigation = ribbon_->Tab("BrowserTab")->Group("Navigation");
-  auto* address = new QWidget(navigation);
-  auto* address_layout = new QHBoxLayout(address);
-  address_layout->setContentsMargins(0, 0, 0, 0);
-  address_layout->addWidget(new QLabel("Address:", address));
-  address_box_ = new QComboBox(address);
-  address_box_->setObjectName("AddressBox");
-  address_box_->setEditable(true);
-  address_box_->setMinimumWidth(300);
-  address_layout->addWidget(address_box_);
-  navigation->AddWidget(address);
 
   // Application menu, quick-access bar and the application button's tip.
   auto* menu = ribbon_->Menu();
@@ -538,6 +513,46 @@ void TMfApplicationUI::BuildRibbon() {
   ribbon_->ApplicationButton()->setToolTip(
       "<b>Application Button</b><br>Click to open, save, or print and to see everything you can do with your "
       "project");
+}
+
+QWidget* TMfApplicationUI::MakeGroupWidget(const QString& tab, QWidget* parent) {
+  if (tab == "WorkbookTab") {
+    // The workbook's item selectors.
+    const char* selectors[][2] = {{"WorkbookBoreholeSelector", "Borehole"},
+                                  {"WorkbookPileGroupSelector", "Pile Group"},
+                                  {"WorkbookBoundaryElementAnalysisSelector", "Boundary Element Analysis"},
+                                  {"WorkbookFlemingAnalysisSelector", "Fleming Analysis"},
+                                  {"WorkbookLongitudinalULSSelector", "Longitudinal ULS"},
+                                  {"WorkbookRandolphAnalysisSelector", "Randolph Analysis"}};
+    auto* grid = new QWidget(parent);
+    auto* grid_layout = new QGridLayout(grid);
+    grid_layout->setContentsMargins(0, 0, 0, 0);
+    grid_layout->setVerticalSpacing(1);
+    int row = 0;
+    for (const auto& selector : selectors) {
+      auto* combo = new QComboBox(grid);
+      combo->setObjectName(selector[0]);
+      combo->setAccessibleName(selector[1]);
+      combo->setMinimumWidth(140);
+      grid_layout->addWidget(new QLabel(selector[1], grid), row % 3, (row / 3) * 2);
+      grid_layout->addWidget(combo, row % 3, (row / 3) * 2 + 1);
+      connect(combo, &QComboBox::activated, this, [this, combo] { Command([&] { WorkbookSelectorChange(combo); }); });
+      selectors_.push_back(combo);
+      ++row;
+    }
+    return grid;
+  }
+  // The browser's address box, between Forward and Reload.
+  auto* address = new QWidget(parent);
+  auto* address_layout = new QHBoxLayout(address);
+  address_layout->setContentsMargins(0, 0, 0, 0);
+  address_layout->addWidget(new QLabel("Address:", address));
+  address_box_ = new QComboBox(address);
+  address_box_->setObjectName("BrowserAddressBox");
+  address_box_->setEditable(true);
+  address_box_->setMinimumWidth(300);
+  address_layout->addWidget(address_box_);
+  return address;
 }
 
 void TMfApplicationUI::BuildPanels() {

@@ -48,8 +48,7 @@ void TMfApplicationUI::FormCreate() {
   Pump();
   for (const auto& [name, text] : {std::pair{"BrowseHomeAction", 22755}, std::pair{"AppAboutAction", 22756}}) {
     const QString caption = QString::fromStdString(ProductString(text));
-    Action(name)->setText(caption);
-    Action(name)->setIconText(caption);
+    SetCaption(*Action(name), caption);
   }
   drawing_board_->CreateDrawingParts();
   try {
@@ -120,8 +119,9 @@ void TMfApplicationUI::OpenCommandLineDocuments() {
 }
 
 void TMfApplicationUI::ShowSplashScreen() {
-  auto* splash = new TMfSplashScreen();
-  splash->show();
+  // No owner, so it stands on its own on the desktop; the window keeps it until the program ends.
+  splash_ = std::make_unique<TMfSplashScreen>();
+  splash_->show();
   Pump();
 }
 

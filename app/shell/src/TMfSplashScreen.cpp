@@ -6,14 +6,38 @@
 #include <platform/Resource.h>
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
 
 namespace Morrowfell {
 
+TMfSplashBuildLabel::TMfSplashBuildLabel(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);  // a click still reaches the picture
+  QFont font("Verdana");
+  font.setBold(true);
+  font.setPixelSize(28);
+  setFont(font);
+}
+
+void TMfSplashBuildLabel::SetCaption(const QString& caption) {
+  caption_ = caption;
+  update();
+}
+
+void TMfSplashBuildLabel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.setPen(QColor(128, 0, 128));
+  painter.translate(rect().center());
+  painter.rotate(-angle);  // counter-clockwise: the text rises to the right
+  // The text box is the picture's width, so a long text wraps inside the picture.
+  const QRect box(-width() / 2, -height() / 2, width(), height());
+  painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, caption_);
+}
+
 TMfSplashScreen::TMfSplashScreen(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
-  setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Loading Corvale...");
   setWindowOpacity(0.95);
   setFixedSize(400, 274);
@@ -41,17 +65,14 @@ TMfSplashScreen::TMfSplashScreen(QWidget* parent)
   progress_->setValue(0);
   layout->addWidget(progress_);
 
-  build_label_ = new QLabel(image_);
-  build_label_->setGeometry(0, 150, 400, 80);
-  build_label_->setAlignment(Qt::AlignCenter);
-  build_label_->setWordWrap(true);
-  build_label_->setStyleSheet("color: purple; font-weight: bold; font-size: 22px; background: transparent;");
+  build_label_ = new TMfSplashBuildLabel(image_);
+  build_label_->setGeometry(image_->rect());
   const ApplicationModule program;
   const ModuleVersionInfo version(program);
   const auto fixed = version.GetFixedFileInfo();
   const bool pre_release = (fixed.file_flags & fixed.file_flags_mask & ModuleVersionInfo::pre_release) != 0;
   if (pre_release && !version.SpecialBuild().empty()) {
-    build_label_->setText(QString::fromStdString(version.SpecialBuild()) + " Release");
+    build_label_->SetCaption(QString::fromStdString(version.SpecialBuild()));
   } else {
     build_label_->hide();
   }
@@ -61,6 +82,7 @@ TMfSplashScreen::TMfSplashScreen(QWidget* parent)
   timer_.start();
 }
 
+// Closing only hides the form; its owner keeps it until the program ends.
 void TMfSplashScreen::TimerTimer() {
   raise();  // stays in front of the main window, also where no window manager keeps it there
   progress_->setValue(progress_->value() + timer_.interval());

@@ -6,6 +6,7 @@
 #include <panes/TMfGraphPaper.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -33,6 +34,27 @@ TEST(ForwardedCommands, AnAddressIsAUrlWhenItHoldsAKnownSchemeAnywhere) {
       {"https://example.org", true},
   };
   for (const auto& [text, url] : cases) EXPECT_EQ(TMfApplicationUI::IsURL(text), url) << text;
+}
+
+TEST_F(ShellTest, TheAddressBoxSitsBetweenForwardAndReload) {
+  auto& ui = Start();
+  auto* group = ui.Ribbon()->Tab("BrowserTab")->Group("Navigation");
+  ASSERT_TRUE(group);
+  QLayout* buttons = group->layout()->itemAt(0)->layout();
+  ASSERT_TRUE(buttons);
+  QStringList order;
+  for (int i = 0; i < buttons->count(); ++i) {
+    QWidget* widget = buttons->itemAt(i)->widget();
+    if (auto* button = qobject_cast<QToolButton*>(widget)) {
+      order << button->defaultAction()->objectName();
+    } else if (widget) {
+      for (auto* combo : widget->findChildren<QComboBox*>()) order << combo->objectName();
+      for (auto* label : widget->findChildren<QLabel*>()) order << label->text();
+    }
+  }
+  EXPECT_EQ(order, QStringList({"BrowserBackAction", "BrowserForwardAction", "BrowserAddressBox",
+                                "Address:", "BrowserReloadAction", "BrowserStopAction"}));
+  EXPECT_EQ(ui.AddressBox()->objectName(), "BrowserAddressBox");
 }
 
 TEST_F(ShellTest, TheAddressBoxGoesToSchemelessAddressesOverHttpAndToUrlsUnchanged) {

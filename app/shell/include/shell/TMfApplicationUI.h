@@ -39,6 +39,7 @@ class TMfGraphPaper;
 class TMfReporter;
 class TMfBrowser;
 class TMfMessageBoard;
+class TMfSplashScreen;
 class ScenariosDocument;
 class ScenarioCommand;
 
@@ -63,6 +64,8 @@ class TMfApplicationUI : public QMainWindow {
   void RunStartupSteps();
   void OpenCommandLineDocuments();
   void ShowSplashScreen();
+  // The splash screen once shown; it stays until the window goes, also after it has closed.
+  TMfSplashScreen* SplashScreen() const { return splash_.get(); }
 
   // --- document commands
   void AppNewActionExecute();
@@ -182,6 +185,8 @@ class TMfApplicationUI : public QMainWindow {
 
   void BuildActions();
   void BuildRibbon();
+  // The widget a ribbon group holds among its buttons: the workbook selectors or the address box.
+  QWidget* MakeGroupWidget(const QString& tab, QWidget* parent);
   void BuildPanels();
   void BuildStatusBar();
   void ConnectSignals();
@@ -198,6 +203,7 @@ class TMfApplicationUI : public QMainWindow {
   void BuildScenarios(void (ScenariosDocument::*build)());
   QAction* MakeAction(const QString& name, const QString& caption, const QString& hint = {},
                       const QKeySequence& shortcut = {});
+  static void SetCaption(QAction& action, const QString& caption);
   void OnExecute(const QString& name, std::function<void()> handler);
   void OnUpdate(const QString& name, std::function<void(QAction&)> handler);
   // Runs a command; an exception becomes one error message on the message board.
@@ -214,6 +220,7 @@ class TMfApplicationUI : public QMainWindow {
   void FormKeyPress(char character);
 
   std::shared_ptr<BaseApplication> app_;
+  std::unique_ptr<TMfSplashScreen> splash_;
   std::array<boost::signals2::scoped_connection, 13> connections_;
   std::uint32_t current_desktop_ = 1;
   QStringList arguments_;

@@ -1,7 +1,7 @@
 #pragma once
 // The splash screen shown during start-up: the program's picture, a progress bar that runs for
-// about three seconds, and the special-build text of pre-release versions. It closes itself, or on
-// a click.
+// about three seconds, and the special-build text of pre-release versions written across the
+// picture. It hides itself, or on a click, and lives on until the program ends.
 
 #include <QLabel>
 #include <QProgressBar>
@@ -10,6 +10,23 @@
 
 namespace Morrowfell {
 
+// A transparent text over the whole picture, drawn rising at 30 degrees, centred and wrapped.
+class TMfSplashBuildLabel : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr double angle = 30.0;
+
+  explicit TMfSplashBuildLabel(QWidget* parent);
+  QString Caption() const { return caption_; }
+  void SetCaption(const QString& caption);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString caption_ = "<Beta/> Release";
+};
+
 class TMfSplashScreen : public QWidget {
   Q_OBJECT
  public:
@@ -17,7 +34,7 @@ class TMfSplashScreen : public QWidget {
 
   explicit TMfSplashScreen(QWidget* parent = nullptr);
   void TimerTimer();
-  QLabel* BuildLabel() const { return build_label_; }
+  TMfSplashBuildLabel* BuildLabel() const { return build_label_; }
   QProgressBar* ProgressBar() const { return progress_; }
 
  protected:
@@ -25,7 +42,7 @@ class TMfSplashScreen : public QWidget {
 
  private:
   QLabel* image_;
-  QLabel* build_label_;
+  TMfSplashBuildLabel* build_label_;
   QProgressBar* progress_;
   QTimer timer_;
 };
