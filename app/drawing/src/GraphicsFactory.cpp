@@ -22,7 +22,9 @@ GraphicPtr GraphicsFactory::Create(std::shared_ptr<const Item> item) const {
 
 GraphicPtr GraphicsFactory::CreateStripGraphic(std::shared_ptr<const Item> borehole) const {
   if (!borehole || !strip_creator_) return {};
-  return strip_creator_(std::move(borehole));
+  GraphicPtr graphic = strip_creator_(std::move(borehole));
+  if (graphic) graphic->SetVisible(true);
+  return graphic;
 }
 
 bool GraphicsFactory::IsRegistered(const std::string& typeName) const { return creators_.count(typeName) != 0; }

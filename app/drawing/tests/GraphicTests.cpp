@@ -268,5 +268,18 @@ TEST(GraphicsFactory, TheFirstCreatorOfAClassStaysAndUnknownClassesAreNotDrawn) 
   EXPECT_FALSE(factory.Create(nullptr));
 }
 
+TEST(GraphicsFactory, AStripGraphicComesFromTheRegisteredCreatorAndIsShown) {
+  auto& factory = GraphicsFactory::Instance();
+  const auto item = PointAt(0, 0, 0);
+  EXPECT_FALSE(factory.CreateStripGraphic(item)) << "no creator yet";
+  factory.RegisterStripGraphic(&MakeOtherBox);
+  const GraphicPtr graphic = factory.CreateStripGraphic(item);
+  ASSERT_TRUE(std::dynamic_pointer_cast<BoxGraphic>(graphic));
+  EXPECT_EQ(graphic->GetItem(), item);
+  EXPECT_TRUE(graphic->IsVisible()) << "the creator made it hidden";
+  EXPECT_FALSE(factory.CreateStripGraphic(nullptr));
+  factory.RegisterStripGraphic(nullptr);
+}
+
 }  // namespace
 }  // namespace Morrowfell

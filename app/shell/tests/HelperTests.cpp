@@ -86,6 +86,7 @@ TEST(App, OneObjectForTheWholeRunAndAGraphicForEachDrawnKind) {
   auto strip = std::dynamic_pointer_cast<BoreholeGraphic>(factory.CreateStripGraphic(borehole));
   ASSERT_TRUE(strip);
   EXPECT_EQ(strip->GetItem(), borehole);
+  EXPECT_TRUE(strip->IsVisible());
   EXPECT_FALSE(factory.CreateStripGraphic(nullptr));
 }
 

@@ -25,7 +25,8 @@ class GraphicsFactory {
   // The borehole strips beside the board draw their borehole with a graphic that the graphics
   // library, above this one, defines; it registers the creator here so the board never reaches up.
   void RegisterStripGraphic(Creator creator) { strip_creator_ = creator; }
-  // The strip's graphic of the borehole; empty without a borehole or before a creator is registered.
+  // The strip's graphic of the borehole, visible whatever the board's own borehole graphics start as;
+  // empty without a borehole or before a creator is registered.
   GraphicPtr CreateStripGraphic(std::shared_ptr<const Item> borehole) const;
 
  private:
