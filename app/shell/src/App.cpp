@@ -17,6 +17,13 @@
 #include <inspector/InspectorFactory.h>
 #include <inspector/ItemInspector.h>
 #include <inspector/TMfVerticalGrid.h>
+#include <inspectors/ActionInspector.h>
+#include <inspectors/BoreholeInspector.h>
+#include <inspectors/CalculationInspector.h>
+#include <inspectors/FootingInspector.h>
+#include <inspectors/GroundInspector.h>
+#include <inspectors/SurchargeInspector.h>
+#include <inspectors/WaterTableInspector.h>
 
 #include <actions/CombinationOfActions.h>
 #include <actions/ForceAction.h>
@@ -33,7 +40,9 @@
 #include <boreholes/RigidLayer.h>
 #include <boreholes/SoilLayer.h>
 #include <boreholes/StandardPenetrationTest.h>
+#include <corvale/BearingULS.h>
 #include <corvale/Stage.h>
+#include <corvale/Validation.h>
 #include <engineering/ReferencePoints.h>
 #include <grounds/PlaneGround.h>
 #include <interfaces/CustomInterfaceRatios.h>
@@ -127,31 +136,38 @@ constexpr InspectorFactory::Creator common = &CreateInspector<CommonItemInspecto
 
 std::vector<InspectorRow> InspectorRows() {
   const InspectorFactory::Creator reference_point = &CreateInspector<ReferencePointInspector>;
+  const InspectorFactory::Creator ground = &CreateInspector<GroundInspector>;
+  const InspectorFactory::Creator borehole = &CreateInspector<BoreholeInspector>;
+  const InspectorFactory::Creator water_table = &CreateInspector<WaterTableInspector>;
+  const InspectorFactory::Creator action = &CreateInspector<ActionInspector>;
+  const InspectorFactory::Creator surcharge = &CreateInspector<SurchargeInspector>;
+  const InspectorFactory::Creator footing = &CreateInspector<FootingInspector>;
+  const InspectorFactory::Creator calculation = &CreateInspector<CalculationInspector>;
   return {
       {ClassName(typeid(ConstructionSite)), common},
       {ClassName(typeid(Party)), common},
       {ClassName(typeid(Amendment)), common},
       {ClassName(typeid(OrdnanceDatum)), reference_point},
       {ClassName(typeid(ObservationPoint)), reference_point},
-      {ClassName(typeid(PlaneGround)), common},
-      {ClassName(typeid(Borehole)), common},
-      {ClassName(typeid(SoilLayer)), common},
-      {ClassName(typeid(RigidLayer)), common},
-      {ClassName(typeid(StandardPenetrationTest)), common},
-      {ClassName(typeid(GroundWaterTable)), common},
-      {ClassName(typeid(StandingWaterTable)), common},
-      {ClassName(typeid(LinearSeepageWaterTable)), common},
-      {ClassName(typeid(ForceAction)), common},
-      {ClassName(typeid(MomentAction)), common},
-      {ClassName(typeid(CombinationOfActions)), common},
-      {ClassName(typeid(CustomUniformSurcharge)), common},
-      {ClassName(typeid(HighwaySurcharge)), common},
-      {ClassName(typeid(RailwaySurcharge)), common},
-      {ClassName(typeid(FootpathSurcharge)), common},
-      {ClassName(typeid(BuildingSurcharge)), common},
-      {ClassName(typeid(PadFooting)), common},
-      {ClassName(typeid(StripFooting)), common},
-      {ClassName(typeid(CircularFooting)), common},
+      {ClassName(typeid(PlaneGround)), ground},
+      {ClassName(typeid(Borehole)), borehole},
+      {ClassName(typeid(SoilLayer)), borehole},
+      {ClassName(typeid(RigidLayer)), borehole},
+      {ClassName(typeid(StandardPenetrationTest)), borehole},
+      {ClassName(typeid(GroundWaterTable)), water_table},
+      {ClassName(typeid(StandingWaterTable)), water_table},
+      {ClassName(typeid(LinearSeepageWaterTable)), water_table},
+      {ClassName(typeid(ForceAction)), action},
+      {ClassName(typeid(MomentAction)), action},
+      {ClassName(typeid(CombinationOfActions)), action},
+      {ClassName(typeid(CustomUniformSurcharge)), surcharge},
+      {ClassName(typeid(HighwaySurcharge)), surcharge},
+      {ClassName(typeid(RailwaySurcharge)), surcharge},
+      {ClassName(typeid(FootpathSurcharge)), surcharge},
+      {ClassName(typeid(BuildingSurcharge)), surcharge},
+      {ClassName(typeid(PadFooting)), footing},
+      {ClassName(typeid(StripFooting)), footing},
+      {ClassName(typeid(CircularFooting)), footing},
       {ClassName(typeid(GradeConcrete)), common},
       {ClassName(typeid(CustomConcrete)), common},
       {ClassName(typeid(CustomMaterial)), common},
@@ -193,6 +209,9 @@ std::vector<InspectorRow> InspectorRows() {
       {ClassName(typeid(CustomWorkingStressDesignStandard)), common},
       {ClassName(typeid(ConstructionSequence)), common},
       {ClassName(typeid(Stage)), common},
+      // The calculations the program creates show their stage and design standard.
+      {ClassName(typeid(Validation)), calculation},
+      {ClassName(typeid(BearingULS)), calculation},
   };
 }
 

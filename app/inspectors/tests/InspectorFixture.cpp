@@ -1,0 +1,102 @@
+#include "InspectorFixture.h"
+
+#include <actions/CombinationOfActions.h>
+#include <actions/ForceAction.h>
+#include <actions/MomentAction.h>
+#include <boreholes/Borehole.h>
+#include <boreholes/RigidLayer.h>
+#include <boreholes/SoilLayer.h>
+#include <boreholes/StandardPenetrationTest.h>
+#include <corvale/Validation.h>
+#include <grounds/PlaneGround.h>
+#include <pelmuir/GroundWaterTable.h>
+#include <pelmuir/LinearSeepageWaterTable.h>
+#include <pelmuir/StandingWaterTable.h>
+#include <surcharges/UniformSurcharges.h>
+#include <vizerive/CircularFooting.h>
+#include <vizerive/PadFooting.h>
+#include <vizerive/StripFooting.h>
+
+namespace Morrowfell::Testing {
+
+void InspectorFixture::SetUp() {
+  // The kinds the program registers; the others an inspector visits stay unregistered.
+  RegisterInspector<FootingInspector, PadFooting, StripFooting, CircularFooting>();
+  RegisterInspector<ActionInspector, ForceAction, MomentAction, CombinationOfActions>();
+  RegisterInspector<SurchargeInspector, CustomUniformSurcharge, HighwaySurcharge, RailwaySurcharge, FootpathSurcharge,
+                    BuildingSurcharge>();
+  RegisterInspector<GroundInspector, PlaneGround>();
+  RegisterInspector<WaterTableInspector, GroundWaterTable, StandingWaterTable, LinearSeepageWaterTable>();
+  RegisterInspector<BoreholeInspector, Borehole, SoilLayer, RigidLayer, StandardPenetrationTest>();
+  RegisterInspector<CalculationInspector, Corvale::Validation>();
+  document = std::make_shared<TestDocument>();
+  grid = std::make_unique<TMfVerticalGrid>();
+  grid->SetDocumentSource([this]() -> std::shared_ptr<BaseDocument> { return document; });
+  messages_connection = SignalManager::Instance().ConnectToMessage([this](MessageSignalPtr message, bool) {
+    messages.push_back({message->Text(), message->Severity()});
+  });
+  changed_connection =
+      SignalManager::Instance().ConnectToItemChanged([this](ItemSignalPtr item) { changed.push_back(item); });
+}
+
+void InspectorFixture::TearDown() {
+  Settle();
+  grid.reset();
+  ItemInspector::OtherItemNames().clear();
+}
+
+std::vector<std::string> InspectorFixture::Captions(const GridRow* parent) {
+  std::vector<std::string> captions;
+  if (!parent) return captions;
+  for (int i = 0; i < parent->ChildCount(); ++i) captions.push_back(parent->Child(i)->Caption());
+  return captions;
+}
+
+GridRow* InspectorFixture::Category(const std::string& caption) const {
+  GridRow* root = grid->Model()->Root();
+  for (int i = 0; i < root->ChildCount(); ++i) {
+    if (root->Child(i)->Caption() == caption) return root->Child(i);
+  }
+  return nullptr;
+}
+
+GridRow* InspectorFixture::Row(const std::string& category, const std::string& caption, int nth) const {
+  std::function<GridRow*(GridRow*)> visit = [&](GridRow* parent) -> GridRow* {
+    for (int i = 0; i < parent->ChildCount(); ++i) {
+      GridRow* row = parent->Child(i);
+      if (row->Caption() == caption && nth-- == 0) return row;
+      if (GridRow* found = visit(row)) return found;
+    }
+    return nullptr;
+  };
+  GridRow* parent = Category(category);
+  return parent ? visit(parent) : nullptr;
+}
+
+QString InspectorFixture::Shown(const GridRow* row) const {
+  return grid->Model()->IndexOf(row, 1).data(Qt::DisplayRole).toString();
+}
+
+bool InspectorFixture::Write(const GridRow* row, const QVariant& value) {
+  PropertyGridModel& model = *grid->Model();
+  const QModelIndex index = model.IndexOf(row, 1);
+  if (!(model.flags(index) & Qt::ItemIsEditable) && !(model.flags(index) & Qt::ItemIsUserCheckable)) return false;
+  if (static_cast<const EditorRow*>(row)->Kind() == EditorKind::CheckBox) {
+    return model.setData(index, value.toBool() ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+  }
+  return model.setData(index, value, Qt::EditRole);
+}
+
+QStringList InspectorFixture::Options(const GridRow* row) const {
+  return row && !row->IsCategory() ? static_cast<const EditorRow*>(row)->Items() : QStringList();
+}
+
+bool InspectorFixture::ReadOnly(const GridRow* row) {
+  return row && !row->IsCategory() && static_cast<const EditorRow*>(row)->ReadOnly();
+}
+
+void InspectorFixture::ChooseUnit(const GridRow* row, const QString& unit) {
+  grid->Model()->setData(grid->Model()->IndexOf(row->Child(0), 1), unit, Qt::EditRole);
+}
+
+}  // namespace Morrowfell::Testing
