@@ -4,6 +4,7 @@
 
 #include <dialogs/FileBoxes.h>
 #include <services/CursorLookup.h>
+#include <services/VisualStyles.h>
 
 #include <morrowfell/MorrowfellDLL.h>
 #include <morrowfell/SignalManager.h>
@@ -117,6 +118,8 @@ TMfMessageBoard::TMfMessageBoard(QWidget* parent) : QWidget(parent), images_(Sev
   connections_.emplace_back(hub.ConnectToDocumentCreated([this](BaseDocumentSignalPtr) { RebuildTree(); }));
   connections_.emplace_back(hub.ConnectToDocumentOpened([this](BaseDocumentSignalPtr) { RebuildTree(); }));
   connections_.emplace_back(hub.ConnectToDocumentClosed([this](BaseDocumentSignalPtr) { SetTabIndex(0); }));
+  connections_.emplace_back(
+      hub.ConnectToVisualAppearanceChanged([this](int style) { ApplyTabControlStyle(*tabs_, style); }));
   connections_.emplace_back(hub.ConnectToAppStarted([this](BaseApplicationSignalPtr app) { application_ = app; }));
 }
 

@@ -4,6 +4,8 @@
 #include <panes/TreePrinting.h>
 
 #include <services/ClipboardHandler.h>
+#include <services/VisualStyles.h>
+#include <services/VisualStyles.h>
 
 #include <morrowfell/SignalManager.h>
 #include <morrowfell/SoundBlaster.h>
@@ -72,6 +74,8 @@ TMfProjectManager::TMfProjectManager(QWidget* parent) : QWidget(parent) {
   connections_.emplace_back(hub.ConnectToItemSelected([this](ItemSignalPtr item) { OnItemSelected(item); }));
   connections_.emplace_back(hub.ConnectToItemChanged([this](ItemSignalPtr item) { OnItemChanged(item); }));
   connections_.emplace_back(hub.ConnectToItemDestroyed([this](ItemSignalPtr item) { OnItemDestroyed(item); }));
+  connections_.emplace_back(
+      hub.ConnectToVisualAppearanceChanged([this](int style) { ApplyNavBarStyle(*nav_bar_, style); }));
   connections_.emplace_back(
       hub.ConnectToInitialiseDisplay([this](WindowHandle) { tree_->viewport()->setAcceptDrops(true); }));
   connections_.emplace_back(hub.ConnectToPasteItem([this] { PostRefreshTree(); }));

@@ -3,6 +3,7 @@
 #include <panes/TreePrinting.h>
 
 #include <services/TagReplacement.h>
+#include <services/VisualStyles.h>
 
 #include <morrowfell/Message.h>
 #include <morrowfell/MorrowfellDLL.h>
@@ -85,7 +86,8 @@ TMfStockyard::TMfStockyard(QWidget* parent) : QToolBox(parent) {
   connections_.emplace_back(hub.ConnectToDocumentOpened([this](BaseDocumentSignalPtr) { EnableLinks(true); }));
   connections_.emplace_back(hub.ConnectToDocumentClosed([this](BaseDocumentSignalPtr) { EnableLinks(false); }));
   connections_.emplace_back(hub.ConnectToCreateRequested([this](const std::string& name) { OnCreateRequested(name); }));
-  connections_.emplace_back(hub.ConnectToVisualAppearanceChanged([](int) {}));
+  connections_.emplace_back(
+      hub.ConnectToVisualAppearanceChanged([this](int style) { ApplyNavBarStyle(*this, style); }));
   connections_.emplace_back(
       hub.ConnectToProgramOptionsChanged([this](BaseApplicationSignalPtr) { OnProgramOptionsChanged(); }));
 }

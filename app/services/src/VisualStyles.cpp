@@ -4,6 +4,7 @@
 #include <QDockWidget>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace Morrowfell {
@@ -78,13 +79,19 @@ void ApplyNavBarStyle(QWidget& navBar, int style) {
   navBar.setPalette(PaletteFor(style));
 }
 
-void ApplyTabControlStyle(QTabWidget& tabs, int style) {
+namespace {
+template <class Tabs>
+void ApplyTabStyle(Tabs& tabs, int style) {
   const ControlStyle control = ControlStyleFor(style);
   tabs.setProperty(StyleProperty::tab_style, control.tab_style);
   // Tab styles 5 and 6 are the flat ones, 0 the skins' own: no frame round the pages.
   tabs.setDocumentMode(control.tab_style == 0 || control.tab_style == 5 || control.tab_style == 6);
   tabs.setPalette(PaletteFor(style));
 }
+}  // namespace
+
+void ApplyTabControlStyle(QTabWidget& tabs, int style) { ApplyTabStyle(tabs, style); }
+void ApplyTabControlStyle(QTabBar& tabs, int style) { ApplyTabStyle(tabs, style); }
 
 void ApplyLookAndFeelStyle(QWidget& control, int style) {
   const ControlStyle values = ControlStyleFor(style);

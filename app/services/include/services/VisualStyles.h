@@ -8,6 +8,7 @@
 
 class QDockWidget;
 class QStatusBar;
+class QTabBar;
 class QTabWidget;
 class QWidget;
 
@@ -54,6 +55,8 @@ inline constexpr const char* bar_style = "barStyle";
 void ApplyNavBarStyle(QWidget& navBar, int style);
 // A tab control: its tab style; the flat and skinned styles draw the tabs without a frame.
 void ApplyTabControlStyle(QTabWidget& tabs, int style);
+// The same for a bare tab bar over a view of its own (the message board's severity tabs).
+void ApplyTabControlStyle(QTabBar& tabs, int style);
 // One control's look and feel: native style and skin cleared, then the kind, native style or skin,
 // and the style's colours.
 void ApplyLookAndFeelStyle(QWidget& control, int style);
