@@ -42,12 +42,13 @@ class MessageNode : public QTreeWidgetItem {
   }
 };
 
+// The pictures of the five tabs: all messages (the composite's), then one per severity.
 std::vector<QIcon> SeverityImages() {
-  std::vector<QIcon> icons(1);
-  for (int severity = 0; severity < 4; ++severity) {
+  std::vector<QIcon> icons;
+  for (int id : {1505, 1501, 1502, 1503, 1504}) {
     QPixmap bitmap;
     try {
-      LoadResourceBitmap(bitmap, BitmapResource(1501 + severity, MorrowfellDLL::Instance()));
+      LoadResourceBitmap(bitmap, BitmapResource(id, MorrowfellDLL::Instance()));
     } catch (const std::exception&) {
       // The tab goes without its picture.
     }
