@@ -1,121 +1,814 @@
 #include <drawing/TMfDrawingBoard.h>
 
-#include <morrowfell/SignalManager.h>
+#include <drawing/DrawingCoordinator.h>
+#include <drawing/GraphicsFactory.h>
+#include <drawing/PaintBox.h>
+#include <drawing/QPainterCanvas.h>
+#include <drawing/Ruler.h>
 
+#include <services/VisualStyles.h>
+#include <ui/CommandGuard.h>
+
+#include <boreholes/Borehole.h>
+#include <morrowfell/BaseApplication.h>
+#include <morrowfell/MorrowfellDLL.h>
+#include <platform/Error.h>
+#include <scenarios/ConstructionStage.h>
+#include <scenarios/ScenarioCommand.h>
+#include <scenarios/ScenariosDocument.h>
+#include <tavui/TavUIDLL.h>
+
+#include <QActionGroup>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QVBoxLayout>
+#include <QWheelEvent>
 
-#include <array>
+#include <cmath>
 
 namespace Morrowfell {
 
 namespace {
-constexpr std::array<int, 7> scales{10, 20, 50, 100, 200, 500, 1000};
+
+typedef Quantity<0, 1, 0> Length;
+
+constexpr int ruler_size = 30;
+constexpr int bottom_panel_height = 23;
+constexpr unsigned scales[] = {10, 20, 50, 100, 200, 500, 1000};
+
+// The extents the program options start with, for a board that has no application yet.
+const BaseApplication::Extents default_extents{Length(50.0), Length(10.0), Length(30.0)};
+
+QLabel* MakePanel(QWidget* parent, const QString& text, int width, Qt::Alignment alignment) {
+  auto* panel = new QLabel(text, parent);
+  panel->setFrameShape(QFrame::StyledPanel);
+  panel->setFrameShadow(QFrame::Sunken);
+  panel->setAlignment(alignment | Qt::AlignVCenter);
+  if (width > 0) panel->setFixedWidth(width);
+  return panel;
 }
 
-TMfDrawingBoard::TMfDrawingBoard(QWidget* parent) : QWidget(parent) {
+// A container with hidden scroll bars: its one child is placed by hand and clipped.
+QWidget* MakeScrollBox(QWidget* parent, const char* name) {
+  auto* box = new QWidget(parent);
+  box->setObjectName(name);
+  return box;
+}
+
+int TruncatedSize(double metres, int pixelsPerMetre) {
+  return static_cast<int>(std::trunc(static_cast<long double>(metres) * pixelsPerMetre));
+}
+
+}  // namespace
+
+TMfDrawingBoard::TMfDrawingBoard(QWidget* parent)
+    : QWidget(parent), grid_(Length(1.0), Length(1.0), GraphicGrid::dots, Colours::gray, true) {
   setObjectName("DrawingBoard");
+  setToolTip("Drawing Board");
   setMinimumSize(200, 150);
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, Qt::white);
-  setPalette(palette);
-  key_connection_ = SignalManager::Instance().ConnectToKeyboardPressNotify([this](KeyboardPressPtr press) {
-    if (press) last_press_ = *press;
-  });
+  BuildControls();
+  BuildActions();
+  BuildMenus();
+  ConnectSignals();
+  adapter_.SetResolution(paint_box_->logicalDpiX(), paint_box_->logicalDpiY());
+  adapter_.UpdateMapping();
+  ShowScale(adapter_.Scale());
 }
 
 TMfDrawingBoard::~TMfDrawingBoard() = default;
 
+void TMfDrawingBoard::BuildControls() {
+  auto* frame = new QVBoxLayout(this);
+  frame->setContentsMargins(0, 0, 0, 0);
+  frame->setSpacing(0);
+
+  auto* middle = new QHBoxLayout();
+  middle->setSpacing(0);
+  frame->addLayout(middle, 1);
+
+  // The strips left and right, each under its "BH" controller.
+  for (int side = 0; side < 2; ++side) {
+    auto* panel = new QWidget(this);
+    panel->setObjectName(side == 0 ? "LeftPanel" : "RightPanel");
+    panel->setFixedWidth(ruler_size);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* controller = new QLabel("BH", panel);
+    controller->setFixedSize(ruler_size, ruler_size);
+    controller->setAlignment(Qt::AlignCenter);
+    controller->setContextMenuPolicy(Qt::CustomContextMenu);
+    controller->setObjectName(side == 0 ? "LeftBoreholeController" : "RightBoreholeController");
+    column->addWidget(controller);
+    strip_scroll_boxes_[side] = MakeScrollBox(panel, side == 0 ? "LeftBoreholeScrollBox" : "RightBoreholeScrollBox");
+    column->addWidget(strip_scroll_boxes_[side], 1);
+    strip_boxes_[side] = new PaintBox(strip_scroll_boxes_[side]);
+    strip_boxes_[side]->setObjectName(side == 0 ? "LeftBoreholePaintBox" : "RightBoreholePaintBox");
+    strip_boxes_[side]->setToolTip("Borehole");
+    strip_boxes_[side]->setGeometry(0, 0, ruler_size, 100);
+    middle->insertWidget(side == 0 ? 0 : -1, panel);
+  }
+
+  auto* main_panel = new QWidget(this);
+  main_panel->setObjectName("MainPanel");
+  middle->insertWidget(1, main_panel, 1);
+  auto* grid = new QGridLayout(main_panel);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(0);
+
+  scale_controller_ = new QLabel("1:x", main_panel);
+  scale_controller_->setObjectName("ScaleController");
+  scale_controller_->setFixedSize(ruler_size, ruler_size);
+  scale_controller_->setAlignment(Qt::AlignCenter);
+  scale_controller_->setToolTip("Scale");
+  scale_controller_->setAutoFillBackground(true);
+  QFont bold = scale_controller_->font();
+  bold.setBold(true);
+  bold.setPixelSize(11);
+  scale_controller_->setFont(bold);
+  QPalette shadow = scale_controller_->palette();
+  shadow.setColor(QPalette::Window, shadow.color(QPalette::Shadow));
+  shadow.setColor(QPalette::WindowText, shadow.color(QPalette::HighlightedText));
+  scale_controller_->setPalette(shadow);
+  scale_controller_->setContextMenuPolicy(Qt::CustomContextMenu);
+  grid->addWidget(scale_controller_, 0, 0);
+
+  top_ruler_scroll_box_ = MakeScrollBox(main_panel, "TopRulerScrollBox");
+  top_ruler_scroll_box_->setFixedHeight(ruler_size);
+  grid->addWidget(top_ruler_scroll_box_, 0, 1);
+  horizontal_ruler_box_ = new PaintBox(top_ruler_scroll_box_);
+  horizontal_ruler_box_->setObjectName("HorizontalRulerPaintBox");
+  horizontal_ruler_box_->setToolTip("Ruler");
+  horizontal_ruler_box_->setGeometry(0, 0, 100, ruler_size);
+
+  left_ruler_scroll_box_ = MakeScrollBox(main_panel, "LeftRulerScrollBox");
+  left_ruler_scroll_box_->setFixedWidth(ruler_size);
+  grid->addWidget(left_ruler_scroll_box_, 1, 0);
+  vertical_ruler_box_ = new PaintBox(left_ruler_scroll_box_);
+  vertical_ruler_box_->setObjectName("VerticalRulerPaintBox");
+  vertical_ruler_box_->setToolTip("Ruler");
+  vertical_ruler_box_->setGeometry(0, 0, ruler_size, 100);
+
+  picture_scroller_ = MakeScrollBox(main_panel, "PictureScroller");
+  picture_scroller_->setAutoFillBackground(true);
+  QPalette teal = picture_scroller_->palette();
+  teal.setColor(QPalette::Window, QColor(0, 128, 128));
+  picture_scroller_->setPalette(teal);
+  picture_scroller_->setCursor(Qt::ArrowCursor);
+  picture_scroller_->setToolTip("Drag to re-position drawing");
+  picture_scroller_->setContextMenuPolicy(Qt::CustomContextMenu);
+  picture_scroller_->setFocusPolicy(Qt::ClickFocus);
+  picture_scroller_->setMouseTracking(true);
+  picture_scroller_->installEventFilter(this);
+  grid->addWidget(picture_scroller_, 1, 1);
+  grid->setRowStretch(1, 1);
+  grid->setColumnStretch(1, 1);
+
+  paint_box_ = new PaintBox(picture_scroller_);
+  paint_box_->setObjectName("PaintBox");
+  paint_box_->setCursor(Qt::CrossCursor);
+  paint_box_->setContextMenuPolicy(Qt::CustomContextMenu);
+  paint_box_->on_paint = [this](QPainter& painter, const QRect& area) {
+    QPainterCanvas canvas(painter);
+    canvas.SetVisibleRect(PixelRect{area.left(), area.top(), area.right() + 1, area.bottom() + 1});
+    adapter_.SetCanvas(&canvas);
+    struct Detach {
+      CanvasAdapter& adapter;
+      ~Detach() { adapter.SetCanvas(nullptr); }
+    } detach{adapter_};
+    PaintPicture(adapter_);
+  };
+  horizontal_ruler_box_->on_paint = [this](QPainter& painter, const QRect&) {
+    if (!top_ruler_) return;
+    QPainterCanvas canvas(painter);
+    top_ruler_->Paint(canvas);
+  };
+  vertical_ruler_box_->on_paint = [this](QPainter& painter, const QRect&) {
+    if (!left_ruler_) return;
+    QPainterCanvas canvas(painter);
+    left_ruler_->Paint(canvas);
+  };
+
+  bottom_panel_ = new QWidget(this);
+  bottom_panel_->setObjectName("BottomPanel");
+  bottom_panel_->setFixedHeight(bottom_panel_height);
+  frame->addWidget(bottom_panel_);
+  auto* status = new QHBoxLayout(bottom_panel_);
+  status->setContentsMargins(0, 0, 0, 0);
+  status->setSpacing(1);
+  status_panels_ = {MakePanel(bottom_panel_, "Plane", 100, Qt::AlignLeft),
+                    MakePanel(bottom_panel_, "Scale", 0, Qt::AlignHCenter),
+                    MakePanel(bottom_panel_, "(x,y,z) units", 150, Qt::AlignHCenter),
+                    MakePanel(bottom_panel_, "No scenario selected", 0, Qt::AlignLeft)};
+  for (QLabel* panel : status_panels_) status->addWidget(panel, panel == status_panels_[3] ? 1 : 0);
+  auto* container = new QWidget(bottom_panel_);
+  container->setObjectName("DustbinContainer");
+  container->setFixedWidth(20);
+  auto* holder = new QHBoxLayout(container);
+  holder->setContentsMargins(0, 0, 0, 0);
+  auto* dustbin = new QLabel(container);
+  dustbin->setObjectName("Dustbin");
+  dustbin->setPixmap(QIcon::fromTheme("user-trash").pixmap(16, 16));
+  holder->addWidget(dustbin, 0, Qt::AlignRight);
+  dustbin_ = dustbin;
+  status->addWidget(container);
+}
+
+void TMfDrawingBoard::BuildActions() {
+  struct Row {
+    const char* name;
+    const char* category;
+    const char* caption;
+    const char* hint;
+    void (TMfDrawingBoard::*execute)(QAction*);
+    void (TMfDrawingBoard::*update)(QAction*);
+  };
+  // The window's ribbon holds the view keys, so the frame's copies carry none.
+  const Row rows[] = {
+      {"ViewCrossSectionAction", "View", "&Cross-Section", "View the drawing on cross-section",
+       &TMfDrawingBoard::ViewCrossSectionActionExecute, &TMfDrawingBoard::ViewCrossSectionActionUpdate},
+      {"ViewPlanAction", "View", "&Plan", "", &TMfDrawingBoard::ViewPlanActionExecute,
+       &TMfDrawingBoard::ViewPlanActionUpdate},
+      {"ViewElevationAction", "View", "&Elevation", "View the drawing on elevation",
+       &TMfDrawingBoard::ViewElevationActionExecute, &TMfDrawingBoard::ViewElevationActionUpdate},
+      {"IncreaseScaleAction", "Scale", "Increase Scale", "Increase the drawing's scale",
+       &TMfDrawingBoard::IncreaseScaleActionExecute, &TMfDrawingBoard::IncreaseScaleActionUpdate},
+      {"DecreaseScaleAction", "Scale", "Next Scale Down", "Decrease the drawing's scale",
+       &TMfDrawingBoard::DecreaseScaleActionExecute, &TMfDrawingBoard::DecreaseScaleActionUpdate},
+      {"ShowGridAction", "Show", "&Grid", "Show the drawing's grid", &TMfDrawingBoard::ShowGridActionExecute,
+       &TMfDrawingBoard::ShowGridActionUpdate},
+      {"ShowOriginAction", "Show", "&Origin", "Show the drawing's origin", &TMfDrawingBoard::ShowOriginActionExecute,
+       &TMfDrawingBoard::ShowOriginActionUpdate},
+      {"ShowMirrorImageAction", "Show", "&Mirror Image", "Show a mirror image of the drawing",
+       &TMfDrawingBoard::ShowMirrorImageActionExecute, &TMfDrawingBoard::ShowMirrorImageActionUpdate},
+      {"ResetAction", "Arrange", "&Reset", "", &TMfDrawingBoard::ResetActionExecute, nullptr},
+  };
+  auto add = [this](const Row& row) {
+    auto* action = new QAction(row.caption, this);
+    action->setObjectName(row.name);
+    action->setProperty("category", row.category);
+    if (*row.hint) action->setStatusTip(row.hint), action->setToolTip(row.hint);
+    const auto execute = row.execute;
+    connect(action, &QAction::triggered, this,
+            [this, action, execute] { UI::CommandGuard::Run([&] { (this->*execute)(action); }); });
+    actions_[row.name] = action;
+    return action;
+  };
+  auto* views = new QActionGroup(this);
+  for (const auto& row : rows) {
+    QAction* action = add(row);
+    if (std::string(row.category) == "View") {
+      action->setCheckable(true);
+      views->addAction(action);
+    } else if (std::string(row.category) == "Show") {
+      action->setCheckable(true);
+    }
+  }
+  // After a zoom band gave a scale outside the set, no scale is marked.
+  auto* scale_group = new QActionGroup(this);
+  scale_group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+  for (unsigned scale : scales) {
+    const QString name = QString("Scale1To%1Action").arg(scale);
+    const QByteArray caption = QString("1:%1").arg(scale).toLatin1();
+    const QByteArray hint = QString("Change the drawing's scale to 1:%1").arg(scale).toLatin1();
+    const QByteArray key = name.toLatin1();
+    QAction* action = add({key.constData(), "Scale", caption.constData(), hint.constData(),
+                           &TMfDrawingBoard::ScaleActionExecute, &TMfDrawingBoard::ScaleActionUpdate});
+    action->setData(static_cast<int>(scale));
+    action->setCheckable(true);
+    scale_group->addAction(action);
+  }
+}
+
+QAction* TMfDrawingBoard::Action(const QString& name) const {
+  const auto found = actions_.find(name);
+  return found == actions_.end() ? nullptr : found->second;
+}
+
+void TMfDrawingBoard::UpdateActions() {
+  ViewCrossSectionActionUpdate(Action("ViewCrossSectionAction"));
+  ViewPlanActionUpdate(Action("ViewPlanAction"));
+  ViewElevationActionUpdate(Action("ViewElevationAction"));
+  IncreaseScaleActionUpdate(Action("IncreaseScaleAction"));
+  DecreaseScaleActionUpdate(Action("DecreaseScaleAction"));
+  ShowGridActionUpdate(Action("ShowGridAction"));
+  ShowOriginActionUpdate(Action("ShowOriginAction"));
+  ShowMirrorImageActionUpdate(Action("ShowMirrorImageAction"));
+  for (unsigned scale : scales) ScaleActionUpdate(Action(QString("Scale1To%1Action").arg(scale)));
+}
+
+void TMfDrawingBoard::BuildMenus() {
+  ruler_menu_ = new QMenu(this);
+  ruler_menu_->setObjectName("RulerPopupMenu");
+  for (unsigned scale : scales) ruler_menu_->addAction(Action(QString("Scale1To%1Action").arg(scale)));
+
+  // The selection, arranging, hiding and printing commands join this menu with their handlers.
+  drawing_menu_ = new QMenu(this);
+  drawing_menu_->setObjectName("DrawingPopupMenu");
+  QMenu* arrange = drawing_menu_->addMenu("&Arrange");
+  arrange->addAction(Action("ResetAction"));
+  drawing_menu_->addSeparator();
+  QMenu* show = drawing_menu_->addMenu("Sho&w");
+  show->addAction(Action("ShowOriginAction"));
+  show->addAction(Action("ShowGridAction"));
+  show->addAction(Action("ShowMirrorImageAction"));
+  drawing_menu_->addSeparator();
+  drawing_menu_->addAction(Action("ViewCrossSectionAction"));
+  drawing_menu_->addAction(Action("ViewPlanAction"));
+  drawing_menu_->addAction(Action("ViewElevationAction"));
+
+  for (QMenu* menu : {ruler_menu_, drawing_menu_}) {
+    connect(menu, &QMenu::aboutToShow, this, [this] { UI::CommandGuard::Run([this] { UpdateActions(); }); });
+  }
+  auto popup = [](QWidget* widget, QMenu* menu) {
+    widget->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(widget, &QWidget::customContextMenuRequested, menu,
+            [widget, menu](const QPoint& at) { menu->popup(widget->mapToGlobal(at)); });
+  };
+  popup(paint_box_, drawing_menu_);
+  popup(picture_scroller_, drawing_menu_);
+  popup(horizontal_ruler_box_, ruler_menu_);
+  popup(vertical_ruler_box_, ruler_menu_);
+  popup(scale_controller_, ruler_menu_);
+  for (QLabel* controller : findChildren<QLabel*>()) {
+    if (controller->text() == "BH") popup(controller, ruler_menu_);
+  }
+}
+
+void TMfDrawingBoard::ConnectSignals() {
+  auto& hub = SignalManager::Instance();
+  auto guarded = [](auto slot) {
+    return [slot](auto... arguments) { UI::CommandGuard::Run([&] { slot(arguments...); }); };
+  };
+  connections_.emplace_back(
+      hub.ConnectToAppStarted(guarded([this](BaseApplicationSignalPtr app) { OnAppStarted(app); })));
+  connections_.emplace_back(
+      hub.ConnectToDocumentCreated(guarded([this](BaseDocumentSignalPtr) { OnDocumentOpenedOrCreated(); })));
+  connections_.emplace_back(
+      hub.ConnectToDocumentOpened(guarded([this](BaseDocumentSignalPtr) { OnDocumentOpenedOrCreated(); })));
+  connections_.emplace_back(
+      hub.ConnectToDocumentClosed(guarded([this](BaseDocumentSignalPtr) { OnDocumentClosed(); })));
+  connections_.emplace_back(hub.ConnectToItemCreated(guarded([this](ItemSignalPtr item) { OnItemCreated(item); })));
+  connections_.emplace_back(hub.ConnectToItemSelected(guarded([this](ItemSignalPtr item) { OnItemSelected(item); })));
+  connections_.emplace_back(hub.ConnectToItemChanged(guarded([this](ItemSignalPtr item) { OnItemChanged(item); })));
+  connections_.emplace_back(hub.ConnectToItemDestroyed(guarded([this](ItemSignalPtr item) { OnItemDestroyed(item); })));
+  connections_.emplace_back(hub.ConnectToProgramOptionsChanged(
+      guarded([this](BaseApplicationSignalPtr app) { OnProgramOptionsChanged(app); })));
+  // The pointer position is shown by the pointer handling, which listens for itself.
+  connections_.emplace_back(hub.ConnectToDrawingPositionNotify([](PositionSignalPtr) {}));
+  connections_.emplace_back(
+      hub.ConnectToVisualAppearanceChanged(guarded([this](int style) { OnVisualAppearanceChanged(style); })));
+  connections_.emplace_back(
+      hub.ConnectToKeyboardPressNotify(guarded([this](KeyboardPressPtr press) { OnKeyboardPress(press); })));
+}
+
+void TMfDrawingBoard::SetApplication(std::shared_ptr<const BaseApplication> application) { application_ = application; }
+
+std::shared_ptr<BaseDocument> TMfDrawingBoard::OpenDocument() const {
+  const auto application = application_.lock();
+  return application ? application->GetDocument() : nullptr;
+}
+
+WindowHandle TMfDrawingBoard::Handle() const { return reinterpret_cast<WindowHandle>(this); }
+
+QWidget* TMfDrawingBoard::Picture() const { return paint_box_; }
+
+// Start-up and layout.
+
 void TMfDrawingBoard::CreateDrawingParts() {
+  adapter_.SetResolution(paint_box_->logicalDpiX(), paint_box_->logicalDpiY());
+  adapter_.UpdateMapping();
+  ApplyDrawingExtents();
+  SetScale(adapter_.Scale());
+  top_ruler_ = std::make_shared<HorizontalRuler>(horizontal_ruler_box_, adapter_);
+  left_ruler_ = std::make_shared<VerticalRuler>(vertical_ruler_box_, adapter_);
+  coordinator_ = std::make_shared<DrawingCoordinator>(paint_box_, horizontal_ruler_box_, vertical_ruler_box_,
+                                                      strip_boxes_[0], strip_boxes_[1]);
+  coordinator_->MatchPictureGeometry();
+  ShowPlane(adapter_.View());
+  ShowStageName();
   parts_created_ = true;
   update();
 }
 
 void TMfDrawingBoard::RefreshLayout() {
   ++refresh_count_;
-  updateGeometry();
-  update();
+  Relayout();
 }
+
+void TMfDrawingBoard::Relayout() {
+  if (parentWidget()) parentWidget()->updateGeometry();
+  update();
+  for (QWidget* box : {static_cast<QWidget*>(paint_box_), static_cast<QWidget*>(horizontal_ruler_box_),
+                       static_cast<QWidget*>(vertical_ruler_box_), static_cast<QWidget*>(strip_boxes_[0]),
+                       static_cast<QWidget*>(strip_boxes_[1])})
+    box->update();
+}
+
+void TMfDrawingBoard::ApplyDrawingExtents() {
+  const auto application = application_.lock();
+  const auto [depth, height, width] =
+      application ? BaseApplication::DrawingBoardExtents(*application) : default_extents;
+  adapter_.SetCrossSectionBounds(LengthRect(-width, -height, width, depth));
+  adapter_.SetPlanBounds(LengthRect(-width, -width, width, width));
+  adapter_.SetElevationBounds(LengthRect(-width, -height, width, depth));
+  SetScale(adapter_.Scale());
+  CentrePicture();
+}
+
+void TMfDrawingBoard::SetScale(unsigned scale) {
+  const int oh = adapter_.HorizontalPixel(Length());
+  const int ov = adapter_.VerticalPixel(Length());
+  adapter_.SetScale(scale);
+  ShowScale(adapter_.Scale());
+  const LengthRect view = adapter_.ViewRect();
+  const double width = (view.Right() - view.Left()).SIValue();
+  const double height = (view.Bottom() - view.Top()).SIValue();
+  int w = 0, h = 0;
+  switch (adapter_.View()) {
+    case DrawingView::CrossSection:
+      w = TruncatedSize(width, std::abs(adapter_.PixelsPerMetreX()));
+      h = TruncatedSize(height, adapter_.PixelsPerMetreDepth());
+      break;
+    case DrawingView::Plan:
+      w = TruncatedSize(width, std::abs(adapter_.PixelsPerMetreX()));
+      h = TruncatedSize(height, -adapter_.PixelsPerMetreY());
+      break;
+    case DrawingView::Elevation:
+      w = TruncatedSize(width, adapter_.PixelsPerMetreY());
+      h = TruncatedSize(height, adapter_.PixelsPerMetreDepth());
+      break;
+    default: throw InternalError("TMfDrawingBoard::SetScale");
+  }
+  paint_box_->resize(w, h);
+  SyncRulerAdapters();
+  paint_box_->move(paint_box_->x() + oh - adapter_.HorizontalPixel(Length()),
+                   paint_box_->y() + ov - adapter_.VerticalPixel(Length()));
+  SignalManager::Instance().ScaleChanged(static_cast<int>(adapter_.Scale()));
+  SignalManager::Instance().DrawingChanged(Handle());
+}
+
+void TMfDrawingBoard::CentrePicture() {
+  paint_box_->move((picture_scroller_->width() - paint_box_->width()) / 2,
+                   (picture_scroller_->height() - paint_box_->height()) / 2);
+  SignalManager::Instance().DrawingChanged(Handle());
+}
+
+void TMfDrawingBoard::SyncRulerAdapters() {
+  if (top_ruler_) top_ruler_->Adapter().CopySettingsFrom(adapter_);
+  if (left_ruler_) left_ruler_->Adapter().CopySettingsFrom(adapter_);
+}
+
+void TMfDrawingBoard::PanBy(int dx, int dy) { paint_box_->move(paint_box_->pos() + QPoint(dx, dy)); }
+
+void TMfDrawingBoard::SetPictureHint(const QString& hint) { paint_box_->setToolTip(hint); }
 
 void TMfDrawingBoard::SetZoomWindowMode(bool zoom) {
   zoom_window_mode_ = zoom;
-  setCursor(zoom ? Qt::CrossCursor : Qt::ArrowCursor);
+  paint_box_->setCursor(zoom ? Qt::SizeAllCursor : Qt::CrossCursor);
 }
 
-void TMfDrawingBoard::SetView(View view) {
-  view_ = view;
-  update();
+// Status bar.
+
+void TMfDrawingBoard::ShowPlane(DrawingView view) {
+  const int text = static_cast<int>(view);
+  status_panels_[0]->setText(
+      text >= 0 && text <= 2 ? QString::fromStdString(MorrowfellDLL::Instance().LoadString(1757 + text)) : QString());
 }
 
-void TMfDrawingBoard::ViewCrossSectionActionExecute(QAction*) { SetView(cross_section); }
-void TMfDrawingBoard::ViewCrossSectionActionUpdate(QAction* sender) { sender->setChecked(view_ == cross_section); }
-void TMfDrawingBoard::ViewPlanActionExecute(QAction*) { SetView(plan); }
-void TMfDrawingBoard::ViewPlanActionUpdate(QAction* sender) { sender->setChecked(view_ == plan); }
-void TMfDrawingBoard::ViewElevationActionExecute(QAction*) { SetView(elevation); }
-void TMfDrawingBoard::ViewElevationActionUpdate(QAction* sender) { sender->setChecked(view_ == elevation); }
-
-void TMfDrawingBoard::ScaleActionExecute(QAction* sender) {
-  scale_ = sender->data().toInt();
-  update();
+void TMfDrawingBoard::ShowScale(unsigned scale) {
+  const QString text = QString("1:%1").arg(scale);
+  status_panels_[1]->setText(text);
+  scale_controller_->setText(text);
 }
 
-void TMfDrawingBoard::ScaleActionUpdate(QAction* sender) { sender->setChecked(sender->data().toInt() == scale_); }
+void TMfDrawingBoard::ShowStageName() {
+  const auto stage = current_stage_.lock();
+  status_panels_[3]->setText(QString::fromStdString(stage ? stage->Name() : TavUIDLL::Instance().LoadString(10001)));
+}
+
+// The drawn stage and its graphics.
+
+void TMfDrawingBoard::SetCurrentStage(std::shared_ptr<ConstructionStage> stage) {
+  current_stage_ = stage;
+  current_calculation_.reset();
+}
+
+void TMfDrawingBoard::SetCurrentCalculation(std::shared_ptr<const ScenarioCommand> calculation) {
+  current_calculation_ = calculation;
+}
+
+void TMfDrawingBoard::TakeCurrentScenario() {
+  const auto document = std::dynamic_pointer_cast<ScenariosDocument>(OpenDocument());
+  if (!document) return;
+  SetCurrentStage(std::dynamic_pointer_cast<ConstructionStage>(document->CurrentScenario()));
+  RebuildAndRefresh();
+  ShowStageName();
+}
+
+void TMfDrawingBoard::ShowCalculation(std::shared_ptr<const ScenarioCommand> calculation) {
+  SetCurrentCalculation(calculation);
+  if (calculation) current_stage_ = calculation->GetStage();
+  RebuildAndRefresh();
+  ShowStageName();
+}
+
+void TMfDrawingBoard::RebuildAndRefresh() {
+  RebuildGraphics();
+  Relayout();
+  CentrePicture();
+}
+
+void TMfDrawingBoard::ClearGraphics() {
+  graphics_.clear();
+  left_borehole_.reset();
+  right_borehole_.reset();
+  paint_box_->update();
+  strip_boxes_[0]->update();
+  strip_boxes_[1]->update();
+}
+
+void TMfDrawingBoard::RebuildGraphics() {
+  ClearGraphics();
+  if (const auto stage = current_stage_.lock()) {
+    for (const auto& element : stage->Elements()) AddGraphicFor(element);
+  }
+  if (const auto calculation = current_calculation_.lock()) {
+    if (GraphicPtr graphic = GraphicsFactory::Instance().Create(calculation)) graphics_.push_back(graphic);
+  }
+}
+
+void TMfDrawingBoard::AddGraphicFor(std::weak_ptr<Item> element) {
+  const auto item = element.lock();
+  if (!item) return;
+  if (const auto borehole = std::dynamic_pointer_cast<Borehole>(item)) {
+    // One at x = 0 stands in both strips; a later one takes an earlier one's strip.
+    if (borehole->GetX() <= Length()) left_borehole_ = borehole;
+    if (borehole->GetX() >= Length()) right_borehole_ = borehole;
+    return;
+  }
+  if (GraphicPtr graphic = GraphicsFactory::Instance().Create(item)) graphics_.push_back(graphic);
+}
+
+void TMfDrawingBoard::PaintPicture(CanvasAdapter& adapter) {
+  adapter.FillView(Colours::white);
+  Canvas& canvas = *adapter.GetCanvas();
+  if (current_stage_.lock()) {
+    if (show_origin_) adapter.DrawOrigin();
+    if (grid_.GridVisible()) grid_.Paint(adapter);
+    for (auto it = graphics_.rbegin(); it != graphics_.rend(); ++it) {
+      Graphic& graphic = **it;
+      if (!graphic.IsVisible()) continue;
+      graphic.Paint(adapter);
+      if (graphic.IsSelected()) graphic.PaintHandles(adapter, false);
+    }
+    return;
+  }
+  canvas.GetPen() = Pen{Colours::silver, PenMode::copy, PenStyle::solid, 1};
+  canvas.GetBrush().SetStyle(BrushStyle::clear);
+  const LengthRect view = adapter.ViewRect();
+  adapter.MoveTo(view.Left(), view.Top());
+  adapter.LineTo(view.Right(), view.Bottom());
+  adapter.MoveTo(view.Right(), view.Top());
+  adapter.LineTo(view.Left(), view.Bottom());
+}
+
+// Signals.
+
+void TMfDrawingBoard::OnAppStarted(BaseApplicationSignalPtr application) {
+  grid_.SetGridVisible(false);
+  if (application) application_ = application;
+}
+
+void TMfDrawingBoard::OnDocumentOpenedOrCreated() {
+  if (const auto document = std::dynamic_pointer_cast<ScenariosDocument>(OpenDocument()))
+    document->SelectFirstScenario();
+}
+
+void TMfDrawingBoard::OnDocumentClosed() {
+  ClearGraphics();
+  current_stage_.reset();
+  current_calculation_.reset();
+  SetScale(CanvasAdapter::DefaultScale());
+  ShowStageName();
+  Relayout();
+}
+
+void TMfDrawingBoard::OnItemCreated(ItemSignalPtr item) {
+  if (std::dynamic_pointer_cast<const Scenario>(item)) TakeCurrentScenario();
+}
+
+void TMfDrawingBoard::OnItemSelected(ItemSignalPtr item) {
+  if (const auto stage = std::dynamic_pointer_cast<const ConstructionStage>(item)) {
+    if (stage != current_stage_.lock() || current_calculation_.lock()) TakeCurrentScenario();
+  } else if (const auto calculation = std::dynamic_pointer_cast<const ScenarioCommand>(item)) {
+    if (calculation != current_calculation_.lock()) ShowCalculation(calculation);
+  }
+}
+
+void TMfDrawingBoard::OnItemChanged(ItemSignalPtr item) {
+  if (const auto stage = std::dynamic_pointer_cast<const ConstructionStage>(item)) {
+    if (stage == current_stage_.lock()) RebuildAndRefresh();
+    return;
+  }
+  Relayout();
+}
+
+void TMfDrawingBoard::OnItemDestroyed(ItemSignalPtr item) {
+  if (std::dynamic_pointer_cast<const ConstructionStage>(item)) {
+    if (item == current_stage_.lock()) {
+      current_stage_.reset();
+      RebuildAndRefresh();
+    }
+    return;
+  }
+  const auto before = graphics_.size();
+  graphics_.remove_if([&item](const GraphicPtr& graphic) { return graphic->GetItem() == item; });
+  if (graphics_.size() != before) Relayout();
+}
+
+void TMfDrawingBoard::OnProgramOptionsChanged(BaseApplicationSignalPtr application) {
+  if (application) application_ = application;
+  ApplyDrawingExtents();
+  RebuildAndRefresh();
+}
+
+void TMfDrawingBoard::OnVisualAppearanceChanged(int style) { bottom_panel_->setPalette(PaletteFor(style)); }
+
+void TMfDrawingBoard::OnKeyboardPress(KeyboardPressPtr press) {
+  if (!press) return;
+  last_press_ = *press;
+  if (press->kind != KeyboardPress::key_down) return;
+  const bool shift = (press->shift & KeyboardPress::shift_key) != 0;
+  switch (press->key) {
+    case 107:
+    case 187:
+      if (shift) SetScale(adapter_.NextSmallerScale());
+      break;
+    case 109:
+    case 189:
+      if (shift) SetScale(adapter_.NextLargerScale());
+      break;
+    case 111:
+    case 191: SetScale(CanvasAdapter::DefaultScale()); break;
+    case 123: SetZoomWindowMode(!zoom_window_mode_); break;
+    default: break;
+  }
+}
+
+// Views, scales and show flags.
+
+void TMfDrawingBoard::SetView(DrawingView view) {
+  adapter_.SetView(view);
+  adapter_.UpdateMapping();
+  ShowPlane(view);
+  SetScale(adapter_.Scale());
+  CentrePicture();
+  Relayout();
+}
+
+void TMfDrawingBoard::ViewCrossSectionActionExecute(QAction*) { SetView(DrawingView::CrossSection); }
+void TMfDrawingBoard::ViewCrossSectionActionUpdate(QAction* sender) {
+  sender->setChecked(adapter_.View() == DrawingView::CrossSection);
+}
+void TMfDrawingBoard::ViewPlanActionExecute(QAction*) { SetView(DrawingView::Plan); }
+void TMfDrawingBoard::ViewPlanActionUpdate(QAction* sender) {
+  sender->setChecked(adapter_.View() == DrawingView::Plan);
+}
+void TMfDrawingBoard::ViewElevationActionExecute(QAction*) { SetView(DrawingView::Elevation); }
+void TMfDrawingBoard::ViewElevationActionUpdate(QAction* sender) {
+  sender->setChecked(adapter_.View() == DrawingView::Elevation);
+}
+
+void TMfDrawingBoard::ResetActionExecute(QAction* sender) {
+  switch (adapter_.View()) {
+    case DrawingView::CrossSection: ViewCrossSectionActionExecute(sender); break;
+    case DrawingView::Plan: ViewPlanActionExecute(sender); break;
+    case DrawingView::Elevation: ViewElevationActionExecute(sender); break;
+    default: break;
+  }
+}
+
+void TMfDrawingBoard::ScaleActionExecute(QAction* sender) { SetScale(static_cast<unsigned>(sender->data().toInt())); }
+
+void TMfDrawingBoard::ScaleActionUpdate(QAction* sender) {
+  sender->setChecked(sender->data().toUInt() == adapter_.Scale());
+}
+
+void TMfDrawingBoard::IncreaseScaleActionExecute(QAction*) { SetScale(adapter_.NextSmallerScale()); }
+void TMfDrawingBoard::IncreaseScaleActionUpdate(QAction* sender) {
+  sender->setEnabled(adapter_.SmallestScale() < adapter_.Scale());
+}
+void TMfDrawingBoard::DecreaseScaleActionExecute(QAction*) { SetScale(adapter_.NextLargerScale()); }
+void TMfDrawingBoard::DecreaseScaleActionUpdate(QAction* sender) {
+  sender->setEnabled(adapter_.Scale() < adapter_.LargestScale());
+}
 
 void TMfDrawingBoard::ShowOriginActionExecute(QAction*) {
   show_origin_ = !show_origin_;
-  update();
+  Relayout();
 }
 void TMfDrawingBoard::ShowOriginActionUpdate(QAction* sender) { sender->setChecked(show_origin_); }
+
 void TMfDrawingBoard::ShowGridActionExecute(QAction*) {
-  show_grid_ = !show_grid_;
-  update();
+  grid_.SetGridVisible(!grid_.GridVisible());
+  paint_box_->update();
 }
-void TMfDrawingBoard::ShowGridActionUpdate(QAction* sender) { sender->setChecked(show_grid_); }
+void TMfDrawingBoard::ShowGridActionUpdate(QAction* sender) { sender->setChecked(grid_.GridVisible()); }
+
 void TMfDrawingBoard::ShowMirrorImageActionExecute(QAction*) {
-  mirror_ = !mirror_;
-  update();
+  adapter_.SetMirrored(!adapter_.IsMirrored());
+  adapter_.UpdateMapping();
+  // The rulers mirror with the picture, or their ticks would no longer face its coordinates.
+  SyncRulerAdapters();
+  Relayout();
 }
-void TMfDrawingBoard::ShowMirrorImageActionUpdate(QAction* sender) { sender->setChecked(mirror_); }
+void TMfDrawingBoard::ShowMirrorImageActionUpdate(QAction* sender) { sender->setChecked(adapter_.IsMirrored()); }
 
-int TMfDrawingBoard::ScaleIndex() const {
-  for (std::size_t i = 0; i < scales.size(); ++i) {
-    if (scales[i] >= scale_) return static_cast<int>(i);
+// Pointer on the picture's surround, wheel and resizing.
+
+void TMfDrawingBoard::PictureScrollerWheel(int delta) {
+  if (!zoom_window_mode_) {
+    PanBy(0, delta / 100);
+    SignalManager::Instance().DrawingChanged(Handle());
+  } else if (delta > 100) {
+    SetScale(adapter_.NextSmallerScale());
+  } else if (delta < -100) {
+    SetScale(adapter_.NextLargerScale());
   }
-  return static_cast<int>(scales.size()) - 1;
 }
 
-// A larger picture is a smaller scale denominator.
-void TMfDrawingBoard::IncreaseScaleActionExecute(QAction*) {
-  const int i = ScaleIndex();
-  if (i > 0) scale_ = scales[static_cast<std::size_t>(i - 1)];
-  update();
+bool TMfDrawingBoard::PictureScrollerMouse(QEvent* event) {
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  const QPoint screen = mouse->globalPosition().toPoint();
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      if (!(mouse->buttons() & Qt::LeftButton)) return false;
+      picture_scroller_->setFocus();
+      picture_scroller_->setCursor(Qt::ClosedHandCursor);
+      if (event->type() == QEvent::MouseButtonDblClick) {
+        // Brings the whole picture back into the middle of its viewport.
+        CentrePicture();
+      } else {
+        pan_from_ = screen;
+        panning_ = true;
+      }
+      return true;
+    case QEvent::MouseMove:
+      if (panning_) {
+        PanBy(screen.x() - pan_from_.x(), screen.y() - pan_from_.y());
+        pan_from_ = screen;
+        picture_scroller_->setCursor(Qt::ClosedHandCursor);
+      } else {
+        picture_scroller_->setCursor(Qt::PointingHandCursor);
+      }
+      return true;
+    case QEvent::MouseButtonRelease:
+      if (panning_) {
+        panning_ = false;
+        SignalManager::Instance().DrawingChanged(Handle());
+      }
+      picture_scroller_->setCursor(Qt::PointingHandCursor);
+      return true;
+    default: return false;
+  }
 }
-void TMfDrawingBoard::IncreaseScaleActionUpdate(QAction* sender) { sender->setEnabled(scale_ > scales.front()); }
-void TMfDrawingBoard::DecreaseScaleActionExecute(QAction*) {
-  const int i = ScaleIndex();
-  if (i + 1 < static_cast<int>(scales.size())) scale_ = scales[static_cast<std::size_t>(i + 1)];
-  update();
-}
-void TMfDrawingBoard::DecreaseScaleActionUpdate(QAction* sender) { sender->setEnabled(scale_ < scales.back()); }
 
-void TMfDrawingBoard::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), Qt::white);
-  if (show_grid_) {
-    painter.setPen(QColor(225, 225, 225));
-    for (int x = 0; x < width(); x += 20) painter.drawLine(x, 0, x, height());
-    for (int y = 0; y < height(); y += 20) painter.drawLine(0, y, width(), y);
-  }
-  if (show_origin_ && parts_created_) {
-    const QPoint origin(width() / 2, height() / 3);
-    painter.setPen(QPen(QColor(160, 0, 0), 1));
-    painter.drawLine(origin - QPoint(10, 0), origin + QPoint(10, 0));
-    painter.drawLine(origin - QPoint(0, 10), origin + QPoint(0, 10));
-  }
-  static const char* names[] = {"Cross-Section", "Plan", "Elevation"};
-  painter.setPen(Qt::darkGray);
-  painter.drawText(rect().adjusted(6, 4, -6, -4), Qt::AlignRight | Qt::AlignBottom,
-                   QString("%1  1:%2").arg(names[view_]).arg(scale_));
+bool TMfDrawingBoard::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != picture_scroller_) return QWidget::eventFilter(watched, event);
+  bool handled = false;
+  UI::CommandGuard::Run([&] {
+    switch (event->type()) {
+      case QEvent::Wheel:
+        PictureScrollerWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+        handled = true;
+        break;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::MouseButtonRelease: handled = PictureScrollerMouse(event); break;
+      case QEvent::Resize:
+        // The viewport follows the frame: the picture stays in its middle and the rulers follow.
+        SyncRulerAdapters();
+        CentrePicture();
+        break;
+      default: break;
+    }
+  });
+  return handled || QWidget::eventFilter(watched, event);
+}
+
+// The picture is centred when its viewport takes the new size (see the viewport's resize).
+void TMfDrawingBoard::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  UI::CommandGuard::Run([this] { Relayout(); });
 }
 
 }  // namespace Morrowfell

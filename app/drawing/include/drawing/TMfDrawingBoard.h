@@ -1,39 +1,114 @@
 #pragma once
-// The drawing board frame: the current construction stage drawn in cross-section, plan or
-// elevation at a chosen scale. Only the operations the main window calls are here so far.
+// The drawing board frame: the current construction stage drawn in cross-section, plan or elevation at
+// a chosen scale, with the origin axes, a grid, two rulers, two borehole strips, a status bar with the
+// view, scale, pointer position and stage name, and a dustbin. It reaches the project only through the
+// application and learns of every change through the signal hub.
+
+#include <drawing/CanvasAdapter.h>
+#include <drawing/Graphic.h>
+#include <drawing/GraphicGrid.h>
 
 #include <morrowfell/KeyboardPress.h>
+#include <morrowfell/SignalManager.h>
 
 #include <boost/signals2/connection.hpp>
 
 #include <QAction>
 #include <QWidget>
 
+#include <array>
+#include <list>
+#include <map>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QMenu;
 
 namespace Morrowfell {
+
+class BaseApplication;
+class Borehole;
+class ConstructionStage;
+class DrawingCoordinator;
+class HorizontalRuler;
+class PaintBox;
+class ScenarioCommand;
+class VerticalRuler;
 
 class TMfDrawingBoard : public QWidget {
   Q_OBJECT
  public:
-  enum View { cross_section = 0, plan = 1, elevation = 2 };
+  typedef std::list<GraphicPtr> GraphicList;
 
   explicit TMfDrawingBoard(QWidget* parent = nullptr);
   ~TMfDrawingBoard() override;
 
-  // Binds the picture, computes the mapping and view bounds and applies the scale.
+  // The application whose project is drawn and whose extents bound the drawing; the announcement that
+  // the application started hands it over too.
+  void SetApplication(std::shared_ptr<const BaseApplication> application);
+
+  // Once, after the start-up registration steps: mapping, extents, scale, rulers, coordinator.
   void CreateDrawingParts();
   bool HasDrawingParts() const { return parts_created_; }
-  // Realigns the frame and repaints.
+  // Realigns and repaints the frame, the picture, the rulers and the strips.
   void RefreshLayout();
+  // How often the main window asked for a refresh.
   int RefreshCount() const { return refresh_count_; }
 
-  // True: dragging zooms to a window; false: dragging selects.
+  // Clamped to the adapter's range; the origin keeps its place on the screen.
+  void SetScale(unsigned scale);
+  // True: dragging on the picture zooms to a window (size-all cursor); false: it selects (cross).
   void SetZoomWindowMode(bool zoom);
   bool ZoomWindowMode() const { return zoom_window_mode_; }
+  void ApplyDrawingExtents();
+  void CentrePicture();
+  void SyncRulerAdapters();
+  void RebuildGraphics();
+  void RebuildAndRefresh();
+  void ClearGraphics();
+  void AddGraphicFor(std::weak_ptr<Item> item);
+  void TakeCurrentScenario();
+  void ShowCalculation(std::shared_ptr<const ScenarioCommand> calculation);
+  // White, then with a stage the origin, the grid and the graphics from the back to the front (each
+  // selected one with its handles); without one a silver cross over the view.
+  void PaintPicture(CanvasAdapter& adapter);
+  void SetPictureHint(const QString& hint);
+  // Moves the picture in its viewport.
+  void PanBy(int dx, int dy);
 
-  View CurrentView() const { return view_; }
-  int Scale() const { return scale_; }
+  // The status bar's view, scale and stage texts.
+  void ShowPlane(DrawingView view);
+  void ShowScale(unsigned scale);
+  void ShowStageName();
+
+  DrawingView CurrentView() const { return adapter_.View(); }
+  unsigned Scale() const { return adapter_.Scale(); }
+  CanvasAdapter& Adapter() { return adapter_; }
+  const GraphicList& Graphics() const { return graphics_; }
+  GraphicGrid& Grid() { return grid_; }
+  bool ShowOrigin() const { return show_origin_; }
+  std::shared_ptr<ConstructionStage> CurrentStage() const { return current_stage_.lock(); }
+  std::shared_ptr<const ScenarioCommand> CurrentCalculation() const { return current_calculation_.lock(); }
+  // The boreholes of the left and right strip.
+  std::shared_ptr<Borehole> LeftBorehole() const { return left_borehole_.lock(); }
+  std::shared_ptr<Borehole> RightBorehole() const { return right_borehole_.lock(); }
+
+  QWidget* Picture() const;
+  QWidget* PictureScroller() const { return picture_scroller_; }
+  QLabel* StatusPanel(int index) const { return status_panels_.at(static_cast<std::size_t>(index)); }
+  QLabel* ScaleController() const { return scale_controller_; }
+  QWidget* Dustbin() const { return dustbin_; }
+  QMenu* RulerPopupMenu() const { return ruler_menu_; }
+  QMenu* DrawingPopupMenu() const { return drawing_menu_; }
+  HorizontalRuler* TopRuler() const { return top_ruler_.get(); }
+  VerticalRuler* LeftRuler() const { return left_ruler_.get(); }
+  // The frame's own actions by name ("ViewPlanAction", "Scale1To50Action", ...); null for others.
+  QAction* Action(const QString& name) const;
+  // Runs every update handler of the frame's actions (checks and enabling).
+  void UpdateActions();
 
   void ViewCrossSectionActionExecute(QAction* sender);
   void ViewCrossSectionActionUpdate(QAction* sender);
@@ -41,40 +116,91 @@ class TMfDrawingBoard : public QWidget {
   void ViewPlanActionUpdate(QAction* sender);
   void ViewElevationActionExecute(QAction* sender);
   void ViewElevationActionUpdate(QAction* sender);
-  // The scale becomes the action's tag (its data).
+  // The scale is the action's tag (its data).
   void ScaleActionExecute(QAction* sender);
   void ScaleActionUpdate(QAction* sender);
+  void IncreaseScaleActionExecute(QAction* sender);
+  void IncreaseScaleActionUpdate(QAction* sender);
+  void DecreaseScaleActionExecute(QAction* sender);
+  void DecreaseScaleActionUpdate(QAction* sender);
   void ShowOriginActionExecute(QAction* sender);
   void ShowOriginActionUpdate(QAction* sender);
   void ShowGridActionExecute(QAction* sender);
   void ShowGridActionUpdate(QAction* sender);
   void ShowMirrorImageActionExecute(QAction* sender);
   void ShowMirrorImageActionUpdate(QAction* sender);
-  void IncreaseScaleActionExecute(QAction* sender);
-  void IncreaseScaleActionUpdate(QAction* sender);
-  void DecreaseScaleActionExecute(QAction* sender);
-  void DecreaseScaleActionUpdate(QAction* sender);
+  void ResetActionExecute(QAction* sender);
 
   // The last key press announced through the signal hub.
   std::optional<KeyboardPress> LastKeyboardPress() const { return last_press_; }
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void SetView(View view);
-  int ScaleIndex() const;
+  void BuildControls();
+  void BuildActions();
+  void BuildMenus();
+  void ConnectSignals();
+  void Relayout();
+  void SetView(DrawingView view);
+  void SetCurrentStage(std::shared_ptr<ConstructionStage> stage);
+  void SetCurrentCalculation(std::shared_ptr<const ScenarioCommand> calculation);
+  WindowHandle Handle() const;
+  std::shared_ptr<BaseDocument> OpenDocument() const;
+
+  void OnAppStarted(BaseApplicationSignalPtr application);
+  void OnDocumentOpenedOrCreated();
+  void OnDocumentClosed();
+  void OnItemCreated(ItemSignalPtr item);
+  void OnItemSelected(ItemSignalPtr item);
+  void OnItemChanged(ItemSignalPtr item);
+  void OnItemDestroyed(ItemSignalPtr item);
+  void OnProgramOptionsChanged(BaseApplicationSignalPtr application);
+  void OnVisualAppearanceChanged(int style);
+  void OnKeyboardPress(KeyboardPressPtr press);
+  void PictureScrollerWheel(int delta);
+  bool PictureScrollerMouse(QEvent* event);
+
+  // Controls.
+  QWidget* bottom_panel_ = nullptr;
+  std::vector<QLabel*> status_panels_;
+  QWidget* dustbin_ = nullptr;
+  QLabel* scale_controller_ = nullptr;
+  QWidget* top_ruler_scroll_box_ = nullptr;
+  QWidget* left_ruler_scroll_box_ = nullptr;
+  PaintBox* horizontal_ruler_box_ = nullptr;
+  PaintBox* vertical_ruler_box_ = nullptr;
+  QWidget* picture_scroller_ = nullptr;
+  PaintBox* paint_box_ = nullptr;
+  std::array<QWidget*, 2> strip_scroll_boxes_{};
+  std::array<PaintBox*, 2> strip_boxes_{};
+  QMenu* ruler_menu_ = nullptr;
+  QMenu* drawing_menu_ = nullptr;
+  std::map<QString, QAction*> actions_;
+
+  // Fields.
+  bool zoom_window_mode_ = false;
+  std::vector<boost::signals2::scoped_connection> connections_;
+  bool panning_ = false;
+  QPoint pan_from_;
+  GraphicList graphics_;
+  GraphicGrid grid_;
+  bool show_origin_ = true;
+  std::weak_ptr<ConstructionStage> current_stage_;
+  std::weak_ptr<const ScenarioCommand> current_calculation_;
+  std::shared_ptr<DrawingCoordinator> coordinator_;
+  CanvasAdapter adapter_;
+  std::shared_ptr<HorizontalRuler> top_ruler_;
+  std::shared_ptr<VerticalRuler> left_ruler_;
+  std::weak_ptr<Borehole> left_borehole_;
+  std::weak_ptr<Borehole> right_borehole_;
+  std::weak_ptr<const BaseApplication> application_;
 
   bool parts_created_ = false;
-  bool zoom_window_mode_ = false;
-  bool show_origin_ = true;
-  bool show_grid_ = false;
-  bool mirror_ = false;
-  View view_ = cross_section;
-  int scale_ = 100;
   int refresh_count_ = 0;
   std::optional<KeyboardPress> last_press_;
-  boost::signals2::scoped_connection key_connection_;
 };
 
 }  // namespace Morrowfell
