@@ -1,0 +1,131 @@
+// The drawing board's paint of a large stage: n items of the drawn kinds (footings, actions, surcharges,
+// reference points) spread over the picture at 1:100, with the origin and the grid, painted into a
+// 1600 × 1000 image at 96 dots per inch; beside it, filling the same image once, the least any paint
+// costs. The graphics are the program's own, registered as the program registers them.
+//   QT_QPA_PLATFORM=offscreen board_bench
+
+#include <drawing/QPainterCanvas.h>
+#include <drawing/TMfDrawingBoard.h>
+#include <shell/App.h>
+
+#include <actions/ForceAction.h>
+#include <actions/MomentAction.h>
+#include <corvale/Stage.h>
+#include <engineering/ReferencePoints.h>
+#include <scenarios/ScenariosDocument.h>
+#include <surcharges/UniformSurcharges.h>
+#include <vizerive/CircularFooting.h>
+#include <vizerive/PadFooting.h>
+#include <vizerive/StripFooting.h>
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <memory>
+#include <random>
+#include <string>
+
+namespace {
+
+using namespace Morrowfell;
+
+constexpr int image_width = 1600;
+constexpr int image_height = 1000;
+
+std::shared_ptr<Item> MakeItem(int i) {
+  const std::string name = "Item " + std::to_string(i);
+  switch (i % 8) {
+    case 0: return std::make_shared<PadFooting>(name, "");
+    case 1: return std::make_shared<StripFooting>(name, "");
+    case 2: return std::make_shared<CircularFooting>(name, "");
+    case 3: return std::make_shared<ForceAction>(name, "");
+    case 4: return std::make_shared<MomentAction>(name, "");
+    case 5: return std::make_shared<CustomUniformSurcharge>(name, "");
+    case 6: return std::make_shared<ObservationPoint>(name, "");
+    default: return std::make_shared<OrdnanceDatum>(name, "");
+  }
+}
+
+// The board of the program's application, drawing a stage of n items.
+TMfDrawingBoard& BoardWith(int items) {
+  static const auto app = [] {
+    auto made = Corvale::App::Instance();
+    made->RegisterGraphics();
+    made->SetSavePrompt([](const BaseDocument&) { return BaseApplication::SaveAnswer::no; });
+    return made;
+  }();
+  static TMfDrawingBoard board;
+  static int current = -1;
+  if (current != items) {
+    board.SetApplication(app);
+    board.CreateDrawingParts();
+    const auto document = app->NewDocument();
+    auto stage = std::make_shared<Corvale::Stage>("Stage", false, "");
+    document->AddItem(stage);
+    std::mt19937 random(items);
+    std::uniform_real_distribution<double> x(-20.0, 20.0), depth(0.0, 15.0);
+    for (int i = 0; i < items; ++i) {
+      auto item = MakeItem(i);
+      if (auto* placed = dynamic_cast<SpaceItem*>(item.get())) {
+        placed->SetX(Quantity<0, 1, 0>(x(random)));
+        placed->SetDepth(Quantity<0, 1, 0>(depth(random)));
+      }
+      document->AddItem(item);
+      // The product's stage keeps one item of some kinds; the board draws all a stage holds.
+      stage->ConstructionStage::InsertElement(item);
+    }
+    std::dynamic_pointer_cast<ScenariosDocument>(document)->SelectFirstScenario();
+    board.Grid().SetGridVisible(true);
+    board.SetScale(100);
+    current = items;
+  }
+  return board;
+}
+
+QImage MakeImage() {
+  QImage image(image_width, image_height, QImage::Format_RGB32);
+  image.setDotsPerMeterX(3780);
+  image.setDotsPerMeterY(3780);
+  return image;
+}
+
+void FillImage(benchmark::State& state) {
+  QImage image = MakeImage();
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(FillImage)->Unit(benchmark::kMillisecond);
+
+void PaintBoard(benchmark::State& state) {
+  TMfDrawingBoard& board = BoardWith(static_cast<int>(state.range(0)));
+  QImage image = MakeImage();
+  // The middle of the 2220-pixel picture, as the viewport shows it.
+  const int left = (2220 - image_width) / 2, top = 300;
+  for (auto _ : state) {
+    QPainter painter(&image);
+    painter.translate(-left, -top);
+    QPainterCanvas canvas(painter);
+    canvas.SetVisibleRect(PixelRect{left, top, left + image_width, top + image_height});
+    CanvasAdapter& adapter = board.Adapter();
+    adapter.SetCanvas(&canvas);
+    board.PaintPicture(adapter);
+    adapter.SetCanvas(nullptr);
+  }
+  state.counters["graphics"] = static_cast<double>(board.Graphics().size());
+}
+BENCHMARK(PaintBoard)->Arg(0)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
