@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStatusBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -199,15 +200,18 @@ void TMfDrawingBoard::BuildControls() {
   bottom_panel_->setObjectName("BottomPanel");
   bottom_panel_->setFixedHeight(bottom_panel_height);
   frame->addWidget(bottom_panel_);
-  auto* status = new QHBoxLayout(bottom_panel_);
-  status->setContentsMargins(0, 0, 0, 0);
-  status->setSpacing(1);
-  status_panels_ = {MakePanel(bottom_panel_, "Plane", 100, Qt::AlignLeft),
-                    MakePanel(bottom_panel_, "Scale", 0, Qt::AlignHCenter),
-                    MakePanel(bottom_panel_, "(x,y,z) units", 150, Qt::AlignHCenter),
-                    MakePanel(bottom_panel_, "No scenario selected", 0, Qt::AlignLeft)};
-  for (QLabel* panel : status_panels_) status->addWidget(panel, panel == status_panels_[3] ? 1 : 0);
-  auto* container = new QWidget(bottom_panel_);
+  auto* bottom = new QHBoxLayout(bottom_panel_);
+  bottom->setContentsMargins(0, 0, 0, 0);
+  status_bar_ = new QStatusBar(bottom_panel_);
+  status_bar_->setObjectName("StatusBar");
+  status_bar_->setSizeGripEnabled(false);
+  bottom->addWidget(status_bar_);
+  status_panels_ = {MakePanel(status_bar_, "Plane", 100, Qt::AlignLeft),
+                    MakePanel(status_bar_, "Scale", 0, Qt::AlignHCenter),
+                    MakePanel(status_bar_, "(x,y,z) units", 150, Qt::AlignHCenter),
+                    MakePanel(status_bar_, "No scenario selected", 0, Qt::AlignLeft)};
+  for (QLabel* panel : status_panels_) status_bar_->addWidget(panel, panel == status_panels_[3] ? 1 : 0);
+  auto* container = new QWidget(status_bar_);
   container->setObjectName("DustbinContainer");
   container->setFixedWidth(20);
   auto* holder = new QHBoxLayout(container);
@@ -217,7 +221,7 @@ void TMfDrawingBoard::BuildControls() {
   dustbin->setPixmap(QIcon::fromTheme("user-trash").pixmap(16, 16));
   holder->addWidget(dustbin, 0, Qt::AlignRight);
   dustbin_ = dustbin;
-  status->addWidget(container);
+  status_bar_->addWidget(container);
 }
 
 void TMfDrawingBoard::BuildActions() {
@@ -639,7 +643,10 @@ void TMfDrawingBoard::OnProgramOptionsChanged(BaseApplicationSignalPtr applicati
   RebuildAndRefresh();
 }
 
-void TMfDrawingBoard::OnVisualAppearanceChanged(int style) { bottom_panel_->setPalette(PaletteFor(style)); }
+void TMfDrawingBoard::OnVisualAppearanceChanged(int style) {
+  ApplyLookAndFeelStyle(*status_bar_, style);
+  ApplyStatusBarStyle(*status_bar_, style);
+}
 
 void TMfDrawingBoard::OnKeyboardPress(KeyboardPressPtr press) {
   if (!press) return;

@@ -4,6 +4,7 @@
 #include <drawing/Ruler.h>
 #include <drawing/SpaceItemGraphic.h>
 #include <drawing/TMfDrawingBoard.h>
+#include <services/VisualStyles.h>
 
 #include <boreholes/Borehole.h>
 #include <corvale/Application.h>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStatusBar>
 #include <QWheelEvent>
 
 namespace Morrowfell {
@@ -142,6 +144,12 @@ TEST_F(BoardTest, WithNoProjectThePictureIsWhiteWithASilverCross) {
   EXPECT_EQ(board->ScaleController()->text(), "1:100");
   EXPECT_EQ(Panel(3), "No scenario selected");
   EXPECT_FALSE(board->Grid().GridVisible()) << "hidden once the application started";
+  for (int style : {0, 3, 7}) {
+    SignalManager::Instance().VisualAppearanceChanged(style);
+    EXPECT_EQ(board->StatusBar()->property(StyleProperty::paint_style).toInt(),
+              ControlStyleFor(style).status_bar_paint_style)
+        << style;
+  }
 
   // Pinned at 96 dots per inch: 60 m by 60 m of the default extents at 37 pixels a metre.
   QImage image(2220, 2220, QImage::Format_RGB32);

@@ -26,6 +26,7 @@
 
 class QLabel;
 class QMenu;
+class QStatusBar;
 
 namespace Morrowfell {
 
@@ -98,6 +99,7 @@ class TMfDrawingBoard : public QWidget {
 
   QWidget* Picture() const;
   QWidget* PictureScroller() const { return picture_scroller_; }
+  QStatusBar* StatusBar() const { return status_bar_; }
   QLabel* StatusPanel(int index) const { return status_panels_.at(static_cast<std::size_t>(index)); }
   QLabel* ScaleController() const { return scale_controller_; }
   QWidget* Dustbin() const { return dustbin_; }
@@ -165,6 +167,7 @@ class TMfDrawingBoard : public QWidget {
 
   // Controls.
   QWidget* bottom_panel_ = nullptr;
+  QStatusBar* status_bar_ = nullptr;
   std::vector<QLabel*> status_panels_;
   QWidget* dustbin_ = nullptr;
   QLabel* scale_controller_ = nullptr;
