@@ -244,5 +244,64 @@ TEST_F(SurchargeInspectorTest, UnregisteredKindsEndInTheNotRegisteredMessage) {
   EXPECT_TRUE(TopLevel().empty());
 }
 
+TEST_F(ActionInspectorTest, EveryComponentWritesThroughItsOwnSetter) {
+  auto force = Add(std::make_shared<ForceAction>("F1", ""));
+  Select(force);
+  ExpectWritesThrough({
+      {"Action", "Fx", 12.0, 12000.0, [&] { return force->F_x().SIValue(); }, -200000.0},
+      {"Action", "Fy", -7.0, -7000.0, [&] { return force->F_y().SIValue(); }, 200000.0},
+      {"Action", "Fz (downwards)", 250.0, 250000.0, [&] { return force->F_z().SIValue(); }, 200000.0},
+  });
+  auto moment = Add(std::make_shared<MomentAction>("M1", ""));
+  Select(moment);
+  ExpectWritesThrough({
+      {"Action", "Mx", 5.0, 5000.0, [&] { return moment->M_x().SIValue(); }, 2e6},
+      {"Action", "My", -8.0, -8000.0, [&] { return moment->M_y().SIValue(); }, -2e6},
+      {"Action", "Mz", 9.0, 9000.0, [&] { return moment->M_z().SIValue(); }, 2e6},
+  });
+}
+
+TEST_F(SurchargeInspectorTest, EveryRowWritesThroughItsOwnSetter) {
+  auto building = Add(std::make_shared<BuildingSurcharge>("Building", ""));
+  Select(building);
+  ExpectWritesThrough({{"Action", "No of stories", "2", 2.0, [&] { return double(building->NoOfStories()); }, "5"}});
+  auto highway = Add(std::make_shared<HighwaySurcharge>("Highway", ""));
+  Select(highway);
+  ExpectWritesThrough({{"Action", "Type of loading", "Construction traffic", 3.0,
+                        [&] { return double(highway->LoadingType()); }, "HB only"}});
+  auto railway = Add(std::make_shared<RailwaySurcharge>("Railway", ""));
+  Select(railway);
+  ExpectWritesThrough(
+      {{"Action", "Type of loading", "RL loading", 1.0, [&] { return double(railway->LoadingType()); }, "Tram"}});
+
+  // The kinds without a registered inspector, visited directly.
+  auto line = Add(std::make_shared<ParaLineSurcharge>("Line", ""));
+  auto point = Add(std::make_shared<PointSurcharge>("Point", ""));
+  auto area = Add(std::make_shared<AreaSurcharge>("Area", ""));
+  auto triangle = Add(std::make_shared<TriangularSurcharge>("Triangle", ""));
+  struct Case {
+    std::shared_ptr<Surcharge> surcharge;
+    std::vector<SetterPath> paths;
+  };
+  const std::vector<Case> cases{
+      {line, {{"Action", "Magnitude", 20.0, 20000.0, [&] { return line->Magnitude().SIValue(); }, 6000.0}}},
+      {point, {{"Action", "Magnitude", 300.0, 300000.0, [&] { return point->Magnitude().SIValue(); }, 60000.0}}},
+      {area,
+       {{"Action", "Magnitude", 50.0, 50000.0, [&] { return area->Magnitude().SIValue(); }, -1.0},
+        {"Location", "Width", 4.0, 4.0, [&] { return area->XWidth().SIValue(); }, 0.0},
+        {"Location", "Width in y", 6.0, 6.0, [&] { return area->YWidth().SIValue(); }, 101.0}}},
+      {triangle,
+       {{"Action", "Magnitude", 30.0, 30000.0, [&] { return triangle->Magnitude().SIValue(); }, 501.0},
+        {"Location", "Width", 3.0, 3.0, [&] { return triangle->Width().SIValue(); }, 0.0},
+        {"Location", "Peak offset", 1.0, 1.0, [&] { return triangle->PeakOffset().SIValue(); }, 101.0}}},
+  };
+  for (const Case& c : cases) {
+    grid->ClearInspectorRows();
+    SurchargeInspector inspector(*grid, *document);
+    c.surcharge->Accept(inspector);
+    ExpectWritesThrough(c.paths);
+  }
+}
+
 }  // namespace
 }  // namespace Morrowfell::Testing

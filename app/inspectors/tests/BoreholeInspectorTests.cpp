@@ -216,5 +216,20 @@ TEST_F(BoreholeInspectorTest, PenetrationTestShowsItsDepthAndAWholeNumberBlowCou
   EXPECT_DOUBLE_EQ(test->Depth().SIValue(), 4.5);
 }
 
+TEST_F(BoreholeInspectorTest, EveryLayerAndTestRowWritesThroughItsOwnSetter) {
+  auto layer = AddLayer("Layer");
+  Select(layer);
+  ExpectWritesThrough({
+      {"Location", "Thickness", 3.5, 3.5, [&] { return layer->Thickness().SIValue(); }, 600.0},
+      {"Location", "Dip", 10.0, 10.0 * M_PI / 180.0, [&] { return layer->Dip().Radians(); }, 90.0},
+  });
+  auto test = Add(std::make_shared<StandardPenetrationTest>("SPT", ""));
+  Select(test);
+  ExpectWritesThrough({
+      {"Location", "Depth", 12.0, 12.0, [&] { return test->Depth().SIValue(); }, 250.0},
+      {"Standard penetration test", "Blow count, N", 50u, 50.0, [&] { return double(test->BlowCount()); }, 301u},
+  });
+}
+
 }  // namespace
 }  // namespace Morrowfell::Testing

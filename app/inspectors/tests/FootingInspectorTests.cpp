@@ -145,5 +145,11 @@ TEST_F(FootingInspectorTest, ConcreteIsChosenByNameAmongTheConcretesOnly) {
   EXPECT_EQ(messages.size(), 2u);
 }
 
+TEST_F(FootingInspectorTest, StripBreadthWritesThroughItsOwnSetter) {
+  auto strip = Add(std::make_shared<StripFooting>("Strip", ""));
+  Select(strip);
+  ExpectWritesThrough({{"Location", "Breadth", 2.5, 2.5, [&] { return strip->Breadth().SIValue(); }, 0.3}});
+}
+
 }  // namespace
 }  // namespace Morrowfell::Testing

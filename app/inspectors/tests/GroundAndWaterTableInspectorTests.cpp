@@ -146,5 +146,66 @@ TEST_F(WaterTableInspectorTest, UnregisteredTablesShowTheirRowsWhenVisited) {
   }
 }
 
+double Degrees(double degrees) { return degrees * M_PI / 180.0; }
+
+TEST_F(GroundInspectorTest, EveryRowWritesThroughItsOwnSetter) {
+  auto step = Add(std::make_shared<SteppedGround>("Step"));
+  auto bilinear = Add(std::make_shared<BilinearSlope>("Bilinear"));
+  struct Case {
+    std::shared_ptr<Ground> ground;
+    std::vector<SetterPath> paths;
+  };
+  const std::vector<Case> cases{
+      {step,
+       {{"Location", "Step width", 2.0, 2.0, [&] { return step->Width().SIValue(); }, 101.0},
+        {"Location", "Step height", 1.5, 1.5, [&] { return step->Height().SIValue(); }, -1.0},
+        {"Location", "Flat length", 4.0, 4.0, [&] { return step->Flat().SIValue(); }, 101.0}}},
+      {bilinear,
+       {{"Location", "Slope height", 5.0, 5.0, [&] { return bilinear->Height().SIValue(); }, 0.0},
+        {"Location", "Slope angle", 30.0, Degrees(30.0), [&] { return bilinear->MainSlope().Radians(); }, 95.0},
+        {"Location", "Crest slope angle", 10.0, Degrees(10.0), [&] { return bilinear->CrestSlope().Radians(); }, 50.0},
+        {"Location", "Upper slope height", 2.0, 2.0, [&] { return bilinear->UpperHeight().SIValue(); }, 101.0},
+        {"Location", "Upper slope angle", 20.0, Degrees(20.0), [&] { return bilinear->UpperSlope().Radians(); }, 0.0}}},
+  };
+  for (const Case& c : cases) {
+    grid->ClearInspectorRows();
+    GroundInspector inspector(*grid, *document);
+    c.ground->Accept(inspector);
+    ExpectWritesThrough(c.paths);
+  }
+}
+
+TEST_F(WaterTableInspectorTest, EveryRowWritesThroughItsOwnSetter) {
+  auto ground = Add(std::make_shared<GroundWaterTable>("Ground"));
+  ground->SpecifyHydraulicGradient(true);
+  ground->SpecifyHydraulicPressure(true);
+  Select(ground);
+  ExpectWritesThrough({
+      {"Water table", "Density of water", 1025.0, 1025.0, [&] { return ground->Density().SIValue(); }, 1300.0},
+      {"Water table", "Hydraulic gradient", 8.0, 8000.0, [&] { return ground->HydraulicGradient().SIValue(); }, 31.0},
+      {"Water table", "Pressure at water level", -20.0, -20000.0, [&] { return ground->HydraulicPressure().SIValue(); },
+       -150.0},
+  });
+  auto standing = Add(std::make_shared<StandingWaterTable>("Sea"));
+  standing->SetTidal(true);
+  Select(standing);
+  ExpectWritesThrough({
+      {"Water table", "Spring tidal range", 5.0, 5.0, [&] { return standing->SpringTidalRange().SIValue(); }, 25.0},
+      {"Water table", "Neap tidal range", 2.0, 2.0, [&] { return standing->NeapTidalRange().SIValue(); }, -1.0},
+  });
+  auto flow = Add(std::make_shared<SlopeFlowWaterTable>("Flow"));
+  auto ru = Add(std::make_shared<BishopRuWaterTable>("Ru"));
+  grid->ClearInspectorRows();
+  WaterTableInspector inspector(*grid, *document);
+  flow->Accept(inspector);
+  ExpectWritesThrough(
+      {{"Water table", "Flow", "Parallel to the slope", 1.0, [&] { return double(flow->Flow()); }, "Upwards"}});
+  grid->ClearInspectorRows();
+  WaterTableInspector other(*grid, *document);
+  ru->Accept(other);
+  ExpectWritesThrough(
+      {{"Water table", "Pore-pressure ratio, ru", 0.25, 0.25, [&] { return ru->Ru().SIValue(); }, 1.5}});
+}
+
 }  // namespace
 }  // namespace Morrowfell::Testing

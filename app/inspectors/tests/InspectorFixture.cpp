@@ -1,5 +1,8 @@
 #include "InspectorFixture.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <actions/CombinationOfActions.h>
 #include <actions/ForceAction.h>
 #include <actions/MomentAction.h>
@@ -97,6 +100,24 @@ bool InspectorFixture::ReadOnly(const GridRow* row) {
 
 void InspectorFixture::ChooseUnit(const GridRow* row, const QString& unit) {
   grid->Model()->setData(grid->Model()->IndexOf(row->Child(0), 1), unit, Qt::EditRole);
+}
+
+void InspectorFixture::ExpectWritesThrough(const std::vector<SetterPath>& paths) {
+  for (const SetterPath& path : paths) {
+    SCOPED_TRACE(path.category + " / " + path.caption);
+    GridRow* row = Row(path.category, path.caption, path.nth);
+    ASSERT_TRUE(row);
+    messages.clear();
+    const double tolerance = 1e-9 * std::max(1.0, std::abs(path.si));
+    EXPECT_TRUE(Write(row, path.accepted));
+    EXPECT_NEAR(path.read(), path.si, tolerance);
+    EXPECT_TRUE(messages.empty());
+    if (!path.refused.isValid()) continue;
+    Write(row, path.refused);
+    EXPECT_NEAR(path.read(), path.si, tolerance);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].severity, Message::error);
+  }
 }
 
 }  // namespace Morrowfell::Testing

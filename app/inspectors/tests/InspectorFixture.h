@@ -80,6 +80,19 @@ class InspectorFixture : public ::testing::Test {
   // Chooses a display unit in the units row of a quantity row.
   void ChooseUnit(const GridRow* row, const QString& unit);
 
+  // One editable row of the shown item: the accepted value (in the row's display unit) reaches the
+  // item as the SI value read back; the refused one, when given, leaves it so with one error message.
+  struct SetterPath {
+    std::string category;
+    std::string caption;
+    QVariant accepted;
+    double si;
+    std::function<double()> read;
+    QVariant refused = QVariant();
+    int nth = 0;
+  };
+  void ExpectWritesThrough(const std::vector<SetterPath>& paths);
+
   struct Received {
     std::string text;
     Message::SeverityType severity;
