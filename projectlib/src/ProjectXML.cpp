@@ -4,19 +4,64 @@
 #include <corvale/Document.h>
 #include <corvale/Writer.h>
 
+#include "ProjectFileCheck.h"
+
+#include <morrowfell/Message.h>
+#include <morrowfell/SignalManager.h>
+#include <platform/Error.h>
+#include <tavml/Errors.h>
+#include <tavml/Factories.h>
+
+#include <string_view>
+
 #include <utility>
 
 namespace Morrowfell::Corvale {
+
+namespace {
+
+// Reads the whole project element into a new document; the path only names the file in messages.
+std::shared_ptr<Document> ReadAll(XML::ObjectModel& model, const std::filesystem::path& path, ProjectFileCheck& check) {
+  if (model.DocumentElement().IsNull() && !path.empty()) model.LoadDataSource(path);
+  check.CheckStructure(model.DocumentElement());
+  const auto scratch = std::make_shared<Document>();
+  scratch->emits_signals = false;
+  CVXReader reader(model, scratch, path);
+  reader.Visit(*scratch);
+
+  // The reader adds one item per item element, in the order of the elements.
+  const auto elements = ProjectFileCheck::ItemElements(model.DocumentElement());
+  const auto& read = std::as_const(*scratch).Items();
+  if (elements.size() == read.size()) {
+    for (std::size_t i = 0; i < read.size(); ++i) check.CheckItem(elements[i], *read[i]);
+  }
+  return scratch;
+}
+
+}  // namespace
 
 void ReadProjectXML(XML::ObjectModel& model, const std::shared_ptr<Document>& document,
                     const std::filesystem::path& path) {
   // Everything is read into a scratch document first and handed over only when the whole file has
   // been read: a bad file or block adds nothing to the open project, and the file's references
   // resolve among its own items, never to a same-named item that the project already holds.
-  const auto scratch = std::make_shared<Document>();
-  scratch->emits_signals = false;
-  CVXReader reader(model, scratch, path);
-  reader.Visit(*scratch);
+  ProjectFileCheck check(path);
+  std::shared_ptr<Document> scratch;
+  try {
+    scratch = ReadAll(model, path, check);
+  } catch (const XML::ReaderFactory::NotRegisteredError&) {
+    throw;  // the registry's own failure, as the callers know it
+  } catch (const std::exception& error) {
+    if (path.empty() || std::string_view(error.what()).find(path.string()) != std::string_view::npos) throw;
+    // Every failure names the file, a bad value in an item as much as broken XML; the kinds of error
+    // that callers tell apart keep their kind.
+    const std::string text =
+        Error(XML::Text(11002)).Replace("<Path/>", path.string()).Replace("<Error/>", error.what()).what();
+    if (dynamic_cast<const XML::MissingElementError*>(&error)) throw XML::MissingElementError(text);
+    if (dynamic_cast<const OutOfRangeError*>(&error)) throw OutOfRangeError(text);
+    if (dynamic_cast<const InvalidArgument*>(&error)) throw InvalidArgument(text);
+    throw XML::ReadError(text);
+  }
 
   const bool datum = !model.DocumentElement().FirstChild("SiteDatum").IsNull();
   if (datum) document->SetSiteDatum(scratch->SiteDatum());
@@ -26,6 +71,10 @@ void ReadProjectXML(XML::ObjectModel& model, const std::shared_ptr<Document>& do
   auto& items = document->Items();
   items.insert(items.end(), read.begin(), read.end());
   if (!read.empty()) document->SetModified(true);
+
+  if (const std::string leftOut = check.LeftOutText(); !leftOut.empty()) {
+    SignalManager::Instance().Broadcast(new LeafMessage(leftOut, Message::warning), true);
+  }
 }
 
 void WriteProjectXML(XML::ObjectModel& model, const Document& document) {

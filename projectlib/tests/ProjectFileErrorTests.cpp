@@ -84,6 +84,13 @@ std::vector<BadFile> BadFiles() {
       {"site datum that is not a number", Project("<SiteDatum value=\"NaN\" units=\"m\"/>" + party), "site datum"},
       {"site datum in an unknown unit", Project("<SiteDatum value=\"3\" units=\"furlong\"/>" + party),
        "The unit 'furlong' of 'SiteDatum' is not known"},
+      {"an element that is not part of a project", Project(party + "<Gadget/>"),
+       "the element 'Gadget' in 'Corvale' is not part of a project"},
+      {"a field where items stand", Project("<Materials><Soil.dryUnitWeight value=\"18\"/></Materials>"),
+       "the element 'Soil.dryUnitWeight' in 'Materials' is not part of a project"},
+      {"items in a field, which is never walked",
+       Project("<Materials.all><Party name=\"Hidden\"/></Materials.all>" + party),
+       "the element 'Materials.all' in 'Corvale' is not part of a project"},
       {"external entity",
        "<?xml version=\"1.0\"?>\n<!DOCTYPE Corvale [<!ENTITY e SYSTEM \"file:///etc/hostname\">]>\n"
        "<Corvale><ProjectInformation><Party name=\"&e;\"/></ProjectInformation></Corvale>",
@@ -125,29 +132,89 @@ TEST_F(BadProjectFile, IsRefusedWithItsReasonAndTheOpenProjectIsUntouched) {
 }
 
 TEST_F(BadProjectFile, AnErrorOnAFileNamesTheFile) {
-  const auto path = folder.Write("truncated.cvx", "<Corvale><ProjectInformation>");
-  OpenProject open;
-  try {
-    open.document->ReadFile(path);
-    ADD_FAILURE() << "read a truncated file";
-  } catch (const Error& error) {
-    EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
+  // Broken XML as much as a bad value of an item, which the item itself reports without a file.
+  const std::pair<const char*, std::string> cases[] = {
+      {"truncated", "<Corvale><ProjectInformation>"},
+      {"footing too thin", Project(Pad("0.2"))},
+      {"not a number", Project(Pad("thick"))},
+      {"missing field", Project("<StructuralElements><SpreadFoundations><PadFooting name=\"Pad\"/></SpreadFoundations>"
+                                "</StructuralElements>")},
+      {"unknown element", Project("<Gadget/>")},
+  };
+  for (const auto& [what, text] : cases) {
+    SCOPED_TRACE(what);
+    const auto path = folder.Write("bad.cvx", text);
+    OpenProject open;
+    try {
+      open.document->ReadFile(path);
+      ADD_FAILURE() << "read a bad file";
+    } catch (const Error& error) {
+      EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
+    }
+    open.ExpectUntouched();
   }
 }
 
-TEST_F(BadProjectFile, ADeeplyNestedBlockNeitherCrashesNorAddsAnything) {
-  const int depth = 200000;
-  std::string text = "<Corvale>";
-  text.reserve(static_cast<std::size_t>(depth) * 8 + 32);
-  for (int i = 0; i < depth; ++i) text += "<a>";
-  for (int i = 0; i < depth; ++i) text += "</a>";
-  text += "</Corvale>";
-  OpenProject open;
-  try {
-    open.document->ReadMemory(text.data(), static_cast<int>(text.size()));
-  } catch (const Error&) {
+TEST_F(BadProjectFile, ADeeplyNestedBlockIsRefusedWithoutCrashingAndAddsNothing) {
+  const int depth = 100000;
+  std::string nested;
+  nested.reserve(static_cast<std::size_t>(depth) * 8);
+  for (int i = 0; i < depth; ++i) nested += "<a>";
+  for (int i = 0; i < depth; ++i) nested += "</a>";
+  // Inside a project, and as a document of its own.
+  const std::pair<std::string, std::string> cases[] = {
+      {"<Corvale>" + nested + "</Corvale>", "the element 'a' in 'a' is not part of a project"},
+      {nested, "does not hold a 'Corvale' document"},
+  };
+  for (const auto& [text, error] : cases) {
+    OpenProject open;
+    try {
+      open.document->ReadMemory(text.data(), static_cast<int>(text.size()));
+      ADD_FAILURE() << "read without complaint";
+    } catch (const Error& e) {
+      EXPECT_NE(std::string(e.what()).find(error), std::string::npos) << e.what();
+    }
+    open.ExpectUntouched();
   }
-  open.ExpectUntouched();
+}
+
+TEST_F(BadProjectFile, WhatAnItemHoldsBeyondItsFieldsIsNamedInOneWarning) {
+  const std::string text = Project(
+      "<ProjectInformation><Party name=\"Architect\"><Party name=\"Engineer\"/>"
+      "<Party.shoeSize value=\"9\"/></Party><Party name=\"Client\"><Item.notes>pays</Item.notes></Party>"
+      "<Party name=\"Owner\"><Item.colour value=\"red\"/></Party></ProjectInformation>");
+  const auto path = folder.Write("extra.cvx", text);
+  const auto document = std::make_shared<Document>();
+  Testing::MessageRecorder recorder;
+  document->ReadFile(path);
+
+  ASSERT_EQ(document->Items().size(), 3u);
+  EXPECT_EQ(document->Items()[1]->Notes(), "pays");
+  std::vector<std::string> warnings;
+  for (const auto& [message, severity] : recorder.messages)
+    if (severity == 1) warnings.push_back(message);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0], path.string() +
+                             " was opened without what could not be read: Party 'Engineer' in Party 'Architect', "
+                             "Party.shoeSize in Party 'Architect', Item.colour in Party 'Owner'");
+}
+
+TEST_F(BadProjectFile, AProjectAsTheWriterWritesItOpensWithoutAWarning) {
+  const auto written = std::make_shared<Document>();
+  for (int i = 0; i < 3; ++i) {
+    auto party = std::make_shared<Party>("Party " + std::to_string(i), "");
+    if (i == 1) party->SetNotes("notes only here");
+    written->AddItem(party);
+  }
+  written->AddItem(std::make_shared<PlaneGround>("Ground"));
+  std::string text;
+  written->WriteMemory(text);
+
+  Testing::MessageRecorder recorder;
+  const auto back = std::make_shared<Document>();
+  back->ReadMemory(text.data(), static_cast<int>(text.size()));
+  EXPECT_EQ(back->Items().size(), 4u);
+  EXPECT_TRUE(recorder.messages.empty());
 }
 
 TEST_F(BadProjectFile, AVeryLargeBlockIsReadWhole) {

@@ -455,7 +455,11 @@ TEST_F(WholeProject, SavesReopensAndSavesAgainByteForByte) {
   const std::string first = FileText(path);
 
   const auto back = std::make_shared<Document>();
+  Testing::MessageRecorder recorder;
   back->ReadFile(path);
+  // Nothing of the file was left out, so nothing was said but that it was read.
+  ASSERT_EQ(recorder.messages.size(), 1u);
+  EXPECT_EQ(recorder.messages[0].second, 0) << recorder.messages[0].first;
   // Every item is back, of its class, under its name, in the saved order's classes.
   std::vector<std::string> saved = DocumentOrder(*document), read = DocumentOrder(*back);
   std::sort(saved.begin(), saved.end());

@@ -1,0 +1,146 @@
+#include "ProjectFileCheck.h"
+
+#include <corvale/CorvaleDLL.h>
+
+#include <morrowfell/ClassName.h>
+#include <platform/Error.h>
+#include <platform/Platform.h>
+#include <tavml/Errors.h>
+#include <tavml/Factories.h>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace Morrowfell::Corvale {
+
+namespace {
+
+std::string Text(int id) { return CorvaleDLL::Instance().LoadString(id); }
+
+// The containers the writers make. An empty one is harmless; any other element without items
+// where items stand holds something the reader would pass over.
+bool IsKnownContainer(std::string_view name) {
+  static constexpr std::array<std::string_view, 15> names = {"Actions",
+                                                             "Algorithms",
+                                                             "Boreholes",
+                                                             "Calculations",
+                                                             "ConstructionStages",
+                                                             "DesignStandards",
+                                                             "GeometricalObjects",
+                                                             "Layers",
+                                                             "Materials",
+                                                             "ProjectInformation",
+                                                             "Scenarios",
+                                                             "Sections",
+                                                             "SpreadFoundations",
+                                                             "StructuralElements",
+                                                             "WaterTables"};
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool IsItem(const XML::Element& element) { return element.FindAttribute("name") != nullptr; }
+
+// What the reader walks into: an element that is no item and no field (fields have a dot in their
+// names) and holds elements. Its items are read whatever its name.
+bool IsContainer(const XML::Element& element) {
+  return !IsItem(element) && element.NameView().find('.') == std::string_view::npos &&
+         !element.FirstChildElement().IsNull();
+}
+
+// The next element of a depth-first walk in document order that goes into containers only, as
+// the reader's walk does.
+XML::Element Next(XML::Element node, const XML::Element& root) {
+  if (IsContainer(node)) return node.FirstChildElement();
+  while (node != root && node.NextSiblingElement().IsNull()) node = node.Parent();
+  return node == root ? XML::Element() : node.NextSiblingElement();
+}
+
+std::string Named(const XML::Element& element) {
+  const char* name = element.FindAttribute("name");
+  return name != nullptr ? element.Name() + " '" + name + "'" : element.Name();
+}
+
+}  // namespace
+
+ProjectFileCheck::ProjectFileCheck(std::filesystem::path path) : path_(std::move(path)) {}
+
+std::string ProjectFileCheck::Where() const { return path_.empty() ? std::string("The XML data") : path_.string(); }
+
+void ProjectFileCheck::CheckStructure(const XML::Element& root) const {
+  if (root.IsNull() || root.NameView() != "Corvale") return;
+  for (XML::Element node = root.FirstChildElement(); !node.IsNull(); node = Next(node, root)) {
+    if (IsItem(node) || IsContainer(node)) continue;
+    const XML::Element parent = node.Parent();
+    if (parent == root && node.NameView() == "SiteDatum") continue;
+    if (IsKnownContainer(node.NameView())) continue;  // empty
+    throw XML::ReadError(Error(Text(22770))
+                             .Replace("<Path/>", Where())
+                             .Replace("<Element/>", node.Name())
+                             .Replace("<Parent/>", parent.Name())
+                             .what());
+  }
+}
+
+std::vector<XML::Element> ProjectFileCheck::ItemElements(const XML::Element& root) {
+  std::vector<XML::Element> items;
+  if (root.IsNull()) return items;
+  for (XML::Element node = root.FirstChildElement(); !node.IsNull(); node = Next(node, root)) {
+    if (IsItem(node)) items.push_back(node);
+  }
+  return items;
+}
+
+void ProjectFileCheck::Learn(const std::string& elementName, const Item& item) {
+  auto& known = known_[elementName];
+  try {
+    XML::ObjectModel scratch;
+    scratch.Document().AppendChild(scratch.CreateElement("Corvale"));
+    XML::WriterFactory::Instance().Call(ClassName(item), &item, scratch);
+    for (const XML::Element& written : ItemElements(scratch.DocumentElement())) {
+      for (XML::Element field = written.FirstChildElement(); !field.IsNull(); field = field.NextSiblingElement()) {
+        known.insert(field.Name());
+      }
+    }
+  } catch (const std::exception&) {
+    // No writer for the class: what its reader takes cannot be told, so its fields are not judged.
+    unwritable_.insert(elementName);
+  }
+}
+
+void ProjectFileCheck::CheckItem(const XML::Element& element, const Item& item) {
+  const std::string_view elementName = element.NameView();
+  const bool judged = !unwritable_.contains(elementName);
+  auto known = known_.find(elementName);
+  bool learned = false;
+  for (XML::Element field = element.FirstChildElement(); !field.IsNull(); field = field.NextSiblingElement()) {
+    // An item inside an item is never read.
+    bool leftOut = IsItem(field);
+    if (!leftOut && judged) {
+      const std::string_view fieldName = field.NameView();
+      if ((known == known_.end() || !known->second.contains(fieldName)) && !learned) {
+        Learn(std::string(elementName), item);
+        learned = true;
+        known = known_.find(elementName);
+      }
+      leftOut = !unwritable_.contains(elementName) && !known->second.contains(fieldName);
+    }
+    if (!leftOut) continue;
+    constexpr std::size_t listed = 10;
+    if (left_out_.size() < listed) {
+      left_out_.push_back(Named(field) + " in " + Named(element));
+    } else {
+      ++more_;
+    }
+  }
+}
+
+std::string ProjectFileCheck::LeftOutText() const {
+  if (left_out_.empty()) return {};
+  std::string list;
+  for (const auto& entry : left_out_) list += (list.empty() ? "" : ", ") + entry;
+  if (more_ > 0) list += ", " + ReplaceEvery(Text(22772), "<Count/>", std::to_string(more_));
+  return Error(Text(22771)).Replace("<Path/>", Where()).Replace("<Elements/>", list).what();
+}
+
+}  // namespace Morrowfell::Corvale

@@ -1,0 +1,62 @@
+#pragma once
+// What the project reader would otherwise pass over in silence. Before reading: every element
+// outside the items must be one a project file holds where it stands (the site datum, the
+// containers the writers make); anything else refuses the file. After reading: elements inside an
+// item that did not make it into the item (an unknown field, an item nested in an item) are
+// gathered, so the person is told once what was left out.
+
+#include <tavml/ObjectModel.h>
+
+#include <morrowfell/Item.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace Morrowfell::Corvale {
+
+class ProjectFileCheck {
+ public:
+  // The path names the file in messages; empty for a memory block.
+  explicit ProjectFileCheck(std::filesystem::path path);
+
+  // Throws XML::ReadError naming the first element that has no place where it stands. A model
+  // whose root is not the project's is left to the reader, which refuses it.
+  void CheckStructure(const XML::Element& root) const;
+
+  // The item elements below the root in reading order, as the reader walks them.
+  static std::vector<XML::Element> ItemElements(const XML::Element& root);
+
+  // Notes what of the element did not make it into the item read from it.
+  void CheckItem(const XML::Element& element, const Item& item);
+
+  // One text naming everything left out, "" when nothing was.
+  std::string LeftOutText() const;
+
+  // How the messages name the data: the file's path, or the memory block.
+  std::string Where() const;
+
+ private:
+  // The field names the item's writer writes for this item, added to those known for its element.
+  void Learn(const std::string& elementName, const Item& item);
+
+  // Names are looked up by view: a large file has millions of fields.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+  };
+  using NameSet = std::unordered_set<std::string, NameHash, std::equal_to<>>;
+
+  std::filesystem::path path_;
+  std::unordered_map<std::string, NameSet, NameHash, std::equal_to<>> known_;
+  NameSet unwritable_;
+  std::vector<std::string> left_out_;
+  std::size_t more_ = 0;
+};
+
+}  // namespace Morrowfell::Corvale
