@@ -28,6 +28,7 @@
 #include <mutex>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace Morrowfell {
 
@@ -68,6 +69,59 @@ int ForbidNetwork(xsltSecurityPrefsPtr, xsltTransformContextPtr context, const c
   return 0;
 }
 
+// What a stylesheet may read: the project (the XML report it runs over) and the files under the
+// reports folders; xsl:import and xsl:include may also take the stylesheet's own folder. Paths are
+// compared after links and ".." are resolved, so neither leads out.
+class ReadableFiles {
+ public:
+  ReadableFiles(const std::filesystem::path& project, const std::vector<std::filesystem::path>& folders,
+                const std::filesystem::path& stylesheet)
+      : project_(Resolved(project)), stylesheet_folder_(Resolved(stylesheet.parent_path())) {
+    for (const auto& folder : folders) folders_.push_back(Resolved(folder));
+  }
+
+  bool Allows(const char* file, bool compiling) const {
+    if (file == nullptr || *file == '\0') return false;
+    const std::filesystem::path path = Resolved(file);
+    if (path.empty()) return false;
+    if (path == project_) return true;
+    for (const auto& folder : folders_) {
+      if (Under(path, folder)) return true;
+    }
+    return compiling && Under(path, stylesheet_folder_);
+  }
+
+ private:
+  static std::filesystem::path Resolved(const std::filesystem::path& path) {
+    std::error_code ec;
+    auto resolved = std::filesystem::weakly_canonical(path, ec);
+    return ec ? std::filesystem::path() : resolved;
+  }
+  static bool Under(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    if (folder.empty()) return false;
+    auto p = path.begin();
+    for (auto f = folder.begin(); f != folder.end(); ++f, ++p) {
+      if (f->empty()) continue;  // a trailing separator
+      if (p == path.end() || *p != *f) return false;
+    }
+    return p != path.end();
+  }
+
+  std::filesystem::path project_;
+  std::vector<std::filesystem::path> folders_;
+  std::filesystem::path stylesheet_folder_;
+};
+
+thread_local const ReadableFiles* report_readable = nullptr;
+
+// Reading a local file: document(), xsl:import and xsl:include (which have no transformation yet).
+int CheckRead(xsltSecurityPrefsPtr, xsltTransformContextPtr context, const char* value) {
+  if (report_readable != nullptr && report_readable->Allows(value, context == nullptr)) return 1;
+  Refuse(1526, value);
+  if (context != nullptr) context->state = XSLT_STATE_STOPPED;
+  return 0;
+}
+
 xsltDocLoaderFunc built_in_loader = nullptr;
 
 // Documents loaded by document(), xsl:import and xsl:include: no DTD, no entity expansion, no network.
@@ -89,6 +143,7 @@ xsltSecurityPrefsPtr SecurityPrefs() {
     xsltSetSecurityPrefs(prefs, XSLT_SECPREF_CREATE_DIRECTORY, ForbidWrite);
     xsltSetSecurityPrefs(prefs, XSLT_SECPREF_READ_NETWORK, ForbidNetwork);
     xsltSetSecurityPrefs(prefs, XSLT_SECPREF_WRITE_NETWORK, ForbidNetwork);
+    xsltSetSecurityPrefs(prefs, XSLT_SECPREF_READ_FILE, CheckRead);
     // Also guards xsl:import and xsl:include while a stylesheet is compiled.
     xsltSetDefaultSecurityPrefs(prefs);
   });
@@ -158,6 +213,11 @@ std::filesystem::path BaseApplication::GenerateHTMLReport(const std::filesystem:
   static std::mutex mutex;  // the libraries' error callbacks are process-wide
   const std::lock_guard<std::mutex> lock(mutex);
   const ErrorCapture capture(errors, refusals);
+  const ReadableFiles readable(xml, {ReportsPath(), UserReportsPath()}, stylesheet);
+  report_readable = &readable;
+  struct Forget {
+    ~Forget() { report_readable = nullptr; }
+  } forget;
 
   std::unique_ptr<xmlDoc, DocFree> style_doc(xmlReadFile(stylesheet.c_str(), nullptr, safe_parse_options));
   if (!style_doc) throw fail(errors.empty() ? std::string("not an XML file") : errors);

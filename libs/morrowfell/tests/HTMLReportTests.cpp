@@ -147,6 +147,52 @@ TEST_F(HTMLReport, AStylesheetMayNotReachTheNetwork) {
   EXPECT_FALSE(listener.WasContacted());
 }
 
+TEST_F(HTMLReport, DocumentReadsOnlyTheProjectAndTheReportsFolders) {
+  const auto shipped = data.path() / "reports";
+  const auto own = user.path() / "reports";
+  std::filesystem::create_directories(shipped);
+  std::filesystem::create_directories(own);
+  WriteAll(shipped / "units.xml", "<units>kN</units>");
+  WriteAll(own / "mine.xml", "<mine>MINE</mine>");
+  WriteAll(user.path() / "secret.xml", "<secret>TOP-SECRET</secret>");
+  std::filesystem::create_symlink(user.path() / "secret.xml", shipped / "link.xml");
+  // The text of the file, or of the name of the project's item.
+  const auto reading = [&](const std::string& name, const std::string& file) {
+    return Stylesheet(name, "  <xsl:template match=\"/\"><html><p><xsl:value-of select=\"document('" + file +
+                                "')/*/Item/@name | document('" + file + "')/*/text()\"/></p></html></xsl:template>\n");
+  };
+
+  struct Case {
+    const char* what;
+    std::string file;
+    std::string shown;  // "" when refused
+  };
+  const Case cases[] = {
+      {"shipped reports folder", (shipped / "units.xml").string(), "kN"},
+      {"own reports folder", "file://" + (own / "mine.xml").string(), "MINE"},
+      {"the project", (user.path() / "Reports" / "XMLReport.xml").string(), "Pad 1"},
+      {"a file elsewhere", (user.path() / "secret.xml").string(), ""},
+      {"out of the folder by ..", (shipped / ".." / ".." / user.path().filename() / "secret.xml").string(), ""},
+      {"out of the folder by a link", (shipped / "link.xml").string(), ""},
+      {"a system file", "/etc/passwd", ""},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto stylesheet = reading("Reader" + std::to_string(++n) + ".xslt", c.file);
+    const std::string refusal = Refusal(stylesheet);
+    if (c.shown.empty()) {
+      EXPECT_NE(refusal.find("may read only the project and files in the reports folders"), std::string::npos)
+          << refusal;
+      EXPECT_FALSE(std::filesystem::exists(user.path() / "Reports" / stylesheet.filename().replace_extension(".html")));
+    } else {
+      ASSERT_EQ(refusal, "");
+      const auto html = ReadAll(user.path() / "Reports" / stylesheet.filename().replace_extension(".html"));
+      EXPECT_NE(html.find("<p>" + c.shown), std::string::npos) << html;
+    }
+  }
+}
+
 TEST_F(HTMLReport, ExternalEntitiesAreNotLoaded) {
   const auto secret = user.path() / "secret.txt";
   WriteAll(secret, "TOP-SECRET");
