@@ -67,10 +67,15 @@ ProjectFileCheck::ProjectFileCheck(std::filesystem::path path) : path_(std::move
 
 std::string ProjectFileCheck::Where() const { return path_.empty() ? std::string("The XML data") : path_.string(); }
 
-void ProjectFileCheck::CheckStructure(const XML::Element& root) const {
-  if (root.IsNull() || root.NameView() != "Corvale") return;
+std::size_t ProjectFileCheck::CheckStructure(const XML::Element& root) const {
+  std::size_t items = 0;
+  if (root.IsNull() || root.NameView() != "Corvale") return items;
   for (XML::Element node = root.FirstChildElement(); !node.IsNull(); node = Next(node, root)) {
-    if (IsItem(node) || IsContainer(node)) continue;
+    if (IsItem(node)) {
+      ++items;
+      continue;
+    }
+    if (IsContainer(node)) continue;
     const XML::Element parent = node.Parent();
     if (parent == root && node.NameView() == "SiteDatum") continue;
     if (IsKnownContainer(node.NameView())) continue;  // empty
@@ -80,6 +85,7 @@ void ProjectFileCheck::CheckStructure(const XML::Element& root) const {
                              .Replace("<Parent/>", parent.Name())
                              .what());
   }
+  return items;
 }
 
 std::vector<XML::Element> ProjectFileCheck::ItemElements(const XML::Element& root) {

@@ -25,9 +25,10 @@ class ProjectFileCheck {
   // The path names the file in messages; empty for a memory block.
   explicit ProjectFileCheck(std::filesystem::path path);
 
-  // Throws XML::ReadError naming the first element that has no place where it stands. A model
-  // whose root is not the project's is left to the reader, which refuses it.
-  void CheckStructure(const XML::Element& root) const;
+  // Throws XML::ReadError naming the first element that has no place where it stands; returns the
+  // number of items to read. A model whose root is not the project's is left to the reader, which
+  // refuses it.
+  std::size_t CheckStructure(const XML::Element& root) const;
 
   // The item elements below the root in reading order, as the reader walks them.
   static std::vector<XML::Element> ItemElements(const XML::Element& root);

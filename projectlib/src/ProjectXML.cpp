@@ -7,6 +7,7 @@
 #include "ProjectFileCheck.h"
 
 #include <morrowfell/Message.h>
+#include <morrowfell/Progress.h>
 #include <morrowfell/SignalManager.h>
 #include <platform/Error.h>
 #include <tavml/Errors.h>
@@ -23,10 +24,24 @@ namespace {
 // Reads the whole project element into a new document; the path only names the file in messages.
 std::shared_ptr<Document> ReadAll(XML::ObjectModel& model, const std::filesystem::path& path, ProjectFileCheck& check) {
   if (model.DocumentElement().IsNull() && !path.empty()) model.LoadDataSource(path);
-  check.CheckStructure(model.DocumentElement());
+  const std::size_t total = check.CheckStructure(model.DocumentElement());
   const auto scratch = std::make_shared<Document>();
   scratch->emits_signals = false;
   CVXReader reader(model, scratch, path);
+  // A large project tells how far its reading has come; a small one, or a paste, says nothing.
+  constexpr std::size_t step = 1024;
+  struct Done {
+    std::size_t total;
+    ~Done() {
+      if (total >= step) Progress::Report(total, total);
+    }
+  } done{total};
+  if (total >= step) {
+    Progress::Report(0, total);
+    reader.OnItemRead([total](std::size_t read) {
+      if (read % step == 0) Progress::Report(read, total);
+    });
+  }
   reader.Visit(*scratch);
 
   // The reader adds one item per item element, in the order of the elements.

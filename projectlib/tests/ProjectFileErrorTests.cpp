@@ -4,6 +4,7 @@
 #include <corvale/RegisterXML.h>
 
 #include <grounds/PlaneGround.h>
+#include <morrowfell/Progress.h>
 #include <platform/Error.h>
 #include <project/Party.h>
 
@@ -231,6 +232,44 @@ TEST_F(BadProjectFile, AVeryLargeBlockIsReadWhole) {
   EXPECT_EQ(document->Items().front()->Name().size(), 32u << 20);
   EXPECT_EQ(document->Items().back()->Name(), "P19999");
   EXPECT_LT(seconds, 20.0);
+}
+
+TEST_F(BadProjectFile, ALargeReadTellsHowFarItHasComeAndASmallOneSaysNothing) {
+  std::vector<std::pair<std::size_t, std::size_t>> reports;
+  Progress::SetListener([&](std::size_t done, std::size_t total) { reports.emplace_back(done, total); });
+  const auto parties = [](int count) {
+    std::string body = "<ProjectInformation>";
+    for (int i = 0; i < count; ++i) body += "<Party name=\"P" + std::to_string(i) + "\"/>";
+    return Project(body + "</ProjectInformation>");
+  };
+
+  const std::string small = parties(20);
+  std::make_shared<Document>()->ReadMemory(small.data(), static_cast<int>(small.size()));
+  EXPECT_TRUE(reports.empty());
+
+  const std::string large = parties(5000);
+  std::make_shared<Document>()->ReadMemory(large.data(), static_cast<int>(large.size()));
+  ASSERT_GE(reports.size(), 3u);
+  EXPECT_EQ(reports.front(), std::make_pair(std::size_t{0}, std::size_t{5000}));
+  EXPECT_EQ(reports.back(), std::make_pair(std::size_t{5000}, std::size_t{5000}));
+  for (std::size_t i = 1; i < reports.size(); ++i) {
+    EXPECT_EQ(reports[i].second, 5000u);
+    EXPECT_GT(reports[i].first, reports[i - 1].first);
+  }
+
+  // A read that fails still ends its progress.
+  reports.clear();
+  try {
+    std::string late = parties(3000);
+    late.insert(late.size() - tail.size() - std::string("</ProjectInformation>").size(),
+                "<Party name=\"Q\"><Party.colour value=\"red\"/></Party><Odd name=\"o\"/>");
+    std::make_shared<Document>()->ReadMemory(late.data(), static_cast<int>(late.size()));
+    ADD_FAILURE() << "read an item of no known class";
+  } catch (const Error&) {
+  }
+  ASSERT_FALSE(reports.empty());
+  EXPECT_EQ(reports.back(), std::make_pair(std::size_t{3002}, std::size_t{3002}));
+  Progress::SetListener(nullptr);
 }
 
 TEST_F(BadProjectFile, AFileOfAnotherVersionReadsLikeACurrentOne) {

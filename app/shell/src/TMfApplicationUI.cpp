@@ -15,6 +15,7 @@
 #include <ui/CommandGuard.h>
 
 #include <corvale/CorvaleDLL.h>
+#include <morrowfell/Progress.h>
 #include <morrowfell/SignalManager.h>
 
 #include <QCoreApplication>
@@ -348,6 +349,7 @@ TMfApplicationUI::TMfApplicationUI(std::shared_ptr<BaseApplication> application,
   BuildPanels();
   BuildRibbon();
   BuildStatusBar();
+  Progress::SetListener([this](std::size_t done, std::size_t total) { ShowProgress(done, total); });
   WireCommands();
   QCoreApplication::processEvents();
   ConnectSignals();
@@ -356,6 +358,7 @@ TMfApplicationUI::TMfApplicationUI(std::shared_ptr<BaseApplication> application,
 }
 
 TMfApplicationUI::~TMfApplicationUI() {
+  Progress::SetListener(nullptr);
   // The handlers go in the reverse order of their making, before any pane is destroyed.
   for (auto it = connections_.rbegin(); it != connections_.rend(); ++it) it->disconnect();
 }
@@ -637,6 +640,23 @@ void TMfApplicationUI::BuildStatusBar() {
   bar->addWidget(messages_panel_);
   bar->addWidget(item_panel_, 1);
   bar->addPermanentWidget(keyboard_panel_);
+}
+
+void TMfApplicationUI::ShowProgress(std::size_t done, std::size_t total) {
+  if (total != 0 && done >= total) {
+    progress_bar_->setRange(0, 100);
+    progress_bar_->setValue(0);
+    progress_clock_.invalidate();
+    return;
+  }
+  // The bar moves and the window paints some thirty times a second, not once per report.
+  if (progress_clock_.isValid() && progress_clock_.elapsed() < 30) return;
+  progress_clock_.start();
+  constexpr int steps = 1000;  // the bar counts in int; a project may hold more items
+  progress_bar_->setRange(0, total == 0 ? 0 : steps);
+  progress_bar_->setValue(total == 0 ? 0 : static_cast<int>(done * steps / total));
+  // Painting and timers only: no command may start while the project is half read.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
 }
 
 void TMfApplicationUI::ConnectSignals() {

@@ -37,6 +37,12 @@
 
 #include <typeindex>
 
+#include <QProgressBar>
+#include <QTimer>
+
+#include <algorithm>
+#include <fstream>
+
 namespace shell_test {
 
 // The document commands over real project files of the product.
@@ -172,6 +178,41 @@ TEST_F(ProjectFileTest, EachItemKindIsShownByItsOwnInspectorAndUnregisteredKinds
     EXPECT_EQ(messages[0].text, "Internal error: no inspector has been registered for '" + ClassName(*item) + "'");
     EXPECT_EQ(ui.PropertyInspector()->Model()->rowCount(), 0);
   }
+}
+
+TEST_F(ProjectFileTest, WhileALargeProjectIsReadTheWindowRunsAndTheProgressBarMoves) {
+  const auto write = [&](const std::string& name, int parties) {
+    std::ofstream out(folder / name);
+    out << "<Corvale version=\"1.0\"><ProjectInformation>";
+    for (int i = 0; i < parties; ++i) out << "<Party name=\"P" << i << "\"/>";
+    out << "</ProjectInformation></Corvale>\n";
+    return (folder / name).string();
+  };
+  auto& ui = StartProduct();
+  auto* bar = ui.findChild<QProgressBar*>("ProgressBar");
+  ASSERT_NE(bar, nullptr);
+  int maximum = 0;
+  QObject::connect(bar, &QProgressBar::valueChanged, [&](int) { maximum = std::max(maximum, bar->maximum()); });
+  // Ticks only when events are handled while the command runs.
+  int ticks = 0;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+  timer.start(0);
+
+  choices = {write("small.cvx", 20)};
+  ui.AppOpenActionExecute();
+  ASSERT_EQ(product->GetDocument()->Items().size(), 20u);
+  EXPECT_EQ(ticks, 0);
+  EXPECT_EQ(maximum, 0);  // untouched
+
+  choices = {write("large.cvx", 6000)};
+  ui.AppOpenActionExecute();
+  ASSERT_EQ(product->GetDocument()->Items().size(), 6000u);
+  EXPECT_GT(ticks, 0);
+  EXPECT_EQ(maximum, 1000);
+  EXPECT_EQ(bar->value(), 0);  // back at rest once read
+  EXPECT_EQ(bar->maximum(), 100);
+  EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0].text);
 }
 
 }  // namespace shell_test

@@ -45,6 +45,7 @@ int Reader::Visit(const std::string& rootPath, BaseDocument& document) {
   std::unordered_map<std::string, std::unique_ptr<Reader>> readers;
   std::string_view lastName;
   Reader* lastReader = nullptr;
+  std::size_t read = 0;
   Element node = root.FirstChildElement();
   while (!node.IsNull()) {
     bool descend = false;
@@ -58,6 +59,7 @@ int Reader::Visit(const std::string& rootPath, BaseDocument& document) {
         lastName = name;
       }
       document.AddItem(lastReader->ReadItem(node));
+      if (item_read_) item_read_(++read);
     } else if (name.find('.') == std::string_view::npos) {
       descend = !node.FirstChildElement().IsNull();  // a container
     }
@@ -70,6 +72,8 @@ int Reader::Visit(const std::string& rootPath, BaseDocument& document) {
   }
   return 1;
 }
+
+void Reader::OnItemRead(std::function<void(std::size_t)> listener) { item_read_ = std::move(listener); }
 
 std::shared_ptr<Item> Reader::ReadItem(Element element) {
   SetBranch(element);

@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QDockWidget>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProgressBar>
@@ -189,6 +190,8 @@ class TMfApplicationUI : public QMainWindow {
   QWidget* MakeGroupWidget(const QString& tab, QWidget* parent);
   void BuildPanels();
   void BuildStatusBar();
+  // Moves the status bar's progress bar while a long read runs and lets the window paint.
+  void ShowProgress(std::size_t done, std::size_t total);
   void ConnectSignals();
   void WireCommands();
   void WireScenarioCommands();
@@ -251,6 +254,7 @@ class TMfApplicationUI : public QMainWindow {
   UI::StatusIndicators* modified_panel_ = nullptr;
   QLabel* document_panel_ = nullptr;
   QProgressBar* progress_bar_ = nullptr;
+  QElapsedTimer progress_clock_;
   UI::StatusIndicators* messages_panel_ = nullptr;
   QLabel* item_panel_ = nullptr;
   UI::KeyboardStatePanel* keyboard_panel_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,10 @@ class Reader : public XMLBase {
   // Reads every item element below the element that rootPath selects into the document, in
   // file order; returns 1.
   int Visit(const std::string& rootPath, BaseDocument& document);
+
+  // Called by Visit after each item with the number of items read so far, so a long read can show
+  // how far it has come.
+  void OnItemRead(std::function<void(std::size_t)> listener);
 
   // Creates the item of the element, names it and lets it accept this reader.
   std::shared_ptr<Item> ReadItem(Element element);
@@ -117,6 +122,7 @@ class Reader : public XMLBase {
   mutable std::pair<std::uint64_t, std::uint64_t> fieldsAt_{};
   std::shared_ptr<BaseDocument> document_;
   std::filesystem::path path_;
+  std::function<void(std::size_t)> item_read_;
 };
 
 }  // namespace Morrowfell::XML
