@@ -46,7 +46,8 @@ void TMfApplicationUI::FormCreate() {
   }
   QCoreApplication::setApplicationName(QString::fromStdString(ProductString(22545)));
   Pump();
-  for (const auto& [name, text] : {std::pair{"BrowseHomeAction", 22755}, std::pair{"AppAboutAction", 22756}}) {
+  for (const auto& [name, text] :
+       {std::pair{CommandId::BrowseHomeAction, 22755}, std::pair{CommandId::AppAboutAction, 22756}}) {
     const QString caption = QString::fromStdString(ProductString(text));
     SetCaption(*Action(name), caption);
   }

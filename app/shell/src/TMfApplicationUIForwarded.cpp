@@ -62,24 +62,24 @@ void TMfApplicationUI::WireForwardedCommands() {
   InstallDesktopOpener(*app_);
   connect(ribbon_->HelpButton(), &QToolButton::clicked, this,
           [this] { Command([this] { app_->OpenHelpContents(); }); });
-  auto browse = [this](const char* name, std::function<void()> step) {
+  auto browse = [this](CommandId name, std::function<void()> step) {
     OnExecute(name, [this, step] {
       ShowBrowser();
       step();
       ShowBrowserLocation();
     });
   };
-  browse("BrowserBackAction", [this] { browser_->GoBack(); });
-  browse("BrowserForwardAction", [this] { browser_->GoForward(); });
-  browse("BrowserStopAction", [this] { browser_->StopLoading(); });
-  OnExecute("BrowserReloadAction", [this] { BrowserReloadActionExecute(); });
-  browse("BrowseHomeAction", [this] { browser_->Navigate(ProductString(22563)); });
-  browse("BrowseMorrowfellAction", [this] { browser_->Navigate(MorrowfellDLL::Instance().LoadString(1500)); });
+  browse(CommandId::BrowserBackAction, [this] { browser_->GoBack(); });
+  browse(CommandId::BrowserForwardAction, [this] { browser_->GoForward(); });
+  browse(CommandId::BrowserStopAction, [this] { browser_->StopLoading(); });
+  OnExecute(CommandId::BrowserReloadAction, [this] { BrowserReloadActionExecute(); });
+  browse(CommandId::BrowseHomeAction, [this] { browser_->Navigate(ProductString(22563)); });
+  browse(CommandId::BrowseMorrowfellAction, [this] { browser_->Navigate(MorrowfellDLL::Instance().LoadString(1500)); });
   if (QLineEdit* edit = address_box_->lineEdit()) {
     connect(edit, &QLineEdit::returnPressed, this, [this] { Command([this] { GoToAddressActionExecute(); }); });
   }
 
-  for (const char* name : {"ShowXMLProjectAction", "ShowXMLOutputAction"}) {
+  for (CommandId name : {CommandId::ShowXMLProjectAction, CommandId::ShowXMLOutputAction}) {
     QAction* action = Action(name);
     OnExecute(name, [this, action] {
       ArrangeDesktop(news);
@@ -88,26 +88,25 @@ void TMfApplicationUI::WireForwardedCommands() {
     OnUpdate(name, [this](QAction& a) { a.setEnabled(app_->GetDocument() != nullptr); });
   }
 
-  // Graphs: each command shows its kind of graph and is checked while that kind is shown.
-  const std::pair<const char*, int> graphs[] = {
-      {"GraphLoadDisplacementAction", 0}, {"GraphChinPlotAction", 1},   {"GraphFxVsDepthAction", 3},
-      {"GraphFyVsDepthAction", 4},        {"GraphFzVsDepthAction", 5},  {"GraphMxVsDepthAction", 6},
-      {"GraphMyVsDepthAction", 7},        {"GraphMzVsDepthAction", 8},  {"GraphSxVsDepthAction", 9},
-      {"GraphSyVsDepthAction", 10},       {"GraphSzVsDepthAction", 11}, {"GraphSxyVsDepthAction", 12}};
-  for (const auto& [name, kind] : graphs) {
-    Action(name)->setCheckable(true);
-    OnExecute(name, [this, kind = kind] {
+  // Graphs: each command shows its kind of graph (the action's number) and is checked while that kind is shown.
+  for (CommandId graph :
+       {CommandId::GraphLoadDisplacementAction, CommandId::GraphChinPlotAction, CommandId::GraphFxVsDepthAction,
+        CommandId::GraphFyVsDepthAction, CommandId::GraphFzVsDepthAction, CommandId::GraphMxVsDepthAction,
+        CommandId::GraphMyVsDepthAction, CommandId::GraphMzVsDepthAction, CommandId::GraphSxVsDepthAction,
+        CommandId::GraphSyVsDepthAction, CommandId::GraphSzVsDepthAction, CommandId::GraphSxyVsDepthAction}) {
+    const int kind = Action(graph)->data().toInt();
+    OnExecute(graph, [this, kind] {
       graph_paper_->graph_kind = kind;
       graph_paper_->RefreshGraph();
     });
-    OnUpdate(name, [this, kind = kind](QAction& a) { a.setChecked(graph_paper_->graph_kind == kind); });
+    OnUpdate(graph, [this, kind](QAction& a) { a.setChecked(graph_paper_->graph_kind == kind); });
   }
 
   // Manuals: one that cannot be opened is reported once and its command stays off for the run.
-  const std::pair<const char*, void (BaseApplication::*)()> manuals[] = {
-      {"QuickStartGuideAction", &BaseApplication::OpenQuickStartGuide},
-      {"UserManualAction", &BaseApplication::OpenUserManual},
-      {"ReferenceManualAction", &BaseApplication::OpenReferenceManual}};
+  const std::pair<CommandId, void (BaseApplication::*)()> manuals[] = {
+      {CommandId::QuickStartGuideAction, &BaseApplication::OpenQuickStartGuide},
+      {CommandId::UserManualAction, &BaseApplication::OpenUserManual},
+      {CommandId::ReferenceManualAction, &BaseApplication::OpenReferenceManual}};
   for (const auto& [name, open] : manuals) {
     QAction* action = Action(name);
     auto broken = std::make_shared<bool>(false);
@@ -124,10 +123,11 @@ void TMfApplicationUI::WireForwardedCommands() {
   }
 
   // Insert commands open the stockyard on the matching group.
-  for (const char* name : {"InsertProjectInformationAction", "InsertMaterialAction", "InsertSectionAction",
-                           "InsertGeotechnicalConstituentAction", "InsertStructuralElementAction",
-                           "InsertGeometricalObjectAction", "InsertActionAction", "InsertDesignStandardAction",
-                           "InsertAlgorithmAction", "InsertScenarioAction", "InsertCalculationAction"}) {
+  for (CommandId name :
+       {CommandId::InsertProjectInformationAction, CommandId::InsertMaterialAction, CommandId::InsertSectionAction,
+        CommandId::InsertGeotechnicalConstituentAction, CommandId::InsertStructuralElementAction,
+        CommandId::InsertGeometricalObjectAction, CommandId::InsertActionAction, CommandId::InsertDesignStandardAction,
+        CommandId::InsertAlgorithmAction, CommandId::InsertScenarioAction, CommandId::InsertCalculationAction}) {
     QAction* action = Action(name);
     OnExecute(name, [this, action] {
       ShowDockPanel(DockPanelId::stockyard);
@@ -138,17 +138,15 @@ void TMfApplicationUI::WireForwardedCommands() {
   }
 
   // Transforms that this product does not offer, and wizards of other products.
-  for (const char* name : {"Rotate90ClockwiseAction", "Rotate90AntiClockwiseAction", "Rotate180Action",
-                           "PileGroupWizardAction", "OffshorePileWizardAction", "ConversionWizardAction"}) {
-    if (QAction* action = Action(name)) {
-      action->setVisible(false);
-      OnUpdate(name, [](QAction& a) {
-        a.setEnabled(false);
-        a.setVisible(false);
-      });
-    }
+  for (CommandId name :
+       {CommandId::Rotate90ClockwiseAction, CommandId::Rotate90AntiClockwiseAction, CommandId::Rotate180Action,
+        CommandId::PileGroupWizardAction, CommandId::OffshorePileWizardAction, CommandId::ConversionWizardAction}) {
+    OnUpdate(name, [](QAction& a) {
+      a.setEnabled(false);
+      a.setVisible(false);
+    });
   }
-  for (const char* name : {"FlipCrossSectionAction", "FlipElevationAction"}) {
+  for (CommandId name : {CommandId::FlipCrossSectionAction, CommandId::FlipElevationAction}) {
     OnUpdate(name, [this](QAction& a) { a.setEnabled(app_->GetDocument() != nullptr); });
   }
 }

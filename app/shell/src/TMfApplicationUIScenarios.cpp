@@ -64,11 +64,11 @@ void TMfApplicationUI::AppAboutActionExecute() {
 }
 
 void TMfApplicationUI::WireEditCommands() {
-  OnExecute("AppAboutAction", [this] { AppAboutActionExecute(); });
+  OnExecute(CommandId::AppAboutAction, [this] { AppAboutActionExecute(); });
   ClipboardHandler::Instance().SetApplication(app_);
   // The edit commands work on the project tree's selection, and only while the tree is on show.
   auto tree_shown = [this] { return layout_.Visible(DockPanelId::project_manager); };
-  auto item_command = [this, tree_shown](const char* name, std::function<void(std::shared_ptr<Item>)> run) {
+  auto item_command = [this, tree_shown](CommandId name, std::function<void(std::shared_ptr<Item>)> run) {
     OnExecute(name, [this, tree_shown, run] {
       if (!tree_shown()) return;
       if (const auto item = project_manager_->SelectedItem()) run(item);
@@ -81,51 +81,53 @@ void TMfApplicationUI::WireEditCommands() {
       project_manager_->EditItemActionUpdate(&a);
     });
   };
-  item_command("ClipboardCutAction", [](std::shared_ptr<Item> item) { ClipboardHandler::Instance().CutItem(item); });
-  item_command("ClipboardCopyAction", [](std::shared_ptr<Item> item) { ClipboardHandler::Instance().CopyItem(item); });
-  item_command("DuplicateAction", [this](std::shared_ptr<Item> item) {
+  item_command(CommandId::ClipboardCutAction,
+               [](std::shared_ptr<Item> item) { ClipboardHandler::Instance().CutItem(item); });
+  item_command(CommandId::ClipboardCopyAction,
+               [](std::shared_ptr<Item> item) { ClipboardHandler::Instance().CopyItem(item); });
+  item_command(CommandId::DuplicateAction, [this](std::shared_ptr<Item> item) {
     if (const auto document = app_->GetDocument()) document->Duplicate(item);
   });
-  item_command("DeleteAction", [this](std::shared_ptr<Item> item) {
+  item_command(CommandId::DeleteAction, [this](std::shared_ptr<Item> item) {
     if (const auto document = app_->GetDocument()) document->RemoveItem(item, app_, nullptr);
   });
-  OnExecute("ClipboardPasteAction", [this, tree_shown] {
+  OnExecute(CommandId::ClipboardPasteAction, [this, tree_shown] {
     if (tree_shown()) ClipboardHandler::Instance().PasteItem();
   });
-  OnUpdate("ClipboardPasteAction", [this, tree_shown](QAction& a) {
+  OnUpdate(CommandId::ClipboardPasteAction, [this, tree_shown](QAction& a) {
     a.setEnabled(tree_shown() && app_->GetDocument() && ClipboardHandler::Instance().CanPaste());
   });
 }
 
 void TMfApplicationUI::WireScenarioCommands() {
   // Navigation.
-  auto navigate = [this](const char* name, void (ScenariosDocument::*select)()) {
+  auto navigate = [this](CommandId name, void (ScenariosDocument::*select)()) {
     OnExecute(name, [this, select] {
       if (const auto document = ScenarioDocument()) ((*document).*select)();
     });
   };
-  navigate("FirstScenarioAction", &ScenariosDocument::SelectFirstScenario);
-  navigate("PreviousScenarioAction", &ScenariosDocument::SelectPreviousScenario);
-  navigate("NextScenarioAction", &ScenariosDocument::SelectNextScenario);
-  navigate("LastScenarioAction", &ScenariosDocument::SelectLastScenario);
-  OnExecute("CurrentScenarioAction", [this] {
+  navigate(CommandId::FirstScenarioAction, &ScenariosDocument::SelectFirstScenario);
+  navigate(CommandId::PreviousScenarioAction, &ScenariosDocument::SelectPreviousScenario);
+  navigate(CommandId::NextScenarioAction, &ScenariosDocument::SelectNextScenario);
+  navigate(CommandId::LastScenarioAction, &ScenariosDocument::SelectLastScenario);
+  OnExecute(CommandId::CurrentScenarioAction, [this] {
     const auto document = ScenarioDocument();
     if (!document) return;
     if (const auto scenario = document->CurrentScenario()) SignalManager::Instance().ItemSelected(scenario);
   });
-  OnUpdate("FirstScenarioAction", [this](QAction& a) {
+  OnUpdate(CommandId::FirstScenarioAction, [this](QAction& a) {
     const auto document = ScenarioDocument();
     a.setEnabled(document && document->HasScenario() && document->CurrentScenario() != document->FirstScenario());
   });
-  OnUpdate("LastScenarioAction", [this](QAction& a) {
+  OnUpdate(CommandId::LastScenarioAction, [this](QAction& a) {
     const auto document = ScenarioDocument();
     a.setEnabled(document && document->HasScenario() && document->CurrentScenario() != document->LastScenario());
   });
-  OnUpdate("PreviousScenarioAction", [this](QAction& a) {
+  OnUpdate(CommandId::PreviousScenarioAction, [this](QAction& a) {
     const auto document = ScenarioDocument();
     a.setEnabled(document && document->PreviousScenario() != nullptr);
   });
-  OnUpdate("NextScenarioAction", [this](QAction& a) {
+  OnUpdate(CommandId::NextScenarioAction, [this](QAction& a) {
     const auto document = ScenarioDocument();
     a.setEnabled(document && document->NextScenario() != nullptr);
   });
@@ -133,38 +135,38 @@ void TMfApplicationUI::WireScenarioCommands() {
     const auto document = ScenarioDocument();
     a.setEnabled(document && document->CurrentScenario() != nullptr);
   };
-  for (const char* name :
-       {"CurrentScenarioAction", "ScheduleAllAction", "ValidateAllAction", "RunAllAction", "RerunAllAction"}) {
+  for (CommandId name : {CommandId::CurrentScenarioAction, CommandId::ScheduleAllAction, CommandId::ValidateAllAction,
+                         CommandId::RunAllAction, CommandId::RerunAllAction}) {
     OnUpdate(name, current_exists);
   }
 
   // The selected calculation.
-  const std::pair<const char*, int> calculation_texts[] = {{"ScheduleCalculationAction", 9525},
-                                                           {"ValidateCalculationAction", 9526},
-                                                           {"RunCalculationAction", 9527},
-                                                           {"RerunCalculationAction", 9528}};
+  const std::pair<CommandId, int> calculation_texts[] = {{CommandId::ScheduleCalculationAction, 9525},
+                                                         {CommandId::ValidateCalculationAction, 9526},
+                                                         {CommandId::RunCalculationAction, 9527},
+                                                         {CommandId::RerunCalculationAction, 9528}};
   for (const auto& [name, text] : calculation_texts) {
     OnUpdate(name, [this, text = text](QAction& a) { UpdateCalculationAction(a, text); });
   }
-  OnExecute("ScheduleCalculationAction", [this] {
+  OnExecute(CommandId::ScheduleCalculationAction, [this] {
     const auto calculation = SelectedCalculation();
     if (!calculation) return;
     calculation->Schedule();
     SignalManager::Instance().ItemChanged(calculation);
   });
-  OnExecute("ValidateCalculationAction", [this] {
+  OnExecute(CommandId::ValidateCalculationAction, [this] {
     const auto calculation = SelectedCalculation();
     if (!calculation) return;
     calculation->Validate();
     ShowDockPanel(DockPanelId::message_board);
   });
-  OnExecute("RunCalculationAction", [this] {
+  OnExecute(CommandId::RunCalculationAction, [this] {
     const auto calculation = SelectedCalculation();
     if (!calculation) return;
     calculation->Run(true);
     ArrangeDesktop(check);
   });
-  OnExecute("RerunCalculationAction", [this] {
+  OnExecute(CommandId::RerunCalculationAction, [this] {
     const auto calculation = SelectedCalculation();
     if (!calculation) return;
     calculation->Rerun();
@@ -172,35 +174,35 @@ void TMfApplicationUI::WireScenarioCommands() {
   });
 
   // The current scenario.
-  const std::pair<const char*, int> scenario_texts[] = {{"ScheduleScenarioAction", 9529},
-                                                        {"ValidateScenarioAction", 9530},
-                                                        {"RunScenarioAction", 9531},
-                                                        {"RerunScenarioAction", 9532}};
+  const std::pair<CommandId, int> scenario_texts[] = {{CommandId::ScheduleScenarioAction, 9529},
+                                                      {CommandId::ValidateScenarioAction, 9530},
+                                                      {CommandId::RunScenarioAction, 9531},
+                                                      {CommandId::RerunScenarioAction, 9532}};
   for (const auto& [name, text] : scenario_texts) {
     OnUpdate(name, [this, text = text](QAction& a) { UpdateScenarioAction(a, text); });
   }
-  OnExecute("ScheduleScenarioAction", [this] {
+  OnExecute(CommandId::ScheduleScenarioAction, [this] {
     if (const auto document = ScenarioDocument()) document->ScheduleCurrent();
   });
-  OnExecute("ValidateScenarioAction", [this] {
+  OnExecute(CommandId::ValidateScenarioAction, [this] {
     const auto document = ScenarioDocument();
     if (!document) return;
     document->ValidateCurrent();
     ShowDockPanel(DockPanelId::message_board);
   });
-  OnExecute("RunScenarioAction", [this] { BuildScenarios(&ScenariosDocument::BuildCurrent); });
-  OnExecute("RerunScenarioAction", [this] { BuildScenarios(&ScenariosDocument::RebuildCurrent); });
+  OnExecute(CommandId::RunScenarioAction, [this] { BuildScenarios(&ScenariosDocument::BuildCurrent); });
+  OnExecute(CommandId::RerunScenarioAction, [this] { BuildScenarios(&ScenariosDocument::RebuildCurrent); });
 
   // All scenarios. Scheduling them all has nothing to do.
-  OnExecute("ScheduleAllAction", [] {});
-  OnExecute("ValidateAllAction", [this] {
+  OnExecute(CommandId::ScheduleAllAction, [] {});
+  OnExecute(CommandId::ValidateAllAction, [this] {
     const auto document = ScenarioDocument();
     if (!document) return;
     document->ValidateAll();
     ShowDockPanel(DockPanelId::message_board);
   });
-  OnExecute("RunAllAction", [this] { BuildScenarios(&ScenariosDocument::BuildAll); });
-  OnExecute("RerunAllAction", [this] { BuildScenarios(&ScenariosDocument::RebuildAll); });
+  OnExecute(CommandId::RunAllAction, [this] { BuildScenarios(&ScenariosDocument::BuildAll); });
+  OnExecute(CommandId::RerunAllAction, [this] { BuildScenarios(&ScenariosDocument::RebuildAll); });
 }
 
 }  // namespace Morrowfell

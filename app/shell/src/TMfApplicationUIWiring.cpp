@@ -19,30 +19,31 @@ void TMfApplicationUI::WireCommands() {
   auto has_document = [this] { return app_->GetDocument() != nullptr; };
 
   // Document commands.
-  OnExecute("AppNewAction", [this] { AppNewActionExecute(); });
-  OnUpdate("AppNewAction", [has_document](QAction& a) { a.setEnabled(!has_document()); });
-  OnExecute("AppOpenAction", [this] { AppOpenActionExecute(); });
-  OnUpdate("AppOpenRecentAction", [has_document](QAction& a) { a.setEnabled(!has_document()); });
-  OnUpdate("AppRecentListAction", [has_document](QAction& a) { a.setEnabled(!has_document()); });
-  OnExecute("AppSaveAction", [this] { AppSaveActionExecute(); });
-  OnUpdate("AppSaveAction", [this](QAction& a) {
+  OnExecute(CommandId::AppNewAction, [this] { AppNewActionExecute(); });
+  OnUpdate(CommandId::AppNewAction, [has_document](QAction& a) { a.setEnabled(!has_document()); });
+  OnExecute(CommandId::AppOpenAction, [this] { AppOpenActionExecute(); });
+  OnUpdate(CommandId::AppOpenRecentAction, [has_document](QAction& a) { a.setEnabled(!has_document()); });
+  OnUpdate(CommandId::AppRecentListAction, [has_document](QAction& a) { a.setEnabled(!has_document()); });
+  OnExecute(CommandId::AppSaveAction, [this] { AppSaveActionExecute(); });
+  OnUpdate(CommandId::AppSaveAction, [this](QAction& a) {
     const auto document = app_->GetDocument();
     a.setEnabled(document && !document->Path().empty() && document->IsModified());
   });
-  OnExecute("AppSaveAsDefaultFileAction", [this] { AppSaveAsDefaultFileActionExecute(); });
-  OnUpdate("AppSaveAsDefaultFileAction", [has_document](QAction& a) { a.setEnabled(has_document()); });
-  OnExecute("AppCloseAction", [this] { AppCloseActionExecute(); });
-  OnUpdate("AppCloseAction", [has_document](QAction& a) { a.setEnabled(has_document()); });
-  OnExecute("AppImportAction", [this] { ImportExecute(); });
-  OnUpdate("AppImportAction", [has_document](QAction& a) { a.setEnabled(!has_document()); });
-  OnExecute("AppExportAction", [this] { ExportExecute(); });
-  OnExecute("AppExitAction", [this] { AppExitActionExecute(); });
-  OnExecute("AppOptionsAction", [this] { AppOptionsActionExecute(); });
+  OnExecute(CommandId::AppSaveAsDefaultFileAction, [this] { AppSaveAsDefaultFileActionExecute(); });
+  OnUpdate(CommandId::AppSaveAsDefaultFileAction, [has_document](QAction& a) { a.setEnabled(has_document()); });
+  OnExecute(CommandId::AppCloseAction, [this] { AppCloseActionExecute(); });
+  OnUpdate(CommandId::AppCloseAction, [has_document](QAction& a) { a.setEnabled(has_document()); });
+  OnExecute(CommandId::AppImportAction, [this] { ImportExecute(); });
+  OnUpdate(CommandId::AppImportAction, [has_document](QAction& a) { a.setEnabled(!has_document()); });
+  OnExecute(CommandId::AppExportAction, [this] { ExportExecute(); });
+  OnExecute(CommandId::AppExitAction, [this] { AppExitActionExecute(); });
+  OnExecute(CommandId::AppOptionsAction, [this] { AppOptionsActionExecute(); });
 
   // Desktops.
-  const char* desktops[] = {"DesktopWelcomeAction", "DesktopNormalAction", "DesktopConstructAction",
-                            "DesktopSpecifyAction", "DesktopCheckAction",  "DesktopReviewAction",
-                            "DesktopNewsAction",    "DesktopCustomAction"};
+  const CommandId desktops[] = {CommandId::DesktopWelcomeAction,   CommandId::DesktopNormalAction,
+                                CommandId::DesktopConstructAction, CommandId::DesktopSpecifyAction,
+                                CommandId::DesktopCheckAction,     CommandId::DesktopReviewAction,
+                                CommandId::DesktopNewsAction,      CommandId::DesktopCustomAction};
   for (std::uint32_t number = 0; number < 8; ++number) {
     if (number == welcome) {
       OnExecute(desktops[number], [this] {
@@ -58,21 +59,21 @@ void TMfApplicationUI::WireCommands() {
 
   // Panels.
   struct PanelCommand {
-    const char* action;
+    CommandId action;
     DockPanelId panel;
     const char* tab;
     bool custom;
   };
   const PanelCommand panel_commands[] = {
-      {"PanelDrawingBoardAction", DockPanelId::drawing_board, nullptr, true},
-      {"PanelWorkbookAction", DockPanelId::workbook, "WorkbookTab", true},
-      {"PanelGraphPaperAction", DockPanelId::graph_paper, "GraphPaperTab", true},
-      {"PanelBrowserAction", DockPanelId::browser, "BrowserTab", true},
-      {"PanelProjectManagerAction", DockPanelId::project_manager, nullptr, true},
-      {"PanelPropertyInspectorAction", DockPanelId::property_inspector, nullptr, true},
-      {"PanelStockyardAction", DockPanelId::stockyard, nullptr, true},
-      {"PanelMessageBoardAction", DockPanelId::message_board, "MessageBoardTab", false},
-      {"PanelReporterAction", DockPanelId::reporter, "ReporterTab", false},
+      {CommandId::PanelDrawingBoardAction, DockPanelId::drawing_board, nullptr, true},
+      {CommandId::PanelWorkbookAction, DockPanelId::workbook, "WorkbookTab", true},
+      {CommandId::PanelGraphPaperAction, DockPanelId::graph_paper, "GraphPaperTab", true},
+      {CommandId::PanelBrowserAction, DockPanelId::browser, "BrowserTab", true},
+      {CommandId::PanelProjectManagerAction, DockPanelId::project_manager, nullptr, true},
+      {CommandId::PanelPropertyInspectorAction, DockPanelId::property_inspector, nullptr, true},
+      {CommandId::PanelStockyardAction, DockPanelId::stockyard, nullptr, true},
+      {CommandId::PanelMessageBoardAction, DockPanelId::message_board, "MessageBoardTab", false},
+      {CommandId::PanelReporterAction, DockPanelId::reporter, "ReporterTab", false},
   };
   for (const auto& command : panel_commands) {
     UI::RibbonTab* tab = command.tab ? ribbon_->Tab(command.tab) : nullptr;
@@ -92,13 +93,15 @@ void TMfApplicationUI::WireCommands() {
   for (auto& panel : panels_) {
     if (panel.tab) ribbon_->SetTabVisible(panel.tab, layout_.Visible(panel.id));
   }
-  OnExecute("OpenAllPanelsAction", [this] { OpenAllPanels(); });
-  OnUpdate("OpenAllPanelsAction", [this](QAction& a) { a.setEnabled(layout_.VisibleCount() != dock_panel_count); });
-  OnExecute("CloseAllPanelsAction", [this] { CloseAllPanels(); });
-  OnUpdate("CloseAllPanelsAction", [this](QAction& a) { a.setEnabled(layout_.VisibleCount() != 0); });
+  OnExecute(CommandId::OpenAllPanelsAction, [this] { OpenAllPanels(); });
+  OnUpdate(CommandId::OpenAllPanelsAction,
+           [this](QAction& a) { a.setEnabled(layout_.VisibleCount() != dock_panel_count); });
+  OnExecute(CommandId::CloseAllPanelsAction, [this] { CloseAllPanels(); });
+  OnUpdate(CommandId::CloseAllPanelsAction, [this](QAction& a) { a.setEnabled(layout_.VisibleCount() != 0); });
 
   // Visual appearance: the look changes at once; the stored option only through the options dialog.
-  const char* skins[] = {"BlueSkinAction", "BlackSkinAction", "SilverSkinAction", "GreenSkinAction"};
+  const CommandId skins[] = {CommandId::BlueSkinAction, CommandId::BlackSkinAction, CommandId::SilverSkinAction,
+                             CommandId::GreenSkinAction};
   for (int i = 0; i < 4; ++i) {
     const int style = 6 + i;
     OnExecute(skins[i], [style] { SignalManager::Instance().VisualAppearanceChanged(style); });
@@ -106,51 +109,55 @@ void TMfApplicationUI::WireCommands() {
   }
 
   // The drawing board's commands, passed on with the sender.
-  auto board = [this](const char* name, void (TMfDrawingBoard::*execute)(QAction*),
+  auto board = [this](CommandId name, void (TMfDrawingBoard::*execute)(QAction*),
                       void (TMfDrawingBoard::*update)(QAction*)) {
     QAction* action = Action(name);
     OnExecute(name, [this, action, execute] { (drawing_board_->*execute)(action); });
     OnUpdate(name, [this, update](QAction& a) { (drawing_board_->*update)(&a); });
   };
-  board("CrossSectionAction", &TMfDrawingBoard::ViewCrossSectionActionExecute,
+  board(CommandId::CrossSectionAction, &TMfDrawingBoard::ViewCrossSectionActionExecute,
         &TMfDrawingBoard::ViewCrossSectionActionUpdate);
-  board("PlanAction", &TMfDrawingBoard::ViewPlanActionExecute, &TMfDrawingBoard::ViewPlanActionUpdate);
-  board("ElevationAction", &TMfDrawingBoard::ViewElevationActionExecute, &TMfDrawingBoard::ViewElevationActionUpdate);
-  for (int scale : {10, 20, 50, 100, 200, 500, 1000}) {
-    const QByteArray name = QString("Scale1To%1Action").arg(scale).toLatin1();
-    board(name.constData(), &TMfDrawingBoard::ScaleActionExecute, &TMfDrawingBoard::ScaleActionUpdate);
+  board(CommandId::PlanAction, &TMfDrawingBoard::ViewPlanActionExecute, &TMfDrawingBoard::ViewPlanActionUpdate);
+  board(CommandId::ElevationAction, &TMfDrawingBoard::ViewElevationActionExecute,
+        &TMfDrawingBoard::ViewElevationActionUpdate);
+  for (CommandId scale : {CommandId::Scale1To10Action, CommandId::Scale1To20Action, CommandId::Scale1To50Action,
+                          CommandId::Scale1To100Action, CommandId::Scale1To200Action, CommandId::Scale1To500Action,
+                          CommandId::Scale1To1000Action}) {
+    board(scale, &TMfDrawingBoard::ScaleActionExecute, &TMfDrawingBoard::ScaleActionUpdate);
   }
-  board("ShowOriginAction", &TMfDrawingBoard::ShowOriginActionExecute, &TMfDrawingBoard::ShowOriginActionUpdate);
-  board("ShowGridAction", &TMfDrawingBoard::ShowGridActionExecute, &TMfDrawingBoard::ShowGridActionUpdate);
-  board("ShowMirrorImageAction", &TMfDrawingBoard::ShowMirrorImageActionExecute,
+  board(CommandId::ShowOriginAction, &TMfDrawingBoard::ShowOriginActionExecute,
+        &TMfDrawingBoard::ShowOriginActionUpdate);
+  board(CommandId::ShowGridAction, &TMfDrawingBoard::ShowGridActionExecute, &TMfDrawingBoard::ShowGridActionUpdate);
+  board(CommandId::ShowMirrorImageAction, &TMfDrawingBoard::ShowMirrorImageActionExecute,
         &TMfDrawingBoard::ShowMirrorImageActionUpdate);
-  board("IncreaseScaleAction", &TMfDrawingBoard::IncreaseScaleActionExecute,
+  board(CommandId::IncreaseScaleAction, &TMfDrawingBoard::IncreaseScaleActionExecute,
         &TMfDrawingBoard::IncreaseScaleActionUpdate);
-  board("DecreaseScaleAction", &TMfDrawingBoard::DecreaseScaleActionExecute,
+  board(CommandId::DecreaseScaleAction, &TMfDrawingBoard::DecreaseScaleActionExecute,
         &TMfDrawingBoard::DecreaseScaleActionUpdate);
-  OnExecute("SelectAction", [this] { drawing_board_->SetZoomWindowMode(false); });
-  OnUpdate("SelectAction", [this](QAction& a) { a.setChecked(!drawing_board_->ZoomWindowMode()); });
-  OnExecute("ZoomAction", [this] { drawing_board_->SetZoomWindowMode(true); });
-  OnUpdate("ZoomAction", [this](QAction& a) { a.setChecked(drawing_board_->ZoomWindowMode()); });
+  OnExecute(CommandId::SelectAction, [this] { drawing_board_->SetZoomWindowMode(false); });
+  OnUpdate(CommandId::SelectAction, [this](QAction& a) { a.setChecked(!drawing_board_->ZoomWindowMode()); });
+  OnExecute(CommandId::ZoomAction, [this] { drawing_board_->SetZoomWindowMode(true); });
+  OnUpdate(CommandId::ZoomAction, [this](QAction& a) { a.setChecked(drawing_board_->ZoomWindowMode()); });
 
   // Message filters, trees and manuals.
-  const char* filters[] = {"AllMessagesAction", "InformationMessagesAction", "WarningMessagesAction",
-                           "ErrorMessagesAction", "CriticalMessagesAction"};
+  const CommandId filters[] = {CommandId::AllMessagesAction, CommandId::InformationMessagesAction,
+                               CommandId::WarningMessagesAction, CommandId::ErrorMessagesAction,
+                               CommandId::CriticalMessagesAction};
   for (int tab = 0; tab < 5; ++tab) {
     OnExecute(filters[tab], [this, tab] { message_board_->SetTabIndex(tab); });
     OnUpdate(filters[tab], [this, tab](QAction& a) { a.setChecked(message_board_->TabIndex() == tab); });
   }
-  OnExecute("CollapseAllNodesAction", [this] {
+  OnExecute(CommandId::CollapseAllNodesAction, [this] {
     project_manager_->CollapseAll();
     property_inspector_->CollapseAll();
     message_board_->CollapseAllActionExecute(this);
   });
-  OnExecute("ExpandAllNodesAction", [this] {
+  OnExecute(CommandId::ExpandAllNodesAction, [this] {
     project_manager_->ExpandAll();
     property_inspector_->ExpandAll();
     message_board_->ExpandAllActionExecute(this);
   });
-  OnExecute("RefreshAllAction", [this] {
+  OnExecute(CommandId::RefreshAllAction, [this] {
     browser_->update();
     drawing_board_->RefreshLayout();
     graph_paper_->update();
@@ -161,9 +168,10 @@ void TMfApplicationUI::WireCommands() {
     workbook_->update();
     reporter_->update();
   });
-  OnExecute("HelpContentsAction", [this] { app_->OpenHelpContents(); });
-  OnExecute("ExportWorkbookAction", [this] { workbook_->ExportActionExecute(Action("ExportWorkbookAction")); });
-  OnUpdate("ExportWorkbookAction", [this](QAction& a) { workbook_->ExportActionUpdate(&a); });
+  OnExecute(CommandId::HelpContentsAction, [this] { app_->OpenHelpContents(); });
+  OnExecute(CommandId::ExportWorkbookAction,
+            [this] { workbook_->ExportActionExecute(Action(CommandId::ExportWorkbookAction)); });
+  OnUpdate(CommandId::ExportWorkbookAction, [this](QAction& a) { workbook_->ExportActionUpdate(&a); });
 
   WireScenarioCommands();
   WireEditCommands();

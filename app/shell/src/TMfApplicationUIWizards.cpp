@@ -22,7 +22,7 @@ namespace Morrowfell {
 void TMfApplicationUI::WireWizardCommands() {
   auto document_enabled = [this](QAction& a) { a.setEnabled(app_->GetDocument() != nullptr); };
 
-  OnExecute("ProjectWizardAction", [this] {
+  OnExecute(CommandId::ProjectWizardAction, [this] {
     try {
       const std::vector<std::string> starting{GroundsDLL::Instance().LoadString(7002)};
       if (ProjectWizard().Run(app_, starting, ProductString(22741)) == 1) ArrangeDesktop(normal);
@@ -30,19 +30,19 @@ void TMfApplicationUI::WireWizardCommands() {
       Broadcast(e.what(), Message::error);
     }
   });
-  OnUpdate("ProjectWizardAction", [this](QAction& a) { a.setEnabled(app_->GetDocument() == nullptr); });
+  OnUpdate(CommandId::ProjectWizardAction, [this](QAction& a) { a.setEnabled(app_->GetDocument() == nullptr); });
 
-  OnExecute("BoreholeWizardAction", [this] {
+  OnExecute(CommandId::BoreholeWizardAction, [this] {
     const auto document = app_->GetDocument();
     if (document && BoreholeWizard().Run(document, BaseApplication::factory) == 1) ArrangeDesktop(specify);
   });
-  OnUpdate("BoreholeWizardAction", document_enabled);
-  OnExecute("ActionWizardAction", [this] {
+  OnUpdate(CommandId::BoreholeWizardAction, document_enabled);
+  OnExecute(CommandId::ActionWizardAction, [this] {
     const auto document = app_->GetDocument();
     if (document && ActionWizard().Run(document, BaseApplication::factory) == 1) ArrangeDesktop(specify);
   });
-  OnUpdate("ActionWizardAction", document_enabled);
-  OnExecute("CalculationWizardAction", [this] {
+  OnUpdate(CommandId::ActionWizardAction, document_enabled);
+  OnExecute(CommandId::CalculationWizardAction, [this] {
     const auto document = app_->GetDocument();
     if (!document) return;
     SignalManager::Instance().VisualAppearanceChanged(app_->visual_appearance);
@@ -51,18 +51,18 @@ void TMfApplicationUI::WireWizardCommands() {
       current_desktop_ = custom;
     }
   });
-  OnUpdate("CalculationWizardAction", document_enabled);
+  OnUpdate(CommandId::CalculationWizardAction, document_enabled);
 
-  OnExecute("ResetDatumAction", [this] {
+  OnExecute(CommandId::ResetDatumAction, [this] {
     const auto document = std::dynamic_pointer_cast<EngineeringDocument>(app_->GetDocument());
     if (!document) return;
     if (DatumEditor(document, 0).Execute() == 1)
       Broadcast(MorrowfellDLL::Instance().LoadString(1581), Message::information);
   });
-  OnUpdate("ResetDatumAction", document_enabled);
+  OnUpdate(CommandId::ResetDatumAction, document_enabled);
 
-  OnExecute("OpenReportAction", [this] {
-    browser_->OpenReportActionExecute(Action("OpenReportAction"));
+  OnExecute(CommandId::OpenReportAction, [this] {
+    browser_->OpenReportActionExecute(Action(CommandId::OpenReportAction));
     ShowDockPanel(DockPanelId::browser);
     current_desktop_ = custom;
   });
@@ -71,37 +71,36 @@ void TMfApplicationUI::WireWizardCommands() {
 void TMfApplicationUI::WireReporterCommands() {
   reporter_->SetApplication(app_);
   // Each command passes its own action on, so the pane can read the action's tag.
-  auto forward = [this](const char* name, void (TMfReporter::*execute)(QObject*),
-                        void (TMfReporter::*update)(QAction*)) {
+  auto forward = [this](CommandId name, void (TMfReporter::*execute)(QObject*), void (TMfReporter::*update)(QAction*)) {
     QAction* action = Action(name);
     OnExecute(name, [this, action, execute] { (reporter_->*execute)(action); });
     if (update) OnUpdate(name, [this, update](QAction& a) { (reporter_->*update)(&a); });
   };
-  forward("FirstReportPageAction", &TMfReporter::FirstPageActionExecute, &TMfReporter::PreviousPageActionUpdate);
-  forward("PreviousReportPageAction", &TMfReporter::PreviousPageActionExecute, &TMfReporter::PreviousPageActionUpdate);
-  forward("RefreshReportAction", &TMfReporter::RefreshActionExecute, &TMfReporter::RefreshActionUpdate);
-  forward("NextReportPageAction", &TMfReporter::NextPageActionExecute, &TMfReporter::NextPageActionUpdate);
-  forward("LastReportPageAction", &TMfReporter::LastPageActionExecute, &TMfReporter::NextPageActionUpdate);
-  forward("ReportFitWidthAction", &TMfReporter::FitWidthActionExecute, &TMfReporter::FitWidthActionUpdate);
-  forward("ReportFitHeightAction", &TMfReporter::FitHeightActionExecute, &TMfReporter::FitHeightActionUpdate);
-  forward("ReportZoomInAction", &TMfReporter::ZoomInActionExecute, &TMfReporter::ZoomInActionUpdate);
-  forward("ReportZoomOutAction", &TMfReporter::ZoomOutActionExecute, &TMfReporter::ZoomOutActionUpdate);
-  forward("ModifyReportAction", &TMfReporter::ModifyActionExecute, &TMfReporter::ModifyActionUpdate);
-  forward("PrintReportAction", &TMfReporter::PrintActionExecute, &TMfReporter::PrintActionUpdate);
-  forward("PrintAllAction", &TMfReporter::ReportAllActionExecute, nullptr);
-  forward("PrintNoneAction", &TMfReporter::ReportNoneActionExecute, nullptr);
+  forward(CommandId::FirstReportPageAction, &TMfReporter::FirstPageActionExecute,
+          &TMfReporter::PreviousPageActionUpdate);
+  forward(CommandId::PreviousReportPageAction, &TMfReporter::PreviousPageActionExecute,
+          &TMfReporter::PreviousPageActionUpdate);
+  forward(CommandId::RefreshReportAction, &TMfReporter::RefreshActionExecute, &TMfReporter::RefreshActionUpdate);
+  forward(CommandId::NextReportPageAction, &TMfReporter::NextPageActionExecute, &TMfReporter::NextPageActionUpdate);
+  forward(CommandId::LastReportPageAction, &TMfReporter::LastPageActionExecute, &TMfReporter::NextPageActionUpdate);
+  forward(CommandId::ReportFitWidthAction, &TMfReporter::FitWidthActionExecute, &TMfReporter::FitWidthActionUpdate);
+  forward(CommandId::ReportFitHeightAction, &TMfReporter::FitHeightActionExecute, &TMfReporter::FitHeightActionUpdate);
+  forward(CommandId::ReportZoomInAction, &TMfReporter::ZoomInActionExecute, &TMfReporter::ZoomInActionUpdate);
+  forward(CommandId::ReportZoomOutAction, &TMfReporter::ZoomOutActionExecute, &TMfReporter::ZoomOutActionUpdate);
+  forward(CommandId::ModifyReportAction, &TMfReporter::ModifyActionExecute, &TMfReporter::ModifyActionUpdate);
+  forward(CommandId::PrintReportAction, &TMfReporter::PrintActionExecute, &TMfReporter::PrintActionUpdate);
+  forward(CommandId::PrintAllAction, &TMfReporter::ReportAllActionExecute, nullptr);
+  forward(CommandId::PrintNoneAction, &TMfReporter::ReportNoneActionExecute, nullptr);
 
-  // The report elements: the tag is the index of the document's print flag each one switches.
-  const char* elements[] = {"PrintProjectInfoAction",        "PrintGeotechnicalConstituentsAction",
-                            "PrintGeometricalObjectsAction", "PrintStructuralElementsAction",
-                            "PrintMaterialsAction",          "PrintActionsAction",
-                            "PrintAlgorithmsAction",         "PrintSectionsAction",
-                            "PrintDesignStandardsAction",    "PrintScenariosAction",
-                            "PrintCalculationsAction"};
-  int tag = 1;
-  for (const char* name : elements) {
-    Action(name)->setProperty("Tag", tag++);
-    Action(name)->setCheckable(true);
+  // The report elements: each one's tag (from the ribbon table) is the document's print flag it switches.
+  const CommandId elements[] = {
+      CommandId::PrintProjectInfoAction,        CommandId::PrintGeotechnicalConstituentsAction,
+      CommandId::PrintGeometricalObjectsAction, CommandId::PrintStructuralElementsAction,
+      CommandId::PrintMaterialsAction,          CommandId::PrintActionsAction,
+      CommandId::PrintAlgorithmsAction,         CommandId::PrintSectionsAction,
+      CommandId::PrintDesignStandardsAction,    CommandId::PrintScenariosAction,
+      CommandId::PrintCalculationsAction};
+  for (CommandId name : elements) {
     forward(name, &TMfReporter::ReportFlagsActionExecute, &TMfReporter::ReportFlagsActionUpdate);
   }
 }

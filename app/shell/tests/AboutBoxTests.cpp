@@ -32,7 +32,7 @@ TEST_F(ShellTest, AboutShowsTheVersionBlockAndTheProductsCredits) {
     seen.sponsor_logo = !dialog.findChild<QLabel*>("SponsorLogo")->pixmap().isNull();
     return 1;
   });
-  ui.Action("AppAboutAction")->trigger();
+  ui.Action(CommandId::AppAboutAction)->trigger();
   BaseAboutBox::SetRunner({});
   EXPECT_EQ(seen.title, "About Corvale 1");
   EXPECT_EQ(seen.name, "Corvale 1");

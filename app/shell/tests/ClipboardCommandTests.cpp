@@ -58,8 +58,8 @@ TEST_F(ClipboardTest, AMalformedPayloadIsOneErrorMessageAndTheProjectIsUnchanged
     messages.clear();
     ui.ShowDockPanel(DockPanelId::project_manager);
     ui.Updater().UpdateActions();
-    ASSERT_TRUE(ui.Action("ClipboardPasteAction")->isEnabled());
-    ui.Action("ClipboardPasteAction")->trigger();
+    ASSERT_TRUE(ui.Action(CommandId::ClipboardPasteAction)->isEnabled());
+    ui.Action(CommandId::ClipboardPasteAction)->trigger();
     EXPECT_EQ(Names(*project), std::vector<std::string>{"F"}) << payload.toStdString();
     EXPECT_EQ(CountSeverity(Message::error), 1) << payload.toStdString();
     EXPECT_EQ(pastes, 0);
@@ -80,21 +80,21 @@ TEST_F(ClipboardTest, EditCommandsNeedTheProjectTreeOnShow) {
   ASSERT_EQ(tree->SelectedItem(), force);
   ui.ShowDockPanel(DockPanelId::project_manager);
   ui.Updater().UpdateActions();
-  EXPECT_TRUE(ui.Action("ClipboardCopyAction")->isEnabled());
+  EXPECT_TRUE(ui.Action(CommandId::ClipboardCopyAction)->isEnabled());
   ui.HideDockPanel(DockPanelId::project_manager);
   ui.Updater().UpdateActions();
-  for (const char* name :
-       {"ClipboardCutAction", "ClipboardCopyAction", "ClipboardPasteAction", "DuplicateAction", "DeleteAction"}) {
+  for (CommandId name : {CommandId::ClipboardCutAction, CommandId::ClipboardCopyAction, CommandId::ClipboardPasteAction,
+                         CommandId::DuplicateAction, CommandId::DeleteAction}) {
     EXPECT_FALSE(ui.Action(name)->isEnabled()) << name;
   }
-  ui.Action("ClipboardCopyAction")->trigger();
+  ui.Action(CommandId::ClipboardCopyAction)->trigger();
   EXPECT_FALSE(ClipboardHandler::Instance().CanPaste());
   ui.ShowDockPanel(DockPanelId::project_manager);
   ui.Updater().UpdateActions();
-  ui.Action("ClipboardCopyAction")->trigger();
+  ui.Action(CommandId::ClipboardCopyAction)->trigger();
   EXPECT_TRUE(ClipboardHandler::Instance().CanPaste());
   ui.Updater().UpdateActions();
-  ui.Action("ClipboardPasteAction")->trigger();
+  ui.Action(CommandId::ClipboardPasteAction)->trigger();
   EXPECT_EQ(Names(*project), (std::vector<std::string>{"F", "F [1]"}));
 }
 

@@ -243,7 +243,7 @@ TEST_F(ShellTest, AFailingCommandFromTheRibbonIsReportedOnTheMessageBoard) {
   // Saving into a folder that does not exist fails inside the save-as command.
   ui.AppNewActionExecute();
   choices = {(folder / "missing" / "x.cvx").string()};
-  ui.Action("AppSaveAsDefaultFileAction")->trigger();
+  ui.Action(CommandId::AppSaveAsDefaultFileAction)->trigger();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].severity, Message::error);
   EXPECT_TRUE(guard_reports.empty());

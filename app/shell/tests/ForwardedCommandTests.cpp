@@ -80,7 +80,7 @@ TEST_F(ShellTest, TheAddressBoxGoesToSchemelessAddressesOverHttpAndToUrlsUnchang
   {
     LogCapture log;
     ui.AddressBox()->setEditText("");
-    ui.Action("BrowserReloadAction")->trigger();
+    ui.Action(CommandId::BrowserReloadAction)->trigger();
     EXPECT_EQ(log.text.str(), "");
   }
   EXPECT_EQ(ui.Browser()->CurrentLocation(), url);  // nowhere else
@@ -89,13 +89,13 @@ TEST_F(ShellTest, TheAddressBoxGoesToSchemelessAddressesOverHttpAndToUrlsUnchang
 TEST_F(ShellTest, TheXmlViewsShowTheProjectAsXmlOnTheNewsDesktop) {
   auto& ui = Start();
   ui.Updater().UpdateActions();
-  EXPECT_FALSE(ui.Action("ShowXMLProjectAction")->isEnabled());
+  EXPECT_FALSE(ui.Action(CommandId::ShowXMLProjectAction)->isEnabled());
   ui.AppNewActionExecute();
   app->xml_report = folder / "project.xml";
   std::ofstream(app->xml_report) << "<project/>";
   ui.Updater().UpdateActions();
-  ASSERT_TRUE(ui.Action("ShowXMLOutputAction")->isEnabled());
-  ui.Action("ShowXMLOutputAction")->trigger();
+  ASSERT_TRUE(ui.Action(CommandId::ShowXMLOutputAction)->isEnabled());
+  ui.Action(CommandId::ShowXMLOutputAction)->trigger();
   EXPECT_EQ(ui.CurrentDesktop(), 6u);
   EXPECT_EQ(ui.Browser()->CurrentLocation(),
             QUrl::fromLocalFile(QString::fromStdString(app->xml_report.string())).toString().toStdString());
@@ -103,36 +103,36 @@ TEST_F(ShellTest, TheXmlViewsShowTheProjectAsXmlOnTheNewsDesktop) {
 
 TEST_F(ShellTest, GraphCommandsSetTheirKindAndCheckIt) {
   auto& ui = Start();
-  ui.Action("GraphMxVsDepthAction")->trigger();
+  ui.Action(CommandId::GraphMxVsDepthAction)->trigger();
   EXPECT_EQ(ui.GraphPaper()->graph_kind, 6);
-  ui.Action("GraphSxyVsDepthAction")->trigger();
+  ui.Action(CommandId::GraphSxyVsDepthAction)->trigger();
   EXPECT_EQ(ui.GraphPaper()->graph_kind, 12);
   ui.Updater().UpdateActions();
-  EXPECT_TRUE(ui.Action("GraphSxyVsDepthAction")->isChecked());
-  EXPECT_FALSE(ui.Action("GraphMxVsDepthAction")->isChecked());
+  EXPECT_TRUE(ui.Action(CommandId::GraphSxyVsDepthAction)->isChecked());
+  EXPECT_FALSE(ui.Action(CommandId::GraphMxVsDepthAction)->isChecked());
 }
 
 TEST_F(ShellTest, AManualThatCannotBeOpenedIsReportedOnceAndItsCommandStaysOff) {
   auto& ui = Start();
   ui.Updater().UpdateActions();
-  ASSERT_TRUE(ui.Action("UserManualAction")->isEnabled());
-  ui.Action("UserManualAction")->trigger();  // the fake application has no manual file
+  ASSERT_TRUE(ui.Action(CommandId::UserManualAction)->isEnabled());
+  ui.Action(CommandId::UserManualAction)->trigger();  // the fake application has no manual file
   ui.Updater().UpdateActions();
   EXPECT_EQ(CountSeverity(Message::error), 1);
-  EXPECT_FALSE(ui.Action("UserManualAction")->isEnabled());
-  EXPECT_TRUE(ui.Action("ReferenceManualAction")->isEnabled());
+  EXPECT_FALSE(ui.Action(CommandId::UserManualAction)->isEnabled());
+  EXPECT_TRUE(ui.Action(CommandId::ReferenceManualAction)->isEnabled());
 }
 
 TEST_F(ShellTest, InsertCommandsNeedAProjectAndShowTheStockyardOnACustomDesktop) {
   auto& ui = Start();
   ui.Updater().UpdateActions();
-  EXPECT_FALSE(ui.Action("InsertMaterialAction")->isEnabled());
+  EXPECT_FALSE(ui.Action(CommandId::InsertMaterialAction)->isEnabled());
   ui.AppNewActionExecute();
   ui.ArrangeDesktop(1);
   ui.HideDockPanel(DockPanelId::stockyard);
   ui.Updater().UpdateActions();
-  ASSERT_TRUE(ui.Action("InsertMaterialAction")->isEnabled());
-  ui.Action("InsertMaterialAction")->trigger();
+  ASSERT_TRUE(ui.Action(CommandId::InsertMaterialAction)->isEnabled());
+  ui.Action(CommandId::InsertMaterialAction)->trigger();
   EXPECT_TRUE(ui.Layout().Visible(DockPanelId::stockyard));
   EXPECT_EQ(ui.CurrentDesktop(), 7u);
   EXPECT_TRUE(messages.empty());
@@ -141,14 +141,15 @@ TEST_F(ShellTest, InsertCommandsNeedAProjectAndShowTheStockyardOnACustomDesktop)
 TEST_F(ShellTest, CommandsOfOtherProductsAreHiddenAndFlipsNeedAProject) {
   auto& ui = Start();
   ui.Updater().UpdateActions();
-  for (const char* name : {"Rotate90ClockwiseAction", "Rotate180Action", "PileGroupWizardAction"}) {
+  for (CommandId name :
+       {CommandId::Rotate90ClockwiseAction, CommandId::Rotate180Action, CommandId::PileGroupWizardAction}) {
     EXPECT_FALSE(ui.Action(name)->isVisible()) << name;
     EXPECT_FALSE(ui.Action(name)->isEnabled()) << name;
   }
-  EXPECT_FALSE(ui.Action("FlipCrossSectionAction")->isEnabled());
+  EXPECT_FALSE(ui.Action(CommandId::FlipCrossSectionAction)->isEnabled());
   ui.AppNewActionExecute();
   ui.Updater().UpdateActions();
-  EXPECT_TRUE(ui.Action("FlipCrossSectionAction")->isEnabled());
+  EXPECT_TRUE(ui.Action(CommandId::FlipCrossSectionAction)->isEnabled());
 }
 
 }  // namespace shell_test
@@ -169,7 +170,7 @@ TEST_F(ShellTest, ManualsAndHelpReachTheDesktopAsOneParsedUrl) {
   ASSERT_EQ(help, folder / "data" / "help" / "index.html");
   std::filesystem::create_directories(help.parent_path());
   std::ofstream(help) << "<html/>";
-  ui.Action("HelpContentsAction")->trigger();
+  ui.Action(CommandId::HelpContentsAction)->trigger();
   ui.Ribbon()->HelpButton()->click();
   ASSERT_EQ(opened.size(), 2u);
   EXPECT_EQ(opened[0].toLocalFile().toStdString(), help.string());

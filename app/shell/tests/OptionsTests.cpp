@@ -25,7 +25,7 @@ TEST_F(ShellTest, ProgramOptionsAreSavedOnOkOnly) {
     dialog.findChildren<QCheckBox*>()[0]->setChecked(true);
     return static_cast<int>(QDialog::Rejected);
   });
-  ui.Action("AppOptionsAction")->trigger();
+  ui.Action(CommandId::AppOptionsAction)->trigger();
   app->LoadUserOptions();
   EXPECT_EQ(app->startup_view, 1);
   EXPECT_FALSE(app->show_splash_screen);
@@ -38,7 +38,7 @@ TEST_F(ShellTest, ProgramOptionsAreSavedOnOkOnly) {
     dialog.findChildren<QCheckBox*>()[0]->setChecked(true);
     return static_cast<int>(QDialog::Accepted);
   });
-  ui.Action("AppOptionsAction")->trigger();
+  ui.Action(CommandId::AppOptionsAction)->trigger();
   ProgramOptionsBox::SetRunner({});
   app->ResetUserOptions();
   app->LoadUserOptions();

@@ -90,10 +90,10 @@ class ScenarioCommandTest : public ShellTest {
   }
 
   void Update(TMfApplicationUI& ui) { ui.Updater().UpdateActions(); }
-  bool Enabled(TMfApplicationUI& ui, const char* name) { return ui.Action(name)->isEnabled(); }
-  QString Caption(TMfApplicationUI& ui, const char* name) { return ui.Action(name)->text(); }
+  bool Enabled(TMfApplicationUI& ui, CommandId name) { return ui.Action(name)->isEnabled(); }
+  QString Caption(TMfApplicationUI& ui, CommandId name) { return ui.Action(name)->text(); }
   // What the action's button on the ribbon reads.
-  QString ButtonText(TMfApplicationUI& ui, const char* name) {
+  QString ButtonText(TMfApplicationUI& ui, CommandId name) {
     for (auto* button : ui.Ribbon()->findChildren<QToolButton*>()) {
       if (button->defaultAction() == ui.Action(name)) return button->text();
     }
@@ -106,30 +106,30 @@ class ScenarioCommandTest : public ShellTest {
 TEST_F(ScenarioCommandTest, NavigationFollowsTheEndsOfTheScenarioList) {
   auto& ui = Open();
   struct Case {
-    const char* step;
+    std::optional<CommandId> step;
     std::string current;
     bool first, previous, next, last;
   };
   const Case cases[] = {
-      {nullptr, "Excavation", false, false, true, true},
-      {"NextScenarioAction", "Loading", true, true, true, true},
-      {"LastScenarioAction", "Service", true, true, false, false},
-      {"PreviousScenarioAction", "Loading", true, true, true, true},
-      {"FirstScenarioAction", "Excavation", false, false, true, true},
+      {std::nullopt, "Excavation", false, false, true, true},
+      {CommandId::NextScenarioAction, "Loading", true, true, true, true},
+      {CommandId::LastScenarioAction, "Service", true, true, false, false},
+      {CommandId::PreviousScenarioAction, "Loading", true, true, true, true},
+      {CommandId::FirstScenarioAction, "Excavation", false, false, true, true},
   };
   for (const auto& c : cases) {
-    if (c.step) ui.Action(c.step)->trigger();
+    if (c.step) ui.Action(*c.step)->trigger();
     Update(ui);
     ASSERT_TRUE(document->CurrentScenario());
-    EXPECT_EQ(document->CurrentScenario()->Name(), c.current) << (c.step ? c.step : "start");
-    EXPECT_EQ(Enabled(ui, "FirstScenarioAction"), c.first) << c.current;
-    EXPECT_EQ(Enabled(ui, "PreviousScenarioAction"), c.previous) << c.current;
-    EXPECT_EQ(Enabled(ui, "NextScenarioAction"), c.next) << c.current;
-    EXPECT_EQ(Enabled(ui, "LastScenarioAction"), c.last) << c.current;
-    EXPECT_TRUE(Enabled(ui, "CurrentScenarioAction"));
+    EXPECT_EQ(document->CurrentScenario()->Name(), c.current) << (c.step ? CommandName(*c.step) : "start");
+    EXPECT_EQ(Enabled(ui, CommandId::FirstScenarioAction), c.first) << c.current;
+    EXPECT_EQ(Enabled(ui, CommandId::PreviousScenarioAction), c.previous) << c.current;
+    EXPECT_EQ(Enabled(ui, CommandId::NextScenarioAction), c.next) << c.current;
+    EXPECT_EQ(Enabled(ui, CommandId::LastScenarioAction), c.last) << c.current;
+    EXPECT_TRUE(Enabled(ui, CommandId::CurrentScenarioAction));
   }
   selected.clear();
-  ui.Action("CurrentScenarioAction")->trigger();
+  ui.Action(CommandId::CurrentScenarioAction)->trigger();
   EXPECT_EQ(selected, std::vector<std::string>{"Excavation"});
 }
 
@@ -137,9 +137,10 @@ TEST_F(ScenarioCommandTest, WithoutAScenarioDocumentEverythingIsOffAndDoesNothin
   auto& ui = Start();
   ui.AppNewActionExecute();  // a plain document
   Update(ui);
-  for (const char* name : {"FirstScenarioAction", "PreviousScenarioAction", "CurrentScenarioAction",
-                           "NextScenarioAction", "LastScenarioAction", "ScheduleScenarioAction", "RunScenarioAction",
-                           "ValidateAllAction", "RunAllAction", "RunCalculationAction"}) {
+  for (CommandId name : {CommandId::FirstScenarioAction, CommandId::PreviousScenarioAction,
+                         CommandId::CurrentScenarioAction, CommandId::NextScenarioAction, CommandId::LastScenarioAction,
+                         CommandId::ScheduleScenarioAction, CommandId::RunScenarioAction, CommandId::ValidateAllAction,
+                         CommandId::RunAllAction, CommandId::RunCalculationAction}) {
     EXPECT_FALSE(Enabled(ui, name)) << name;
     ui.Action(name)->trigger();
   }
@@ -152,57 +153,57 @@ TEST_F(ScenarioCommandTest, CalculationCaptionsNameTheSelectionAndAreOffWithoutO
   auto validation = AddValidation("Validation 1", s1);
   ui.ProjectManager()->TreeControl()->setCurrentItem(nullptr);
   Update(ui);
-  EXPECT_EQ(Caption(ui, "ScheduleCalculationAction"), "&Schedule ");
-  EXPECT_EQ(Caption(ui, "RerunCalculationAction"), "R&erun ");
-  for (const char* name :
-       {"ScheduleCalculationAction", "ValidateCalculationAction", "RunCalculationAction", "RerunCalculationAction"}) {
+  EXPECT_EQ(Caption(ui, CommandId::ScheduleCalculationAction), "&Schedule ");
+  EXPECT_EQ(Caption(ui, CommandId::RerunCalculationAction), "R&erun ");
+  for (CommandId name : {CommandId::ScheduleCalculationAction, CommandId::ValidateCalculationAction,
+                         CommandId::RunCalculationAction, CommandId::RerunCalculationAction}) {
     EXPECT_FALSE(Enabled(ui, name)) << name;
   }
   Pick(ui, validation);
   Update(ui);
-  EXPECT_EQ(Caption(ui, "ScheduleCalculationAction"), "&Schedule Validation 1");
-  EXPECT_EQ(Caption(ui, "RunCalculationAction"), "&Run Validation 1");
-  EXPECT_EQ(ButtonText(ui, "RunCalculationAction"), "&Run Validation 1");
-  EXPECT_TRUE(Enabled(ui, "RunCalculationAction"));
+  EXPECT_EQ(Caption(ui, CommandId::ScheduleCalculationAction), "&Schedule Validation 1");
+  EXPECT_EQ(Caption(ui, CommandId::RunCalculationAction), "&Run Validation 1");
+  EXPECT_EQ(ButtonText(ui, CommandId::RunCalculationAction), "&Run Validation 1");
+  EXPECT_TRUE(Enabled(ui, CommandId::RunCalculationAction));
   // A stage is no calculation.
   Pick(ui, s2);
   Update(ui);
-  EXPECT_FALSE(Enabled(ui, "RunCalculationAction"));
+  EXPECT_FALSE(Enabled(ui, CommandId::RunCalculationAction));
 }
 
 TEST_F(ScenarioCommandTest, ScenarioCaptionsNameTheCurrentScenarioAndNeedSomethingToBuild) {
   auto& ui = Open();
   Update(ui);
-  EXPECT_EQ(Caption(ui, "RunScenarioAction"), "R&un Excavation");
-  EXPECT_EQ(Caption(ui, "RerunScenarioAction"), "Rerun Excavation");
-  EXPECT_FALSE(Enabled(ui, "RunScenarioAction"));  // nothing to build yet
+  EXPECT_EQ(Caption(ui, CommandId::RunScenarioAction), "R&un Excavation");
+  EXPECT_EQ(Caption(ui, CommandId::RerunScenarioAction), "Rerun Excavation");
+  EXPECT_FALSE(Enabled(ui, CommandId::RunScenarioAction));  // nothing to build yet
   Add("Trial A", s1);
   Update(ui);
-  EXPECT_TRUE(Enabled(ui, "RunScenarioAction"));
-  EXPECT_TRUE(Enabled(ui, "ScheduleAllAction"));
-  ui.Action("NextScenarioAction")->trigger();
+  EXPECT_TRUE(Enabled(ui, CommandId::RunScenarioAction));
+  EXPECT_TRUE(Enabled(ui, CommandId::ScheduleAllAction));
+  ui.Action(CommandId::NextScenarioAction)->trigger();
   Update(ui);
-  EXPECT_EQ(Caption(ui, "ValidateScenarioAction"), "V&alidate Loading");
-  EXPECT_FALSE(Enabled(ui, "RunScenarioAction"));
+  EXPECT_EQ(Caption(ui, CommandId::ValidateScenarioAction), "V&alidate Loading");
+  EXPECT_FALSE(Enabled(ui, CommandId::RunScenarioAction));
 }
 
 TEST_F(ScenarioCommandTest, WithoutACurrentScenarioTheCaptionsShowNoPlaceholder) {
   auto& ui = Start();
   Update(ui);  // no project at all
-  EXPECT_EQ(Caption(ui, "RunScenarioAction"), "R&un ");
-  EXPECT_FALSE(Enabled(ui, "RunScenarioAction"));
+  EXPECT_EQ(Caption(ui, CommandId::RunScenarioAction), "R&un ");
+  EXPECT_FALSE(Enabled(ui, CommandId::RunScenarioAction));
   app->make_document = [this] {
     document = std::make_shared<Corvale::Document>();
     return document;
   };
   ui.AppNewActionExecute();  // a project with no stage
   Update(ui);
-  for (const char* name :
-       {"ScheduleScenarioAction", "ValidateScenarioAction", "RunScenarioAction", "RerunScenarioAction"}) {
+  for (CommandId name : {CommandId::ScheduleScenarioAction, CommandId::ValidateScenarioAction,
+                         CommandId::RunScenarioAction, CommandId::RerunScenarioAction}) {
     EXPECT_FALSE(Caption(ui, name).contains("<Scenario/>")) << name;
   }
-  EXPECT_EQ(Caption(ui, "ScheduleScenarioAction"), "S&chedule ");
-  EXPECT_EQ(ButtonText(ui, "ScheduleScenarioAction"), "S&chedule ");
+  EXPECT_EQ(Caption(ui, CommandId::ScheduleScenarioAction), "S&chedule ");
+  EXPECT_EQ(ButtonText(ui, CommandId::ScheduleScenarioAction), "S&chedule ");
 }
 
 TEST_F(ScenarioCommandTest, RunningSelectsTheFirstFinishedValidationAndShowsTheResults) {
@@ -211,13 +212,13 @@ TEST_F(ScenarioCommandTest, RunningSelectsTheFirstFinishedValidationAndShowsTheR
   auto a = AddValidation("Validation 1", s1);
   auto b = AddValidation("Validation 2", s2);
   struct Case {
-    const char* command;
+    CommandId command;
     std::vector<std::string> finished;
   };
-  const Case cases[] = {{"RerunAllAction", {"Validation 1", "Validation 2"}},
-                        {"RunAllAction", {"Validation 1", "Validation 2"}},
-                        {"RerunScenarioAction", {"Validation 1"}},
-                        {"RunScenarioAction", {"Validation 1"}}};
+  const Case cases[] = {{CommandId::RerunAllAction, {"Validation 1", "Validation 2"}},
+                        {CommandId::RunAllAction, {"Validation 1", "Validation 2"}},
+                        {CommandId::RerunScenarioAction, {"Validation 1"}},
+                        {CommandId::RunScenarioAction, {"Validation 1"}}};
   for (const auto& c : cases) {
     // Run builds what is scheduled; Rerun builds everything.
     for (const auto& command : std::vector<std::shared_ptr<ScenarioCommand>>{broken, a, b}) {
@@ -243,7 +244,7 @@ TEST_F(ScenarioCommandTest, RunningWithNothingFinishedLeavesTheSelectionButShows
   auto broken = Add("Broken", s1, true);
   ui.ArrangeDesktop(1);
   selected.clear();
-  ui.Action("RerunScenarioAction")->trigger();
+  ui.Action(CommandId::RerunScenarioAction)->trigger();
   EXPECT_EQ(broken->State(), Command::failed);
   EXPECT_TRUE(selected.empty());
   EXPECT_EQ(ui.CurrentDesktop(), 4u);
@@ -256,14 +257,14 @@ TEST_F(ScenarioCommandTest, CalculationCommandsActOnTheSelectedCalculation) {
   std::vector<std::string> changed;
   auto changes =
       SignalManager::Instance().ConnectToItemChanged([&](ItemSignalPtr item) { changed.push_back(item->Name()); });
-  ui.Action("ScheduleCalculationAction")->trigger();
+  ui.Action(CommandId::ScheduleCalculationAction)->trigger();
   EXPECT_EQ(a->State(), Command::scheduled);
   EXPECT_EQ(changed, std::vector<std::string>{"Trial A"});
   ui.HideDockPanel(DockPanelId::message_board);
-  ui.Action("ValidateCalculationAction")->trigger();
+  ui.Action(CommandId::ValidateCalculationAction)->trigger();
   EXPECT_TRUE(ui.Layout().Visible(DockPanelId::message_board));
   ui.ArrangeDesktop(1);
-  ui.Action("RunCalculationAction")->trigger();
+  ui.Action(CommandId::RunCalculationAction)->trigger();
   EXPECT_EQ(a->State(), Command::done);
   EXPECT_EQ(ui.CurrentDesktop(), 4u);
   changes.disconnect();

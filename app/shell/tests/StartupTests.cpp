@@ -16,8 +16,8 @@ TEST_F(ShellTest, StartupAnnouncesTheApplicationThenRunsTheRegistrationStepsInOr
                                                "RegisterManuals", "RegisterXML", "RegisterExtras"}));
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(ui.windowTitle(), "Corvale 1 <Beta Build>");
-  EXPECT_EQ(ui.Action("BrowseHomeAction")->text(), "&Corvale Home Page");
-  EXPECT_EQ(ui.Action("AppAboutAction")->text(), "&About Corvale...");
+  EXPECT_EQ(ui.Action(CommandId::BrowseHomeAction)->text(), "&Corvale Home Page");
+  EXPECT_EQ(ui.Action(CommandId::AppAboutAction)->text(), "&About Corvale...");
   EXPECT_TRUE(ui.DrawingBoard()->HasDrawingParts());
 }
 

@@ -20,18 +20,18 @@ namespace shell_test {
 TEST_F(ShellTest, DocumentCommandsEnableAsTheProjectAllows) {
   auto& ui = Start();
   struct Expect {
-    const char* action;
+    CommandId action;
     bool none, fresh, saved_unmodified, saved_modified;
   };
   const Expect rules[] = {
-      {"AppNewAction", true, false, false, false},
-      {"AppOpenAction", true, true, true, true},
-      {"AppOpenRecentAction", true, false, false, false},
-      {"AppSaveAction", false, false, false, true},
-      {"AppSaveAsDefaultFileAction", false, true, true, true},
-      {"AppCloseAction", false, true, true, true},
-      {"AppImportAction", true, false, false, false},
-      {"AppExportAction", true, true, true, true},
+      {CommandId::AppNewAction, true, false, false, false},
+      {CommandId::AppOpenAction, true, true, true, true},
+      {CommandId::AppOpenRecentAction, true, false, false, false},
+      {CommandId::AppSaveAction, false, false, false, true},
+      {CommandId::AppSaveAsDefaultFileAction, false, true, true, true},
+      {CommandId::AppCloseAction, false, true, true, true},
+      {CommandId::AppImportAction, true, false, false, false},
+      {CommandId::AppExportAction, true, true, true, true},
   };
   auto check = [&](int state) {
     Update();
@@ -53,16 +53,16 @@ TEST_F(ShellTest, DocumentCommandsEnableAsTheProjectAllows) {
 TEST_F(ShellTest, UpdateHandlersRunWhenTheEventLoopGoesIdle) {
   auto& ui = Start();
   Update();
-  ASSERT_TRUE(ui.Action("AppNewAction")->isEnabled());
+  ASSERT_TRUE(ui.Action(CommandId::AppNewAction)->isEnabled());
   app->NewDocument();
-  EXPECT_TRUE(ui.Action("AppNewAction")->isEnabled());  // not yet: nothing ran
+  EXPECT_TRUE(ui.Action(CommandId::AppNewAction)->isEnabled());  // not yet: nothing ran
   {
     // A real event loop, which waits for events and so goes idle.
     QEventLoop loop;
     QTimer::singleShot(200, &loop, &QEventLoop::quit);
     loop.exec();
   }
-  EXPECT_FALSE(ui.Action("AppNewAction")->isEnabled());
+  EXPECT_FALSE(ui.Action(CommandId::AppNewAction)->isEnabled());
 }
 
 TEST_F(ShellTest, DesktopsShowTheirPanelsAroundTheirMainPanel) {
@@ -132,21 +132,21 @@ TEST_F(ShellTest, CustomOrUnknownDesktopsChangeNoPanelButAreRemembered) {
 TEST_F(ShellTest, PanelTogglesMakeTheDesktopCustomExceptMessageBoardAndReporter) {
   auto& ui = Start();
   struct Toggle {
-    const char* action;
+    CommandId action;
     DockPanelId panel;
     const char* tab;
     bool custom;
   };
   const Toggle toggles[] = {
-      {"PanelDrawingBoardAction", DockPanelId::drawing_board, "DrawingTab", true},
-      {"PanelWorkbookAction", DockPanelId::workbook, "WorkbookTab", true},
-      {"PanelGraphPaperAction", DockPanelId::graph_paper, "GraphPaperTab", true},
-      {"PanelBrowserAction", DockPanelId::browser, "BrowserTab", true},
-      {"PanelProjectManagerAction", DockPanelId::project_manager, nullptr, true},
-      {"PanelPropertyInspectorAction", DockPanelId::property_inspector, nullptr, true},
-      {"PanelStockyardAction", DockPanelId::stockyard, nullptr, true},
-      {"PanelMessageBoardAction", DockPanelId::message_board, "MessageBoardTab", false},
-      {"PanelReporterAction", DockPanelId::reporter, "ReporterTab", false},
+      {CommandId::PanelDrawingBoardAction, DockPanelId::drawing_board, "DrawingTab", true},
+      {CommandId::PanelWorkbookAction, DockPanelId::workbook, "WorkbookTab", true},
+      {CommandId::PanelGraphPaperAction, DockPanelId::graph_paper, "GraphPaperTab", true},
+      {CommandId::PanelBrowserAction, DockPanelId::browser, "BrowserTab", true},
+      {CommandId::PanelProjectManagerAction, DockPanelId::project_manager, nullptr, true},
+      {CommandId::PanelPropertyInspectorAction, DockPanelId::property_inspector, nullptr, true},
+      {CommandId::PanelStockyardAction, DockPanelId::stockyard, nullptr, true},
+      {CommandId::PanelMessageBoardAction, DockPanelId::message_board, "MessageBoardTab", false},
+      {CommandId::PanelReporterAction, DockPanelId::reporter, "ReporterTab", false},
   };
   for (const auto& toggle : toggles) {
     SCOPED_TRACE(toggle.action);
@@ -172,28 +172,29 @@ TEST_F(ShellTest, OpenAllAndCloseAllEnableOnlyWhenTheyWouldChangeSomething) {
   ui.OpenAllPanels();
   Update();
   EXPECT_EQ(ui.Layout().VisibleCount(), 9);
-  EXPECT_FALSE(ui.Action("OpenAllPanelsAction")->isEnabled());
-  EXPECT_TRUE(ui.Action("CloseAllPanelsAction")->isEnabled());
+  EXPECT_FALSE(ui.Action(CommandId::OpenAllPanelsAction)->isEnabled());
+  EXPECT_TRUE(ui.Action(CommandId::CloseAllPanelsAction)->isEnabled());
   EXPECT_EQ(ui.CurrentDesktop(), 7u);
   ui.CloseAllPanels();
   Update();
   EXPECT_EQ(ui.Layout().VisibleCount(), 0);
-  EXPECT_TRUE(ui.Action("OpenAllPanelsAction")->isEnabled());
-  EXPECT_FALSE(ui.Action("CloseAllPanelsAction")->isEnabled());
+  EXPECT_TRUE(ui.Action(CommandId::OpenAllPanelsAction)->isEnabled());
+  EXPECT_FALSE(ui.Action(CommandId::CloseAllPanelsAction)->isEnabled());
   EXPECT_EQ(ui.Layout().Client(), DockPanelId::drawing_board);
 }
 
 TEST_F(ShellTest, DesktopCommandsCheckTheCurrentDesktop) {
   auto& ui = Start();
-  const char* names[] = {"DesktopWelcomeAction", "DesktopNormalAction", "DesktopConstructAction",
-                         "DesktopSpecifyAction", "DesktopCheckAction",  "DesktopReviewAction",
-                         "DesktopNewsAction",    "DesktopCustomAction"};
-  ui.Action("DesktopReviewAction")->trigger();
+  const CommandId names[] = {CommandId::DesktopWelcomeAction,   CommandId::DesktopNormalAction,
+                             CommandId::DesktopConstructAction, CommandId::DesktopSpecifyAction,
+                             CommandId::DesktopCheckAction,     CommandId::DesktopReviewAction,
+                             CommandId::DesktopNewsAction,      CommandId::DesktopCustomAction};
+  ui.Action(CommandId::DesktopReviewAction)->trigger();
   Update();
   for (int i = 0; i < 8; ++i) EXPECT_EQ(ui.Action(names[i])->isChecked(), i == 5) << names[i];
-  ui.Action("PanelStockyardAction")->trigger();
+  ui.Action(CommandId::PanelStockyardAction)->trigger();
   Update();
-  EXPECT_TRUE(ui.Action("DesktopCustomAction")->isChecked());
+  EXPECT_TRUE(ui.Action(CommandId::DesktopCustomAction)->isChecked());
 }
 
 TEST_F(ShellTest, DocumentSignalsArrangeDesktopsAndTheStatusBar) {
@@ -314,6 +315,18 @@ TEST_F(ShellTest, RibbonHasEveryTabAndGroupInOrder) {
             "&New|&Open|-|&Save|Sa&ve As|&Import|&Export|-|&Close|-|&About Corvale...");
 }
 
+TEST_F(ShellTest, EveryCommandIdHasAnActionOfItsOwnName) {
+  auto& ui = Start();
+  std::set<QString> names;
+  for (int i = 0; i < command_count; ++i) {
+    const auto id = static_cast<CommandId>(i);
+    ASSERT_TRUE(ui.Action(id)) << id;
+    EXPECT_EQ(ui.Action(id)->objectName().toStdString(), CommandName(id));
+    EXPECT_TRUE(names.insert(ui.Action(id)->objectName()).second) << id << " named twice";
+  }
+  EXPECT_EQ(ui.Actions().size(), static_cast<std::size_t>(command_count));
+}
+
 TEST_F(ShellTest, EveryShortcutBelongsToOneCommand) {
   auto& ui = Start();
   std::map<QString, QString> owners;
@@ -334,15 +347,15 @@ TEST_F(ShellTest, EveryShortcutBelongsToOneCommand) {
 TEST_F(ShellTest, SkinCommandsApplyAtOnceButCheckTheStoredOption) {
   auto& ui = Start();
   EXPECT_EQ(ui.AppliedStyle(), 1);  // the stored option at start
-  ui.Action("BlackSkinAction")->trigger();
+  ui.Action(CommandId::BlackSkinAction)->trigger();
   EXPECT_EQ(ui.AppliedStyle(), 7);
   EXPECT_EQ(ui.Ribbon()->ColorScheme(), "Office2007Black");
   Update();
-  EXPECT_FALSE(ui.Action("BlackSkinAction")->isChecked());
+  EXPECT_FALSE(ui.Action(CommandId::BlackSkinAction)->isChecked());
   app->visual_appearance = UserOptions::black_skin;
   Update();
-  EXPECT_TRUE(ui.Action("BlackSkinAction")->isChecked());
-  EXPECT_FALSE(ui.Action("BlueSkinAction")->isChecked());
+  EXPECT_TRUE(ui.Action(CommandId::BlackSkinAction)->isChecked());
+  EXPECT_FALSE(ui.Action(CommandId::BlueSkinAction)->isChecked());
 }
 
 TEST_F(ShellTest, AStyleReachesTheDockPanelsTheRibbonAndTheStatusBar) {

@@ -32,7 +32,7 @@ class WizardCommandTest : public ShellTest {
     return ui;
   }
 
-  bool Enabled(const char* name) { return window->Action(name)->isEnabled(); }
+  bool Enabled(CommandId name) { return window->Action(name)->isEnabled(); }
 };
 
 }  // namespace
@@ -40,24 +40,24 @@ class WizardCommandTest : public ShellTest {
 TEST_F(WizardCommandTest, TheProjectWizardIsOfferedOnlyWithoutAProjectAndTheOthersOnlyWithOne) {
   Start();
   Update();
-  const char* with_project[] = {"BoreholeWizardAction", "ActionWizardAction", "CalculationWizardAction",
-                                "ResetDatumAction"};
-  EXPECT_TRUE(Enabled("ProjectWizardAction"));
-  for (const char* name : with_project) EXPECT_FALSE(Enabled(name)) << name;
+  const CommandId with_project[] = {CommandId::BoreholeWizardAction, CommandId::ActionWizardAction,
+                                    CommandId::CalculationWizardAction, CommandId::ResetDatumAction};
+  EXPECT_TRUE(Enabled(CommandId::ProjectWizardAction));
+  for (CommandId name : with_project) EXPECT_FALSE(Enabled(name)) << name;
 
   // Cancelled: the desktop stays.
   int shown = 0;
   ProjectWizard::SetRunner([&](TMfProjectWizard&) { return ++shown, 2; });
   const auto desktop = window->CurrentDesktop();
-  window->Action("ProjectWizardAction")->trigger();
+  window->Action(CommandId::ProjectWizardAction)->trigger();
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(window->CurrentDesktop(), desktop);
 
   app->make_document = [] { return std::make_shared<Corvale::Document>(); };
   app->NewDocument();
   Update();
-  EXPECT_FALSE(Enabled("ProjectWizardAction"));
-  for (const char* name : with_project) EXPECT_TRUE(Enabled(name)) << name;
+  EXPECT_FALSE(Enabled(CommandId::ProjectWizardAction));
+  for (CommandId name : with_project) EXPECT_TRUE(Enabled(name)) << name;
 }
 
 TEST_F(WizardCommandTest, TheCalculationWizardAnnouncesTheStyleAndChangesNothingWhenCancelled) {
@@ -67,7 +67,7 @@ TEST_F(WizardCommandTest, TheCalculationWizardAnnouncesTheStyleAndChangesNothing
       SignalManager::Instance().ConnectToVisualAppearanceChanged([&](int s) { styles.push_back(s); });
   CalculationWizard::SetRunner([](TMfCalculationWizard&) { return 2; });
   const auto desktop = ui.CurrentDesktop();
-  ui.Action("CalculationWizardAction")->trigger();
+  ui.Action(CommandId::CalculationWizardAction)->trigger();
   EXPECT_EQ(styles, std::vector<int>{static_cast<int>(app->visual_appearance)});
   EXPECT_EQ(ui.CurrentDesktop(), desktop);
   EXPECT_TRUE(messages.empty());
@@ -76,11 +76,11 @@ TEST_F(WizardCommandTest, TheCalculationWizardAnnouncesTheStyleAndChangesNothing
 TEST_F(WizardCommandTest, ResetDatumReportsTheResetOnlyWhenTheEditorFinished) {
   auto& ui = StartWithProject();
   DatumEditor::SetRunner([](TMfResetDatumBox&) { return 2; });
-  ui.Action("ResetDatumAction")->trigger();
+  ui.Action(CommandId::ResetDatumAction)->trigger();
   EXPECT_TRUE(messages.empty());
 
   DatumEditor::SetRunner([](TMfResetDatumBox&) { return 1; });
-  ui.Action("ResetDatumAction")->trigger();
+  ui.Action(CommandId::ResetDatumAction)->trigger();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text, MorrowfellDLL::Instance().LoadString(1581));
   EXPECT_EQ(messages[0].severity, 0);
@@ -89,10 +89,10 @@ TEST_F(WizardCommandTest, ResetDatumReportsTheResetOnlyWhenTheEditorFinished) {
 TEST_F(WizardCommandTest, ReportElementCommandsSwitchTheDocumentsPrintFlags) {
   auto& ui = StartWithProject();
   const auto document = app->GetDocument();
-  const std::pair<const char*, std::size_t> elements[] = {{"PrintProjectInfoAction", 1},
-                                                          {"PrintGeotechnicalConstituentsAction", 2},
-                                                          {"PrintScenariosAction", 10},
-                                                          {"PrintCalculationsAction", 11}};
+  const std::pair<CommandId, std::size_t> elements[] = {{CommandId::PrintProjectInfoAction, 1},
+                                                        {CommandId::PrintGeotechnicalConstituentsAction, 2},
+                                                        {CommandId::PrintScenariosAction, 10},
+                                                        {CommandId::PrintCalculationsAction, 11}};
   for (const auto& [name, flag] : elements) {
     ui.Action(name)->trigger();
     Update();
@@ -101,12 +101,12 @@ TEST_F(WizardCommandTest, ReportElementCommandsSwitchTheDocumentsPrintFlags) {
     EXPECT_TRUE(document->PrintFlag(flag == 1 ? 2 : 1)) << name << " switched another flag";
     document->SetAllPrintFlags();
   }
-  ui.Action("PrintNoneAction")->trigger();
+  ui.Action(CommandId::PrintNoneAction)->trigger();
   for (std::size_t i = 0; i < BaseDocument::no_of_print_flags; ++i) EXPECT_FALSE(document->PrintFlag(i));
-  ui.Action("PrintAllAction")->trigger();
+  ui.Action(CommandId::PrintAllAction)->trigger();
   Update();
   for (std::size_t i = 0; i < BaseDocument::no_of_print_flags; ++i) EXPECT_TRUE(document->PrintFlag(i));
-  EXPECT_TRUE(ui.Action("PrintMaterialsAction")->isChecked());
+  EXPECT_TRUE(ui.Action(CommandId::PrintMaterialsAction)->isChecked());
 }
 
 TEST_F(WizardCommandTest, OpenReportShowsTheChosenPageInTheBrowserOnTheCustomDesktop) {
@@ -114,7 +114,7 @@ TEST_F(WizardCommandTest, OpenReportShowsTheChosenPageInTheBrowserOnTheCustomDes
   const auto page = folder / "my report.html";
   std::ofstream(page) << "<html><body>Bearing of Pad 1</body></html>";
   ui.Browser()->SetReportChooser([&](QWidget*, const QString&, const QString&, const QString&) { return page; });
-  ui.Action("OpenReportAction")->trigger();
+  ui.Action(CommandId::OpenReportAction)->trigger();
   EXPECT_EQ(ui.CurrentDesktop(), TMfApplicationUI::custom);
   EXPECT_NE(ui.Browser()->CurrentLocation().find("my report.html"), std::string::npos)
       << ui.Browser()->CurrentLocation();

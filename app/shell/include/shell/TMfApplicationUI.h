@@ -3,6 +3,7 @@
 // site, the desktops, the status bar and the caption, following the open project through the
 // signal hub.
 
+#include <shell/CommandId.h>
 #include <shell/DockLayout.h>
 
 #include <ui/ActionUpdater.h>
@@ -24,7 +25,6 @@
 
 #include <array>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -154,7 +154,7 @@ class TMfApplicationUI : public QMainWindow {
   void OnCreateRequested(const std::string& name);
 
   // --- the parts, for the panes' later wiring and for tests
-  QAction* Action(const QString& name) const;
+  QAction* Action(CommandId id) const { return actions_[static_cast<std::size_t>(id)]; }
   std::vector<QAction*> Actions() const;
   UI::RibbonBar* Ribbon() const { return ribbon_; }
   UI::ActionUpdater& Updater() { return *updater_; }
@@ -204,11 +204,9 @@ class TMfApplicationUI : public QMainWindow {
   void NavigateToAddressBox(const char* source, const std::string& prefix);
   // Runs a build of the scenario document, selects the first finished calculation and shows the results.
   void BuildScenarios(void (ScenariosDocument::*build)());
-  QAction* MakeAction(const QString& name, const QString& caption, const QString& hint = {},
-                      const QKeySequence& shortcut = {});
   static void SetCaption(QAction& action, const QString& caption);
-  void OnExecute(const QString& name, std::function<void()> handler);
-  void OnUpdate(const QString& name, std::function<void(QAction&)> handler);
+  void OnExecute(CommandId id, std::function<void()> handler);
+  void OnUpdate(CommandId id, std::function<void(QAction&)> handler);
   // Runs a command; an exception becomes one error message on the message board.
   void Command(const std::function<void()>& command);
   void Broadcast(const std::string& text, int severity);
@@ -234,8 +232,7 @@ class TMfApplicationUI : public QMainWindow {
 
   UI::RibbonBar* ribbon_ = nullptr;
   UI::ActionUpdater* updater_ = nullptr;
-  std::map<QString, QAction*> actions_;
-  std::vector<QAction*> action_order_;
+  std::array<QAction*, command_count> actions_{};
 
   DockLayout layout_;
   std::array<Panel, dock_panel_count> panels_;
