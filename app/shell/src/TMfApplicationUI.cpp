@@ -26,7 +26,7 @@
 namespace Morrowfell {
 
 namespace {
-QColor Colour(unsigned rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
+QColor RgbColour(unsigned rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
 }  // namespace
 
 TMfApplicationUI::TMfApplicationUI(std::shared_ptr<BaseApplication> application, QWidget* parent)
@@ -87,7 +87,7 @@ void TMfApplicationUI::BuildRibbon() {
   ribbon_->setObjectName("Ribbon");
   setMenuWidget(ribbon_);
   for (const auto& tab_row : RibbonTabRows()) {
-    const QColor colour = Colour(tab_row.colour);
+    const QColor colour = RgbColour(tab_row.colour);
     auto* tab = ribbon_->AddTab(tab_row.name, tab_row.caption);
     for (const auto& group_row : tab_row.groups) {
       auto* group = tab->AddGroup(group_row.caption);
@@ -107,7 +107,7 @@ void TMfApplicationUI::BuildRibbon() {
   for (CommandId name : {CommandId::AppCloseAction, CommandId::AppSaveAsDefaultFileAction, CommandId::AppImportAction,
                          CommandId::AppExportAction, CommandId::AppOptionsAction, CommandId::AppExitAction,
                          CommandId::OpenReportAction}) {
-    Action(name)->setIcon(UI::GlyphIcon(Action(name)->text(), Colour(RibbonTabRows().front().colour)));
+    Action(name)->setIcon(UI::GlyphIcon(Action(name)->text(), RgbColour(RibbonTabRows().front().colour)));
   }
   for (CommandId name : {CommandId::AppNewAction, CommandId::AppOpenAction}) menu->AddAction(Action(name));
   menu->AddSeparator();
@@ -127,7 +127,7 @@ void TMfApplicationUI::BuildRibbon() {
   menu->AddAction(Action(CommandId::AppCloseAction));
   menu->AddSeparator();
   QAction* about = Action(CommandId::AppAboutAction);
-  about->setIcon(UI::GlyphIcon("A", Colour(RibbonTabRows().front().colour)));
+  about->setIcon(UI::GlyphIcon("A", RgbColour(RibbonTabRows().front().colour)));
   menu->AddAction(about);
   QAction* options = Action(CommandId::AppOptionsAction);
   QAction* exit = Action(CommandId::AppExitAction);
