@@ -1,10 +1,13 @@
 // The drawing board's paint of a large stage: n items of the drawn kinds (footings, actions, surcharges,
 // reference points) spread over the picture at 1:100, with the origin and the grid, painted into a
 // 1600 × 1000 image at 96 dots per inch; beside it, filling the same image once, the least any paint
-// costs. The graphics are the program's own, registered as the program registers them.
+// costs. The graphics are the program's own, registered as the program registers them; the framed
+// boxes, each a square with its selection frame, show the cost of a graphic that draws.
 //   QT_QPA_PLATFORM=offscreen board_bench
 
+#include <drawing/GraphicsFactory.h>
 #include <drawing/QPainterCanvas.h>
+#include <drawing/SpaceItemGraphic.h>
 #include <drawing/TMfDrawingBoard.h>
 #include <shell/App.h>
 
@@ -12,6 +15,7 @@
 #include <actions/MomentAction.h>
 #include <corvale/Stage.h>
 #include <engineering/ReferencePoints.h>
+#include <morrowfell/ClassName.h>
 #include <scenarios/ScenariosDocument.h>
 #include <surcharges/UniformSurcharges.h>
 #include <vizerive/CircularFooting.h>
@@ -24,6 +28,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <string>
@@ -49,17 +54,57 @@ std::shared_ptr<Item> MakeItem(int i) {
   }
 }
 
-// The board of the program's application, drawing a stage of n items.
-TMfDrawingBoard& BoardWith(int items) {
+// An item of the bench's own, drawn as a 1 m square with its selection frame and handles: six canvas
+// primitives a graphic, whatever the item graphics draw so far.
+class BenchPoint : public ObservationPoint {
+ public:
+  using ObservationPoint::ObservationPoint;
+};
+
+class FramedBox : public SpaceItemGraphic {
+ public:
+  using SpaceItemGraphic::SpaceItemGraphic;
+  bool IsAtCrossSection(const Length&, const Length&) const override { return false; }
+  bool IsAtPlan(const Length&, const Length&) const override { return false; }
+  bool IsAtElevation(const Length&, const Length&) const override { return false; }
+  void PrepareCanvas(CanvasAdapter& adapter) override {
+    adapter.GetCanvas()->GetPen().colour = Colours::maroon;
+    adapter.GetCanvas()->GetBrush().SetColour(Colours::gray);
+  }
+  void DrawCrossSection(CanvasAdapter& adapter) override { adapter.Rectangle(Box()); }
+  void DrawPlan(CanvasAdapter& adapter) override { adapter.Rectangle(Box()); }
+  void DrawElevation(CanvasAdapter& adapter) override { adapter.Rectangle(Box()); }
+  void DrawCrossSectionHandles(CanvasAdapter& adapter, bool dragging) override {
+    PaintSelectionFrame(adapter, Box(), dragging, true);
+  }
+  void DrawPlanHandles(CanvasAdapter& adapter, bool dragging) override { DrawCrossSectionHandles(adapter, dragging); }
+  void DrawElevationHandles(CanvasAdapter& adapter, bool dragging) override {
+    DrawCrossSectionHandles(adapter, dragging);
+  }
+
+ private:
+  LengthRect Box() const {
+    const Length x = Placed().GetX(), depth = Placed().GetDepth(), half(0.5);
+    return LengthRect(x - half, depth - half, x + half, depth + half);
+  }
+};
+
+GraphicPtr CreateFramedBox(std::shared_ptr<const Item> item) { return std::make_shared<FramedBox>(item); }
+
+// The board of the program's application, drawing a stage of n items (of the drawn kinds, or the
+// bench's framed boxes, all selected).
+TMfDrawingBoard& BoardWith(int items, bool framed = false) {
   static const auto app = [] {
     auto made = Corvale::App::Instance();
     made->RegisterGraphics();
+    GraphicsFactory::Instance().Register(ClassName(typeid(BenchPoint)), &CreateFramedBox);
     made->SetSavePrompt([](const BaseDocument&) { return BaseApplication::SaveAnswer::no; });
     return made;
   }();
   static TMfDrawingBoard board;
   static int current = -1;
-  if (current != items) {
+  static bool current_framed = false;
+  if (current != items || current_framed != framed) {
     board.SetApplication(app);
     board.CreateDrawingParts();
     const auto document = app->NewDocument();
@@ -68,10 +113,13 @@ TMfDrawingBoard& BoardWith(int items) {
     std::mt19937 random(items);
     std::uniform_real_distribution<double> x(-20.0, 20.0), depth(0.0, 15.0);
     for (int i = 0; i < items; ++i) {
-      auto item = MakeItem(i);
+      auto item = framed ? std::make_shared<BenchPoint>("Box " + std::to_string(i), "") : MakeItem(i);
       if (auto* placed = dynamic_cast<SpaceItem*>(item.get())) {
-        placed->SetX(Quantity<0, 1, 0>(x(random)));
-        placed->SetDepth(Quantity<0, 1, 0>(depth(random)));
+        // Inside the kind's own limits.
+        const auto [x_min, x_max] = placed->XLimits();
+        const auto [depth_min, depth_max] = placed->DepthLimits();
+        placed->SetX(std::clamp(Quantity<0, 1, 0>(x(random)), x_min, x_max));
+        placed->SetDepth(std::clamp(Quantity<0, 1, 0>(depth(random)), depth_min, depth_max));
       }
       document->AddItem(item);
       // The product's stage keeps one item of some kinds; the board draws all a stage holds.
@@ -80,7 +128,9 @@ TMfDrawingBoard& BoardWith(int items) {
     std::dynamic_pointer_cast<ScenariosDocument>(document)->SelectFirstScenario();
     board.Grid().SetGridVisible(true);
     board.SetScale(100);
+    for (const auto& graphic : board.Graphics()) graphic->SetSelected(framed);
     current = items;
+    current_framed = framed;
   }
   return board;
 }
@@ -101,8 +151,8 @@ void FillImage(benchmark::State& state) {
 }
 BENCHMARK(FillImage)->Unit(benchmark::kMillisecond);
 
-void PaintBoard(benchmark::State& state) {
-  TMfDrawingBoard& board = BoardWith(static_cast<int>(state.range(0)));
+void Paint(benchmark::State& state, bool framed) {
+  TMfDrawingBoard& board = BoardWith(static_cast<int>(state.range(0)), framed);
   QImage image = MakeImage();
   // The middle of the 2220-pixel picture, as the viewport shows it.
   const int left = (2220 - image_width) / 2, top = 300;
@@ -118,7 +168,10 @@ void PaintBoard(benchmark::State& state) {
   }
   state.counters["graphics"] = static_cast<double>(board.Graphics().size());
 }
+void PaintBoard(benchmark::State& state) { Paint(state, false); }
+void PaintFramedBoxes(benchmark::State& state) { Paint(state, true); }
 BENCHMARK(PaintBoard)->Arg(0)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintFramedBoxes)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
