@@ -1,14 +1,37 @@
 #pragma once
-// A moment's arc arrow.
+// A moment: three quarters of a circle of radius 1.5 m about its point with a head at one end, turning
+// clockwise on the screen when positive.
 
-#include <graphics/UndrawnGraphic.h>
+#include <graphics/ActionGraphic.h>
+
+#include <actions/MomentAction.h>
 
 namespace Morrowfell {
 
-class MomentActionGraphic : public UndrawnGraphic {
+class MomentActionGraphic : public ActionGraphic {
  public:
-  explicit MomentActionGraphic(std::shared_ptr<const Item> item);
+  explicit MomentActionGraphic(std::shared_ptr<const MomentAction> moment);
   static GraphicPtr Create(std::shared_ptr<const Item> item);
+
+  // Hit in the curl's square, half-open; never in a view whose moment is zero.
+  bool IsAtCrossSection(const Length& h, const Length& v) const override;
+  bool IsAtPlan(const Length& h, const Length& v) const override;
+  bool IsAtElevation(const Length& h, const Length& v) const override;
+  void DrawCrossSection(CanvasAdapter& adapter) override;
+  void DrawCrossSectionHandles(CanvasAdapter& adapter, bool dragging) override;
+  void DrawPlan(CanvasAdapter& adapter) override;
+  void DrawPlanHandles(CanvasAdapter& adapter, bool dragging) override;
+  void DrawElevation(CanvasAdapter& adapter) override;
+  void DrawElevationHandles(CanvasAdapter& adapter, bool dragging) override;
+  void DrawHead(CanvasAdapter& adapter, const Length& h, const Length& v) override;
+  void DrawShaft(CanvasAdapter& adapter, const Length& h, const Length& v, const Angle& angle) override;
+
+  LengthRect Bounds(DrawingView view) const;
+
+ private:
+  bool IsAt(DrawingView view, const Length& h, const Length& v) const;
+  void Draw(CanvasAdapter& adapter);
+  void DrawFrame(CanvasAdapter& adapter, bool dragging);
 };
 
 }  // namespace Morrowfell
