@@ -1,6 +1,7 @@
 // Reading and writing large projects through the project file's memory form, beside pugixml's own
 // parse and serialisation of the same text (the floor any reader or writer on top of it stands on).
-//   project_file_bench --benchmark_filter=. (sizes 10,000 and 20,000 items)
+//   project_file_bench --benchmark_filter=. (sizes 10,000 and 20,000 items; reading also 11,000 and
+//   1,100,000: --benchmark_filter='ReadProject/1100*')
 
 #include <corvale/Document.h>
 #include <corvale/RegisterXML.h>
@@ -142,6 +143,9 @@ void PugiSave(benchmark::State& state) {
 
 BENCHMARK(WriteProject)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadProject)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+// A project a hundred times larger (about 200 MB): reading must grow with the items, not faster.
+BENCHMARK(ReadProject)->Arg(11000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadProject)->Arg(1100000)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildItems)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PugiParse)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PugiSave)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
