@@ -12,6 +12,7 @@
 #include <boreholes/Borehole.h>
 #include <morrowfell/BaseApplication.h>
 #include <morrowfell/MorrowfellDLL.h>
+#include <morrowfell/Units.h>
 #include <platform/Error.h>
 #include <scenarios/ConstructionStage.h>
 #include <scenarios/ScenarioCommand.h>
@@ -28,6 +29,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -218,7 +220,10 @@ void TMfDrawingBoard::BuildControls() {
   holder->setContentsMargins(0, 0, 0, 0);
   auto* dustbin = new QLabel(container);
   dustbin->setObjectName("Dustbin");
-  dustbin->setPixmap(QIcon::fromTheme("user-trash").pixmap(16, 16));
+  dustbin->setFixedSize(18, 13);
+  const QIcon bin = QIcon::fromTheme("user-trash", style()->standardIcon(QStyle::SP_TrashIcon));
+  dustbin->setPixmap(bin.pixmap(13, 13));
+  dustbin->setAlignment(Qt::AlignCenter);
   holder->addWidget(dustbin, 0, Qt::AlignRight);
   dustbin_ = dustbin;
   status_bar_->addWidget(container);
@@ -364,8 +369,9 @@ void TMfDrawingBoard::ConnectSignals() {
   connections_.emplace_back(hub.ConnectToItemDestroyed(guarded([this](ItemSignalPtr item) { OnItemDestroyed(item); })));
   connections_.emplace_back(hub.ConnectToProgramOptionsChanged(
       guarded([this](BaseApplicationSignalPtr app) { OnProgramOptionsChanged(app); })));
-  // The pointer position is shown by the pointer handling, which listens for itself.
-  connections_.emplace_back(hub.ConnectToDrawingPositionNotify([](PositionSignalPtr) {}));
+  connections_.emplace_back(hub.ConnectToDrawingPositionNotify(guarded([this](PositionSignalPtr position) {
+    if (position) ShowPosition(position->GetX(), position->GetY(), position->GetDepth());
+  })));
   connections_.emplace_back(
       hub.ConnectToVisualAppearanceChanged(guarded([this](int style) { OnVisualAppearanceChanged(style); })));
   connections_.emplace_back(
@@ -490,6 +496,15 @@ void TMfDrawingBoard::ShowScale(unsigned scale) {
   const QString text = QString("1:%1").arg(scale);
   status_panels_[1]->setText(text);
   scale_controller_->setText(text);
+}
+
+void TMfDrawingBoard::ShowPosition(const Length& x, const Length& y, const Length& depth) {
+  const auto document = OpenDocument();
+  const bool si = !document || document->UseSI();
+  const Length unit = si ? SIUnits::m : ImperialUnits::ft;
+  auto number = [&unit](const Length& length) { return QString::number(length.As(unit), 'f', 2); };
+  status_panels_[2]->setText(
+      QString("%1 : %2 : %3 %4").arg(number(x), number(y), number(depth), QString::fromStdString(unit.GetUnits())));
 }
 
 void TMfDrawingBoard::ShowStageName() {

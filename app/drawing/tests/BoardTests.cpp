@@ -171,6 +171,16 @@ TEST_F(BoardTest, WithNoProjectThePictureIsWhiteWithASilverCross) {
   EXPECT_EQ(image.pixel(5, 600) & 0xFFFFFF, white);
 }
 
+TEST_F(BoardTest, ThePointerPositionIsShownInMetresOrInFeetAsTheProjectUses) {
+  const auto position = std::make_shared<LengthPosition>(M(1.25), M(0), M(3.4));
+  SignalManager::Instance().DrawingPositionNotify(position);
+  EXPECT_EQ(Panel(2), "1.25 : 0.00 : 3.40 m") << "metres with no project open";
+  Project({});
+  app->GetDocument()->SetUseSI(false);
+  SignalManager::Instance().DrawingPositionNotify(std::make_shared<LengthPosition>(M(0.3048), M(-3.048), M(0)));
+  EXPECT_EQ(Panel(2), "1.00 : -10.00 : 0.00 ft");
+}
+
 TEST_F(BoardTest, ThePictureSizeFollowsTheTruncatedPixelsPerMetreAndTheOriginStaysPut) {
   const struct {
     unsigned scale;

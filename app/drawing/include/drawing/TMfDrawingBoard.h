@@ -80,9 +80,11 @@ class TMfDrawingBoard : public QWidget {
   // Moves the picture in its viewport.
   void PanBy(int dx, int dy);
 
-  // The status bar's view, scale and stage texts.
+  // The status bar's view, scale, pointer position and stage texts.
   void ShowPlane(DrawingView view);
   void ShowScale(unsigned scale);
+  // In metres, or in feet when the open project does not use SI units.
+  void ShowPosition(const Quantity<0, 1, 0>& x, const Quantity<0, 1, 0>& y, const Quantity<0, 1, 0>& depth);
   void ShowStageName();
 
   DrawingView CurrentView() const { return adapter_.View(); }
