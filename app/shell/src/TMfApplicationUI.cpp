@@ -1,7 +1,10 @@
 #include <shell/TMfApplicationUI.h>
 
+#include <shell/BrowserAddress.h>
+#include <shell/RecentProjects.h>
 #include <shell/RibbonTable.h>
 #include <shell/TMfSplashScreen.h>
+#include <shell/WorkbookSelectors.h>
 
 #include <drawing/TMfDrawingBoard.h>
 #include <inspector/TMfVerticalGrid.h>
@@ -86,6 +89,10 @@ void TMfApplicationUI::BuildRibbon() {
   ribbon_ = new UI::RibbonBar(this);
   ribbon_->setObjectName("Ribbon");
   setMenuWidget(ribbon_);
+  recent_ =
+      std::make_unique<Morrowfell::RecentProjects>(*ribbon_->Menu()->ExtraPane(), [this] { return app_->MRUFile(); });
+  address_ = std::make_unique<BrowserAddress>(*browser_);
+  selectors_ = std::make_unique<Morrowfell::WorkbookSelectors>(*workbook_);
   for (const auto& tab_row : RibbonTabRows()) {
     const QColor colour = RgbColour(tab_row.colour);
     auto* tab = ribbon_->AddTab(tab_row.name, tab_row.caption);
@@ -146,43 +153,15 @@ void TMfApplicationUI::BuildRibbon() {
 
 QWidget* TMfApplicationUI::MakeGroupWidget(const QString& tab, QWidget* parent) {
   if (tab == "WorkbookTab") {
-    // The workbook's item selectors.
-    const char* selectors[][2] = {{"WorkbookBoreholeSelector", "Borehole"},
-                                  {"WorkbookPileGroupSelector", "Pile Group"},
-                                  {"WorkbookBoundaryElementAnalysisSelector", "Boundary Element Analysis"},
-                                  {"WorkbookFlemingAnalysisSelector", "Fleming Analysis"},
-                                  {"WorkbookLongitudinalULSSelector", "Longitudinal ULS"},
-                                  {"WorkbookRandolphAnalysisSelector", "Randolph Analysis"}};
-    auto* grid = new QWidget(parent);
-    auto* grid_layout = new QGridLayout(grid);
-    grid_layout->setContentsMargins(0, 0, 0, 0);
-    grid_layout->setVerticalSpacing(1);
-    int row = 0;
-    for (const auto& selector : selectors) {
-      auto* combo = new QComboBox(grid);
-      combo->setObjectName(selector[0]);
-      combo->setAccessibleName(selector[1]);
-      combo->setMinimumWidth(140);
-      grid_layout->addWidget(new QLabel(selector[1], grid), row % 3, (row / 3) * 2);
-      grid_layout->addWidget(combo, row % 3, (row / 3) * 2 + 1);
-      connect(combo, &QComboBox::activated, this, [this, combo] { Command([&] { WorkbookSelectorChange(combo); }); });
-      selectors_.push_back(combo);
-      ++row;
-    }
-    return grid;
+    return selectors_->MakeWidget(parent,
+                                  [this](QComboBox* combo) { Command([&] { WorkbookSelectorChange(combo); }); });
   }
-  // The browser's address box, between Forward and Reload.
-  auto* address = new QWidget(parent);
-  auto* address_layout = new QHBoxLayout(address);
-  address_layout->setContentsMargins(0, 0, 0, 0);
-  address_layout->addWidget(new QLabel("Address:", address));
-  address_box_ = new QComboBox(address);
-  address_box_->setObjectName("BrowserAddressBox");
-  address_box_->setEditable(true);
-  address_box_->setMinimumWidth(300);
-  address_layout->addWidget(address_box_);
-  return address;
+  return address_->MakeWidget(parent);  // between Forward and Reload
 }
+
+std::vector<QComboBox*> TMfApplicationUI::WorkbookSelectors() const { return selectors_->Combos(); }
+
+QComboBox* TMfApplicationUI::AddressBox() const { return address_->Box(); }
 
 void TMfApplicationUI::BuildPanels() {
   setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks | QMainWindow::AllowTabbedDocks);

@@ -2,6 +2,7 @@
 #include <shell/TMfApplicationUI.h>
 
 #include <shell/ErrorLog.h>
+#include <shell/RecentProjects.h>
 #include <shell/SecondInstance.h>
 #include <shell/TMfSplashScreen.h>
 
@@ -19,17 +20,12 @@
 #include <QDebug>
 
 #include <filesystem>
-#include <fstream>
 
 namespace Morrowfell {
 
 namespace {
 void Pump() { QCoreApplication::processEvents(); }
 }  // namespace
-
-std::string TMfApplicationUI::NativePath(const std::string& path) const {
-  return std::filesystem::path(path).make_preferred().string();
-}
 
 // ---------------------------------------------------------------- start-up and shut-down
 
@@ -53,16 +49,7 @@ void TMfApplicationUI::FormCreate() {
   }
   drawing_board_->CreateDrawingParts();
   try {
-    if (app_->HasMRUFile()) {
-      std::ifstream file(app_->MRUFile());
-      if (!file) throw Error("Could not read the recent-projects file '" + app_->MRUFile().string() + "'");
-      std::vector<std::string> lines;
-      for (std::string line; std::getline(file, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty()) lines.push_back(line);
-      }
-      for (auto it = lines.rbegin(); it != lines.rend(); ++it) AddRecentProject(*it);
-    }
+    if (app_->HasMRUFile()) recent_->Load(app_->MRUFile());
   } catch (const std::exception& e) {
     Broadcast(e.what(), Message::warning);
   }
@@ -207,7 +194,7 @@ void TMfApplicationUI::AppOpenActionExecute() {
       return;
     }
     if (app_->OpenDocument(path)) {
-      AddRecentProject(NativePath(path));
+      AddRecentProject(Morrowfell::RecentProjects::NativePath(path));
     } else {
       app_->NewDocument();
     }
@@ -226,7 +213,7 @@ void TMfApplicationUI::AppSaveActionExecute() {
     AppSaveAsDefaultFileActionExecute();
     return;
   }
-  AddRecentProject(NativePath(document->Path().string()));
+  AddRecentProject(Morrowfell::RecentProjects::NativePath(document->Path().string()));
 }
 
 void TMfApplicationUI::AppSaveAsDefaultFileActionExecute() {
@@ -235,7 +222,7 @@ void TMfApplicationUI::AppSaveAsDefaultFileActionExecute() {
   SaveProjectAsBox box(ProductString(22740), ProductString(22741), document->Path().string());
   if (box.Execute() != 1) return;
   app_->SaveDocumentAs(box.FileName());
-  AddRecentProject(NativePath(box.FileName()));
+  AddRecentProject(Morrowfell::RecentProjects::NativePath(box.FileName()));
 }
 
 void TMfApplicationUI::AppCloseActionExecute() {
@@ -252,7 +239,7 @@ void TMfApplicationUI::ImportExecute() {
   OpenProjectBox box(ProductString(22742), ProductString(22743), ProductString(22744));
   if (box.Execute() != 1) return;
   app_->OpenDocument(box.FileName());
-  AddRecentProject(NativePath(box.FileName()));
+  AddRecentProject(Morrowfell::RecentProjects::NativePath(box.FileName()));
 }
 
 // Export writes a copy of the project; the open project keeps its own file, its modified flag and
@@ -275,40 +262,13 @@ void TMfApplicationUI::AppOptionsActionExecute() {
 
 // ---------------------------------------------------------------- recent projects
 
-QStringList TMfApplicationUI::RecentProjects() const {
-  QStringList paths;
-  auto* list = ribbon_->Menu()->ExtraPane();
-  for (int i = 0; i < list->count(); ++i) paths << list->item(i)->text();
-  return paths;
-}
+QStringList TMfApplicationUI::RecentProjects() const { return recent_->Paths(); }
 
-void TMfApplicationUI::AddRecentProject(const std::string& path) {
-  RemoveRecentProject(path);
-  ribbon_->Menu()->ExtraPane()->insertItem(0, QString::fromStdString(NativePath(path)));
-  SaveRecentProjects();
-}
+void TMfApplicationUI::AddRecentProject(const std::string& path) { recent_->Add(path); }
 
-void TMfApplicationUI::RemoveRecentProject(const std::string& path) {
-  auto* list = ribbon_->Menu()->ExtraPane();
-  const QString native = QString::fromStdString(NativePath(path));
-  for (int i = 0; i < list->count(); ++i) {
-    if (list->item(i)->text() == native) {
-      delete list->takeItem(i);
-      break;
-    }
-  }
-  SaveRecentProjects();
-}
+void TMfApplicationUI::RemoveRecentProject(const std::string& path) { recent_->Remove(path); }
 
-void TMfApplicationUI::SaveRecentProjects() {
-  const std::filesystem::path file = app_->MRUFile();
-  std::error_code ignored;
-  std::filesystem::create_directories(file.parent_path(), ignored);
-  std::ofstream out(file, std::ios::out | std::ios::trunc);
-  for (const QString& path : RecentProjects()) out << path.toStdString() << '\n';
-  out.close();
-  if (!out) throw Error("Could not write the recent-projects file '" + file.string() + "'");
-}
+void TMfApplicationUI::SaveRecentProjects() { recent_->Save(); }
 
 void TMfApplicationUI::ApplicationMenuExtraPaneItemClick(int index) {
   DockingControllerUpdate update(layout_);

@@ -14,27 +14,6 @@ namespace Morrowfell {
 
 namespace {
 
-DockPanelId MainPanelOf(std::uint32_t desktop) {
-  switch (desktop) {
-    case 0:
-    case 6: return DockPanelId::browser;
-    case 4: return DockPanelId::graph_paper;
-    case 5: return DockPanelId::reporter;
-    default: return DockPanelId::drawing_board;
-  }
-}
-
-std::vector<DockPanelId> AlsoShownOn(std::uint32_t desktop) {
-  switch (desktop) {
-    case 1: return {DockPanelId::project_manager};
-    case 2: return {DockPanelId::project_manager, DockPanelId::stockyard};
-    case 3: return {DockPanelId::project_manager, DockPanelId::property_inspector};
-    case 4: return {DockPanelId::workbook};
-    case 5: return {DockPanelId::project_manager};
-    default: return {};
-  }
-}
-
 Qt::DockWidgetArea QtArea(DockArea area) {
   switch (area) {
     case DockArea::left: return Qt::LeftDockWidgetArea;
@@ -51,72 +30,27 @@ QDockWidget* TMfApplicationUI::DockPanel(DockPanelId panel) const {
 }
 
 void TMfApplicationUI::ArrangeDesktop(std::uint32_t desktop) {
-  const bool message_board = layout_.Visible(DockPanelId::message_board);
-  {
-    DockingControllerUpdate outer(layout_);
-    if (desktop <= 6) {
-      DockingControllerUpdate update(layout_);
-      DockAllPanels(MainPanelOf(desktop));
-      SetAllPanelsVisible(false);
-      ShowDockPanel(MainPanelOf(desktop));
-      for (auto panel : AlsoShownOn(desktop)) ShowDockPanel(panel);
-    }
-    if (message_board) {
-      ShowDockPanel(DockPanelId::message_board);
-    } else {
-      HideDockPanel(DockPanelId::message_board);
-    }
-  }
+  desktops_.Arrange(desktop);
   current_desktop_ = desktop;
 }
 
-void TMfApplicationUI::DockAllPanels(DockPanelId main) {
-  DockingControllerUpdate update(layout_);
-  for (int i = 0; i < dock_panel_count; ++i) layout_.UnDock(static_cast<DockPanelId>(i));
-  layout_.Dock(main, DockArea::client, -1);
-  if (main != DockPanelId::drawing_board) layout_.Dock(DockPanelId::drawing_board, DockArea::top, -1);
-  if (main != DockPanelId::graph_paper) layout_.Dock(DockPanelId::graph_paper, DockArea::left, -1);
-  if (main != DockPanelId::workbook) layout_.Dock(DockPanelId::workbook, DockArea::left, -1);
-  layout_.Dock(DockPanelId::project_manager, DockArea::right, 0);
-  layout_.Dock(DockPanelId::property_inspector, DockArea::right, 1);
-  layout_.Dock(DockPanelId::stockyard, DockArea::right, 2);
-  if (main != DockPanelId::browser) layout_.Dock(DockPanelId::browser, DockArea::bottom, -1);
-  if (main != DockPanelId::reporter) layout_.Dock(DockPanelId::reporter, DockArea::bottom, -1);
-  layout_.Dock(DockPanelId::message_board, DockArea::bottom, -1);
-}
+void TMfApplicationUI::DockAllPanels(DockPanelId main) { desktops_.DockAll(main); }
 
-void TMfApplicationUI::SetAllPanelsVisible(bool visible) {
-  DockingControllerUpdate update(layout_);
-  for (int i = 0; i < dock_panel_count; ++i) layout_.SetVisible(static_cast<DockPanelId>(i), visible);
-}
+void TMfApplicationUI::SetAllPanelsVisible(bool visible) { desktops_.SetAllVisible(visible); }
 
 void TMfApplicationUI::OpenAllPanels() {
-  {
-    DockingControllerUpdate update(layout_);
-    DockAllPanels(DockPanelId::drawing_board);
-    SetAllPanelsVisible(true);
-  }
+  desktops_.OpenAll();
   current_desktop_ = custom;
 }
 
 void TMfApplicationUI::CloseAllPanels() {
-  {
-    DockingControllerUpdate update(layout_);
-    SetAllPanelsVisible(false);
-    DockAllPanels(DockPanelId::drawing_board);
-  }
+  desktops_.CloseAll();
   current_desktop_ = custom;
 }
 
-void TMfApplicationUI::ShowDockPanel(DockPanelId panel) {
-  DockingControllerUpdate update(layout_);
-  layout_.SetVisible(panel, true);
-}
+void TMfApplicationUI::ShowDockPanel(DockPanelId panel) { desktops_.Show(panel); }
 
-void TMfApplicationUI::HideDockPanel(DockPanelId panel) {
-  DockingControllerUpdate update(layout_);
-  layout_.SetVisible(panel, false);
-}
+void TMfApplicationUI::HideDockPanel(DockPanelId panel) { desktops_.Hide(panel); }
 
 void TMfApplicationUI::ToggleDockPanel(DockPanelId panel, UI::RibbonTab* tab) {
   if (layout_.Visible(panel)) {

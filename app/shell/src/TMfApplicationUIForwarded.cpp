@@ -1,6 +1,7 @@
 // The browser, graph and help commands of the ribbon, passed on to their panes.
 #include <shell/TMfApplicationUI.h>
 
+#include <shell/BrowserAddress.h>
 #include <shell/DesktopUrl.h>
 
 #include <panes/TMfBrowser.h>
@@ -15,47 +16,26 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include <iostream>
-
 namespace Morrowfell {
 
-bool TMfApplicationUI::IsURL(const std::string& text) {
-  return text.find(URLLoader::http_prefix) != std::string::npos ||
-         text.find(URLLoader::file_prefix) != std::string::npos ||
-         text.find(URLLoader::ftp_prefix) != std::string::npos ||
-         text.find(URLLoader::https_prefix) != std::string::npos;
-}
+bool TMfApplicationUI::IsURL(const std::string& text) { return BrowserAddress::IsURL(text); }
 
 void TMfApplicationUI::ShowBrowser() {
   if (!layout_.Visible(DockPanelId::browser)) ArrangeDesktop(news);
 }
 
-void TMfApplicationUI::ShowBrowserLocation() {
-  address_box_->setEditText(QString::fromStdString(browser_->CurrentLocation()));
-}
-
-void TMfApplicationUI::NavigateToAddressBox(const char* source, const std::string& prefix) {
-  std::string address = address_box_->currentText().toStdString();
-  if (!IsURL(address)) {
-    address = prefix + address;
-    std::clog << source << " - URL changed to: " << address << '\n';
-  }
-  browser_->Navigate(address);
-  ShowBrowserLocation();
-}
-
 void TMfApplicationUI::BrowserReloadActionExecute() {
   ShowBrowser();
-  if (address_box_->currentText().isEmpty()) {
+  if (address_->IsEmpty()) {
     browser_->update();
     return;
   }
-  NavigateToAddressBox("TMfApplicationUI::BrowserReloadActionExecute", URLLoader::http_prefix);
+  address_->Navigate("TMfApplicationUI::BrowserReloadActionExecute", URLLoader::http_prefix);
 }
 
 void TMfApplicationUI::GoToAddressActionExecute() {
   ShowBrowser();
-  NavigateToAddressBox("TMfApplicationUI::GoToAddressActionExecute", "http://");
+  address_->Navigate("TMfApplicationUI::GoToAddressActionExecute", "http://");
 }
 
 void TMfApplicationUI::WireForwardedCommands() {
@@ -66,7 +46,7 @@ void TMfApplicationUI::WireForwardedCommands() {
     OnExecute(name, [this, step] {
       ShowBrowser();
       step();
-      ShowBrowserLocation();
+      address_->ShowLocation();
     });
   };
   browse(CommandId::BrowserBackAction, [this] { browser_->GoBack(); });
@@ -75,7 +55,7 @@ void TMfApplicationUI::WireForwardedCommands() {
   OnExecute(CommandId::BrowserReloadAction, [this] { BrowserReloadActionExecute(); });
   browse(CommandId::BrowseHomeAction, [this] { browser_->Navigate(ProductString(22563)); });
   browse(CommandId::BrowseMorrowfellAction, [this] { browser_->Navigate(MorrowfellDLL::Instance().LoadString(1500)); });
-  if (QLineEdit* edit = address_box_->lineEdit()) {
+  if (QLineEdit* edit = address_->Box()->lineEdit()) {
     connect(edit, &QLineEdit::returnPressed, this, [this] { Command([this] { GoToAddressActionExecute(); }); });
   }
 

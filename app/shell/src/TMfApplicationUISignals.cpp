@@ -1,10 +1,10 @@
-// The main window's signal handlers, caption, status bar and workbook selectors.
+// The main window's signal handlers, caption and status bar.
 #include <shell/TMfApplicationUI.h>
 
-#include <panes/TMfMessageBoard.h>
-#include <workbook/TMfWorkbook.h>
+#include <shell/WorkbookSelectors.h>
 
-#include <boreholes/Borehole.h>
+#include <panes/TMfMessageBoard.h>
+
 #include <tavui/TavUIDLL.h>
 
 #include <filesystem>
@@ -85,7 +85,7 @@ void TMfApplicationUI::OnDocumentClosed(std::shared_ptr<const BaseDocument>) {
   SetModifiedIndicator(false);
   // The core announces the close while it still holds the project, which is going all the same:
   // the selectors are emptied as with no project open.
-  for (auto* combo : selectors_) combo->clear();
+  selectors_->Clear();
 }
 
 void TMfApplicationUI::OnItemCreated(std::shared_ptr<const Item> item) {
@@ -93,13 +93,7 @@ void TMfApplicationUI::OnItemCreated(std::shared_ptr<const Item> item) {
   ShowDockPanel(DockPanelId::drawing_board);
   current_desktop_ = custom;
   SetModifiedIndicator(true);
-  if (!item) return;
-  for (auto* combo : selectors_) {
-    if (combo->accessibleName().toStdString() == item->Type()) {
-      combo->addItem(QString::fromStdString(item->Name()));
-      break;
-    }
-  }
+  if (item) selectors_->ItemCreated(*item);
 }
 
 void TMfApplicationUI::OnItemSelected(std::shared_ptr<const Item> item) {
@@ -117,15 +111,7 @@ void TMfApplicationUI::OnItemChanged(std::shared_ptr<const Item>) {
 }
 
 void TMfApplicationUI::OnItemDestroyed(std::shared_ptr<const Item> item) {
-  if (!item) return;
-  const QString name = QString::fromStdString(item->Name());
-  for (auto* combo : selectors_) {
-    const int index = combo->findText(name, Qt::MatchExactly);
-    if (index >= 0) {
-      combo->removeItem(index);
-      break;
-    }
-  }
+  if (item) selectors_->ItemDestroyed(*item);
 }
 
 void TMfApplicationUI::OnMessage(std::shared_ptr<Message> message, bool) {
@@ -140,39 +126,12 @@ void TMfApplicationUI::OnMessage(std::shared_ptr<Message> message, bool) {
 
 void TMfApplicationUI::OnCreateRequested(const std::string&) { ShowDockPanel(DockPanelId::stockyard); }
 
-void TMfApplicationUI::RefreshWorkbookSelectors() {
-  const auto document = app_->GetDocument();
-  if (!document) {
-    for (auto* combo : selectors_) combo->clear();
-    return;
-  }
-  QComboBox* boreholes = selectors_.front();
-  boreholes->clear();
-  for (const auto& item : document->Items()) {
-    if (std::dynamic_pointer_cast<const Borehole>(item)) boreholes->addItem(QString::fromStdString(item->Name()));
-  }
-  SyncWorkbookSelectors(nullptr);
-}
+void TMfApplicationUI::RefreshWorkbookSelectors() { selectors_->Refresh(app_->GetDocument()); }
 
-void TMfApplicationUI::SyncWorkbookSelectors(QComboBox* skip) {
-  for (auto* combo : selectors_) {
-    if (combo != skip) SyncWorkbookSelector(combo);
-  }
-}
+void TMfApplicationUI::SyncWorkbookSelectors(QComboBox* skip) { selectors_->Sync(skip); }
 
-void TMfApplicationUI::SyncWorkbookSelector(QComboBox* combo) {
-  const std::string name = workbook_->SheetItemName(combo->accessibleName().toStdString());
-  if (name.empty()) {
-    combo->setCurrentIndex(-1);
-    return;
-  }
-  const int index = combo->findText(QString::fromStdString(name), Qt::MatchExactly);
-  if (index >= 0) combo->setCurrentIndex(index);
-}
+void TMfApplicationUI::SyncWorkbookSelector(QComboBox* combo) { selectors_->SyncOne(combo); }
 
-void TMfApplicationUI::WorkbookSelectorChange(QComboBox* combo) {
-  if (combo->currentIndex() >= 0) workbook_->ShowItemByName(combo->currentText().toStdString());
-  SyncWorkbookSelectors(combo);
-}
+void TMfApplicationUI::WorkbookSelectorChange(QComboBox* combo) { selectors_->Change(combo); }
 
 }  // namespace Morrowfell

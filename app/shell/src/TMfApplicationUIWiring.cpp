@@ -1,6 +1,8 @@
 // What each command of the main window runs, and when it is enabled or checked.
 #include <shell/TMfApplicationUI.h>
 
+#include <shell/BrowserAddress.h>
+
 #include <drawing/TMfDrawingBoard.h>
 #include <inspector/TMfVerticalGrid.h>
 #include <panes/TMfBrowser.h>
@@ -49,7 +51,7 @@ void TMfApplicationUI::WireCommands() {
       OnExecute(desktops[number], [this] {
         browser_->ShowHomePage();
         ArrangeDesktop(welcome);
-        address_box_->setEditText(QString::fromStdString(browser_->CurrentLocation()));
+        address_->ShowLocation();
       });
     } else if (number != custom) {
       OnExecute(desktops[number], [this, number] { ArrangeDesktop(number); });

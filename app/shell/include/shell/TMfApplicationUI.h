@@ -4,7 +4,7 @@
 // signal hub.
 
 #include <shell/CommandId.h>
-#include <shell/DockLayout.h>
+#include <shell/DesktopLayouts.h>
 
 #include <ui/ActionUpdater.h>
 #include <ui/Ribbon.h>
@@ -41,6 +41,9 @@ class TMfReporter;
 class TMfBrowser;
 class TMfMessageBoard;
 class TMfSplashScreen;
+class RecentProjects;
+class BrowserAddress;
+class WorkbookSelectors;
 class ScenariosDocument;
 class ScenarioCommand;
 
@@ -122,14 +125,14 @@ class TMfApplicationUI : public QMainWindow {
   void SyncWorkbookSelectors(QComboBox* skip);
   void SyncWorkbookSelector(QComboBox* combo);
   void WorkbookSelectorChange(QComboBox* combo);
-  std::vector<QComboBox*> WorkbookSelectors() const { return selectors_; }
+  std::vector<QComboBox*> WorkbookSelectors() const;
 
   // --- browser
   // True when the text holds the http, file or ftp prefix anywhere.
   static bool IsURL(const std::string& text);
   void BrowserReloadActionExecute();
   void GoToAddressActionExecute();
-  QComboBox* AddressBox() const { return address_box_; }
+  QComboBox* AddressBox() const;
 
   // --- scenarios and calculations
   // The open document as a scenarios document; empty when there is none.
@@ -200,8 +203,6 @@ class TMfApplicationUI : public QMainWindow {
   void WireWizardCommands();
   void WireReporterCommands();
   void ShowBrowser();
-  void ShowBrowserLocation();
-  void NavigateToAddressBox(const char* source, const std::string& prefix);
   // Runs a build of the scenario document, selects the first finished calculation and shows the results.
   void BuildScenarios(void (ScenariosDocument::*build)());
   static void SetCaption(QAction& action, const QString& caption);
@@ -215,7 +216,6 @@ class TMfApplicationUI : public QMainWindow {
   void PanelVisibilityChanged(DockPanelId panel, bool visible);
   Panel& PanelOf(DockPanelId id) { return panels_[static_cast<std::size_t>(id)]; }
   std::string ProductString(int id) const;
-  std::string NativePath(const std::string& path) const;
   void RunSaveAsLoop(const std::function<void()>& step);
   void FormKeyDown(int key, Qt::KeyboardModifiers shift, std::uint16_t code);
   void FormKeyPress(char character);
@@ -234,7 +234,8 @@ class TMfApplicationUI : public QMainWindow {
   UI::ActionUpdater* updater_ = nullptr;
   std::array<QAction*, command_count> actions_{};
 
-  DockLayout layout_;
+  DesktopLayouts desktops_;
+  DockLayout& layout_ = desktops_.Layout();
   std::array<Panel, dock_panel_count> panels_;
   QWidget* dock_site_ = nullptr;
   QLabel* dock_site_hint_ = nullptr;
@@ -255,8 +256,9 @@ class TMfApplicationUI : public QMainWindow {
   UI::StatusIndicators* messages_panel_ = nullptr;
   QLabel* item_panel_ = nullptr;
   UI::KeyboardStatePanel* keyboard_panel_ = nullptr;
-  std::vector<QComboBox*> selectors_;
-  QComboBox* address_box_ = nullptr;
+  std::unique_ptr<Morrowfell::RecentProjects> recent_;
+  std::unique_ptr<BrowserAddress> address_;
+  std::unique_ptr<Morrowfell::WorkbookSelectors> selectors_;
 };
 
 }  // namespace Morrowfell

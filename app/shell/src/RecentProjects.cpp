@@ -1,0 +1,62 @@
+#include <shell/RecentProjects.h>
+
+#include <platform/Error.h>
+
+#include <fstream>
+#include <vector>
+
+namespace Morrowfell {
+
+RecentProjects::RecentProjects(QListWidget& list, std::function<std::filesystem::path()> file)
+    : list_(list), file_(std::move(file)) {}
+
+std::string RecentProjects::NativePath(const std::string& path) {
+  return std::filesystem::path(path).make_preferred().string();
+}
+
+QStringList RecentProjects::Paths() const {
+  QStringList paths;
+  for (int i = 0; i < list_.count(); ++i) paths << list_.item(i)->text();
+  return paths;
+}
+
+void RecentProjects::Add(const std::string& path) {
+  Remove(path);
+  list_.insertItem(0, QString::fromStdString(NativePath(path)));
+  Save();
+}
+
+void RecentProjects::Remove(const std::string& path) {
+  const QString native = QString::fromStdString(NativePath(path));
+  for (int i = 0; i < list_.count(); ++i) {
+    if (list_.item(i)->text() == native) {
+      delete list_.takeItem(i);
+      break;
+    }
+  }
+  Save();
+}
+
+void RecentProjects::Save() const {
+  const std::filesystem::path file = file_();
+  std::error_code ignored;
+  std::filesystem::create_directories(file.parent_path(), ignored);
+  std::ofstream out(file, std::ios::out | std::ios::trunc);
+  for (const QString& path : Paths()) out << path.toStdString() << '\n';
+  out.close();
+  if (!out) throw Error("Could not write the recent-projects file '" + file.string() + "'");
+}
+
+void RecentProjects::Load(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) throw Error("Could not read the recent-projects file '" + file.string() + "'");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) lines.push_back(line);
+  }
+  // The oldest first, so the file's first line ends at the top.
+  for (auto it = lines.rbegin(); it != lines.rend(); ++it) Add(*it);
+}
+
+}  // namespace Morrowfell
