@@ -13,6 +13,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 
 #include <cstring>
 #include <filesystem>
@@ -32,7 +34,7 @@ class BenchApplication : public Corvale::Application {
 };
 
 // One application whose open project is replaced by one of the asked size.
-BenchApplication& ApplicationWith(int items) {
+const std::shared_ptr<BenchApplication>& ApplicationWith(int items) {
   static std::shared_ptr<BenchApplication> app = [] {
     const auto folder = std::filesystem::temp_directory_path() / "corvale-report-bench";
     BaseApplication::SetUserFolder(folder);
@@ -51,13 +53,13 @@ BenchApplication& ApplicationWith(int items) {
     Testing::FillLargeProject(*document, items / Testing::items_per_site);
     current = items;
   }
-  return *app;
+  return app;
 }
 
 void HTMLReport(benchmark::State& state, const char* folder) {
-  auto& app = ApplicationWith(static_cast<int>(state.range(0)));
-  const auto stylesheet = app.ReportsPath() / folder / "All Items.xslt";
-  for (auto _ : state) benchmark::DoNotOptimize(app.GenerateHTMLReport(stylesheet));
+  const auto& app = ApplicationWith(static_cast<int>(state.range(0)));
+  const auto stylesheet = app->ReportsPath() / folder / "All Items.xslt";
+  for (auto _ : state) benchmark::DoNotOptimize(app->GenerateHTMLReport(stylesheet));
 }
 
 void SummaryAllItems(benchmark::State& state) { HTMLReport(state, "HTML"); }
@@ -66,27 +68,41 @@ void DetailedAllItems(benchmark::State& state) { HTMLReport(state, "Detailed"); 
 // The report pane's refresh: the items' report texts, the data sources, the pages' layout and the
 // preview's sheets and thumbnails.
 void ReportPane(benchmark::State& state) {
-  auto& app = ApplicationWith(static_cast<int>(state.range(0)));
   TMfReporter reporter;
   reporter.resize(900, 700);
-  reporter.SetApplication(std::shared_ptr<const BaseApplication>(&app, [](const BaseApplication*) {}));
+  reporter.SetApplication(ApplicationWith(static_cast<int>(state.range(0))));
   for (auto _ : state) reporter.RefreshActionExecute(nullptr);
   state.counters["pages"] = reporter.ReportControl().PreparedPageCount();
 }
 
 // The pages' layout alone, from the data sources as the refresh left them.
 void ReportLayout(benchmark::State& state) {
-  auto& app = ApplicationWith(static_cast<int>(state.range(0)));
   TMfReporter reporter;
-  reporter.SetApplication(std::shared_ptr<const BaseApplication>(&app, [](const BaseApplication*) {}));
+  reporter.SetApplication(ApplicationWith(static_cast<int>(state.range(0))));
   reporter.RefreshActionExecute(nullptr);
   for (auto _ : state) reporter.ReportControl().Prepare();
+}
+
+// Drawing one sheet, the middle one, as the preview and the thumbnails do for every sheet.
+void ReportSheet(benchmark::State& state) {
+  TMfReporter reporter;
+  reporter.SetApplication(ApplicationWith(static_cast<int>(state.range(0))));
+  reporter.RefreshActionExecute(nullptr);
+  auto& report = reporter.ReportControl();
+  const int page = report.PreparedPageCount() / 2;
+  const QSizeF size = report.PageSize(page);
+  QImage image(size.toSize(), QImage::Format_RGB32);
+  for (auto _ : state) {
+    QPainter painter(&image);
+    report.DrawPage(painter, page);
+  }
 }
 
 BENCHMARK(SummaryAllItems)->Arg(1100)->Arg(11000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DetailedAllItems)->Arg(1100)->Arg(11000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ReportPane)->Arg(1100)->Arg(11000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ReportLayout)->Arg(1100)->Arg(11000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ReportSheet)->Arg(1100)->Arg(11000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -97,17 +113,17 @@ int main(int argc, char** argv) {
       const std::filesystem::path folder = argv[i] + 12;
       std::filesystem::create_directories(folder);
       for (const int items : {1100, 3300, 11000}) {
-        const auto written = ApplicationWith(items).GenerateXMLReport();
+        const auto written = ApplicationWith(items)->GenerateXMLReport();
         std::filesystem::copy_file(written, folder / ("project-" + std::to_string(items) + ".xml"),
                                    std::filesystem::copy_options::overwrite_existing);
       }
       // And a small project of every kind of item the program can make, three of each.
-      auto& app = ApplicationWith(0);
-      const auto document = app.NewDocument();
+      const auto& app = ApplicationWith(0);
+      const auto document = app->NewDocument();
       for (int copy = 0; copy < 3; ++copy) {
         for (const auto& [key, prototype] : BaseApplication::factory) document->Create(prototype);
       }
-      std::filesystem::copy_file(app.GenerateXMLReport(), folder / "project-every.xml",
+      std::filesystem::copy_file(app->GenerateXMLReport(), folder / "project-every.xml",
                                  std::filesystem::copy_options::overwrite_existing);
       return 0;
     }

@@ -63,15 +63,6 @@ std::uint32_t CountOfKind(const BaseDocument& document) {
   return count;
 }
 
-// The n-th item of the kind, 1-based; null when there are fewer.
-template <class T>
-std::shared_ptr<Item> NthItemOfKind(const BaseDocument& document, std::uint32_t n) {
-  for (const auto& item : document.Items()) {
-    if (IsOfKind<T>(item) && n-- == 1) return item;
-  }
-  return nullptr;
-}
-
 typedef std::uint32_t (*Counter)(const BaseDocument&);
 
 const std::pair<const char*, Counter> document_counts[] = {
@@ -490,9 +481,30 @@ void TMfReporter::ReportNoneActionExecute(QObject*) {
 
 // ---------------------------------------------------------------- data sources
 
-void TMfReporter::GetFirst(ReportDataSource*) { record_no_ = 1; }
+void TMfReporter::GetFirst(ReportDataSource*) {
+  record_no_ = 1;
+  // A new pass over a data source: the project may have changed since the last one.
+  positions_.clear();
+}
 
 void TMfReporter::GetNext(ReportDataSource*) { ++record_no_; }
+
+template <class T>
+const std::vector<std::size_t>& TMfReporter::PositionsOfKind(const std::shared_ptr<BaseDocument>& document) {
+  const auto& items = document->Items();
+  if (positions_document_.lock() != document || positions_list_size_ != items.size()) {
+    positions_.clear();
+    positions_document_ = document;
+    positions_list_size_ = items.size();
+  }
+  const auto [found, made] = positions_.try_emplace(std::type_index(typeid(T)));
+  if (made) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (IsOfKind<T>(items[i])) found->second.push_back(i);
+    }
+  }
+  return found->second;
+}
 
 template <class T>
 void TMfReporter::CheckEndOfKind(ReportDataSource* sender, bool& eof) {
@@ -500,18 +512,19 @@ void TMfReporter::CheckEndOfKind(ReportDataSource* sender, bool& eof) {
   if (!sender || !sender->Enabled()) return;
   const auto document = CurrentDocument();
   if (!document) return;
-  eof = CountOfKind<T>(*document) < record_no_;
+  eof = PositionsOfKind<T>(document).size() < record_no_;
 }
 
 template <class T>
 void TMfReporter::ItemValueOfKind(const QString& field, QVariant& value) {
   const auto document = CurrentDocument();
   if (!document) return;
-  const auto item = NthItemOfKind<T>(*document, record_no_);
-  if (!item) {
+  const auto& positions = PositionsOfKind<T>(document);
+  if (record_no_ == 0 || record_no_ > positions.size()) {
     value = QString("-");
     return;
   }
+  const auto& item = document->Items()[positions[record_no_ - 1]];
   value = QString::fromStdString(ModuleReport().GetDisplayText(item->Name(), field.toStdString()));
 }
 

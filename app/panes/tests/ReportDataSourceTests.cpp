@@ -71,6 +71,30 @@ TEST_F(DataSourceTest, ASoilSourceWalksTheSoilsOfTheProjectInListOrder) {
   EXPECT_EQ(Value("Soil", "no_such_field").toString(), "");
 }
 
+TEST_F(DataSourceTest, ASourceFollowsTheProjectFromOnePassToTheNext) {
+  const auto document = Open({sand, clay, borehole});
+  reporter->RefreshActionExecute(nullptr);
+  First();
+  Next();
+  Next();
+  EXPECT_TRUE(Eof("Soil"));
+  // An item added during a pass is seen at once.
+  document->AddItem(third);
+  EXPECT_FALSE(Eof("Soil"));
+
+  // As many items as before, but the first soil gave way to a borehole: the next pass sees two soils.
+  document->Items().erase(document->Items().begin());
+  document->Items().push_back(std::make_shared<Borehole>("BH 2", ""));
+  reporter->RefreshActionExecute(nullptr);
+  First();
+  EXPECT_EQ(Value("Soil", "name").toString(), "Clay B");
+  Next();
+  EXPECT_EQ(Value("Soil", "name").toString(), "Sand C");
+  Next();
+  EXPECT_TRUE(Eof("Soil"));
+  EXPECT_EQ(Value("Soil", "name").toString(), "-");
+}
+
 TEST_F(DataSourceTest, OneRecordNumberIsSharedByEveryDataSource) {
   Open({sand, clay, borehole});
   reporter->RefreshActionExecute(nullptr);

@@ -27,6 +27,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace Morrowfell {
@@ -160,6 +162,11 @@ class TMfReporter : public QWidget {
   void MakeActions();
   void MakeDataSources();
 
+  // Where the items of kind T stand in the document's item list. Gathered once for each pass of the
+  // engine over a data source and kept while the document and the length of its list stay the same:
+  // looking every record up from the start of the list would cost the square of the items.
+  template <class T>
+  const std::vector<std::size_t>& PositionsOfKind(const std::shared_ptr<BaseDocument>& document);
   template <class T>
   void CheckEndOfKind(ReportDataSource* sender, bool& eof);
   template <class T>
@@ -167,6 +174,9 @@ class TMfReporter : public QWidget {
 
   std::weak_ptr<const BaseApplication> application_;
   std::uint32_t record_no_ = 0;
+  std::weak_ptr<const BaseDocument> positions_document_;
+  std::size_t positions_list_size_ = 0;
+  std::unordered_map<std::type_index, std::vector<std::size_t>> positions_;
   ReportEngine report_;
   std::vector<std::unique_ptr<ReportDataSource>> owned_sources_;
   std::vector<ReportDataSource*> data_sources_;
