@@ -4,17 +4,21 @@
 #include <services/VisualStyles.h>
 
 #include <corvale/CorvaleDLL.h>
+#include <morrowfell/HTMLReport.h>
 #include <morrowfell/Message.h>
 #include <morrowfell/MorrowfellDLL.h>
 #include <sections/HotRolledSection.h>
 #include <tavui/TavUIDLL.h>
 #include <ui/CommandGuard.h>
 
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QVBoxLayout>
 
 #include <cctype>
+#include <future>
 #include <system_error>
+#include <thread>
 
 namespace Morrowfell {
 
@@ -72,6 +76,42 @@ std::string LowerExtension(const std::filesystem::path& path) {
   for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return extension;
 }
+
+// Runs the work on a thread of its own while this thread's event loop goes on: the windows keep
+// painting and timers run, but input waits until the work is done, so no command can start meanwhile.
+// What the work throws is thrown here.
+template <class Result>
+Result RunAside(const std::function<Result()>& work) {
+  std::packaged_task<Result()> task(work);
+  std::future<Result> result = task.get_future();
+  QEventLoop loop;
+  std::thread worker([&] {
+    task();
+    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+  });
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  worker.join();
+  return result.get();
+}
+
+// A progress bar that runs as busy for the life of the object, then is empty again.
+class BusyIndicator {
+ public:
+  explicit BusyIndicator(QProgressBar* bar) : bar_(bar) {
+    if (bar_) bar_->setRange(0, 0);
+  }
+  ~BusyIndicator() {
+    if (bar_) {
+      bar_->setRange(0, 100);
+      bar_->reset();
+    }
+  }
+  BusyIndicator(const BusyIndicator&) = delete;
+  BusyIndicator& operator=(const BusyIndicator&) = delete;
+
+ private:
+  QPointer<QProgressBar> bar_;
+};
 
 void Broadcast(const std::string& text, Message::SeverityType severity) {
   SignalManager::Instance().Broadcast(new LeafMessage(text, severity), true);
@@ -275,13 +315,18 @@ void TMfBrowser::ShowDetailedReport(const std::string& name) { GenerateReport("D
 bool TMfBrowser::ShowTransformed(const std::filesystem::path& stylesheet, bool keepAsReport) {
   const auto app = Application();
   std::filesystem::path report;
+  const QPointer<TMfBrowser> alive(this);
   try {
-    report = app->GenerateHTMLReport(stylesheet);
+    // The project is written out here, where it lives; the stylesheet runs aside.
+    const HTMLReport job = app->PrepareHTMLReport(stylesheet);
+    const BusyIndicator busy(progress_bar_);
+    report = RunAside<std::filesystem::path>([&job] { return job.Make(); });
   } catch (const std::exception& error) {
     // A stylesheet that fails or is refused leaves the page shown as it is.
-    Broadcast(error.what(), Message::error);
+    if (alive) Broadcast(error.what(), Message::error);
     return false;
   }
+  if (!alive) return false;
   if (keepAsReport) current_report_ = report;
   ShowFile(report);
   return true;

@@ -9,6 +9,7 @@
 #include <boreholes/Borehole.h>
 #include <boreholes/SoilLayer.h>
 #include <grounds/PlaneGround.h>
+#include <morrowfell/HTMLReport.h>
 #include <project/ConstructionSite.h>
 #include <scenarios/ConstructionStage.h>
 #include <scenarios/Validation.h>
@@ -23,6 +24,10 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <QProgressBar>
+#include <QTimer>
+
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -159,24 +164,90 @@ TEST_F(ReportTest, AllItemsListsEveryItemAndTheDetailedReportEveryValue) {
 
 // A stylesheet whose cost grows with the square of the items (a path step such as "//*[...]" taken
 // from every node) needs tens of seconds for this project; each shipped one needs well under one.
+// The project is written out once and every stylesheet runs over it as a report does.
 TEST_F(ReportTest, EveryShippedStylesheetKeepsUpWithALargeProject) {
   const auto document = app->NewDocument();
   ASSERT_TRUE(document);
   Testing::FillLargeProject(*document, 300);
+  const auto xml = app->GenerateXMLReport();
+  const std::string project = ReadText(xml);
   for (const std::string folder : {"HTML", "Detailed"}) {
     for (const auto& entry : std::filesystem::directory_iterator(app->ReportsPath() / folder)) {
-      const std::string name = entry.path().stem().string();
+      const std::string name = folder + "/" + entry.path().stem().string();
+      const HTMLReport report(entry.path(), xml, project, {{"title", "Large"}}, {app->ReportsPath()},
+                              ReportsOutput() / (name + ".html"), "<File/>: <Error/>");
       const auto start = std::chrono::steady_clock::now();
-      browser->GenerateReport(folder, name);
+      ASSERT_NO_THROW(report.Make()) << name;
       const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-      EXPECT_LT(taken.count(), 5.0) << folder << "/" << name;
-      EXPECT_EQ(browser->CurrentReport(), ReportsOutput() / (name + ".html")) << folder << "/" << name;
+      EXPECT_LT(taken.count(), 5.0) << name;
     }
   }
-  const std::string html = ReadText(ReportsOutput() / "All Items.html");
+  const std::string html = ReadText(ReportsOutput() / "Detailed" / "All Items.html");
   for (const char* name : {"Sand 0", "Lower 17", "Concrete 205", "Stage 299"}) {
     EXPECT_NE(html.find(name), std::string::npos) << name;
   }
+}
+
+// A report that fails writes nothing: the page shown, and the file of the last report of that name, stay.
+TEST_F(ReportTest, AFailedReportLeavesTheShownPageAndTheLastReport) {
+  MakeProject();
+  browser->ShowSummaryReport("Materials");
+  const auto page = ReportsOutput() / "Materials.html";
+  ASSERT_EQ(view->LastAddress(), "file://" + page.string());
+  const std::string before = ReadText(page);
+  ASSERT_NE(before.find("Dense Sand"), std::string::npos);
+
+  // The person's own copy of the stylesheet gives up halfway through its output.
+  const auto own = app->UserReportsPath() / "HTML" / "Materials.xslt";
+  std::filesystem::create_directories(own.parent_path());
+  std::ofstream(own) << "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+                        "<xsl:template match=\"/\"><html><body><p>half a page</p>"
+                        "<xsl:message terminate=\"yes\">given up</xsl:message></body></html></xsl:template>"
+                        "</xsl:stylesheet>";
+  messages.clear();
+  const std::size_t navigations = view->navigations.size();
+  browser->ShowSummaryReport("Materials");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].severity, Message::error);
+  EXPECT_NE(messages[0].text.find(own.string()), std::string::npos) << messages[0].text;
+  EXPECT_EQ(view->navigations.size(), navigations);
+  EXPECT_EQ(view->LastAddress(), "file://" + page.string());
+  EXPECT_EQ(browser->CurrentReport(), page);
+  EXPECT_EQ(ReadText(page), before);
+  // Nothing half written lies next to it.
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(ReportsOutput())) {
+    files.push_back(entry.path().filename().string());
+  }
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"Materials.html", "XMLReport.xml"}));
+}
+
+// The stylesheet runs aside: meanwhile the event loop goes on (a timer keeps firing, the windows are
+// painted) and the main window's progress bar is busy; afterwards it is empty again.
+TEST_F(ReportTest, TheEventLoopGoesOnWhileAReportIsMade) {
+  const auto document = app->NewDocument();
+  ASSERT_TRUE(document);
+  Testing::FillLargeProject(*document, 100);
+  QProgressBar bar;
+  browser->SetProgressBar(&bar);
+  int ticks = 0;
+  int busy_ticks = 0;
+  QTimer timer;
+  timer.setInterval(0);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    ++ticks;
+    if (bar.minimum() == 0 && bar.maximum() == 0) ++busy_ticks;
+  });
+  timer.start();
+  browser->ShowDetailedReport("All Items");
+  timer.stop();
+  EXPECT_GT(busy_ticks, 0);
+  EXPECT_EQ(busy_ticks, ticks);  // busy for as long as the loop ran
+  EXPECT_EQ(bar.maximum(), 100);
+  EXPECT_EQ(bar.value(), bar.minimum() - 1);  // empty
+  EXPECT_EQ(view->LastAddress(), "file://" + (ReportsOutput() / "All Items.html").string());
+  EXPECT_NE(ReadText(ReportsOutput() / "All Items.html").find("Stage 99"), std::string::npos);
   EXPECT_TRUE(messages.empty());
 }
 

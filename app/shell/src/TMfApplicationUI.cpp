@@ -235,6 +235,7 @@ void TMfApplicationUI::BuildStatusBar() {
   progress_bar_->setMaximumHeight(14);
   progress_layout->addWidget(progress_bar_);
   progress_container->setToolTip("Progress");
+  browser_->SetProgressBar(progress_bar_);
   messages_panel_ = new UI::StatusIndicators(4, "Messages", bar);
   item_panel_ = new QLabel("No item selected", bar);
   item_panel_->setObjectName("ItemPanel");

@@ -3,6 +3,7 @@
 // network, and no parser loads a DTD, expands external entities or fetches anything.
 
 #include <morrowfell/BaseApplication.h>
+#include <morrowfell/HTMLReport.h>
 
 #include <morrowfell/Message.h>
 #include <morrowfell/MorrowfellDLL.h>
@@ -24,6 +25,8 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -198,28 +201,64 @@ std::string OneLine(const std::string& text) {
 
 }  // namespace
 
+HTMLReport::HTMLReport(std::filesystem::path stylesheet, std::filesystem::path projectFile, std::string project,
+                       Parameters parameters, std::vector<std::filesystem::path> readableFolders,
+                       std::filesystem::path output, std::string failure)
+    : stylesheet_(std::move(stylesheet)),
+      project_file_(std::move(projectFile)),
+      project_(std::move(project)),
+      parameters_(std::move(parameters)),
+      readable_folders_(std::move(readableFolders)),
+      output_(std::move(output)),
+      failure_(std::move(failure)) {}
+
+HTMLReport BaseApplication::PrepareHTMLReport(const std::filesystem::path& stylesheet) const {
+  // The libraries' global set-up happens here, on the thread that owns the application.
+  xmlInitParser();
+  SecurityPrefs();
+  const std::string failure = MorrowfellDLL::Instance().LoadString(1519);
+
+  const std::filesystem::path xml = GenerateXMLReport();
+  // Read now: the report must not see an XML report written later for something else.
+  std::string project;
+  std::ifstream in(xml, std::ios::binary);
+  if (in) project.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!in && !in.eof()) {
+    throw Error(failure).Replace("<File/>", stylesheet.string()).Replace("<Error/>", xml.string() + ": not readable");
+  }
+
+  HTMLReport::Parameters parameters = {{"title", ReportTitle()},
+                                       {"css", FileURL(FindReportFile(StyleSheet()))},
+                                       {"date", FormatDate(MessageClockNow())}};
+  const auto output = CommonAppDataPath() / "Reports" / (stylesheet.stem().string() + ".html");
+  return HTMLReport(stylesheet, xml, std::move(project), std::move(parameters), {ReportsPath(), UserReportsPath()},
+                    output, failure);
+}
+
 std::filesystem::path BaseApplication::GenerateHTMLReport(const std::filesystem::path& stylesheet) const {
+  return PrepareHTMLReport(stylesheet).Make();
+}
+
+std::filesystem::path HTMLReport::Make() const {
   const xsltSecurityPrefsPtr prefs = SecurityPrefs();
   std::string errors;
   std::string refusals;
   auto fail = [&](const std::string& reason) {
-    return Error(MorrowfellDLL::Instance().LoadString(1519))
-        .Replace("<File/>", stylesheet.string())
+    return Error(failure_)
+        .Replace("<File/>", stylesheet_.string())
         .Replace("<Error/>", OneLine(refusals.empty() ? reason : refusals));
   };
-
-  const std::filesystem::path xml = GenerateXMLReport();
 
   static std::mutex mutex;  // the libraries' error callbacks are process-wide
   const std::lock_guard<std::mutex> lock(mutex);
   const ErrorCapture capture(errors, refusals);
-  const ReadableFiles readable(xml, {ReportsPath(), UserReportsPath()}, stylesheet);
+  const ReadableFiles readable(project_file_, readable_folders_, stylesheet_);
   report_readable = &readable;
   struct Forget {
     ~Forget() { report_readable = nullptr; }
   } forget;
 
-  std::unique_ptr<xmlDoc, DocFree> style_doc(xmlReadFile(stylesheet.c_str(), nullptr, safe_parse_options));
+  std::unique_ptr<xmlDoc, DocFree> style_doc(xmlReadFile(stylesheet_.c_str(), nullptr, safe_parse_options));
   if (!style_doc) throw fail(errors.empty() ? std::string("not an XML file") : errors);
   // On success the stylesheet owns its document.
   std::unique_ptr<xsltStylesheet, StyleFree> style(xsltParseStylesheetDoc(style_doc.get()));
@@ -227,9 +266,10 @@ std::filesystem::path BaseApplication::GenerateHTMLReport(const std::filesystem:
   style_doc.release();
   if (style->errors > 0) throw fail(errors.empty() ? std::string("not an XSLT stylesheet") : errors);
 
-  std::unique_ptr<xmlDoc, DocFree> input(xmlReadFile(xml.c_str(), nullptr, safe_parse_options));
+  std::unique_ptr<xmlDoc, DocFree> input(xmlReadMemory(project_.data(), static_cast<int>(project_.size()),
+                                                       project_file_.c_str(), nullptr, safe_parse_options));
   if (!input) {
-    throw fail(xml.string() + ": " + (errors.empty() ? std::string("not an XML file") : errors));
+    throw fail(project_file_.string() + ": " + (errors.empty() ? std::string("not an XML file") : errors));
   }
 
   std::unique_ptr<xsltTransformContext, ContextFree> context(xsltNewTransformContext(style.get(), input.get()));
@@ -237,11 +277,13 @@ std::filesystem::path BaseApplication::GenerateHTMLReport(const std::filesystem:
   xsltSetCtxtSecurityPrefs(prefs, context.get());
   xsltSetCtxtParseOptions(context.get(), safe_parse_options);
 
-  const std::string title = ReportTitle();
-  const std::string css = FileURL(FindReportFile(StyleSheet()));
-  const std::string date = FormatDate(MessageClockNow());
-  const char* parameters[] = {"title", title.c_str(), "css", css.c_str(), "date", date.c_str(), nullptr};
-  if (xsltQuoteUserParams(context.get(), parameters) != 0) throw fail(errors);
+  std::vector<const char*> parameters;
+  for (const auto& [name, value] : parameters_) {
+    parameters.push_back(name.c_str());
+    parameters.push_back(value.c_str());
+  }
+  parameters.push_back(nullptr);
+  if (xsltQuoteUserParams(context.get(), parameters.data()) != 0) throw fail(errors);
 
   std::unique_ptr<xmlDoc, DocFree> result(
       xsltApplyStylesheetUser(style.get(), input.get(), nullptr, nullptr, nullptr, context.get()));
@@ -257,15 +299,13 @@ std::filesystem::path BaseApplication::GenerateHTMLReport(const std::filesystem:
   const std::string html = text != nullptr ? std::string(reinterpret_cast<const char*>(text), size) : std::string();
   xmlFree(text);
 
-  const auto folder = CommonAppDataPath() / "Reports";
-  const auto output = folder / (stylesheet.stem().string() + ".html");
   try {
-    std::filesystem::create_directories(folder);
-    WriteFileSafely(output, html);
+    std::filesystem::create_directories(output_.parent_path());
+    WriteFileSafely(output_, html);
   } catch (const std::exception& e) {
-    throw fail(output.string() + ": " + e.what());
+    throw fail(output_.string() + ": " + e.what());
   }
-  return output;
+  return output_;
 }
 
 }  // namespace Morrowfell

@@ -14,6 +14,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
+#include <QProgressBar>
 #include <QStatusBar>
 #include <QWidget>
 
@@ -79,6 +81,8 @@ class TMfBrowser : public QWidget {
   void OnDocumentComplete(const std::string& url);
 
   void SetReportChooser(ReportChooser chooser) { chooser_ = std::move(chooser); }
+  // The main window's progress bar, which shows that a report is being made; none by default.
+  void SetProgressBar(QProgressBar* bar) { progress_bar_ = bar; }
 
   QAction* Action(const QString& name) const;
   QMenu* PopupMenu() const { return popup_menu_; }
@@ -101,12 +105,15 @@ class TMfBrowser : public QWidget {
   void SetStatus(int panel, const QString& text);
   std::shared_ptr<const BaseApplication> Application() const { return application_.lock(); }
   std::filesystem::path ReportFile(const std::string& name) const;
-  // Shows the HTML made from the open project with that stylesheet; false when it could not be made.
+  // Shows the HTML made from the open project with that stylesheet; false when it could not be made,
+  // and then the page shown stays. The stylesheet runs on a thread of its own meanwhile: the windows
+  // keep painting, the progress bar is busy, and input waits until the report is done.
   bool ShowTransformed(const std::filesystem::path& stylesheet, bool keepAsReport);
 
   WebView* view_ = nullptr;
   QStatusBar* status_bar_ = nullptr;
   QLabel* panels_[2] = {nullptr, nullptr};
+  QPointer<QProgressBar> progress_bar_;
   QMenu* popup_menu_ = nullptr;
   QMenu* summary_menu_ = nullptr;
   QMenu* detailed_menu_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include <morrowfell/BaseDocument.h>
 #include <morrowfell/ElectronicDocument.h>
+#include <morrowfell/HTMLReport.h>
 #include <morrowfell/Quantity.h>
 #include <morrowfell/UserOptions.h>
 
@@ -117,6 +118,9 @@ class BaseApplication : public Module, public UserOptions, public std::enable_sh
   // GenerateXMLReport() transformed by an XSLT 1.0 stylesheet (no file writing, no network) into
   // CommonAppDataPath()/Reports/<stylesheet stem>.html; its path. Failure: Error text 1519.
   std::filesystem::path GenerateHTMLReport(const std::filesystem::path& stylesheet) const;
+  // Its first half, on the thread that owns the document: writes the XML report and gathers what the
+  // stylesheet is given. The report's Make() is the rest and may run on any thread.
+  HTMLReport PrepareHTMLReport(const std::filesystem::path& stylesheet) const;
 
   // Missing file: factory values. Unreadable file: Error text 1520. A line that does not parse
   // keeps that option's factory value.
