@@ -186,7 +186,8 @@ std::shared_ptr<Item> TMfProjectManager::SelectedItem() const {
 
 void TMfProjectManager::Select(QTreeWidgetItem* node) {
   tree_->setCurrentItem(node);
-  if (node) tree_->scrollToItem(node);
+  // Scrolling lays the whole tree out: worth it only where it is seen.
+  if (node && tree_->isVisible()) tree_->scrollToItem(node);
 }
 
 void TMfProjectManager::Reselect(const std::shared_ptr<Item>& item) {
