@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,18 @@ inline std::vector<std::vector<int>> Strokes(const RecordingCanvas& canvas) {
 inline std::vector<int> FrameOf(const RecordingCanvas& canvas) {
   const auto frames = canvas.CallsOf("FrameRect");
   return frames.size() == 1 ? frames.front().arguments : std::vector<int>{};
+}
+
+// Pixels that went through a length and back (a frame, a sloping line) may land one pixel off.
+inline ::testing::AssertionResult PixelsNear(const std::vector<int>& actual, const std::vector<int>& expected) {
+  bool near = actual.size() == expected.size();
+  for (std::size_t i = 0; near && i < actual.size(); ++i) near = std::abs(actual[i] - expected[i]) <= 1;
+  if (near) return ::testing::AssertionSuccess();
+  auto failure = ::testing::AssertionFailure() << "pixels";
+  for (int value : actual) failure << ' ' << value;
+  failure << " are not within a pixel of";
+  for (int value : expected) failure << ' ' << value;
+  return failure;
 }
 
 inline std::vector<int> Grown(std::vector<int> box, int by = 5) {
