@@ -23,6 +23,7 @@
 #include <tilvern/TilvernDLL.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace Morrowfell {
 
@@ -58,11 +59,14 @@ int BoreholeInspector::Visit(Borehole& borehole) {
   for (const auto& layer : held) AddLayerEntry(layer, layers, counter, static_cast<int>(held.size()));
 
   // Every layer of the project except this borehole's own: a layer of another borehole is offered too.
-  std::vector<std::string> options = ItemNames<Layer>(Document(), {std::string()});
+  std::unordered_set<std::string> own;
   for (const auto& layer : held) {
-    if (!layer) continue;
-    options.erase(std::remove(options.begin() + 1, options.end(), layer->Name()), options.end());
+    if (layer) own.insert(layer->Name());
   }
+  std::vector<std::string> options = ItemNames<Layer>(Document(), {std::string()});
+  options.erase(std::remove_if(options.begin() + 1, options.end(),
+                               [&own](const std::string& name) { return own.count(name) != 0; }),
+                options.end());
   AddChoiceRow(
       layers, next_caption, options, [] { return select_text; },
       [this, b](const std::string& name) { AddLayerByName(b, name); });
