@@ -138,7 +138,10 @@ void TMfMessageBoard::MakeActions() {
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(action, &QAction::triggered, this, [execute] { execute(); });
-    addAction(action);
+    // Keys the main window also owns (copy, delete, refresh, print) reach the board through its commands;
+    // a second shortcut on the same key would leave both dead.
+    static const QKeySequence own_keys[] = {QKeySequence("Ctrl+A"), QKeySequence("Shift+Del")};
+    if (std::find(std::begin(own_keys), std::end(own_keys), shortcut) != std::end(own_keys)) addAction(action);
     return action;
   };
   auto* expand_or_collapse = make("ExpandOrCollapseAction", "Expand/Collapse", "Expands or collapses the selected node",

@@ -73,7 +73,8 @@ void TMfResultManager::MakeActions() {
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WidgetShortcut);
     if (execute) connect(action, &QAction::triggered, this, [execute] { execute(); });
-    addAction(action);
+    // The keys are shown in the menu; pressed, they reach the pane through the main window's edit
+    // commands, which go to the pane with the focus (one key on two live shortcuts would leave both dead).
     return action;
   };
   auto* properties = make("EditPropertiesAction", "Prop&erties...", "Edit the properties of the selected item",

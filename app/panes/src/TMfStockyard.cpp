@@ -102,7 +102,6 @@ void TMfStockyard::MakeActions() {
     action->setObjectName(name);
     action->setStatusTip(hint);
     if (execute) connect(action, &QAction::triggered, this, [execute] { execute(); });
-    addAction(action);
     return action;
   };
   auto* create = make("CreateAction", "&Create", "Create the selected item", [this] { CreateActionExecute(); });

@@ -5,7 +5,10 @@
 #include <services/ClipboardHandler.h>
 #include <services/TagReplacement.h>
 
+#include <panes/TMfMessageBoard.h>
 #include <panes/TMfProjectManager.h>
+#include <panes/TMfResultManager.h>
+#include <shell/EditCommandTarget.h>
 
 #include <scenarios/Scenario.h>
 #include <scenarios/ScenarioCommand.h>
@@ -66,37 +69,65 @@ void TMfApplicationUI::AppAboutActionExecute() {
 void TMfApplicationUI::WireEditCommands() {
   OnExecute(CommandId::AppAboutAction, [this] { AppAboutActionExecute(); });
   ClipboardHandler::Instance().SetApplication(app_);
-  // The edit commands work on the project tree's selection, and only while the tree is on show.
+  // The edit commands go to the handlers of the pane with the focus: the result tree or the message
+  // board when they have it, the project tree otherwise. The trees' commands need their panel on show.
+  auto target = std::make_shared<EditCommandTarget>(*project_manager_, *message_board_);
   auto tree_shown = [this] { return layout_.Visible(DockPanelId::project_manager); };
-  auto item_command = [this, tree_shown](CommandId name, std::function<void(std::shared_ptr<Item>)> run) {
-    OnExecute(name, [this, tree_shown, run] {
-      if (!tree_shown()) return;
-      if (const auto item = project_manager_->SelectedItem()) run(item);
-    });
-    OnUpdate(name, [this, tree_shown](QAction& a) {
-      if (!tree_shown()) {
-        a.setEnabled(false);
-        return;
-      }
-      project_manager_->EditItemActionUpdate(&a);
-    });
+  typedef void (TMfProjectManager::*TreeExecute)(QObject*);
+  typedef void (TMfResultManager::*ResultExecute)(QObject*);
+  typedef void (TMfProjectManager::*TreeUpdate)(QAction*) const;
+  struct Route {
+    CommandId id;
+    TreeExecute tree;
+    TreeUpdate tree_update;
+    ResultExecute result;  // null: enabled like the others but does nothing there
   };
-  item_command(CommandId::ClipboardCutAction,
-               [](std::shared_ptr<Item> item) { ClipboardHandler::Instance().CutItem(item); });
-  item_command(CommandId::ClipboardCopyAction,
-               [](std::shared_ptr<Item> item) { ClipboardHandler::Instance().CopyItem(item); });
-  item_command(CommandId::DuplicateAction, [this](std::shared_ptr<Item> item) {
-    if (const auto document = app_->GetDocument()) document->Duplicate(item);
-  });
-  item_command(CommandId::DeleteAction, [this](std::shared_ptr<Item> item) {
-    if (const auto document = app_->GetDocument()) document->RemoveItem(item, app_, nullptr);
-  });
-  OnExecute(CommandId::ClipboardPasteAction, [this, tree_shown] {
-    if (tree_shown()) ClipboardHandler::Instance().PasteItem();
-  });
-  OnUpdate(CommandId::ClipboardPasteAction, [this, tree_shown](QAction& a) {
-    a.setEnabled(tree_shown() && app_->GetDocument() && ClipboardHandler::Instance().CanPaste());
-  });
+  const Route routes[] = {
+      {CommandId::ClipboardCutAction, &TMfProjectManager::CutActionExecute, &TMfProjectManager::EditItemActionUpdate,
+       &TMfResultManager::CutActionExecute},
+      {CommandId::ClipboardCopyAction, &TMfProjectManager::CopyActionExecute, &TMfProjectManager::EditItemActionUpdate,
+       &TMfResultManager::CopyActionExecute},
+      {CommandId::ClipboardPasteAction, &TMfProjectManager::PasteActionExecute, &TMfProjectManager::PasteActionUpdate,
+       &TMfResultManager::PasteActionExecute},
+      {CommandId::DeleteAction, &TMfProjectManager::DeleteActionExecute, &TMfProjectManager::EditItemActionUpdate,
+       &TMfResultManager::DeleteActionExecute},
+      {CommandId::DuplicateAction, &TMfProjectManager::DuplicateActionExecute, &TMfProjectManager::EditItemActionUpdate,
+       &TMfResultManager::DuplicateActionExecute},
+      {CommandId::RenameAction, &TMfProjectManager::RenameActionExecute, &TMfProjectManager::EditItemActionUpdate,
+       nullptr},
+      {CommandId::EditPropertiesAction, &TMfProjectManager::EditPropertiesActionExecute,
+       &TMfProjectManager::EditItemActionUpdate, &TMfResultManager::EditPropertiesActionExecute},
+  };
+  for (const Route& route : routes) {
+    const bool copy = route.id == CommandId::ClipboardCopyAction;
+    OnExecute(route.id, [this, route, target, tree_shown, copy] {
+      switch (target->Current()) {
+        case EditPane::message_board:
+          if (copy) message_board_->CopyActionExecute(Action(route.id));
+          return;
+        case EditPane::result_tree:
+          if (tree_shown() && route.result) (project_manager_->ResultManager()->*route.result)(Action(route.id));
+          return;
+        case EditPane::project_tree:
+          if (tree_shown()) (project_manager_->*route.tree)(Action(route.id));
+          return;
+      }
+    });
+    OnUpdate(route.id, [this, route, target, tree_shown, copy](QAction& a) {
+      switch (target->Current()) {
+        case EditPane::message_board: a.setEnabled(copy && message_board_->Tree()->currentItem() != nullptr); return;
+        case EditPane::result_tree:
+          if (route.id == CommandId::ClipboardPasteAction) {
+            project_manager_->PasteActionUpdate(&a);
+          } else {
+            project_manager_->ResultManager()->EditItemActionUpdate(&a);
+          }
+          break;
+        case EditPane::project_tree: (project_manager_->*route.tree_update)(&a); break;
+      }
+      if (!tree_shown()) a.setEnabled(false);
+    });
+  }
 }
 
 void TMfApplicationUI::WireScenarioCommands() {

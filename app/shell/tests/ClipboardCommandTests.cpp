@@ -6,9 +6,14 @@
 #include <corvale/Document.h>
 #include <corvale/RegisterXML.h>
 
+#include <panes/TMfMessageBoard.h>
 #include <panes/TMfProjectManager.h>
+#include <panes/TMfResultManager.h>
+#include <panes/TMfStockyard.h>
+#include <shell/EditCommandTarget.h>
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QTreeWidgetItemIterator>
@@ -96,6 +101,67 @@ TEST_F(ClipboardTest, EditCommandsNeedTheProjectTreeOnShow) {
   ui.Updater().UpdateActions();
   ui.Action(CommandId::ClipboardPasteAction)->trigger();
   EXPECT_EQ(Names(*project), (std::vector<std::string>{"F", "F [1]"}));
+}
+
+}  // namespace shell_test
+
+namespace shell_test {
+
+TEST_F(ClipboardTest, EditCommandsGoToThePaneWithTheFocus) {
+  auto& ui = Start();
+  EditCommandTarget target(*ui.ProjectManager(), *ui.MessageBoard());
+  struct Case {
+    const char* name;
+    QWidget* focus;
+    EditPane pane;
+  };
+  const Case cases[] = {
+      {"nothing", nullptr, EditPane::project_tree},
+      {"project tree", ui.ProjectManager()->TreeControl(), EditPane::project_tree},
+      {"result tree", ui.ProjectManager()->ResultManager()->viewport(), EditPane::result_tree},
+      {"message board", ui.MessageBoard()->Tree()->viewport(), EditPane::message_board},
+      {"stockyard", ui.Stockyard(), EditPane::project_tree},
+  };
+  for (const auto& c : cases) EXPECT_EQ(target.PaneOf(c.focus), c.pane) << c.name;
+
+  // Through the ribbon: the same command acts on the focused pane.
+  ui.AppNewActionExecute();
+  auto force = std::make_shared<ForceAction>("F", "");
+  project->AddItem(force, nullptr);
+  SignalManager::Instance().ItemCreated(force);  // selected in the tree
+  SignalManager::Instance().Broadcast(new LeafMessage("a finding", Message::warning), false);
+  ui.show();
+  ui.activateWindow();
+  ui.ShowDockPanel(DockPanelId::project_manager);
+  ui.ShowDockPanel(DockPanelId::message_board);
+  QTreeWidget* board = ui.MessageBoard()->Tree();
+  ui.MessageBoard()->SetTabIndex(0);
+  const auto found = board->findItems("a finding", Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1);
+  board->setCurrentItem(found.front());
+  board->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(target.Current(), EditPane::message_board);
+  ui.Updater().UpdateActions();
+  EXPECT_TRUE(ui.Action(CommandId::ClipboardCopyAction)->isEnabled());
+  EXPECT_FALSE(ui.Action(CommandId::DeleteAction)->isEnabled());
+  ui.Action(CommandId::ClipboardCopyAction)->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "a finding");
+
+  std::vector<std::string> editing;
+  boost::signals2::scoped_connection edit =
+      SignalManager::Instance().ConnectToItemEditing([&](ItemSignalPtr item) { editing.push_back(item->Name()); });
+  ui.ProjectManager()->TreeControl()->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(target.Current(), EditPane::project_tree);
+  ui.Updater().UpdateActions();
+  EXPECT_TRUE(ui.Action(CommandId::EditPropertiesAction)->isEnabled());
+  ui.Action(CommandId::EditPropertiesAction)->trigger();
+  EXPECT_EQ(editing, std::vector<std::string>{"F"});
+  ui.Action(CommandId::DuplicateAction)->trigger();
+  EXPECT_EQ(project->Items().size(), 2u);
+  ui.Action(CommandId::ClipboardCopyAction)->trigger();
+  EXPECT_TRUE(ClipboardHandler::Instance().CanPaste());
 }
 
 }  // namespace shell_test
