@@ -10,11 +10,26 @@
 #include <boreholes/RigidLayer.h>
 #include <boreholes/SoilLayer.h>
 #include <boreholes/StandardPenetrationTest.h>
+#include <corvale/Stage.h>
 #include <corvale/Validation.h>
 #include <grounds/PlaneGround.h>
 #include <pelmuir/GroundWaterTable.h>
 #include <pelmuir/LinearSeepageWaterTable.h>
 #include <pelmuir/StandingWaterTable.h>
+#include <scenarios/ConstructionSequence.h>
+#include <soils/Chalk.h>
+#include <soils/Clay.h>
+#include <soils/CoarseSilt.h>
+#include <soils/CohesiveMadeGround.h>
+#include <soils/CustomCohesiveSoil.h>
+#include <soils/CustomGranularSoil.h>
+#include <soils/Gravel.h>
+#include <soils/MadeGround.h>
+#include <soils/OrganicSoil.h>
+#include <soils/RiverSoil.h>
+#include <soils/Rock.h>
+#include <soils/Sand.h>
+#include <soils/Silt.h>
 #include <surcharges/UniformSurcharges.h>
 #include <vizerive/CircularFooting.h>
 #include <vizerive/PadFooting.h>
@@ -32,6 +47,9 @@ void InspectorFixture::SetUp() {
   RegisterInspector<WaterTableInspector, GroundWaterTable, StandingWaterTable, LinearSeepageWaterTable>();
   RegisterInspector<BoreholeInspector, Borehole, SoilLayer, RigidLayer, StandardPenetrationTest>();
   RegisterInspector<CalculationInspector, Corvale::Validation>();
+  RegisterInspector<ScenarioInspector, ConstructionSequence, Corvale::Stage>();
+  RegisterInspector<SoilInspector, Gravel, Sand, Silt, CoarseSilt, Clay, MadeGround, CohesiveMadeGround, OrganicSoil,
+                    RiverSoil, Chalk, Rock, CustomGranularSoil, CustomCohesiveSoil>();
   document = std::make_shared<TestDocument>();
   grid = std::make_unique<TMfVerticalGrid>();
   grid->SetDocumentSource([this]() -> std::shared_ptr<BaseDocument> { return document; });

@@ -9,6 +9,8 @@
 #include <inspectors/CalculationInspector.h>
 #include <inspectors/FootingInspector.h>
 #include <inspectors/GroundInspector.h>
+#include <inspectors/ScenarioInspector.h>
+#include <inspectors/SoilInspector.h>
 #include <inspectors/SurchargeInspector.h>
 #include <inspectors/WaterTableInspector.h>
 

@@ -22,6 +22,8 @@
 #include <inspectors/CalculationInspector.h>
 #include <inspectors/FootingInspector.h>
 #include <inspectors/GroundInspector.h>
+#include <inspectors/ScenarioInspector.h>
+#include <inspectors/SoilInspector.h>
 #include <inspectors/SurchargeInspector.h>
 #include <inspectors/WaterTableInspector.h>
 
@@ -143,6 +145,8 @@ std::vector<InspectorRow> InspectorRows() {
   const InspectorFactory::Creator surcharge = &CreateInspector<SurchargeInspector>;
   const InspectorFactory::Creator footing = &CreateInspector<FootingInspector>;
   const InspectorFactory::Creator calculation = &CreateInspector<CalculationInspector>;
+  const InspectorFactory::Creator scenario = &CreateInspector<ScenarioInspector>;
+  const InspectorFactory::Creator soil = &CreateInspector<SoilInspector>;
   return {
       {ClassName(typeid(ConstructionSite)), common},
       {ClassName(typeid(Party)), common},
@@ -171,19 +175,19 @@ std::vector<InspectorRow> InspectorRows() {
       {ClassName(typeid(GradeConcrete)), common},
       {ClassName(typeid(CustomConcrete)), common},
       {ClassName(typeid(CustomMaterial)), common},
-      {ClassName(typeid(Gravel)), common},
-      {ClassName(typeid(Sand)), common},
-      {ClassName(typeid(Silt)), common},
-      {ClassName(typeid(CoarseSilt)), common},
-      {ClassName(typeid(Clay)), common},
-      {ClassName(typeid(MadeGround)), common},
-      {ClassName(typeid(CohesiveMadeGround)), common},
-      {ClassName(typeid(OrganicSoil)), common},
-      {ClassName(typeid(RiverSoil)), common},
-      {ClassName(typeid(Chalk)), common},
-      {ClassName(typeid(Rock)), common},
-      {ClassName(typeid(CustomGranularSoil)), common},
-      {ClassName(typeid(CustomCohesiveSoil)), common},
+      {ClassName(typeid(Gravel)), soil},
+      {ClassName(typeid(Sand)), soil},
+      {ClassName(typeid(Silt)), soil},
+      {ClassName(typeid(CoarseSilt)), soil},
+      {ClassName(typeid(Clay)), soil},
+      {ClassName(typeid(MadeGround)), soil},
+      {ClassName(typeid(CohesiveMadeGround)), soil},
+      {ClassName(typeid(OrganicSoil)), soil},
+      {ClassName(typeid(RiverSoil)), soil},
+      {ClassName(typeid(Chalk)), soil},
+      {ClassName(typeid(Rock)), soil},
+      {ClassName(typeid(CustomGranularSoil)), soil},
+      {ClassName(typeid(CustomCohesiveSoil)), soil},
       {ClassName(typeid(CircularSection)), common},
       {ClassName(typeid(RectangularSection)), common},
       {ClassName(typeid(CustomSection)), common},
@@ -207,8 +211,8 @@ std::vector<InspectorRow> InspectorRows() {
       {ClassName(typeid(CustomEN1997)), common},
       {ClassName(typeid(BS8004)), common},
       {ClassName(typeid(CustomWorkingStressDesignStandard)), common},
-      {ClassName(typeid(ConstructionSequence)), common},
-      {ClassName(typeid(Stage)), common},
+      {ClassName(typeid(ConstructionSequence)), scenario},
+      {ClassName(typeid(Stage)), scenario},
       // The calculations the program creates show their stage and design standard.
       {ClassName(typeid(Validation)), calculation},
       {ClassName(typeid(BearingULS)), calculation},
