@@ -21,6 +21,10 @@
 #include <vizerive/CircularFooting.h>
 #include <vizerive/PadFooting.h>
 #include <vizerive/StripFooting.h>
+#include <boreholes/Borehole.h>
+#include <boreholes/SoilLayer.h>
+#include <graphics/BoreholeGraphic.h>
+#include <soils/Sand.h>
 
 #include <benchmark/benchmark.h>
 
@@ -172,6 +176,94 @@ void PaintBoard(benchmark::State& state) { Paint(state, false); }
 void PaintFramedBoxes(benchmark::State& state) { Paint(state, true); }
 BENCHMARK(PaintBoard)->Arg(0)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PaintFramedBoxes)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The item graphics themselves, without the board: n graphics of footings, actions, uniform surcharges and
+// boreholes (a quarter of each),
+// spread over a section 44 m wide and painted in cross-section into the 1600 x 1000 image. A borehole is
+// painted in a strip 0.8 m wide at its own x, as the strips paint it, with a soil layer of sand and one
+// without a soil.
+struct ItemGraphics {
+  explicit ItemGraphics(int count) {
+    std::mt19937 random(count);
+    std::uniform_real_distribution<double> x(-20.0, 20.0), depth(0.0, 15.0);
+    for (int i = 0; i < count; ++i) {
+      const std::string name = "Item " + std::to_string(i);
+      std::shared_ptr<SpaceItem> item;
+      switch (i % 8) {
+        case 0: item = std::make_shared<PadFooting>(name, ""); break;
+        case 1: item = std::make_shared<StripFooting>(name, ""); break;
+        case 2: {
+          auto force = std::make_shared<ForceAction>(name, "");
+          force->SetF(Action::Force(1e4), Action::Force(0), Action::Force(1e5));
+          item = force;
+          break;
+        }
+        case 3: {
+          auto moment = std::make_shared<MomentAction>(name, "");
+          moment->SetM(Action::Moment(0), Action::Moment(i % 16 == 3 ? 1e4 : -1e4), Action::Moment(0));
+          item = moment;
+          break;
+        }
+        case 4:
+        case 5: {
+          auto surcharge = std::make_shared<CustomUniformSurcharge>(name, "");
+          surcharge->SetMagnitude(Quantity<1, -1, -2>(5e3 + 100.0 * (i % 50)));
+          item = surcharge;
+          break;
+        }
+        default: {
+          auto borehole = std::make_shared<Borehole>(name, "");
+          auto sand = std::make_shared<SoilLayer>("Sand", "");
+          sand->SetSoil(std::make_shared<Sand>("Sand"));
+          sand->SetThickness(Quantity<0, 1, 0>(3.0));
+          auto bare = std::make_shared<SoilLayer>("Fill", "");
+          bare->SetThickness(Quantity<0, 1, 0>(2.0));
+          Borehole::AppendLayer(*borehole, bare);
+          Borehole::AppendLayer(*borehole, sand);
+          item = borehole;
+        }
+      }
+      const auto [x_min, x_max] = item->XLimits();
+      const auto [depth_min, depth_max] = item->DepthLimits();
+      item->SetX(std::clamp(Quantity<0, 1, 0>(x(random)), x_min, x_max));
+      item->SetDepth(std::clamp(Quantity<0, 1, 0>(depth(random)), depth_min, depth_max));
+      items.push_back(item);
+      if (auto borehole = std::dynamic_pointer_cast<Borehole>(item)) {
+        auto strip = std::make_shared<BoreholeGraphic>(borehole);
+        const Quantity<0, 1, 0> half(0.4);
+        strip->SetStripBounds(
+            LengthRect(item->GetX() - half, Quantity<0, 1, 0>(-5.0), item->GetX() + half, Quantity<0, 1, 0>(22.0)));
+        graphics.push_back(strip);
+      } else {
+        graphics.push_back(GraphicsFactory::Instance().Create(item));
+      }
+    }
+  }
+  std::vector<std::shared_ptr<SpaceItem>> items;
+  std::vector<GraphicPtr> graphics;
+};
+
+void PaintItemGraphics(benchmark::State& state) {
+  BoardWith(0);  // the program's graphics registered
+  const ItemGraphics fixture(static_cast<int>(state.range(0)));
+  QImage image = MakeImage();
+  CanvasAdapter adapter;
+  adapter.SetScale(100);
+  adapter.SetCrossSectionBounds(
+      LengthRect(Quantity<0, 1, 0>(-22.0), Quantity<0, 1, 0>(-5.0), Quantity<0, 1, 0>(22.0), Quantity<0, 1, 0>(22.0)));
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QPainterCanvas canvas(painter);
+    canvas.SetVisibleRect(PixelRect{0, 0, image_width, image_height});
+    adapter.SetCanvas(&canvas);
+    for (auto graphic = fixture.graphics.rbegin(); graphic != fixture.graphics.rend(); ++graphic)
+      (*graphic)->Paint(adapter);
+    adapter.SetCanvas(nullptr);
+  }
+  state.counters["graphics"] = static_cast<double>(fixture.graphics.size());
+}
+BENCHMARK(PaintItemGraphics)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -28,8 +28,18 @@ void ActionGraphic::PrepareCanvas(CanvasAdapter& adapter) {
   canvas.GetBrush().SetStyle(BrushStyle::solid);
 }
 
-void ActionGraphic::DrawElevation(CanvasAdapter&) {}
-void ActionGraphic::DrawElevationHandles(CanvasAdapter&, bool) {}
+bool ActionGraphic::IsAtCrossSection(const Length& h, const Length& v) const {
+  return IsAt(DrawingView::CrossSection, h, v);
+}
+bool ActionGraphic::IsAtPlan(const Length& h, const Length& v) const { return IsAt(DrawingView::Plan, h, v); }
+bool ActionGraphic::IsAtElevation(const Length& h, const Length& v) const { return IsAt(DrawingView::Elevation, h, v); }
+
+void ActionGraphic::DrawCrossSection(CanvasAdapter& adapter) { Draw(adapter); }
+void ActionGraphic::DrawPlan(CanvasAdapter& adapter) { Draw(adapter); }
+void ActionGraphic::DrawElevation(CanvasAdapter& adapter) { Draw(adapter); }
+void ActionGraphic::DrawCrossSectionHandles(CanvasAdapter& adapter, bool dragging) { DrawFrame(adapter, dragging); }
+void ActionGraphic::DrawPlanHandles(CanvasAdapter& adapter, bool dragging) { DrawFrame(adapter, dragging); }
+void ActionGraphic::DrawElevationHandles(CanvasAdapter& adapter, bool dragging) { DrawFrame(adapter, dragging); }
 
 std::shared_ptr<const Action> ActionGraphic::GetAction() const {
   return std::dynamic_pointer_cast<const Action>(GetItem());

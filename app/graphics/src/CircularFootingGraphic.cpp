@@ -15,11 +15,7 @@ std::shared_ptr<const CircularFooting> CircularFootingGraphic::Footing() const {
   return std::dynamic_pointer_cast<const CircularFooting>(GetItem());
 }
 
-LengthRect CircularFootingGraphic::CrossSectionRect() const {
-  const auto footing = Footing();
-  const Length x = footing->GetX(), r = CircularFootingRadius(*footing);
-  return LengthRect(x - r, footing->GetDepth(), x + r, FootingBaseDepth(*footing));
-}
+LengthRect CircularFootingGraphic::CrossSectionRect() const { return BreadthRect(Footing()->Diameter()); }
 
 // The circle's bounding square.
 LengthRect CircularFootingGraphic::PlanRect(const CanvasAdapter&) const {
@@ -51,18 +47,6 @@ bool CircularFootingGraphic::IsAtElevation(const Length& h, const Length& v) con
   return Within(h, footing->GetY(), CircularFootingRadius(*footing)) && IsAtDepth(v);
 }
 
-void CircularFootingGraphic::DrawCrossSection(CanvasAdapter& adapter) { DrawShape(adapter, CrossSectionRect()); }
 void CircularFootingGraphic::DrawPlan(CanvasAdapter& adapter) { adapter.Ellipse(PlanRect(adapter)); }
-void CircularFootingGraphic::DrawElevation(CanvasAdapter& adapter) { DrawShape(adapter, ElevationRect(adapter)); }
-
-void CircularFootingGraphic::DrawCrossSectionHandles(CanvasAdapter& adapter, bool dragging) {
-  DrawFrame(adapter, CrossSectionRect(), dragging);
-}
-void CircularFootingGraphic::DrawPlanHandles(CanvasAdapter& adapter, bool dragging) {
-  DrawFrame(adapter, PlanRect(adapter), dragging);
-}
-void CircularFootingGraphic::DrawElevationHandles(CanvasAdapter& adapter, bool dragging) {
-  DrawFrame(adapter, ElevationRect(adapter), dragging);
-}
 
 }  // namespace Morrowfell

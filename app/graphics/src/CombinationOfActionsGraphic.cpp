@@ -75,16 +75,6 @@ bool CombinationOfActionsGraphic::IsAt(DrawingView view, const Length& h, const 
   return std::abs(values.m) > 0 && values.h - r <= h && h < values.h + r && values.v - r <= v && v < values.v + r;
 }
 
-bool CombinationOfActionsGraphic::IsAtCrossSection(const Length& h, const Length& v) const {
-  return IsAt(DrawingView::CrossSection, h, v);
-}
-bool CombinationOfActionsGraphic::IsAtPlan(const Length& h, const Length& v) const {
-  return IsAt(DrawingView::Plan, h, v);
-}
-bool CombinationOfActionsGraphic::IsAtElevation(const Length& h, const Length& v) const {
-  return IsAt(DrawingView::Elevation, h, v);
-}
-
 bool CombinationOfActionsGraphic::IsComposite() const { return true; }
 
 Graphic::ItemPtr CombinationOfActionsGraphic::ChildAt(DrawingView view, const Length& h, const Length& v) const {
@@ -136,18 +126,8 @@ void CombinationOfActionsGraphic::Draw(CanvasAdapter& adapter) {
   for (const auto& member : combination->Actions()) PaintMember(adapter, member);
 }
 
-void CombinationOfActionsGraphic::DrawCrossSection(CanvasAdapter& adapter) { Draw(adapter); }
-void CombinationOfActionsGraphic::DrawPlan(CanvasAdapter& adapter) { Draw(adapter); }
-void CombinationOfActionsGraphic::DrawElevation(CanvasAdapter& adapter) { Draw(adapter); }
-
-void CombinationOfActionsGraphic::DrawCrossSectionHandles(CanvasAdapter& adapter, bool dragging) {
-  PaintSelectionFrame(adapter, Bounds(DrawingView::CrossSection), dragging, true);
-}
-void CombinationOfActionsGraphic::DrawPlanHandles(CanvasAdapter& adapter, bool dragging) {
-  PaintSelectionFrame(adapter, Bounds(DrawingView::Plan), dragging, true);
-}
-void CombinationOfActionsGraphic::DrawElevationHandles(CanvasAdapter& adapter, bool dragging) {
-  PaintSelectionFrame(adapter, Bounds(DrawingView::Elevation), dragging, true);
+void CombinationOfActionsGraphic::DrawFrame(CanvasAdapter& adapter, bool dragging) {
+  PaintSelectionFrame(adapter, Bounds(adapter.View()), dragging, true);
 }
 
 void CombinationOfActionsGraphic::DrawHead(CanvasAdapter& adapter, const Length& h, const Length& v) {

@@ -19,31 +19,13 @@ bool ForceActionGraphic::IsAt(DrawingView view, const Length& h, const Length& v
   return Contains(ForceFrame(values.h, values.v, values.fh, values.fv), h, v);
 }
 
-bool ForceActionGraphic::IsAtCrossSection(const Length& h, const Length& v) const {
-  return IsAt(DrawingView::CrossSection, h, v);
-}
-bool ForceActionGraphic::IsAtPlan(const Length& h, const Length& v) const { return IsAt(DrawingView::Plan, h, v); }
-bool ForceActionGraphic::IsAtElevation(const Length& h, const Length& v) const {
-  return IsAt(DrawingView::Elevation, h, v);
-}
-
 void ForceActionGraphic::Draw(CanvasAdapter& adapter) {
   const ViewValues values = ValuesOf(*GetAction(), adapter.View());
   DrawForceArrow(adapter, values.h, values.v, values.fh, values.fv);
 }
 
-void ForceActionGraphic::DrawCrossSection(CanvasAdapter& adapter) { Draw(adapter); }
-void ForceActionGraphic::DrawPlan(CanvasAdapter& adapter) { Draw(adapter); }
-void ForceActionGraphic::DrawElevation(CanvasAdapter& adapter) { Draw(adapter); }
-
-void ForceActionGraphic::DrawCrossSectionHandles(CanvasAdapter& adapter, bool dragging) {
-  PaintSelectionFrame(adapter, Bounds(DrawingView::CrossSection), dragging, true);
-}
-void ForceActionGraphic::DrawPlanHandles(CanvasAdapter& adapter, bool dragging) {
-  PaintSelectionFrame(adapter, Bounds(DrawingView::Plan), dragging, true);
-}
-void ForceActionGraphic::DrawElevationHandles(CanvasAdapter& adapter, bool dragging) {
-  PaintSelectionFrame(adapter, Bounds(DrawingView::Elevation), dragging, true);
+void ForceActionGraphic::DrawFrame(CanvasAdapter& adapter, bool dragging) {
+  PaintSelectionFrame(adapter, Bounds(adapter.View()), dragging, true);
 }
 
 void ForceActionGraphic::DrawHead(CanvasAdapter& adapter, const Length& h, const Length& v) {

@@ -19,14 +19,6 @@ bool MomentActionGraphic::IsAt(DrawingView view, const Length& h, const Length& 
   return values.m != 0 && Contains(MomentSquare(values.h, values.v), h, v);
 }
 
-bool MomentActionGraphic::IsAtCrossSection(const Length& h, const Length& v) const {
-  return IsAt(DrawingView::CrossSection, h, v);
-}
-bool MomentActionGraphic::IsAtPlan(const Length& h, const Length& v) const { return IsAt(DrawingView::Plan, h, v); }
-bool MomentActionGraphic::IsAtElevation(const Length& h, const Length& v) const {
-  return IsAt(DrawingView::Elevation, h, v);
-}
-
 void MomentActionGraphic::Draw(CanvasAdapter& adapter) {
   const ViewValues values = ValuesOf(*GetAction(), adapter.View());
   DrawCurl(adapter, values.h, values.v, values.m, values.plan);
@@ -37,15 +29,6 @@ void MomentActionGraphic::DrawFrame(CanvasAdapter& adapter, bool dragging) {
   if (values.m == 0) return;
   PaintSelectionFrame(adapter, MomentSquare(values.h, values.v), dragging, true);
 }
-
-void MomentActionGraphic::DrawCrossSection(CanvasAdapter& adapter) { Draw(adapter); }
-void MomentActionGraphic::DrawPlan(CanvasAdapter& adapter) { Draw(adapter); }
-void MomentActionGraphic::DrawElevation(CanvasAdapter& adapter) { Draw(adapter); }
-void MomentActionGraphic::DrawCrossSectionHandles(CanvasAdapter& adapter, bool dragging) {
-  DrawFrame(adapter, dragging);
-}
-void MomentActionGraphic::DrawPlanHandles(CanvasAdapter& adapter, bool dragging) { DrawFrame(adapter, dragging); }
-void MomentActionGraphic::DrawElevationHandles(CanvasAdapter& adapter, bool dragging) { DrawFrame(adapter, dragging); }
 
 void MomentActionGraphic::DrawHead(CanvasAdapter& adapter, const Length& h, const Length& v) {
   DrawMomentHead(adapter, h, v, true);

@@ -15,11 +15,7 @@ std::shared_ptr<const PadFooting> PadFootingGraphic::Footing() const {
   return std::dynamic_pointer_cast<const PadFooting>(GetItem());
 }
 
-LengthRect PadFootingGraphic::CrossSectionRect() const {
-  const auto footing = Footing();
-  const Length x = footing->GetX(), half = footing->Breadth() / 2;
-  return LengthRect(x - half, footing->GetDepth(), x + half, FootingBaseDepth(*footing));
-}
+LengthRect PadFootingGraphic::CrossSectionRect() const { return BreadthRect(Footing()->Breadth()); }
 
 LengthRect PadFootingGraphic::PlanRect(const CanvasAdapter&) const {
   const auto footing = Footing();
@@ -47,20 +43,6 @@ bool PadFootingGraphic::IsAtPlan(const Length& h, const Length& v) const {
 bool PadFootingGraphic::IsAtElevation(const Length& h, const Length& v) const {
   const auto footing = Footing();
   return Within(h, footing->GetY(), footing->Length() / 2) && IsAtDepth(v);
-}
-
-void PadFootingGraphic::DrawCrossSection(CanvasAdapter& adapter) { DrawShape(adapter, CrossSectionRect()); }
-void PadFootingGraphic::DrawPlan(CanvasAdapter& adapter) { DrawShape(adapter, PlanRect(adapter)); }
-void PadFootingGraphic::DrawElevation(CanvasAdapter& adapter) { DrawShape(adapter, ElevationRect(adapter)); }
-
-void PadFootingGraphic::DrawCrossSectionHandles(CanvasAdapter& adapter, bool dragging) {
-  DrawFrame(adapter, CrossSectionRect(), dragging);
-}
-void PadFootingGraphic::DrawPlanHandles(CanvasAdapter& adapter, bool dragging) {
-  DrawFrame(adapter, PlanRect(adapter), dragging);
-}
-void PadFootingGraphic::DrawElevationHandles(CanvasAdapter& adapter, bool dragging) {
-  DrawFrame(adapter, ElevationRect(adapter), dragging);
 }
 
 }  // namespace Morrowfell

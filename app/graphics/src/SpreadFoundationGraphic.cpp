@@ -1,5 +1,7 @@
 #include <graphics/SpreadFoundationGraphic.h>
 
+#include <vizerive/FootingGeometry.h>
+
 namespace Morrowfell {
 
 SpreadFoundationGraphic::SpreadFoundationGraphic(ItemPtr item) : SpaceItemGraphic(std::move(item)) {}
@@ -24,10 +26,24 @@ bool SpreadFoundationGraphic::IsAtDepth(const Length& v) const {
   return Within(v, footing.GetDepth(), footing.Thickness());
 }
 
-void SpreadFoundationGraphic::DrawShape(CanvasAdapter& adapter, const LengthRect& rect) { adapter.Rectangle(rect); }
+LengthRect SpreadFoundationGraphic::BreadthRect(const Length& breadth) const {
+  const SpreadFoundation& footing = Foundation();
+  const Length x = footing.GetX(), half = breadth / 2;
+  return LengthRect(x - half, footing.GetDepth(), x + half, FootingBaseDepth(footing));
+}
 
-void SpreadFoundationGraphic::DrawFrame(CanvasAdapter& adapter, const LengthRect& rect, bool dragging) {
-  PaintSelectionFrame(adapter, rect, dragging, true);
+void SpreadFoundationGraphic::DrawCrossSection(CanvasAdapter& adapter) { adapter.Rectangle(CrossSectionRect()); }
+void SpreadFoundationGraphic::DrawPlan(CanvasAdapter& adapter) { adapter.Rectangle(PlanRect(adapter)); }
+void SpreadFoundationGraphic::DrawElevation(CanvasAdapter& adapter) { adapter.Rectangle(ElevationRect(adapter)); }
+
+void SpreadFoundationGraphic::DrawCrossSectionHandles(CanvasAdapter& adapter, bool dragging) {
+  PaintSelectionFrame(adapter, CrossSectionRect(), dragging, true);
+}
+void SpreadFoundationGraphic::DrawPlanHandles(CanvasAdapter& adapter, bool dragging) {
+  PaintSelectionFrame(adapter, PlanRect(adapter), dragging, true);
+}
+void SpreadFoundationGraphic::DrawElevationHandles(CanvasAdapter& adapter, bool dragging) {
+  PaintSelectionFrame(adapter, ElevationRect(adapter), dragging, true);
 }
 
 }  // namespace Morrowfell

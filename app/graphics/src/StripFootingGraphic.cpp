@@ -15,11 +15,7 @@ std::shared_ptr<const StripFooting> StripFootingGraphic::Footing() const {
   return std::dynamic_pointer_cast<const StripFooting>(GetItem());
 }
 
-LengthRect StripFootingGraphic::CrossSectionRect() const {
-  const auto footing = Footing();
-  const Length x = footing->GetX(), half = footing->Breadth() / 2;
-  return LengthRect(x - half, footing->GetDepth(), x + half, FootingBaseDepth(*footing));
-}
+LengthRect StripFootingGraphic::CrossSectionRect() const { return BreadthRect(Footing()->Breadth()); }
 
 LengthRect StripFootingGraphic::PlanRect(const CanvasAdapter& adapter) const {
   const auto footing = Footing();
@@ -45,19 +41,5 @@ bool StripFootingGraphic::IsAtPlan(const Length& h, const Length&) const {
 }
 
 bool StripFootingGraphic::IsAtElevation(const Length&, const Length& v) const { return IsAtDepth(v); }
-
-void StripFootingGraphic::DrawCrossSection(CanvasAdapter& adapter) { DrawShape(adapter, CrossSectionRect()); }
-void StripFootingGraphic::DrawPlan(CanvasAdapter& adapter) { DrawShape(adapter, PlanRect(adapter)); }
-void StripFootingGraphic::DrawElevation(CanvasAdapter& adapter) { DrawShape(adapter, ElevationRect(adapter)); }
-
-void StripFootingGraphic::DrawCrossSectionHandles(CanvasAdapter& adapter, bool dragging) {
-  DrawFrame(adapter, CrossSectionRect(), dragging);
-}
-void StripFootingGraphic::DrawPlanHandles(CanvasAdapter& adapter, bool dragging) {
-  DrawFrame(adapter, PlanRect(adapter), dragging);
-}
-void StripFootingGraphic::DrawElevationHandles(CanvasAdapter& adapter, bool dragging) {
-  DrawFrame(adapter, ElevationRect(adapter), dragging);
-}
 
 }  // namespace Morrowfell

@@ -30,6 +30,14 @@ class ActionGraphic : public Graphic {
   explicit ActionGraphic(ItemPtr item);
 
   void PrepareCanvas(CanvasAdapter& adapter) override;
+  // Each view asks the kind's own hit test, drawing and frame with the view.
+  bool IsAtCrossSection(const Length& h, const Length& v) const override;
+  bool IsAtPlan(const Length& h, const Length& v) const override;
+  bool IsAtElevation(const Length& h, const Length& v) const override;
+  void DrawCrossSection(CanvasAdapter& adapter) override;
+  void DrawCrossSectionHandles(CanvasAdapter& adapter, bool dragging) override;
+  void DrawPlan(CanvasAdapter& adapter) override;
+  void DrawPlanHandles(CanvasAdapter& adapter, bool dragging) override;
   void DrawElevation(CanvasAdapter& adapter) override;
   void DrawElevationHandles(CanvasAdapter& adapter, bool dragging) override;
   virtual void DrawHead(CanvasAdapter& adapter, const Length& h, const Length& v) = 0;
@@ -58,6 +66,10 @@ class ActionGraphic : public Graphic {
   // Three quarters of a circle about (h, v) with its head; clockwise on the screen for a positive moment.
   static void DrawCurl(CanvasAdapter& adapter, const Length& h, const Length& v, double m, bool plan);
   std::shared_ptr<const Action> GetAction() const;
+  virtual bool IsAt(DrawingView view, const Length& h, const Length& v) const = 0;
+  // The drawing of the adapter's view.
+  virtual void Draw(CanvasAdapter& adapter) = 0;
+  virtual void DrawFrame(CanvasAdapter& adapter, bool dragging) = 0;
 };
 
 }  // namespace Morrowfell

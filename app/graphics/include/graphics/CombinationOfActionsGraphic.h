@@ -15,9 +15,6 @@ class CombinationOfActionsGraphic : public ActionGraphic {
   static GraphicPtr Create(std::shared_ptr<const Item> item);
 
   // Hit in the members' box when the view has a resultant force, else in the resultant moment's square.
-  bool IsAtCrossSection(const Length& h, const Length& v) const override;
-  bool IsAtPlan(const Length& h, const Length& v) const override;
-  bool IsAtElevation(const Length& h, const Length& v) const override;
   bool IsComposite() const override;
   // The first member whose own graphic is hit, or none.
   ItemPtr ChildAtCrossSection(const Length& h, const Length& v) const override;
@@ -26,12 +23,6 @@ class CombinationOfActionsGraphic : public ActionGraphic {
   ItemPtr GetSelectedChild() const override;
   void SelectChild(ItemPtr child) override;
   void DeselectChild() override;
-  void DrawCrossSection(CanvasAdapter& adapter) override;
-  void DrawCrossSectionHandles(CanvasAdapter& adapter, bool dragging) override;
-  void DrawPlan(CanvasAdapter& adapter) override;
-  void DrawPlanHandles(CanvasAdapter& adapter, bool dragging) override;
-  void DrawElevation(CanvasAdapter& adapter) override;
-  void DrawElevationHandles(CanvasAdapter& adapter, bool dragging) override;
   void DrawHead(CanvasAdapter& adapter, const Length& h, const Length& v) override;
   void DrawShaft(CanvasAdapter& adapter, const Length& h, const Length& v, const Angle& angle) override;
 
@@ -39,11 +30,14 @@ class CombinationOfActionsGraphic : public ActionGraphic {
   // depth; all zero without members.
   LengthRect Bounds(DrawingView view) const;
 
+ protected:
+  bool IsAt(DrawingView view, const Length& h, const Length& v) const override;
+  void Draw(CanvasAdapter& adapter) override;
+  void DrawFrame(CanvasAdapter& adapter, bool dragging) override;
+
  private:
   std::shared_ptr<const CombinationOfActions> Combination() const;
-  bool IsAt(DrawingView view, const Length& h, const Length& v) const;
   ItemPtr ChildAt(DrawingView view, const Length& h, const Length& v) const;
-  void Draw(CanvasAdapter& adapter);
   void DrawResultantForce(CanvasAdapter& adapter, const Length& h, const Length& v, double fh, double fv);
   void DrawResultantMoment(CanvasAdapter& adapter, const Length& h, const Length& v, double m, bool plan);
 

@@ -14,24 +14,18 @@ class ForceActionGraphic : public ActionGraphic {
   static GraphicPtr Create(std::shared_ptr<const Item> item);
 
   // Hit on the arrow's frame, half-open; never in a view where the force has no component.
-  bool IsAtCrossSection(const Length& h, const Length& v) const override;
-  bool IsAtPlan(const Length& h, const Length& v) const override;
-  bool IsAtElevation(const Length& h, const Length& v) const override;
-  void DrawCrossSection(CanvasAdapter& adapter) override;
-  void DrawCrossSectionHandles(CanvasAdapter& adapter, bool dragging) override;
-  void DrawPlan(CanvasAdapter& adapter) override;
-  void DrawPlanHandles(CanvasAdapter& adapter, bool dragging) override;
-  void DrawElevation(CanvasAdapter& adapter) override;
-  void DrawElevationHandles(CanvasAdapter& adapter, bool dragging) override;
   void DrawHead(CanvasAdapter& adapter, const Length& h, const Length& v) override;
   void DrawShaft(CanvasAdapter& adapter, const Length& h, const Length& v, const Angle& angle) override;
 
   // The arrow's frame; for a force without components in the view, that of a force along +h.
   LengthRect Bounds(DrawingView view) const;
 
+ protected:
+  bool IsAt(DrawingView view, const Length& h, const Length& v) const override;
+  void Draw(CanvasAdapter& adapter) override;
+  void DrawFrame(CanvasAdapter& adapter, bool dragging) override;
+
  private:
-  bool IsAt(DrawingView view, const Length& h, const Length& v) const;
-  void Draw(CanvasAdapter& adapter);
 };
 
 }  // namespace Morrowfell

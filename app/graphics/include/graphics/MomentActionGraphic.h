@@ -14,24 +14,17 @@ class MomentActionGraphic : public ActionGraphic {
   static GraphicPtr Create(std::shared_ptr<const Item> item);
 
   // Hit in the curl's square, half-open; never in a view whose moment is zero.
-  bool IsAtCrossSection(const Length& h, const Length& v) const override;
-  bool IsAtPlan(const Length& h, const Length& v) const override;
-  bool IsAtElevation(const Length& h, const Length& v) const override;
-  void DrawCrossSection(CanvasAdapter& adapter) override;
-  void DrawCrossSectionHandles(CanvasAdapter& adapter, bool dragging) override;
-  void DrawPlan(CanvasAdapter& adapter) override;
-  void DrawPlanHandles(CanvasAdapter& adapter, bool dragging) override;
-  void DrawElevation(CanvasAdapter& adapter) override;
-  void DrawElevationHandles(CanvasAdapter& adapter, bool dragging) override;
   void DrawHead(CanvasAdapter& adapter, const Length& h, const Length& v) override;
   void DrawShaft(CanvasAdapter& adapter, const Length& h, const Length& v, const Angle& angle) override;
 
   LengthRect Bounds(DrawingView view) const;
 
+ protected:
+  bool IsAt(DrawingView view, const Length& h, const Length& v) const override;
+  void Draw(CanvasAdapter& adapter) override;
+  void DrawFrame(CanvasAdapter& adapter, bool dragging) override;
+
  private:
-  bool IsAt(DrawingView view, const Length& h, const Length& v) const;
-  void Draw(CanvasAdapter& adapter);
-  void DrawFrame(CanvasAdapter& adapter, bool dragging);
 };
 
 }  // namespace Morrowfell

@@ -12,6 +12,18 @@ class SpreadFoundationGraphic : public SpaceItemGraphic {
  public:
   explicit SpreadFoundationGraphic(ItemPtr item);
   void PrepareCanvas(CanvasAdapter& adapter) override;
+  // Each view draws its rectangle (the circle's plan draws its own) and frames it 5 pixels outside.
+  void DrawCrossSection(CanvasAdapter& adapter) override;
+  void DrawCrossSectionHandles(CanvasAdapter& adapter, bool dragging) override;
+  void DrawPlan(CanvasAdapter& adapter) override;
+  void DrawPlanHandles(CanvasAdapter& adapter, bool dragging) override;
+  void DrawElevation(CanvasAdapter& adapter) override;
+  void DrawElevationHandles(CanvasAdapter& adapter, bool dragging) override;
+
+  // The shape's rectangle in each view, also the one its selection frame surrounds.
+  virtual LengthRect CrossSectionRect() const = 0;
+  virtual LengthRect PlanRect(const CanvasAdapter& adapter) const = 0;
+  virtual LengthRect ElevationRect(const CanvasAdapter& adapter) const = 0;
 
   // |value - centre| <= half, the edges included.
   static bool Within(const Length& value, const Length& centre, const Length& half);
@@ -19,9 +31,8 @@ class SpreadFoundationGraphic : public SpaceItemGraphic {
  protected:
   // A footing is hit from one thickness above its top face down to its underside.
   bool IsAtDepth(const Length& v) const;
-  // The shape drawn with the current pen and brush, and the selection frame 5 pixels outside it.
-  static void DrawShape(CanvasAdapter& adapter, const LengthRect& rect);
-  void DrawFrame(CanvasAdapter& adapter, const LengthRect& rect, bool dragging);
+  // A pad's or a strip's rectangle in the section: the breadth about x, the top face to the underside.
+  LengthRect BreadthRect(const Length& breadth) const;
 
  private:
   const SpreadFoundation& Foundation() const;

@@ -15,17 +15,10 @@ class StripFootingGraphic : public SpreadFoundationGraphic {
   bool IsAtCrossSection(const Length& h, const Length& v) const override;
   bool IsAtPlan(const Length& h, const Length& v) const override;
   bool IsAtElevation(const Length& h, const Length& v) const override;
-  void DrawCrossSection(CanvasAdapter& adapter) override;
-  void DrawCrossSectionHandles(CanvasAdapter& adapter, bool dragging) override;
-  void DrawPlan(CanvasAdapter& adapter) override;
-  void DrawPlanHandles(CanvasAdapter& adapter, bool dragging) override;
-  void DrawElevation(CanvasAdapter& adapter) override;
-  void DrawElevationHandles(CanvasAdapter& adapter, bool dragging) override;
 
-  // The shape's rectangle in each view, also the one its selection frame surrounds.
-  LengthRect CrossSectionRect() const;
-  LengthRect PlanRect(const CanvasAdapter& adapter) const;
-  LengthRect ElevationRect(const CanvasAdapter& adapter) const;
+  LengthRect CrossSectionRect() const override;
+  LengthRect PlanRect(const CanvasAdapter& adapter) const override;
+  LengthRect ElevationRect(const CanvasAdapter& adapter) const override;
 
  private:
   std::shared_ptr<const StripFooting> Footing() const;
