@@ -56,6 +56,16 @@ XML::Element Next(XML::Element node, const XML::Element& root) {
   return node == root ? XML::Element() : node.NextSiblingElement();
 }
 
+// The item elements below the root, in the order the reader walks them.
+std::vector<XML::Element> ItemElements(const XML::Element& root) {
+  std::vector<XML::Element> items;
+  if (root.IsNull()) return items;
+  for (XML::Element node = root.FirstChildElement(); !node.IsNull(); node = Next(node, root)) {
+    if (IsItem(node)) items.push_back(node);
+  }
+  return items;
+}
+
 std::string Named(const XML::Element& element) {
   const char* name = element.FindAttribute("name");
   return name != nullptr ? element.Name() + " '" + name + "'" : element.Name();
@@ -84,15 +94,6 @@ std::size_t ProjectFileCheck::CheckStructure(const XML::Element& root) const {
                              .Replace("<Element/>", node.Name())
                              .Replace("<Parent/>", parent.Name())
                              .what());
-  }
-  return items;
-}
-
-std::vector<XML::Element> ProjectFileCheck::ItemElements(const XML::Element& root) {
-  std::vector<XML::Element> items;
-  if (root.IsNull()) return items;
-  for (XML::Element node = root.FirstChildElement(); !node.IsNull(); node = Next(node, root)) {
-    if (IsItem(node)) items.push_back(node);
   }
   return items;
 }

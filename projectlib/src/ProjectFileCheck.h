@@ -30,9 +30,6 @@ class ProjectFileCheck {
   // refuses it.
   std::size_t CheckStructure(const XML::Element& root) const;
 
-  // The item elements below the root in reading order, as the reader walks them.
-  static std::vector<XML::Element> ItemElements(const XML::Element& root);
-
   // Notes what of the element did not make it into the item read from it.
   void CheckItem(const XML::Element& element, const Item& item);
 

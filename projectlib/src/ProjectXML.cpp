@@ -36,20 +36,12 @@ std::shared_ptr<Document> ReadAll(XML::ObjectModel& model, const std::filesystem
       if (total >= step) Progress::Report(total, total);
     }
   } done{total};
-  if (total >= step) {
-    Progress::Report(0, total);
-    reader.OnItemRead([total](std::size_t read) {
-      if (read % step == 0) Progress::Report(read, total);
-    });
-  }
+  if (total >= step) Progress::Report(0, total);
+  reader.OnItemRead([total, &check](std::size_t read, const XML::Element& element, const Item& item) {
+    check.CheckItem(element, item);
+    if (total >= step && read % step == 0) Progress::Report(read, total);
+  });
   reader.Visit(*scratch);
-
-  // The reader adds one item per item element, in the order of the elements.
-  const auto elements = ProjectFileCheck::ItemElements(model.DocumentElement());
-  const auto& read = std::as_const(*scratch).Items();
-  if (elements.size() == read.size()) {
-    for (std::size_t i = 0; i < read.size(); ++i) check.CheckItem(elements[i], *read[i]);
-  }
   return scratch;
 }
 

@@ -58,8 +58,9 @@ int Reader::Visit(const std::string& rootPath, BaseDocument& document) {
         lastReader = reader.get();
         lastName = name;
       }
-      document.AddItem(lastReader->ReadItem(node));
-      if (item_read_) item_read_(++read);
+      std::shared_ptr<Item> item = lastReader->ReadItem(node);
+      document.AddItem(item);
+      if (item_read_) item_read_(++read, node, *item);
     } else if (name.find('.') == std::string_view::npos) {
       descend = !node.FirstChildElement().IsNull();  // a container
     }
@@ -73,7 +74,7 @@ int Reader::Visit(const std::string& rootPath, BaseDocument& document) {
   return 1;
 }
 
-void Reader::OnItemRead(std::function<void(std::size_t)> listener) { item_read_ = std::move(listener); }
+void Reader::OnItemRead(ItemRead listener) { item_read_ = std::move(listener); }
 
 std::shared_ptr<Item> Reader::ReadItem(Element element) {
   SetBranch(element);

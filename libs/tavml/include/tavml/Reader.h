@@ -28,9 +28,10 @@ class Reader : public XMLBase {
   // file order; returns 1.
   int Visit(const std::string& rootPath, BaseDocument& document);
 
-  // Called by Visit after each item with the number of items read so far, so a long read can show
-  // how far it has come.
-  void OnItemRead(std::function<void(std::size_t)> listener);
+  // Called by Visit after each item with the number of items read so far, the element and the item
+  // read from it: a long read shows how far it has come, and what the item did not take is found.
+  using ItemRead = std::function<void(std::size_t read, const Element& element, const Item& item)>;
+  void OnItemRead(ItemRead listener);
 
   // Creates the item of the element, names it and lets it accept this reader.
   std::shared_ptr<Item> ReadItem(Element element);
@@ -122,7 +123,7 @@ class Reader : public XMLBase {
   mutable std::pair<std::uint64_t, std::uint64_t> fieldsAt_{};
   std::shared_ptr<BaseDocument> document_;
   std::filesystem::path path_;
-  std::function<void(std::size_t)> item_read_;
+  ItemRead item_read_;
 };
 
 }  // namespace Morrowfell::XML
