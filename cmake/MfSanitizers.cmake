@@ -26,8 +26,13 @@ if(MF_SANITIZE)
   add_compile_options(-fsanitize=${MF_SANITIZE} -fno-omit-frame-pointer -g)
   add_link_options(-fsanitize=${MF_SANITIZE})
   if(MF_SANITIZE MATCHES "undefined")
-    # A report is a failure, not a line in the output that a green run hides.
+    # A report is a failure, not a line in the output that a green run hides. The dynamic-type check
+    # is left out: g++ 12 checks the closure instead of the object when a lambda inside a lambda uses
+    # a captured this, and reports every such handler of the main window.
     add_compile_options(-fno-sanitize-recover=undefined)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      add_compile_options(-fno-sanitize=vptr)
+    endif()
   endif()
 endif()
 
