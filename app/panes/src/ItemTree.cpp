@@ -127,6 +127,14 @@ void ItemTree::RemoveNode(const Item* item) {
   delete node;
 }
 
+void ItemTree::SortDocument(BaseDocument* document, void (BaseDocument::*sort)(), const std::shared_ptr<Item>& selected,
+                            const std::function<void()>& rebuild) {
+  if (!document) return;
+  (document->*sort)();
+  rebuild();
+  if (QTreeWidgetItem* node = selected ? FindNode(selected.get()) : nullptr) setCurrentItem(node);
+}
+
 void ItemTree::PasteClipboardItem() {
   try {
     ClipboardHandler::Instance().PasteItem();

@@ -1,5 +1,6 @@
 #include <panes/TMfMessageBoard.h>
 
+#include <panes/PaneAction.h>
 #include <panes/TreePrinting.h>
 
 #include <dialogs/FileBoxes.h>
@@ -131,13 +132,7 @@ void TMfMessageBoard::MakeActions() {
   popup_->setObjectName("PopupMenu");
   auto make = [this](const char* name, const char* caption, const char* hint, QKeySequence shortcut,
                      std::function<void()> execute) {
-    auto* action = new QAction(caption, this);
-    action->setObjectName(name);
-    action->setStatusTip(hint);
-    action->setToolTip(hint);
-    action->setShortcut(shortcut);
-    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(action, &QAction::triggered, this, [execute] { execute(); });
+    QAction* action = MakePaneAction(this, name, caption, hint, shortcut, std::move(execute));
     // Keys the main window also owns (copy, delete, refresh, print) reach the board through its commands;
     // a second shortcut on the same key would leave both dead.
     static const QKeySequence own_keys[] = {QKeySequence("Ctrl+A"), QKeySequence("Shift+Del")};

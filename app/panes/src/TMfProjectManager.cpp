@@ -1,5 +1,7 @@
 #include <panes/TMfProjectManager.h>
 
+#include <panes/PaneAction.h>
+
 #include <panes/TMfResultManager.h>
 #include <panes/TreePrinting.h>
 
@@ -86,18 +88,11 @@ TMfProjectManager::~TMfProjectManager() = default;
 void TMfProjectManager::MakeActions() {
   popup_ = new QMenu(this);
   popup_->setObjectName("PopupMenu");
+  // The keys are shown in the menu; pressed, they reach the pane through the main window's edit commands,
+  // which go to the pane with the focus (one key on two live shortcuts would leave both dead).
   auto make = [this](const char* name, const char* caption, const char* hint, QKeySequence shortcut,
                      std::function<void()> execute) {
-    auto* action = new QAction(caption, this);
-    action->setObjectName(name);
-    action->setStatusTip(hint);
-    action->setToolTip(hint);
-    action->setShortcut(shortcut);
-    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(action, &QAction::triggered, this, [execute] { execute(); });
-    // The keys are shown in the menu; pressed, they reach the pane through the main window's edit
-    // commands, which go to the pane with the focus (one key on two live shortcuts would leave both dead).
-    return action;
+    return MakePaneAction(this, name, caption, hint, shortcut, std::move(execute));
   };
   auto* properties = make("EditPropertiesAction", "Prop&erties...", "Edit the properties of the selected item",
                           QKeySequence(Qt::Key_F12), [this] { EditPropertiesActionExecute(); });
@@ -305,21 +300,11 @@ void TMfProjectManager::DuplicateActionExecute(QObject*) {
 }
 
 void TMfProjectManager::SortByNameActionExecute(QObject*) {
-  const auto document = Document();
-  if (!document) return;
-  const auto selected = SelectedItem();
-  document->SortItemsByName();
-  RefreshTree();
-  Reselect(selected);
+  tree_->SortDocument(Document().get(), &BaseDocument::SortItemsByName, SelectedItem(), [this] { RefreshTree(); });
 }
 
 void TMfProjectManager::SortByTypeActionExecute(QObject*) {
-  const auto document = Document();
-  if (!document) return;
-  const auto selected = SelectedItem();
-  document->SortItemsByType();
-  RefreshTree();
-  Reselect(selected);
+  tree_->SortDocument(Document().get(), &BaseDocument::SortItemsByType, SelectedItem(), [this] { RefreshTree(); });
 }
 
 void TMfProjectManager::SortByGroupExecute(QObject*) {

@@ -1,5 +1,7 @@
 #include <panes/TMfResultManager.h>
 
+#include <panes/PaneAction.h>
+
 #include <services/ClipboardHandler.h>
 
 #include <morrowfell/SignalManager.h>
@@ -65,17 +67,11 @@ TMfResultManager::~TMfResultManager() = default;
 void TMfResultManager::MakeActions() {
   popup_ = new QMenu(this);
   popup_->setObjectName("PopupMenu");
+  // The keys are shown in the menu; pressed, they reach the pane through the main window's edit commands,
+  // which go to the pane with the focus (one key on two live shortcuts would leave both dead).
   auto make = [this](const char* name, const char* caption, const char* hint, QKeySequence shortcut,
                      std::function<void()> execute) {
-    auto* action = new QAction(caption, this);
-    action->setObjectName(name);
-    action->setStatusTip(hint);
-    action->setShortcut(shortcut);
-    action->setShortcutContext(Qt::WidgetShortcut);
-    if (execute) connect(action, &QAction::triggered, this, [execute] { execute(); });
-    // The keys are shown in the menu; pressed, they reach the pane through the main window's edit
-    // commands, which go to the pane with the focus (one key on two live shortcuts would leave both dead).
-    return action;
+    return MakePaneAction(this, name, caption, hint, shortcut, std::move(execute));
   };
   auto* properties = make("EditPropertiesAction", "Prop&erties...", "Edit the properties of the selected item",
                           QKeySequence(Qt::Key_F12), [this] { EditPropertiesActionExecute(); });
@@ -186,21 +182,11 @@ void TMfResultManager::DuplicateActionExecute(QObject*) {
 }
 
 void TMfResultManager::SortByNameActionExecute(QObject*) {
-  const auto document = Document();
-  if (!document) return;
-  const auto selected = SelectedItem();
-  document->SortItemsByName();
-  RefreshResultTree();
-  Reselect(selected);
+  SortDocument(Document().get(), &BaseDocument::SortItemsByName, SelectedItem(), [this] { RefreshResultTree(); });
 }
 
 void TMfResultManager::SortByTypeActionExecute(QObject*) {
-  const auto document = Document();
-  if (!document) return;
-  const auto selected = SelectedItem();
-  document->SortItemsByType();
-  RefreshResultTree();
-  Reselect(selected);
+  SortDocument(Document().get(), &BaseDocument::SortItemsByType, SelectedItem(), [this] { RefreshResultTree(); });
 }
 
 void TMfResultManager::CutActionExecute(QObject*) {

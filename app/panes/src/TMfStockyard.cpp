@@ -1,5 +1,6 @@
 #include <panes/TMfStockyard.h>
 
+#include <panes/PaneAction.h>
 #include <panes/TreePrinting.h>
 
 #include <services/TagReplacement.h>
@@ -98,11 +99,7 @@ void TMfStockyard::MakeActions() {
   popup_ = new QMenu(this);
   popup_->setObjectName("PopupMenu");
   auto make = [this](const char* name, const QString& caption, const QString& hint, std::function<void()> execute) {
-    auto* action = new QAction(caption, this);
-    action->setObjectName(name);
-    action->setStatusTip(hint);
-    if (execute) connect(action, &QAction::triggered, this, [execute] { execute(); });
-    return action;
+    return MakePaneAction(this, name, caption, hint, {}, std::move(execute));
   };
   auto* create = make("CreateAction", "&Create", "Create the selected item", [this] { CreateActionExecute(); });
   make("CloseGroupAction", "C&lose Group", "Close the currently opened group", {});
@@ -112,7 +109,6 @@ void TMfStockyard::MakeActions() {
   auto* preview = make("PrintPreviewAction", "Print Pre&view", "", [this] { PrintPreviewActionExecute(); });
   auto* print = make("PrintAction", "&Print...", "", [this] { PrintActionExecute(); });
   print->setShortcut(QKeySequence("Ctrl+P"));
-  print->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   struct OpenGroup {
     const char* name;
     const char* caption;

@@ -35,6 +35,10 @@ class ItemTree : public QTreeWidget {
   QTreeWidgetItem* FindGroupNode(const Item& item) const;
   // Adds the nodes of many items at once (the rebuild of a large project).
   void AddItemNodes(const BaseDocument::ItemList& items, bool grouped, const std::function<bool(const Item&)>& shown);
+  // Reorders the document's items (SortItemsByName, SortItemsByType) and rebuilds; the item selected
+  // before stays selected. No document: nothing.
+  void SortDocument(BaseDocument* document, void (BaseDocument::*sort)(), const std::shared_ptr<Item>& selected,
+                    const std::function<void()>& rebuild);
   // Deletes the item's node; its group stays even when left empty.
   void RemoveNode(const Item* item);
   void ClearTree();
