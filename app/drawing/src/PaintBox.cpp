@@ -12,9 +12,25 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {}
 
 void PaintBox::paintEvent(QPaintEvent* event) {
   if (!on_paint) return;
-  QPainter painter(this);
-  const QRect area = event->rect();
-  UI::CommandGuard::Run([&] { on_paint(painter, area); });
+  std::string failure;
+  {
+    QPainter painter(this);
+    try {
+      on_paint(painter, event->rect());
+    } catch (const std::exception& e) {
+      failure = e.what();
+    } catch (...) {
+      failure = "unknown error";
+    }
+  }
+  // A drawing that fails fails again at every repaint, the report's own window bringing one: tell of
+  // it once, until the box paints again or fails otherwise.
+  if (failure.empty() || failure == last_failure_) {
+    last_failure_ = failure;
+    return;
+  }
+  last_failure_ = failure;
+  UI::CommandGuard::Report(failure);
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {

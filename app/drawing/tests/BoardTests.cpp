@@ -1,10 +1,12 @@
 #include <drawing/GraphicsFactory.h>
+#include <drawing/PaintBox.h>
 #include <drawing/QPainterCanvas.h>
 #include <drawing/RecordingCanvas.h>
 #include <drawing/Ruler.h>
 #include <drawing/SpaceItemGraphic.h>
 #include <drawing/TMfDrawingBoard.h>
 #include <services/VisualStyles.h>
+#include <ui/CommandGuard.h>
 
 #include <boreholes/Borehole.h>
 #include <corvale/Application.h>
@@ -13,6 +15,7 @@
 #include <corvale/Validation.h>
 #include <morrowfell/ClassName.h>
 #include <morrowfell/SignalManager.h>
+#include <platform/Error.h>
 #include <vizerive/PadFooting.h>
 
 #include <gtest/gtest.h>
@@ -389,6 +392,31 @@ TEST_F(BoardTest, ScaleActionsMarkTheCurrentScaleAndTheEndsDisableTheSteps) {
   for (unsigned scale : {10u, 20u, 50u, 100u, 200u, 500u, 1000u})
     EXPECT_FALSE(board->Action(QString("Scale1To%1Action").arg(scale))->isChecked()) << scale;
   EXPECT_EQ(board->RulerPopupMenu()->actions().size(), 7);
+}
+
+}  // namespace
+}  // namespace Morrowfell
+
+namespace Morrowfell {
+namespace {
+
+TEST(PaintBox, AFailingDrawingIsReportedOnceNotAtEveryRepaint) {
+  std::vector<std::string> reports;
+  UI::CommandGuard::SetReporter([&reports](const std::string& text) { reports.push_back(text); });
+  PaintBox box;
+  box.resize(20, 20);
+  std::string failure = "no view 7";
+  box.on_paint = [&failure](QPainter&, const QRect&) {
+    if (!failure.empty()) throw InternalError(failure);
+  };
+  for (int i = 0; i < 3; ++i) box.grab();
+  EXPECT_EQ(reports, std::vector<std::string>{"no view 7"});
+  failure.clear();
+  box.grab();
+  failure = "no view 7";
+  box.grab();
+  EXPECT_EQ(reports, (std::vector<std::string>{"no view 7", "no view 7"})) << "again after a good paint";
+  UI::CommandGuard::SetReporter(nullptr);
 }
 
 }  // namespace
