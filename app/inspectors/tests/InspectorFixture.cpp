@@ -30,6 +30,9 @@
 #include <soils/Rock.h>
 #include <soils/Sand.h>
 #include <soils/Silt.h>
+#include <standards/EN1997.h>
+#include <standards/ENV1997.h>
+#include <standards/WorkingStressStandards.h>
 #include <surcharges/UniformSurcharges.h>
 #include <vizerive/CircularFooting.h>
 #include <vizerive/PadFooting.h>
@@ -50,6 +53,8 @@ void InspectorFixture::SetUp() {
   RegisterInspector<ScenarioInspector, ConstructionSequence, Corvale::Stage>();
   RegisterInspector<SoilInspector, Gravel, Sand, Silt, CoarseSilt, Clay, MadeGround, CohesiveMadeGround, OrganicSoil,
                     RiverSoil, Chalk, Rock, CustomGranularSoil, CustomCohesiveSoil>();
+  RegisterInspector<DesignStandardInspector, ENV1997, EN1997, BSEN1997, ISEN1997, CustomEN1997, BS8004,
+                    CustomWorkingStressDesignStandard>();
   document = std::make_shared<TestDocument>();
   grid = std::make_unique<TMfVerticalGrid>();
   grid->SetDocumentSource([this]() -> std::shared_ptr<BaseDocument> { return document; });
@@ -63,6 +68,8 @@ void InspectorFixture::SetUp() {
 void InspectorFixture::TearDown() {
   Settle();
   grid.reset();
+  // The situation the standards' factors are shown for outlives an inspector; each test starts afresh.
+  DesignStandardInspector::SelectedSituation() = Situation(Situation::persistent);
   ItemInspector::OtherItemNames().clear();
 }
 

@@ -7,6 +7,7 @@
 #include <inspectors/ActionInspector.h>
 #include <inspectors/BoreholeInspector.h>
 #include <inspectors/CalculationInspector.h>
+#include <inspectors/DesignStandardInspector.h>
 #include <inspectors/FootingInspector.h>
 #include <inspectors/GroundInspector.h>
 #include <inspectors/ScenarioInspector.h>

@@ -20,6 +20,7 @@
 #include <inspectors/ActionInspector.h>
 #include <inspectors/BoreholeInspector.h>
 #include <inspectors/CalculationInspector.h>
+#include <inspectors/DesignStandardInspector.h>
 #include <inspectors/FootingInspector.h>
 #include <inspectors/GroundInspector.h>
 #include <inspectors/ScenarioInspector.h>
@@ -147,6 +148,7 @@ std::vector<InspectorRow> InspectorRows() {
   const InspectorFactory::Creator calculation = &CreateInspector<CalculationInspector>;
   const InspectorFactory::Creator scenario = &CreateInspector<ScenarioInspector>;
   const InspectorFactory::Creator soil = &CreateInspector<SoilInspector>;
+  const InspectorFactory::Creator standard = &CreateInspector<DesignStandardInspector>;
   return {
       {ClassName(typeid(ConstructionSite)), common},
       {ClassName(typeid(Party)), common},
@@ -204,13 +206,13 @@ std::vector<InspectorRow> InspectorRows() {
       {ClassName(typeid(Eurocode7Interface)), common},
       {ClassName(typeid(CustomInterfaceRatios)), common},
       {ClassName(typeid(CustomInterfaceValues)), common},
-      {ClassName(typeid(ENV1997)), common},
-      {ClassName(typeid(EN1997)), common},
-      {ClassName(typeid(BSEN1997)), common},
-      {ClassName(typeid(ISEN1997)), common},
-      {ClassName(typeid(CustomEN1997)), common},
-      {ClassName(typeid(BS8004)), common},
-      {ClassName(typeid(CustomWorkingStressDesignStandard)), common},
+      {ClassName(typeid(ENV1997)), standard},
+      {ClassName(typeid(EN1997)), standard},
+      {ClassName(typeid(BSEN1997)), standard},
+      {ClassName(typeid(ISEN1997)), standard},
+      {ClassName(typeid(CustomEN1997)), standard},
+      {ClassName(typeid(BS8004)), standard},
+      {ClassName(typeid(CustomWorkingStressDesignStandard)), standard},
       {ClassName(typeid(ConstructionSequence)), scenario},
       {ClassName(typeid(Stage)), scenario},
       // The calculations the program creates show their stage and design standard.
