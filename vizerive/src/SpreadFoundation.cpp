@@ -7,7 +7,6 @@
 #include <materials/Concrete.h>
 #include <materials/ManMadeMaterial.h>
 #include <morrowfell/MorrowfellDLL.h>
-#include <morrowfell/SignalManager.h>
 
 namespace Morrowfell {
 
@@ -41,9 +40,7 @@ SpreadFoundation::NoMaterialError::NoMaterialError(const std::string& name)
 }
 
 SpreadFoundation::SpreadFoundation(const std::string& name, const std::string& notes)
-    : SpaceItem(name, notes), thickness_(def_thickness) {
-  Initialize();
-}
+    : SpaceItem(name, notes), thickness_(def_thickness) {}
 
 SpreadFoundation::SpreadFoundation(const std::string& name, const Length& thickness, const Length& p1, const Length& p2,
                                    const Length& p3, std::shared_ptr<Concrete> material,
@@ -55,7 +52,6 @@ SpreadFoundation::SpreadFoundation(const std::string& name, const Length& thickn
   if (!IsValidThickness(thickness_)) {
     throw DimensionOutOfRangeError(name, text_thickness, thickness, min_thickness, max_thickness);
   }
-  Initialize();
 }
 
 SpreadFoundation::SpreadFoundation(const SpreadFoundation& other)
@@ -63,9 +59,7 @@ SpreadFoundation::SpreadFoundation(const SpreadFoundation& other)
       StructuralElement(other),
       thickness_(other.thickness_),
       material_(other.material_),
-      interface_(other.interface_) {
-  Initialize();
-}
+      interface_(other.interface_) {}
 
 SpreadFoundation::~SpreadFoundation() = default;
 
@@ -74,11 +68,6 @@ void SpreadFoundation::Swap(SpreadFoundation& other) {
   std::swap(thickness_, other.thickness_);
   material_.swap(other.material_);
   interface_.swap(other.interface_);
-}
-
-void SpreadFoundation::Initialize() {
-  connection_ = SignalManager::Instance().ConnectToItemDestroyed(
-      [this](std::shared_ptr<const Item> item) { OnItemDestroyed(std::move(item)); });
 }
 
 std::string SpreadFoundation::DefaultName() const { return RudivovaDOD::Instance().LoadString(text_spread_foundation); }
@@ -133,13 +122,16 @@ Quantity<1, -1, -2> SpreadFoundation::YoungsModulus() const {
   return Stiffness::GtoE(stiffness->ShearModulus(), stiffness->PoissonsRatio());
 }
 
-void SpreadFoundation::OnItemDestroyed(std::shared_ptr<const Item> item) {
-  if (!item) return;
-  if (material_ && static_cast<const Item*>(material_.get()) == item.get()) {
+void SpreadFoundation::DropReferencesTo(const Item& gone) {
+  if (material_ && static_cast<const Item*>(material_.get()) == &gone) {
     ClearMaterial();
-  } else if (interface_ && static_cast<const Item*>(interface_.get()) == item.get()) {
+  } else if (interface_ && static_cast<const Item*>(interface_.get()) == &gone) {
     ClearInterface();
   }
+}
+
+void SpreadFoundation::OnItemDestroyed(std::shared_ptr<const Item> item) {
+  if (item) DropReferencesTo(*item);
 }
 
 }  // namespace Morrowfell

@@ -6,13 +6,14 @@
 #include <engineering/Stiffness.h>
 #include <interfaces/Eurocode7Interface.h>
 #include <materials/CustomConcrete.h>
-#include <morrowfell/SignalManager.h>
+#include <morrowfell/BaseDocument.h>
 #include <morrowfell/Units.h>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <typeinfo>
 #include <vector>
@@ -24,7 +25,13 @@ using Length = Quantity<0, 1, 0>;
 const Length m{1.0};
 Length Metres(double value) { return Length(value); }
 
-void Destroy(const std::shared_ptr<const Item>& item) { SignalManager::Instance().ItemDestroyed(item); }
+// Removes the item from a document holding it and the footings, as deleting it from a project does.
+void Remove(const std::shared_ptr<Item>& gone, std::initializer_list<Item*> footings) {
+  BaseDocument document;
+  for (Item* footing : footings) document.AddItem(std::shared_ptr<Item>(footing, [](Item*) {}));  // the test owns it
+  document.AddItem(gone);
+  document.RemoveItem(gone);
+}
 
 TEST(Footings, MadeFromNameAndNotesHaveTheDefaults) {
   PadFooting pad("Pad 1", "notes");
@@ -197,7 +204,7 @@ class Destruction : public ::testing::Test {
   std::shared_ptr<Eurocode7Interface> interface = std::make_shared<Eurocode7Interface>("Interface", "");
 };
 
-TEST_F(Destruction, CopiesShareTheMaterialAndEachForgetsItThroughItsOwnConnection) {
+TEST_F(Destruction, CopiesShareTheMaterialAndEachForgetsItWhenItIsRemoved) {
   PadFooting pad("P", "");
   pad.SetMaterial(concrete);
   pad.SetInterface(interface);
@@ -207,15 +214,15 @@ TEST_F(Destruction, CopiesShareTheMaterialAndEachForgetsItThroughItsOwnConnectio
   EXPECT_EQ(pad.GetMaterial(), concrete);
   copy.SetMaterial(concrete);
 
-  Destroy(std::make_shared<CustomConcrete>("Other"));  // neither material nor interface
+  Remove(std::make_shared<CustomConcrete>("Other"), {&pad, &copy});  // neither material nor interface
   EXPECT_EQ(pad.GetMaterial(), concrete);
   EXPECT_EQ(pad.GetInterface(), interface);
 
-  Destroy(concrete);
+  Remove(concrete, {&pad, &copy});
   EXPECT_FALSE(pad.GetMaterial());
   EXPECT_FALSE(copy.GetMaterial());
   EXPECT_EQ(pad.GetInterface(), interface);
-  Destroy(interface);
+  Remove(interface, {&pad, &copy});
   EXPECT_FALSE(pad.GetInterface());
   EXPECT_FALSE(copy.GetInterface());
 }
@@ -229,8 +236,8 @@ TEST_F(Destruction, SwappedAndAssignedFootingsKeepReacting) {
   EXPECT_EQ(a.Name(), "B");
   EXPECT_EQ(b.GetMaterial(), concrete);
   EXPECT_EQ(a.GetInterface(), interface);
-  Destroy(concrete);
-  Destroy(interface);
+  Remove(concrete, {&a, &b});
+  Remove(interface, {&a, &b});
   EXPECT_FALSE(b.GetMaterial());
   EXPECT_FALSE(a.GetInterface());
 
@@ -238,7 +245,7 @@ TEST_F(Destruction, SwappedAndAssignedFootingsKeepReacting) {
   CircularFooting d("D", "");
   d.SetMaterial(concrete);
   c = d;
-  Destroy(concrete);
+  Remove(concrete, {&c, &d});
   EXPECT_FALSE(c.GetMaterial());
   EXPECT_FALSE(d.GetMaterial());
 }
@@ -253,7 +260,7 @@ TEST_F(Destruction, ADestroyedFootingIsNeverCalledBack) {
     EXPECT_EQ(dynamic_cast<StripFooting*>(clone)->GetMaterial(), concrete);
     delete clone;
   }
-  Destroy(concrete);  // would touch freed memory if a connection outlived its footing
+  Remove(concrete, {});  // nothing is left that could call back into the freed footing
   SUCCEED();
 }
 

@@ -2,7 +2,6 @@
 
 #include <actions/ActionsDLL.h>
 
-#include <morrowfell/SignalManager.h>
 
 #include <algorithm>
 
@@ -15,14 +14,10 @@ constexpr int type_bitmap = 6003;
 constexpr int kind_bitmap = 6003;
 }  // namespace
 
-CombinationOfActions::CombinationOfActions(const std::string& name, const std::string& notes) : Action(name, notes) {
-  ConnectToDestruction();
-}
+CombinationOfActions::CombinationOfActions(const std::string& name, const std::string& notes) : Action(name, notes) {}
 
 CombinationOfActions::CombinationOfActions(const CombinationOfActions& other)
-    : Action(other), actions_(other.actions_) {
-  ConnectToDestruction();
-}
+    : Action(other), actions_(other.actions_) {}
 
 CombinationOfActions& CombinationOfActions::operator=(const CombinationOfActions& other) {
   CombinationOfActions copy(other);
@@ -32,21 +27,14 @@ CombinationOfActions& CombinationOfActions::operator=(const CombinationOfActions
 
 CombinationOfActions::~CombinationOfActions() = default;
 
-// Each object keeps its own connection: its slot is bound to that object.
 void CombinationOfActions::Swap(CombinationOfActions& other) {
   Action::Swap(other);
   actions_.swap(other.actions_);
 }
 
-void CombinationOfActions::ConnectToDestruction() {
-  destroyed_ =
-      SignalManager::Instance().ConnectToItemDestroyed([this](ItemSignalPtr item) { OnItemDestroyed(item.get()); });
-}
-
-void CombinationOfActions::OnItemDestroyed(const Item* item) {
-  if (item == nullptr) return;
+void CombinationOfActions::DropReferencesTo(const Item& gone) {
   std::erase_if(actions_,
-                [item](const std::shared_ptr<DirectAction>& a) { return static_cast<const Item*>(a.get()) == item; });
+                [&gone](const std::shared_ptr<DirectAction>& a) { return static_cast<const Item*>(a.get()) == &gone; });
 }
 
 void CombinationOfActions::AddAction(std::shared_ptr<DirectAction> action) {

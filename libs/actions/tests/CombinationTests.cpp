@@ -2,7 +2,6 @@
 #include <actions/ForceAction.h>
 #include <actions/MomentAction.h>
 
-#include <morrowfell/SignalManager.h>
 #include <morrowfell/Units.h>
 
 #include <gtest/gtest.h>
@@ -141,15 +140,16 @@ TEST(CombinationOfActions, DestroyedMembersLeaveEveryCombinationAndCopy) {
   CombinationOfActions assigned("X", "");
   assigned = *c;
 
-  SignalManager::Instance().ItemDestroyed(a);
+  for (Item* holder : {static_cast<Item*>(c.get()), static_cast<Item*>(&copy), static_cast<Item*>(&assigned)})
+    holder->DropReferencesTo(*a);
   ASSERT_EQ(c->Actions().size(), 1u);
   EXPECT_EQ(c->Actions()[0], b);
   EXPECT_EQ(copy.Actions().size(), 1u);
   EXPECT_EQ(assigned.Actions().size(), 1u);
 
-  // Another item's destruction changes nothing; nor does a combination destroyed before the signal.
-  SignalManager::Instance().ItemDestroyed(std::make_shared<ForceAction>("other", ""));
-  { CombinationOfActions gone(*c); }
-  SignalManager::Instance().ItemDestroyed(b);
+  // Another item's removal changes nothing.
+  c->DropReferencesTo(ForceAction("other", ""));
+  ASSERT_EQ(c->Actions().size(), 1u);
+  c->DropReferencesTo(*b);
   EXPECT_TRUE(c->Actions().empty());
 }

@@ -2,7 +2,6 @@
 
 #include "Texts.h"
 
-#include <morrowfell/SignalManager.h>
 
 #include <algorithm>
 
@@ -16,13 +15,11 @@ using LengthQ = Quantity<0, 1, 0>;
 
 Borehole::Borehole(const std::string& name, const LengthQ& p1, const LengthQ& p2, const LengthQ& p3,
                    const std::string& notes)
-    : SpaceItem(name, p1, p2, p3, notes) {
-  Connect();
-}
+    : SpaceItem(name, p1, p2, p3, notes) {}
 
-Borehole::Borehole(const std::string& name, const std::string& notes) : SpaceItem(name, notes) { Connect(); }
+Borehole::Borehole(const std::string& name, const std::string& notes) : SpaceItem(name, notes) {}
 
-Borehole::Borehole(const Borehole& other) : SpaceItem(other), layers_(other.layers_) { Connect(); }
+Borehole::Borehole(const Borehole& other) : SpaceItem(other), layers_(other.layers_) {}
 
 Borehole& Borehole::operator=(const Borehole& other) {
   Borehole copy(other);
@@ -32,17 +29,9 @@ Borehole& Borehole::operator=(const Borehole& other) {
 
 Borehole::~Borehole() = default;
 
-void Borehole::Connect() {
-  destroyed_connection_ =
-      SignalManager::Instance().ConnectToItemDestroyed([this](ItemSignalPtr item) { OnItemDestroyed(item.get()); });
-}
-
-void Borehole::OnItemDestroyed(const Item* item) {
-  if (item == nullptr) {
-    return;
-  }
-  std::erase_if(layers_,
-                [item](const std::shared_ptr<Layer>& layer) { return static_cast<const Item*>(layer.get()) == item; });
+void Borehole::DropReferencesTo(const Item& gone) {
+  std::erase_if(
+      layers_, [&gone](const std::shared_ptr<Layer>& layer) { return static_cast<const Item*>(layer.get()) == &gone; });
 }
 
 void Borehole::Swap(Borehole& other) {

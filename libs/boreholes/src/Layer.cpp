@@ -5,7 +5,6 @@
 
 #include <algorithms/BearingPressureLimit.h>
 #include <algorithms/SkinFrictionLimit.h>
-#include <morrowfell/SignalManager.h>
 #include <morrowfell/Units.h>
 #include <tilvern/ActiveCoefficients.h>
 #include <tilvern/AtRestCoefficients.h>
@@ -15,9 +14,7 @@ namespace Morrowfell {
 
 using namespace HeldItems;
 
-Layer::Layer(const std::string& name, const std::string& notes) : Item(name, notes), thickness_(1.0), dip_() {
-  Connect();
-}
+Layer::Layer(const std::string& name, const std::string& notes) : Item(name, notes), thickness_(1.0), dip_() {}
 
 Layer::Layer(const Layer& other)
     : Item(other),
@@ -27,21 +24,12 @@ Layer::Layer(const Layer& other)
       passive_(other.passive_),
       at_rest_(other.at_rest_),
       skin_friction_limit_(other.skin_friction_limit_),
-      bearing_pressure_limit_(other.bearing_pressure_limit_) {
-  Connect();
-}
+      bearing_pressure_limit_(other.bearing_pressure_limit_) {}
 
 Layer::~Layer() = default;
 
-void Layer::Connect() {
-  destroyed_connection_ =
-      SignalManager::Instance().ConnectToItemDestroyed([this](ItemSignalPtr item) { OnItemDestroyed(item.get()); });
-}
-
-void Layer::OnItemDestroyed(const Item* item) {
-  if (item == nullptr) {
-    return;
-  }
+void Layer::DropReferencesTo(const Item& gone) {
+  const Item* item = &gone;
   DropIf(active_, item);
   DropIf(passive_, item);
   DropIf(at_rest_, item);

@@ -6,7 +6,6 @@
 #include <algorithms/AlphaAlgorithm.h>
 #include <algorithms/LateralEarthPressureCoefficient.h>
 #include <algorithms/WallFriction.h>
-#include <morrowfell/SignalManager.h>
 #include <soils/CohesiveSoil.h>
 
 namespace Morrowfell {
@@ -25,7 +24,7 @@ Error NoSoilText(const std::string& layerName) {
 
 SoilLayer::NoSoilError::NoSoilError(const std::string& layerName) : Error(NoSoilText(layerName).what()) {}
 
-SoilLayer::SoilLayer(const std::string& name, const std::string& notes) : Layer(name, notes) { Connect(); }
+SoilLayer::SoilLayer(const std::string& name, const std::string& notes) : Layer(name, notes) {}
 
 SoilLayer::SoilLayer(const SoilLayer& other)
     : Layer(other),
@@ -34,9 +33,7 @@ SoilLayer::SoilLayer(const SoilLayer& other)
       drained_(other.drained_),
       alpha_(other.alpha_),
       wall_friction_(other.wall_friction_),
-      lateral_coefficient_(other.lateral_coefficient_) {
-  Connect();
-}
+      lateral_coefficient_(other.lateral_coefficient_) {}
 
 SoilLayer& SoilLayer::operator=(const SoilLayer& other) {
   SoilLayer copy(other);
@@ -46,15 +43,9 @@ SoilLayer& SoilLayer::operator=(const SoilLayer& other) {
 
 SoilLayer::~SoilLayer() = default;
 
-void SoilLayer::Connect() {
-  destroyed_connection_ =
-      SignalManager::Instance().ConnectToItemDestroyed([this](ItemSignalPtr item) { OnItemDestroyed(item.get()); });
-}
-
-void SoilLayer::OnItemDestroyed(const Item* item) {
-  if (item == nullptr) {
-    return;
-  }
+void SoilLayer::DropReferencesTo(const Item& gone) {
+  Layer::DropReferencesTo(gone);
+  const Item* item = &gone;
   DropIf(soil_, item);
   DropIf(alpha_, item);
   DropIf(wall_friction_, item);

@@ -1,7 +1,7 @@
 #include <boreholes/Borehole.h>
 #include <boreholes/RigidLayer.h>
 #include <boreholes/SoilLayer.h>
-#include <morrowfell/SignalManager.h>
+#include <morrowfell/BaseDocument.h>
 #include <platform/Error.h>
 
 #include <gtest/gtest.h>
@@ -139,13 +139,17 @@ TEST_F(BoreholeFixture, RigidAndSoilLayersMix) {
   EXPECT_EQ(borehole.FindLayerAtDepth(Length(3.0)), rock);
 }
 
-TEST_F(BoreholeFixture, DestroyedLayersAreDropped) {
+TEST_F(BoreholeFixture, LayersRemovedFromTheDocumentAreDropped) {
   Fill();
-  SignalManager::Instance().ItemDestroyed(l2);
-  EXPECT_EQ(Names(borehole), (std::vector<std::string>{"L1", "L3"}));
-  EXPECT_DOUBLE_EQ(borehole.Length().Value(), 2.5);
-  SignalManager::Instance().ItemDestroyed(nullptr);
-  EXPECT_EQ(borehole.Layers().size(), 2u);
+  BaseDocument document;
+  auto held = std::make_shared<Borehole>(borehole);
+  for (const std::shared_ptr<Item>& item : std::vector<std::shared_ptr<Item>>{held, l1, l2, l3}) document.AddItem(item);
+  document.RemoveItem(l2);
+  EXPECT_EQ(Names(*held), (std::vector<std::string>{"L1", "L3"}));
+  EXPECT_DOUBLE_EQ(held->Length().Value(), 2.5);
+  // An item the borehole does not hold changes nothing.
+  held->DropReferencesTo(Borehole("BH9", ""));
+  EXPECT_EQ(held->Layers().size(), 2u);
 }
 
 TEST_F(BoreholeFixture, CopyListsTheSameLayersAndSwapExchanges) {
@@ -160,7 +164,8 @@ TEST_F(BoreholeFixture, CopyListsTheSameLayersAndSwapExchanges) {
   // The copy has its own list, and its own care for destroyed layers.
   copy.RemoveLayer(l1);
   EXPECT_EQ(borehole.Layers().size(), 3u);
-  SignalManager::Instance().ItemDestroyed(l3);
+  copy.DropReferencesTo(*l3);
+  borehole.DropReferencesTo(*l3);
   EXPECT_EQ(Names(copy), (std::vector<std::string>{"L2"}));
   EXPECT_EQ(Names(borehole), (std::vector<std::string>{"L1", "L2"}));
 
@@ -172,8 +177,7 @@ TEST_F(BoreholeFixture, CopyListsTheSameLayersAndSwapExchanges) {
   EXPECT_EQ(borehole.Name(), "BH2");
   EXPECT_TRUE(borehole.Layers().empty());
   EXPECT_DOUBLE_EQ(borehole.Depth().Value(), 3.0);
-  // After the swap each borehole still drops from its own list.
-  SignalManager::Instance().ItemDestroyed(l1);
+  other.DropReferencesTo(*l1);
   EXPECT_EQ(Names(other), (std::vector<std::string>{"L2"}));
 
   borehole.Copy(other);

@@ -1,6 +1,5 @@
 #include <boreholes/RigidLayer.h>
 #include <boreholes/SoilLayer.h>
-#include <morrowfell/SignalManager.h>
 
 #include <algorithms/AlphaAlgorithm.h>
 #include <algorithms/BearingPressureLimit.h>
@@ -31,7 +30,7 @@ void CheckReference(Owner& layer, std::shared_ptr<T> item, Getter get, Setter se
   EXPECT_EQ((layer.*get)(), nullptr);
   EXPECT_EQ((layer.*name)(), "");
   (layer.*set)(item);
-  SignalManager::Instance().ItemDestroyed(item);
+  layer.DropReferencesTo(*item);
   EXPECT_EQ((layer.*get)(), nullptr) << item->Name();
   EXPECT_EQ((layer.*name)(), "");
 }
@@ -68,9 +67,9 @@ TEST(LayerReferences, DestroyedSoilIsDroppedOthersKept) {
   SoilLayer layer("L1", "");
   layer.SetSoil(sand);
   layer.SetSkinFrictionLimit(limit);
-  SignalManager::Instance().ItemDestroyed(other);
+  layer.DropReferencesTo(*other);
   EXPECT_EQ(layer.GetSoil(), sand);
-  SignalManager::Instance().ItemDestroyed(sand);
+  layer.DropReferencesTo(*sand);
   EXPECT_EQ(layer.GetSoil(), nullptr);
   EXPECT_EQ(layer.SoilName(), "");
   EXPECT_EQ(layer.GetSkinFrictionLimit(), limit);
@@ -92,8 +91,8 @@ TEST(LayerReferences, CopiesShareTheReferencedItems) {
   EXPECT_EQ(other.GetAlphaAlgorithm(), alpha);
   EXPECT_EQ(copy.GetActiveCoefficients(), nullptr);
   EXPECT_EQ(copy.GetAlphaAlgorithm(), nullptr);
-  // The copy looks after its own references.
-  SignalManager::Instance().ItemDestroyed(alpha);
+  other.DropReferencesTo(*alpha);
+  layer.DropReferencesTo(*alpha);
   EXPECT_EQ(other.GetAlphaAlgorithm(), nullptr);
   EXPECT_EQ(layer.GetAlphaAlgorithm(), nullptr);
 }

@@ -9,6 +9,8 @@
 
 namespace Morrowfell {
 
+void Item::DropReferencesTo(const Item& /*gone*/) {}
+
 void NameInterface::Rename(const std::string& name) {
   NoteNameChange(name);
   name_ = name;

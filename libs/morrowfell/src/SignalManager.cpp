@@ -2,32 +2,32 @@
 
 #include <morrowfell/Message.h>
 
-#include "Signal.h"
+#include <boost/signals2/signal.hpp>
 
 namespace Morrowfell {
 
 struct SignalManager::Signals {
-  Signal<BaseApplicationSignalPtr> AppStarted;
-  Signal<BaseApplicationSignalPtr> ProgramOptionsChanged;
-  Signal<BaseDocumentSignalPtr> DocumentCreated;
-  Signal<BaseDocumentSignalPtr> DocumentOpened;
-  Signal<BaseDocumentSignalPtr> DocumentSaved;
-  Signal<BaseDocumentSignalPtr> DocumentClosed;
-  Signal<ItemSignalPtr> ItemCreated;
-  Signal<ItemSignalPtr> ItemSelected;
-  Signal<ItemSignalPtr> ItemDeselected;
-  Signal<ItemSignalPtr> ItemEditing;
-  Signal<ItemSignalPtr> ItemChanged;
-  Signal<ItemSignalPtr> ItemDestroyed;
-  Signal<const std::string&> CreateRequested;
-  Signal<int> VisualAppearanceChanged;
-  Signal<WindowHandle> InitialiseDisplay;
-  Signal<> PasteItem;
-  Signal<KeyboardPressPtr> KeyboardPressNotify;
-  Signal<WindowHandle> DrawingChanged;
-  Signal<int> ScaleChanged;
-  Signal<PositionSignalPtr> DrawingPositionNotify;
-  Signal<MessageSignalPtr, bool> Message;
+  boost::signals2::signal<void(BaseApplicationSignalPtr)> AppStarted;
+  boost::signals2::signal<void(BaseApplicationSignalPtr)> ProgramOptionsChanged;
+  boost::signals2::signal<void(BaseDocumentSignalPtr)> DocumentCreated;
+  boost::signals2::signal<void(BaseDocumentSignalPtr)> DocumentOpened;
+  boost::signals2::signal<void(BaseDocumentSignalPtr)> DocumentSaved;
+  boost::signals2::signal<void(BaseDocumentSignalPtr)> DocumentClosed;
+  boost::signals2::signal<void(ItemSignalPtr)> ItemCreated;
+  boost::signals2::signal<void(ItemSignalPtr)> ItemSelected;
+  boost::signals2::signal<void(ItemSignalPtr)> ItemDeselected;
+  boost::signals2::signal<void(ItemSignalPtr)> ItemEditing;
+  boost::signals2::signal<void(ItemSignalPtr)> ItemChanged;
+  boost::signals2::signal<void(ItemSignalPtr)> ItemDestroyed;
+  boost::signals2::signal<void(const std::string&)> CreateRequested;
+  boost::signals2::signal<void(int)> VisualAppearanceChanged;
+  boost::signals2::signal<void(WindowHandle)> InitialiseDisplay;
+  boost::signals2::signal<void()> PasteItem;
+  boost::signals2::signal<void(KeyboardPressPtr)> KeyboardPressNotify;
+  boost::signals2::signal<void(WindowHandle)> DrawingChanged;
+  boost::signals2::signal<void(int)> ScaleChanged;
+  boost::signals2::signal<void(PositionSignalPtr)> DrawingPositionNotify;
+  boost::signals2::signal<void(MessageSignalPtr, bool)> Message;
 };
 
 SignalManager::SignalManager() : signals_(std::make_unique<Signals>()) {}

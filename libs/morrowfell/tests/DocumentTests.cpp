@@ -118,6 +118,44 @@ TEST(BaseDocument, AddRemoveFindAndCarriersWithoutSignals) {
   EXPECT_EQ(log.events.size(), 1u);
 }
 
+// An item that remembers which removed items it was told about, and whether they were still listed.
+class Holder : public Plain {
+ public:
+  using Plain::Plain;
+  const BaseDocument* document = nullptr;
+  std::vector<std::string> told;
+  void DropReferencesTo(const Item& gone) override {
+    const auto& items = document->Items();
+    const bool listed = std::any_of(items.begin(), items.end(), [&](const auto& i) { return i.get() == &gone; });
+    told.push_back(gone.Name() + (listed ? " listed" : ""));
+  }
+};
+
+TEST(BaseDocument, RemoveItemTellsEveryRemainingItemOnceAfterErasing) {
+  SignalLog log;
+  BaseDocument document;
+  std::vector<std::shared_ptr<Holder>> holders;
+  for (const char* name : {"A", "B", "C"}) {
+    holders.push_back(std::make_shared<Holder>(name));
+    holders.back()->document = &document;
+    document.AddItem(holders.back());
+  }
+  document.RemoveItem(holders[1]);
+  EXPECT_EQ(holders[0]->told, (std::vector<std::string>{"B"}));
+  EXPECT_EQ(holders[2]->told, (std::vector<std::string>{"B"}));
+  EXPECT_TRUE(holders[1]->told.empty());                                 // the removed item itself is not told
+  EXPECT_EQ(log.events, (std::vector<std::string>{"ItemDestroyed B"}));  // the panes still hear of it
+
+  // A carrier emits nothing, but its items still let go.
+  BaseDocument carrier;
+  carrier.emits_signals = false;
+  for (const auto& holder : holders) carrier.AddItem(holder);
+  holders[0]->document = &carrier;
+  carrier.RemoveItem(holders[2]);
+  EXPECT_EQ(holders[0]->told, (std::vector<std::string>{"B", "C"}));
+  EXPECT_EQ(log.events.size(), 1u);
+}
+
 // The look-up by name must follow every way the list or a name can change, and always answer the
 // first item of the name in list order.
 TEST(BaseDocument, FindItemFollowsRenamesSwapsSortsAndDirectListChanges) {

@@ -5,8 +5,6 @@
 #include <morrowfell/Quantity.h>
 #include <platform/Error.h>
 
-#include <boost/signals2/connection.hpp>
-
 #include <memory>
 #include <string>
 
@@ -70,18 +68,17 @@ class SpreadFoundation : public SpaceItem, public StructuralElement {
   Quantity<1, -3, 0> Density() const;
   Quantity<1, -1, -2> YoungsModulus() const;
 
+  // A removed concrete or interface is no longer referenced.
+  void DropReferencesTo(const Item& gone) override;
   void OnItemDestroyed(std::shared_ptr<const Item> item);
 
  protected:
-  // Each footing keeps its own connection; only the data are swapped.
   void Swap(SpreadFoundation& other);
-  void Initialize();
 
  private:
   Length thickness_;
   std::shared_ptr<Concrete> material_;
   std::shared_ptr<SoilStructureInterface> interface_;
-  boost::signals2::scoped_connection connection_;
 };
 
 }  // namespace Morrowfell

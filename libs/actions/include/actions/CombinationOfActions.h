@@ -3,8 +3,6 @@
 #include <actions/Action.h>
 #include <actions/DirectAction.h>
 
-#include <boost/signals2/connection.hpp>
-
 #include <memory>
 #include <vector>
 
@@ -52,12 +50,11 @@ class CombinationOfActions : public Action {
   int Accept(BaseVisitor& visitor) override;
   int Accept(BaseVisitor& visitor) const override;
 
- private:
-  void ConnectToDestruction();
-  void OnItemDestroyed(const Item* item);
+  // A removed action leaves the combination.
+  void DropReferencesTo(const Item& gone) override;
 
+ private:
   ActionList actions_;
-  boost::signals2::scoped_connection destroyed_;
 };
 
 }  // namespace Morrowfell

@@ -4,8 +4,6 @@
 #include <engineering/Classification.h>
 #include <engineering/SpaceItem.h>
 
-#include <boost/signals2/connection.hpp>
-
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -66,12 +64,11 @@ class Borehole : public SpaceItem, public GeotechnicalConstituent {
   // The layer whose top <= depth < top + thickness; empty when depth < 0 or depth >= Length().
   std::shared_ptr<Layer> FindLayerAtDepth(const Quantity<0, 1, 0>& depth) const;
 
- private:
-  void Connect();
-  void OnItemDestroyed(const Item* item);
+  // A removed layer leaves the borehole.
+  void DropReferencesTo(const Item& gone) override;
 
+ private:
   LayerList layers_;
-  boost::signals2::scoped_connection destroyed_connection_;
 };
 
 }  // namespace Morrowfell

@@ -6,8 +6,6 @@
 #include <platform/Error.h>
 #include <platform/Resource.h>
 
-#include <boost/signals2/connection.hpp>
-
 #include <memory>
 #include <string>
 #include <utility>
@@ -85,6 +83,9 @@ class Layer : public Item {
   // The fill of the layer's band in the borehole drawing.
   virtual BitmapResource PatternBitmap() const = 0;
 
+  // A removed algorithm is no longer referenced.
+  void DropReferencesTo(const Item& gone) override;
+
  protected:
   // 1 m thick, no dip, no references.
   Layer(const std::string& name, const std::string& notes);
@@ -93,9 +94,6 @@ class Layer : public Item {
   void Swap(Layer& other);
 
  private:
-  void Connect();
-  void OnItemDestroyed(const Item* item);
-
   Length thickness_;
   Angle dip_;
   std::shared_ptr<ActiveCoefficients> active_;
@@ -103,7 +101,6 @@ class Layer : public Item {
   std::shared_ptr<AtRestCoefficients> at_rest_;
   std::shared_ptr<SkinFrictionLimit> skin_friction_limit_;
   std::shared_ptr<BearingPressureLimit> bearing_pressure_limit_;
-  boost::signals2::scoped_connection destroyed_connection_;
 };
 
 }  // namespace Morrowfell

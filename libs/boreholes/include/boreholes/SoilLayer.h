@@ -3,8 +3,6 @@
 #include <boreholes/Layer.h>
 #include <soils/Soil.h>
 
-#include <boost/signals2/connection.hpp>
-
 #include <memory>
 #include <string>
 
@@ -77,9 +75,10 @@ class SoilLayer : public Layer {
 
   BitmapResource PatternBitmap() const override;
 
+  // A removed soil or algorithm is no longer referenced.
+  void DropReferencesTo(const Item& gone) override;
+
  private:
-  void Connect();
-  void OnItemDestroyed(const Item* item);
   const Soil& RequireSoil() const;
 
   std::shared_ptr<const Soil> soil_;
@@ -88,7 +87,6 @@ class SoilLayer : public Layer {
   std::shared_ptr<AlphaAlgorithm> alpha_;
   std::shared_ptr<WallFriction> wall_friction_;
   std::shared_ptr<LateralEarthPressureCoefficient> lateral_coefficient_;
-  boost::signals2::scoped_connection destroyed_connection_;
 };
 
 }  // namespace Morrowfell

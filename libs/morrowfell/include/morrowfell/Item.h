@@ -6,7 +6,6 @@
 
 #include <platform/Resource.h>
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,14 +39,13 @@ class NameInterface {
  private:
   friend class BaseDocument;
 
-  // Documents keep an index by name of their items. Renaming an item that some index holds counts as
-  // a change every index must notice; renaming the many items that no index holds yet (a project
-  // being read names each new item before adding it) costs nothing.
+  // Documents keep an index by name of their items. A rename marks stale the indexes that hold the
+  // item, and only those; renaming an item no index holds (a project being read names each new item
+  // before adding it) costs nothing.
   void NoteNameChange(const std::string& next) const;
-  static std::uint64_t HeldNameChanges();
 
-  // Set once a document's index has held the item; only then does a rename ask the indexes.
-  mutable std::atomic<bool> indexed_{false};
+  // The stale flags of the indexes holding the item; an index that is gone has let go of its flag.
+  mutable std::vector<std::weak_ptr<bool>> watchers_;
 };
 
 class NotesInterface {
@@ -151,6 +149,10 @@ class Item : public NameInterface,
 
   // Emits ItemChanged for this item; nothing when no shared pointer holds it.
   void SignalItemChanged() const;
+
+  // Lets go of every reference to the item, which the document holding both has just removed. The
+  // document tells its items, so an item holding others needs no connection of its own.
+  virtual void DropReferencesTo(const Item& gone);
 
  protected:
   Item();

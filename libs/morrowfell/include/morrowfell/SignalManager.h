@@ -6,7 +6,7 @@
 #include <platform/Module.h>
 
 #include <boost/signals2/connection.hpp>
-#include <boost/signals2/detail/slot_groups.hpp>
+#include <boost/signals2/signal.hpp>
 
 #include <functional>
 #include <memory>
