@@ -182,6 +182,7 @@ void TMfApplicationUI::BuildPanels() {
   property_inspector_->setObjectName("PropertyInspector");
   property_inspector_->SetDocumentSource([this] { return app_->GetDocument(); });
   workbook_ = new TMfWorkbook(this);
+  workbook_->SetDocumentSource([this] { return app_->GetDocument(); });
   graph_paper_ = new TMfGraphPaper(this);
   reporter_ = new TMfReporter(this);
   browser_ = new TMfBrowser(this);

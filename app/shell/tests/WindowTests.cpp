@@ -405,7 +405,8 @@ TEST_F(ShellTest, BoreholeSelectorFollowsCreatedOpenedAndDestroyedBoreholes) {
   ui.RefreshWorkbookSelectors();
   EXPECT_EQ(boreholes->count(), 2);
   EXPECT_EQ(boreholes->itemText(0), "BH1");
-  EXPECT_EQ(boreholes->currentIndex(), -1);
+  // The selector names the borehole the workbook shows: the last one the project tree selected.
+  EXPECT_EQ(boreholes->currentText(), "BH2");
   app->CloseDocument();
   EXPECT_EQ(boreholes->count(), 0);
 }
