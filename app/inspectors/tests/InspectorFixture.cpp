@@ -13,10 +13,19 @@
 #include <corvale/Stage.h>
 #include <corvale/Validation.h>
 #include <grounds/PlaneGround.h>
+#include <materials/CustomConcrete.h>
+#include <materials/CustomMaterial.h>
+#include <materials/GradeConcrete.h>
 #include <pelmuir/GroundWaterTable.h>
 #include <pelmuir/LinearSeepageWaterTable.h>
 #include <pelmuir/StandingWaterTable.h>
+#include <project/Amendment.h>
+#include <project/ConstructionSite.h>
+#include <project/Party.h>
 #include <scenarios/ConstructionSequence.h>
+#include <sections/CircularSection.h>
+#include <sections/CustomSection.h>
+#include <sections/RectangularSection.h>
 #include <soils/Chalk.h>
 #include <soils/Clay.h>
 #include <soils/CoarseSilt.h>
@@ -53,6 +62,10 @@ void InspectorFixture::SetUp() {
   RegisterInspector<ScenarioInspector, ConstructionSequence, Corvale::Stage>();
   RegisterInspector<SoilInspector, Gravel, Sand, Silt, CoarseSilt, Clay, MadeGround, CohesiveMadeGround, OrganicSoil,
                     RiverSoil, Chalk, Rock, CustomGranularSoil, CustomCohesiveSoil>();
+  RegisterInspector<ProjectInspector, ConstructionSite, Party, Amendment>();
+  RegisterInspector<ConcreteInspector, GradeConcrete, CustomConcrete>();
+  RegisterInspector<MaterialInspector, CustomMaterial>();
+  RegisterInspector<MouldedSectionInspector, CircularSection, RectangularSection, CustomSection>();
   RegisterInspector<DesignStandardInspector, ENV1997, EN1997, BSEN1997, ISEN1997, CustomEN1997, BS8004,
                     CustomWorkingStressDesignStandard>();
   document = std::make_shared<TestDocument>();

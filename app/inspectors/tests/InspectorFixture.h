@@ -10,7 +10,10 @@
 #include <inspectors/DesignStandardInspector.h>
 #include <inspectors/FootingInspector.h>
 #include <inspectors/GroundInspector.h>
+#include <inspectors/MaterialInspector.h>
+#include <inspectors/ProjectInspector.h>
 #include <inspectors/ScenarioInspector.h>
+#include <inspectors/SectionInspector.h>
 #include <inspectors/SoilInspector.h>
 #include <inspectors/SurchargeInspector.h>
 #include <inspectors/WaterTableInspector.h>

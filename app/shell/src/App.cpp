@@ -23,7 +23,10 @@
 #include <inspectors/DesignStandardInspector.h>
 #include <inspectors/FootingInspector.h>
 #include <inspectors/GroundInspector.h>
+#include <inspectors/MaterialInspector.h>
+#include <inspectors/ProjectInspector.h>
 #include <inspectors/ScenarioInspector.h>
+#include <inspectors/SectionInspector.h>
 #include <inspectors/SoilInspector.h>
 #include <inspectors/SurchargeInspector.h>
 #include <inspectors/WaterTableInspector.h>
@@ -149,10 +152,14 @@ std::vector<InspectorRow> InspectorRows() {
   const InspectorFactory::Creator scenario = &CreateInspector<ScenarioInspector>;
   const InspectorFactory::Creator soil = &CreateInspector<SoilInspector>;
   const InspectorFactory::Creator standard = &CreateInspector<DesignStandardInspector>;
+  const InspectorFactory::Creator project = &CreateInspector<ProjectInspector>;
+  const InspectorFactory::Creator concrete = &CreateInspector<ConcreteInspector>;
+  const InspectorFactory::Creator material = &CreateInspector<MaterialInspector>;
+  const InspectorFactory::Creator section = &CreateInspector<MouldedSectionInspector>;
   return {
-      {ClassName(typeid(ConstructionSite)), common},
-      {ClassName(typeid(Party)), common},
-      {ClassName(typeid(Amendment)), common},
+      {ClassName(typeid(ConstructionSite)), project},
+      {ClassName(typeid(Party)), project},
+      {ClassName(typeid(Amendment)), project},
       {ClassName(typeid(OrdnanceDatum)), reference_point},
       {ClassName(typeid(ObservationPoint)), reference_point},
       {ClassName(typeid(PlaneGround)), ground},
@@ -174,9 +181,9 @@ std::vector<InspectorRow> InspectorRows() {
       {ClassName(typeid(PadFooting)), footing},
       {ClassName(typeid(StripFooting)), footing},
       {ClassName(typeid(CircularFooting)), footing},
-      {ClassName(typeid(GradeConcrete)), common},
-      {ClassName(typeid(CustomConcrete)), common},
-      {ClassName(typeid(CustomMaterial)), common},
+      {ClassName(typeid(GradeConcrete)), concrete},
+      {ClassName(typeid(CustomConcrete)), concrete},
+      {ClassName(typeid(CustomMaterial)), material},
       {ClassName(typeid(Gravel)), soil},
       {ClassName(typeid(Sand)), soil},
       {ClassName(typeid(Silt)), soil},
@@ -190,9 +197,9 @@ std::vector<InspectorRow> InspectorRows() {
       {ClassName(typeid(Rock)), soil},
       {ClassName(typeid(CustomGranularSoil)), soil},
       {ClassName(typeid(CustomCohesiveSoil)), soil},
-      {ClassName(typeid(CircularSection)), common},
-      {ClassName(typeid(RectangularSection)), common},
-      {ClassName(typeid(CustomSection)), common},
+      {ClassName(typeid(CircularSection)), section},
+      {ClassName(typeid(RectangularSection)), section},
+      {ClassName(typeid(CustomSection)), section},
       {ClassName(typeid(Scour)), common},
       {ClassName(typeid(Shrinkage)), common},
       {ClassName(typeid(WallAdhesion)), common},
