@@ -177,19 +177,22 @@ void PaintFramedBoxes(benchmark::State& state) { Paint(state, true); }
 BENCHMARK(PaintBoard)->Arg(0)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PaintFramedBoxes)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
-// The item graphics themselves, without the board: n graphics of footings, actions, uniform surcharges and
-// boreholes (a quarter of each),
+// The item graphics themselves, without the board: n graphics of footings and actions, of which given
+// numbers are uniform surcharges (each a band of arrows across the whole section) and boreholes,
 // spread over a section 44 m wide and painted in cross-section into the 1600 x 1000 image. A borehole is
 // painted in a strip 0.8 m wide at its own x, as the strips paint it, with a soil layer of sand and one
 // without a soil.
 struct ItemGraphics {
-  explicit ItemGraphics(int count) {
+  ItemGraphics(int count, int surcharges, int boreholes) {
     std::mt19937 random(count);
     std::uniform_real_distribution<double> x(-20.0, 20.0), depth(0.0, 15.0);
     for (int i = 0; i < count; ++i) {
       const std::string name = "Item " + std::to_string(i);
       std::shared_ptr<SpaceItem> item;
-      switch (i % 8) {
+      // Surcharges and boreholes spread evenly through the list; the others in turn: pad, strip, force,
+      // moment.
+      const auto every = [&](int n, int offset) { return n > 0 && (i + offset) % (count / n) == 0; };
+      switch (every(surcharges, 0) ? 4 : every(boreholes, 1) ? 5 : i % 4) {
         case 0: item = std::make_shared<PadFooting>(name, ""); break;
         case 1: item = std::make_shared<StripFooting>(name, ""); break;
         case 2: {
@@ -200,12 +203,11 @@ struct ItemGraphics {
         }
         case 3: {
           auto moment = std::make_shared<MomentAction>(name, "");
-          moment->SetM(Action::Moment(0), Action::Moment(i % 16 == 3 ? 1e4 : -1e4), Action::Moment(0));
+          moment->SetM(Action::Moment(0), Action::Moment(i % 8 == 3 ? 1e4 : -1e4), Action::Moment(0));
           item = moment;
           break;
         }
-        case 4:
-        case 5: {
+        case 4: {
           auto surcharge = std::make_shared<CustomUniformSurcharge>(name, "");
           surcharge->SetMagnitude(Quantity<1, -1, -2>(5e3 + 100.0 * (i % 50)));
           item = surcharge;
@@ -245,7 +247,8 @@ struct ItemGraphics {
 
 void PaintItemGraphics(benchmark::State& state) {
   BoardWith(0);  // the program's graphics registered
-  const ItemGraphics fixture(static_cast<int>(state.range(0)));
+  const ItemGraphics fixture(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                             static_cast<int>(state.range(2)));
   QImage image = MakeImage();
   CanvasAdapter adapter;
   adapter.SetScale(100);
@@ -263,7 +266,15 @@ void PaintItemGraphics(benchmark::State& state) {
   }
   state.counters["graphics"] = static_cast<double>(fixture.graphics.size());
 }
-BENCHMARK(PaintItemGraphics)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+// n graphics, s of them surcharges and b boreholes.
+BENCHMARK(PaintItemGraphics)
+    ->Args({1000, 0, 0})
+    ->Args({1000, 10, 2})
+    ->Args({2000, 10, 2})
+    ->Args({1000, 50, 10})
+    ->Args({1000, 250, 0})
+    ->Args({1000, 0, 250})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

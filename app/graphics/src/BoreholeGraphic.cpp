@@ -27,7 +27,7 @@ std::shared_ptr<const QImage> PatternImage(const BitmapResource& resource) {
   if (found != images.end()) return found->second;
   QPixmap pixmap;
   LoadResourceBitmap(pixmap, resource);
-  auto image = std::make_shared<const QImage>(pixmap.toImage());
+  auto image = std::make_shared<const QImage>(pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
   images.emplace(resource, image);
   return image;
 }

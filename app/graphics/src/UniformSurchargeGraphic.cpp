@@ -60,7 +60,20 @@ void UniformSurchargeGraphic::DrawBand(CanvasAdapter& adapter, const Length& a, 
   // Counted rather than summed, so that rounding neither drops nor adds the arrow at the far end.
   const double spacing = ArrowSpacing.SIValue();
   const long arrows = static_cast<long>(std::floor((hi - lo).SIValue() / spacing + 1e-9)) + 1;
-  for (long i = 0; i < arrows; ++i) {
+  // A band runs across the whole picture; only the arrows in the part being painted are drawn.
+  long first = 0, last = arrows - 1;
+  if (const auto& visible = adapter.GetCanvas()->VisibleRect()) {
+    const Length a1 = adapter.HorizontalLength(visible->left), a2 = adapter.HorizontalLength(visible->right);
+    const Length v1 = adapter.VerticalLength(visible->top), v2 = adapter.VerticalLength(visible->bottom);
+    const Length margin = ArrowSpacing;
+    if (depth + margin < std::min(v1, v2) || depth - height - margin > std::max(v1, v2)) {
+      last = -1;
+    } else {
+      first = std::max(0L, static_cast<long>(std::floor((std::min(a1, a2) - margin - lo).SIValue() / spacing)));
+      last = std::min(last, static_cast<long>(std::ceil((std::max(a1, a2) + margin - lo).SIValue() / spacing)));
+    }
+  }
+  for (long i = first; i <= last; ++i) {
     const Length h = lo + ArrowSpacing * static_cast<double>(i);
     DrawSurchargeArrow(adapter, h, depth, height);
     DrawArrowBlock(adapter, h, depth - height);

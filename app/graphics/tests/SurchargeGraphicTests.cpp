@@ -55,6 +55,25 @@ TEST_F(UniformSurchargeGraphicTest, ArrowsEveryFortyCentimetresAcrossTheSection)
   EXPECT_EQ(short_band[2].arguments[0], board.H(0.8));
 }
 
+TEST_F(UniformSurchargeGraphicTest, OnlyTheArrowsInThePartBeingPaintedAreDrawn) {
+  UniformSurchargeGraphic graphic(Surcharge(10));
+  Board board;
+  // Pixels 370 to 444: x from 0 to 2 m.
+  board.canvas.SetVisibleRect(PixelRect{board.H(0), 0, board.H(2), 500});
+  board.Paint(graphic);
+  std::vector<int> drawn;
+  for (const auto& head : board.canvas.CallsOf("Polygon")) drawn.push_back(head.arguments[0]);
+  // Every arrow that reaches into the part is drawn, and none far from it.
+  for (double x : {0.0, 0.4, 1.2, 2.0}) EXPECT_NE(std::find(drawn.begin(), drawn.end(), board.H(x)), drawn.end()) << x;
+  for (int pixel : drawn) EXPECT_TRUE(pixel >= board.H(-0.8) && pixel <= board.H(2.8)) << pixel;
+  // The loaded surface still runs across the view.
+  EXPECT_EQ(Strokes(board.canvas).back(), board.Line(-10, 0, 10, 0));
+  // A band wholly above or below the part draws no arrow.
+  board.canvas.SetVisibleRect(PixelRect{0, board.V(3), 740, board.V(9)});
+  board.Paint(graphic);
+  EXPECT_TRUE(board.canvas.CallsOf("Polygon").empty());
+}
+
 TEST_F(UniformSurchargeGraphicTest, HitInTheBandWhateverXAndOnItsSideInHalfSpace) {
   auto surcharge = Surcharge(10, 2);
   UniformSurchargeGraphic graphic(surcharge);
