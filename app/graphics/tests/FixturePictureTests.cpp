@@ -1,7 +1,8 @@
 // The fixture project painted through the QPainter canvas in each view, as the board and its strips
 // paint it: a pad footing with a force and a moment on it, a uniform surcharge, a plane ground, a ground
 // water table and two boreholes of three layers in strips at the picture's sides. The pictures are kept
-// under the build tree (pictures/) for a person to look at; the test checks the colours that matter.
+// beside the test program (bin/pictures/ of the build tree) for a person to look at; the test checks the
+// colours that matter.
 
 #include "GraphicTestSupport.h"
 
@@ -22,6 +23,7 @@
 #include <soils/Sand.h>
 #include <surcharges/UniformSurcharges.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -120,12 +122,13 @@ QColor At(const QImage& image, const CanvasAdapter& adapter, double h, double v)
 
 TEST(FixturePicture, EachViewShowsItsItemsInTheirColours) {
   Fixture fixture;
-  QDir().mkpath("pictures");
+  const QString folder = QCoreApplication::applicationDirPath() + "/pictures";
+  QDir().mkpath(folder);
   const std::vector<std::pair<DrawingView, const char*>> views = {
       {DrawingView::CrossSection, "cross-section"}, {DrawingView::Plan, "plan"}, {DrawingView::Elevation, "elevation"}};
   for (const auto& [view, name] : views) {
     const QImage image = Picture(fixture, view, true);
-    ASSERT_TRUE(image.save(QString("pictures/fixture-%1.png").arg(name))) << name;
+    ASSERT_TRUE(image.save(QString("%1/fixture-%2.png").arg(folder, name))) << name;
     CanvasAdapter adapter;
     adapter.SetView(view);
     adapter.SetScale(100);
