@@ -1,12 +1,13 @@
 #include <workbook/TMfGrid.h>
 
+#include <workbook/GridData.h>
+
 #include <dialogs/FileBoxes.h>
 #include <services/TagReplacement.h>
 #include <tavui/TavUIDLL.h>
 
 #include <morrowfell/Message.h>
 #include <morrowfell/MorrowfellDLL.h>
-#include <morrowfell/Numbers.h>
 #include <platform/Error.h>
 
 #include <QAbstractTableModel>
@@ -17,7 +18,7 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-#include <cmath>
+#include <algorithm>
 #include <set>
 
 namespace Morrowfell {
@@ -269,6 +270,11 @@ void TMfGrid::SetGridDataSource(std::unique_ptr<GridDataSource> source) {
   }
   model_->Reset();
   ApplyColumnVisibility();
+  // Wide enough for each header's longest line; the rows are not measured, so a long table loads as fast.
+  QHeaderView* header = view_->horizontalHeader();
+  for (int column = 0; column < header->count(); ++column) {
+    header->resizeSection(column, std::max(header->defaultSectionSize(), header->sectionSizeHint(column)));
+  }
 }
 
 void TMfGrid::RefreshView() { view_->viewport()->update(); }
@@ -320,13 +326,12 @@ bool TMfGrid::ViewEditValueChanged(const QModelIndex& edited, const QVariant& ty
   QVariant value = typed;
   if (column.kind == GridColumnKind::quantity || column.kind == GridColumnKind::calc) {
     // A text that is no number never reaches an item.
-    const std::string text = typed.toString().toStdString();
-    const std::optional<double> number = ParseNumber(text);
-    if (!number || !std::isfinite(*number)) {
-      Report("'" + text + "' is not a number", 2);
+    try {
+      value = CellNumber(typed);
+    } catch (const Error& e) {
+      Report(e.what(), 2);
       return false;
     }
-    value = *number;
   }
   // Every selected row of the edited column, in selection order, the edited row among them; the list is
   // taken before the first write, which may make the source reload its rows.
