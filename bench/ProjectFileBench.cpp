@@ -23,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -121,6 +122,23 @@ void BuildItems(benchmark::State& state) {
   }
 }
 
+// Deleting one item of the project: the document tells every other item, once each, so the cost
+// grows with the items and no faster.
+void DeleteItem(benchmark::State& state) {
+  static std::map<int, std::shared_ptr<Document>> made;
+  auto& document = made[static_cast<int>(state.range(0))];
+  if (!document) document = MakeProject(static_cast<int>(state.range(0)));
+  document->emits_signals = true;
+  const auto& items = std::as_const(*document).Items();
+  const std::shared_ptr<Item> sand = items[items.size() / 2 / 10 * 10];  // a soil the layers hold
+  for (auto _ : state) {
+    document->RemoveItem(sand);
+    state.PauseTiming();
+    document->AddItem(sand);
+    state.ResumeTiming();
+  }
+}
+
 void PugiParse(benchmark::State& state) {
   const auto& project = ProjectOf(static_cast<int>(state.range(0)));
   for (auto _ : state) {
@@ -147,6 +165,7 @@ BENCHMARK(ReadProject)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadProject)->Arg(11000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadProject)->Arg(1100000)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildItems)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DeleteItem)->Arg(5000)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PugiParse)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PugiSave)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 

@@ -150,7 +150,8 @@ void BaseDocument::RemoveItem(std::shared_ptr<Item> item, std::shared_ptr<BaseAp
   std::shared_ptr<Message> owned(message);
   const auto found = std::find(items_.begin(), items_.end(), item);
   if (!item || found == items_.end()) return;
-  DropIndex();
+  // Marked, not freed: taking the large tables apart is left to the next look-up, which rebuilds them.
+  if (index_) *index_->stale = true;
   items_.erase(found);
   // One call per remaining item, whatever the links between them.
   for (const auto& held : items_) {
