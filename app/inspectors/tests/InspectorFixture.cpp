@@ -6,6 +6,14 @@
 #include <actions/CombinationOfActions.h>
 #include <actions/ForceAction.h>
 #include <actions/MomentAction.h>
+#include <algorithms/AlphaAlgorithm.h>
+#include <algorithms/BetaAlgorithm.h>
+#include <algorithms/LateralEarthPressureCoefficient.h>
+#include <algorithms/Scour.h>
+#include <algorithms/Shrinkage.h>
+#include <algorithms/StressLimit.h>
+#include <algorithms/WallAdhesion.h>
+#include <algorithms/WallFriction.h>
 #include <boreholes/Borehole.h>
 #include <boreholes/RigidLayer.h>
 #include <boreholes/SoilLayer.h>
@@ -13,6 +21,9 @@
 #include <corvale/Stage.h>
 #include <corvale/Validation.h>
 #include <grounds/PlaneGround.h>
+#include <interfaces/CustomInterfaceRatios.h>
+#include <interfaces/CustomInterfaceValues.h>
+#include <interfaces/Eurocode7Interface.h>
 #include <materials/CustomConcrete.h>
 #include <materials/CustomMaterial.h>
 #include <materials/GradeConcrete.h>
@@ -20,6 +31,7 @@
 #include <pelmuir/LinearSeepageWaterTable.h>
 #include <pelmuir/StandingWaterTable.h>
 #include <project/Amendment.h>
+#include <quorvane/BearingCapacityAlgorithm.h>
 #include <project/ConstructionSite.h>
 #include <project/Party.h>
 #include <scenarios/ConstructionSequence.h>
@@ -66,6 +78,10 @@ void InspectorFixture::SetUp() {
   RegisterInspector<ConcreteInspector, GradeConcrete, CustomConcrete>();
   RegisterInspector<MaterialInspector, CustomMaterial>();
   RegisterInspector<MouldedSectionInspector, CircularSection, RectangularSection, CustomSection>();
+  RegisterInspector<OptionAlgorithmInspector, Scour, Shrinkage, WallAdhesion, SkinFrictionLimit, BearingPressureLimit,
+                    AlphaAlgorithm, BetaAlgorithm, LateralEarthPressureCoefficient, WallFriction,
+                    BearingCapacityAlgorithm>();
+  RegisterInspector<InterfaceInspector, Eurocode7Interface, CustomInterfaceRatios, CustomInterfaceValues>();
   RegisterInspector<DesignStandardInspector, ENV1997, EN1997, BSEN1997, ISEN1997, CustomEN1997, BS8004,
                     CustomWorkingStressDesignStandard>();
   document = std::make_shared<TestDocument>();

@@ -5,11 +5,13 @@
 // row model as the view would.
 
 #include <inspectors/ActionInspector.h>
+#include <inspectors/AlgorithmInspector.h>
 #include <inspectors/BoreholeInspector.h>
 #include <inspectors/CalculationInspector.h>
 #include <inspectors/DesignStandardInspector.h>
 #include <inspectors/FootingInspector.h>
 #include <inspectors/GroundInspector.h>
+#include <inspectors/InterfaceInspector.h>
 #include <inspectors/MaterialInspector.h>
 #include <inspectors/ProjectInspector.h>
 #include <inspectors/ScenarioInspector.h>

@@ -18,11 +18,13 @@
 #include <inspector/ItemInspector.h>
 #include <inspector/TMfVerticalGrid.h>
 #include <inspectors/ActionInspector.h>
+#include <inspectors/AlgorithmInspector.h>
 #include <inspectors/BoreholeInspector.h>
 #include <inspectors/CalculationInspector.h>
 #include <inspectors/DesignStandardInspector.h>
 #include <inspectors/FootingInspector.h>
 #include <inspectors/GroundInspector.h>
+#include <inspectors/InterfaceInspector.h>
 #include <inspectors/MaterialInspector.h>
 #include <inspectors/ProjectInspector.h>
 #include <inspectors/ScenarioInspector.h>
@@ -137,9 +139,6 @@ struct InspectorRow {
   InspectorFactory::Creator creator;
 };
 
-// Until each family's own inspector joins the program, its items show their common and location rows.
-constexpr InspectorFactory::Creator common = &CreateInspector<CommonItemInspector>;
-
 std::vector<InspectorRow> InspectorRows() {
   const InspectorFactory::Creator reference_point = &CreateInspector<ReferencePointInspector>;
   const InspectorFactory::Creator ground = &CreateInspector<GroundInspector>;
@@ -156,6 +155,8 @@ std::vector<InspectorRow> InspectorRows() {
   const InspectorFactory::Creator concrete = &CreateInspector<ConcreteInspector>;
   const InspectorFactory::Creator material = &CreateInspector<MaterialInspector>;
   const InspectorFactory::Creator section = &CreateInspector<MouldedSectionInspector>;
+  const InspectorFactory::Creator algorithm = &CreateInspector<OptionAlgorithmInspector>;
+  const InspectorFactory::Creator interface = &CreateInspector<InterfaceInspector>;
   return {
       {ClassName(typeid(ConstructionSite)), project},
       {ClassName(typeid(Party)), project},
@@ -200,19 +201,19 @@ std::vector<InspectorRow> InspectorRows() {
       {ClassName(typeid(CircularSection)), section},
       {ClassName(typeid(RectangularSection)), section},
       {ClassName(typeid(CustomSection)), section},
-      {ClassName(typeid(Scour)), common},
-      {ClassName(typeid(Shrinkage)), common},
-      {ClassName(typeid(WallAdhesion)), common},
-      {ClassName(typeid(SkinFrictionLimit)), common},
-      {ClassName(typeid(BearingPressureLimit)), common},
-      {ClassName(typeid(AlphaAlgorithm)), common},
-      {ClassName(typeid(BetaAlgorithm)), common},
-      {ClassName(typeid(LateralEarthPressureCoefficient)), common},
-      {ClassName(typeid(WallFriction)), common},
-      {ClassName(typeid(BearingCapacityAlgorithm)), common},
-      {ClassName(typeid(Eurocode7Interface)), common},
-      {ClassName(typeid(CustomInterfaceRatios)), common},
-      {ClassName(typeid(CustomInterfaceValues)), common},
+      {ClassName(typeid(Scour)), algorithm},
+      {ClassName(typeid(Shrinkage)), algorithm},
+      {ClassName(typeid(WallAdhesion)), algorithm},
+      {ClassName(typeid(SkinFrictionLimit)), algorithm},
+      {ClassName(typeid(BearingPressureLimit)), algorithm},
+      {ClassName(typeid(AlphaAlgorithm)), algorithm},
+      {ClassName(typeid(BetaAlgorithm)), algorithm},
+      {ClassName(typeid(LateralEarthPressureCoefficient)), algorithm},
+      {ClassName(typeid(WallFriction)), algorithm},
+      {ClassName(typeid(BearingCapacityAlgorithm)), algorithm},
+      {ClassName(typeid(Eurocode7Interface)), interface},
+      {ClassName(typeid(CustomInterfaceRatios)), interface},
+      {ClassName(typeid(CustomInterfaceValues)), interface},
       {ClassName(typeid(ENV1997)), standard},
       {ClassName(typeid(EN1997)), standard},
       {ClassName(typeid(BSEN1997)), standard},
