@@ -5,6 +5,7 @@
 #include <panes/TMfResultManager.h>
 #include <panes/TreePrinting.h>
 
+#include <dialogs/NameEditor.h>
 #include <services/ClipboardHandler.h>
 #include <services/VisualStyles.h>
 #include <services/VisualStyles.h>
@@ -21,17 +22,6 @@
 namespace Morrowfell {
 
 const QEvent::Type TMfProjectManager::RefreshTreeEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
-
-namespace {
-
-TMfProjectManager::NameEditor& NameEditorHook() {
-  static TMfProjectManager::NameEditor editor;
-  return editor;
-}
-
-}  // namespace
-
-void TMfProjectManager::SetNameEditor(NameEditor editor) { NameEditorHook() = std::move(editor); }
 
 TMfProjectManager::TMfProjectManager(QWidget* parent) : QWidget(parent) {
   setObjectName("ProjectManager");
@@ -277,9 +267,9 @@ void TMfProjectManager::EditPropertiesActionExecute(QObject*) {
 
 void TMfProjectManager::RenameActionExecute(QObject*) {
   const auto item = SelectedItem();
-  const auto& editor = NameEditorHook();
-  if (!item || !editor) return;
-  if (editor(item, Document()) == 1) SignalManager::Instance().ItemChanged(item);
+  const auto document = Document();
+  if (!item || !document) return;
+  if (RenameItem(item, document) == 1) SignalManager::Instance().ItemChanged(item);
 }
 
 void TMfProjectManager::DeleteActionExecute(QObject*) {

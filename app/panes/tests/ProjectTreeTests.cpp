@@ -1,5 +1,6 @@
 #include "PaneFixture.h"
 
+#include <dialogs/NameEditor.h>
 #include <panes/TMfProjectManager.h>
 #include <panes/TMfResultManager.h>
 
@@ -9,6 +10,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
 
 namespace Morrowfell::Testing {
 namespace {
@@ -158,18 +160,18 @@ TEST_F(ProjectTreeTest, RenameRunsTheNameEditorAndAnnouncesAConfirmedName) {
   std::vector<std::string> changed;
   boost::signals2::scoped_connection watch =
       SignalManager::Instance().ConnectToItemChanged([&](ItemSignalPtr item) { changed.push_back(item->Name()); });
-  int answer = 1;
-  TMfProjectManager::SetNameEditor([&](std::shared_ptr<Item> item, std::shared_ptr<BaseDocument>) {
-    if (answer == 1) item->Rename("Sand 2");
-    return answer;
+  bool accept = false;
+  NameEditor::SetRunner([&](TMfRenameBox& form) {
+    form.NameEdit()->setText("Sand 2");
+    return accept ? int(QDialog::Accepted) : int(QDialog::Rejected);
   });
   Pick(sand);
-  answer = 2;
   tree->RenameActionExecute();
   EXPECT_TRUE(changed.empty());
-  answer = 1;
+  EXPECT_EQ(sand->Name(), "Sand");
+  accept = true;
   tree->RenameActionExecute();
-  TMfProjectManager::SetNameEditor({});
+  NameEditor::SetRunner({});
   EXPECT_EQ(changed, std::vector<std::string>{"Sand 2"});
   EXPECT_EQ(tree->FindNode(sand.get())->text(0), "Sand 2");
 }

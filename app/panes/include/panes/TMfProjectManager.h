@@ -31,14 +31,11 @@ class TMfProjectManager : public QWidget {
  public:
   // The private event that rebuilds the tree once the command that posted it has returned.
   static const QEvent::Type RefreshTreeEvent;
-  // Runs the name editor for the item in the document; 1 when the item got a new name.
-  typedef std::function<int(std::shared_ptr<Item>, std::shared_ptr<BaseDocument>)> NameEditor;
 
   explicit TMfProjectManager(QWidget* parent = nullptr);
   ~TMfProjectManager() override;
 
   void SetApplication(std::shared_ptr<const BaseApplication> application) { application_ = application; }
-  static void SetNameEditor(NameEditor editor);
 
   // The item of the selected node; empty when nothing or a group node is selected.
   std::shared_ptr<Item> SelectedItem() const;
@@ -68,6 +65,7 @@ class TMfProjectManager : public QWidget {
   void SortByGroupUpdate(QAction* sender) const;
   void NewActionExecute(QObject* sender = nullptr);
   void EditPropertiesActionExecute(QObject* sender = nullptr);
+  // Renames the selected item through the name editor and announces a new name with ItemChanged.
   void RenameActionExecute(QObject* sender = nullptr);
   void CutActionExecute(QObject* sender = nullptr);
   void CopyActionExecute(QObject* sender = nullptr);
