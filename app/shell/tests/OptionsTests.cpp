@@ -2,6 +2,11 @@
 
 #include <dialogs/ProgramOptionsBox.h>
 
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+
 namespace shell_test {
 
 TEST(ProgramOptionsBox, StartupViewsMapToDesktopsAndBack) {
@@ -17,12 +22,14 @@ TEST(ProgramOptionsBox, StartupViewsMapToDesktopsAndBack) {
 
 TEST_F(ShellTest, ProgramOptionsAreSavedOnOkOnly) {
   auto& ui = Start();
-  ProgramOptionsBox::SetRunner([](QDialog& dialog) {
-    auto box = dialog.findChildren<QComboBox*>();
-    box[0]->setCurrentIndex(3);  // Results
-    box[1]->setCurrentIndex(7);  // black skin
-    box[2]->setCurrentIndex(4);  // never
-    dialog.findChildren<QCheckBox*>()[0]->setChecked(true);
+  const auto fill = [](TMfProgramOptionsBox& form) {
+    form.StartupViewBox()->setCurrentIndex(3);                         // Results
+    form.VisualAppearanceBox()->setCurrentIndex(7);                    // black skin
+    form.OpenMessageBoardThresholdBox()->button(4)->setChecked(true);  // never
+    form.ShowSplashScreenCheckBox()->setChecked(true);
+  };
+  ProgramOptionsBox::SetRunner([&](TMfProgramOptionsBox& form) {
+    fill(form);
     return static_cast<int>(QDialog::Rejected);
   });
   ui.Action(CommandId::AppOptionsAction)->trigger();
@@ -30,12 +37,8 @@ TEST_F(ShellTest, ProgramOptionsAreSavedOnOkOnly) {
   EXPECT_EQ(app->startup_view, 1);
   EXPECT_FALSE(app->show_splash_screen);
 
-  ProgramOptionsBox::SetRunner([](QDialog& dialog) {
-    auto box = dialog.findChildren<QComboBox*>();
-    box[0]->setCurrentIndex(3);
-    box[1]->setCurrentIndex(7);
-    box[2]->setCurrentIndex(4);
-    dialog.findChildren<QCheckBox*>()[0]->setChecked(true);
+  ProgramOptionsBox::SetRunner([&](TMfProgramOptionsBox& form) {
+    fill(form);
     return static_cast<int>(QDialog::Accepted);
   });
   ui.Action(CommandId::AppOptionsAction)->trigger();
@@ -44,7 +47,7 @@ TEST_F(ShellTest, ProgramOptionsAreSavedOnOkOnly) {
   app->LoadUserOptions();
   EXPECT_EQ(app->startup_view, 5);
   EXPECT_EQ(app->visual_appearance, UserOptions::black_skin);
-  EXPECT_EQ(app->open_message_board_threshold, 255u);
+  EXPECT_EQ(app->open_message_board_threshold, 4u);
   EXPECT_TRUE(app->show_splash_screen);
   EXPECT_TRUE(messages.empty());
 }
