@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -65,6 +66,18 @@ QPainterCanvas::QPainterCanvas(QPainter& painter)
 
 QPainterCanvas::~QPainterCanvas() { painter_.restore(); }
 
+// What lies wholly outside the part being painted is left out: the painter would clip all of it, after
+// costing as much as drawing it.
+bool QPainterCanvas::Unseen(int left, int top, int right, int bottom) const {
+  const auto& visible = VisibleRect();
+  if (!visible) return false;
+  if (right < left) std::swap(left, right);
+  if (bottom < top) std::swap(top, bottom);
+  const int margin = std::max(GetPen().width, 1) + 1;
+  return right + margin < visible->left || left - margin >= visible->right || bottom + margin < visible->top ||
+         top - margin >= visible->bottom;
+}
+
 int QPainterCanvas::DpiX() const { return dpi_x_; }
 int QPainterCanvas::DpiY() const { return dpi_y_; }
 
@@ -118,14 +131,21 @@ void QPainterCanvas::ApplyNoBrush() {
 }
 
 void QPainterCanvas::LineTo(int x, int y) {
-  ApplyPen();
-  if (GetPen().style != PenStyle::clear && (x != position_.x || y != position_.y))
+  if (GetPen().style != PenStyle::clear && (x != position_.x || y != position_.y) &&
+      !Unseen(position_.x, position_.y, x, y)) {
+    ApplyPen();
     painter_.drawLine(position_.x, position_.y, x, y);
+  }
   position_ = {x, y};
 }
 
 void QPainterCanvas::Polygon(const std::vector<PixelPoint>& points) {
   if (points.size() < 2) return;
+  const auto [min_x, max_x] = std::minmax_element(points.begin(), points.end(),
+                                                  [](const PixelPoint& a, const PixelPoint& b) { return a.x < b.x; });
+  const auto [min_y, max_y] = std::minmax_element(points.begin(), points.end(),
+                                                  [](const PixelPoint& a, const PixelPoint& b) { return a.y < b.y; });
+  if (Unseen(min_x->x, min_y->y, max_x->x, max_y->y)) return;
   ApplyPen();
   ApplyBrush();
   QPolygon polygon(static_cast<int>(points.size()));
@@ -134,6 +154,7 @@ void QPainterCanvas::Polygon(const std::vector<PixelPoint>& points) {
 }
 
 void QPainterCanvas::Rectangle(int left, int top, int right, int bottom) {
+  if (Unseen(left, top, right, bottom)) return;
   ApplyPen();
   ApplyBrush();
   const QRect rect = Inclusive(left, top, right, bottom);
@@ -159,6 +180,7 @@ void QPainterCanvas::FrameRect(int left, int top, int right, int bottom) {
 }
 
 void QPainterCanvas::Ellipse(int left, int top, int right, int bottom) {
+  if (Unseen(left, top, right, bottom)) return;
   ApplyPen();
   ApplyBrush();
   const QRect rect = Inclusive(left, top, right, bottom);
@@ -167,8 +189,8 @@ void QPainterCanvas::Ellipse(int left, int top, int right, int bottom) {
 }
 
 void QPainterCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  if (GetPen().style == PenStyle::clear || Unseen(x1, y1, x2, y2)) return;
   ApplyPen();
-  if (GetPen().style == PenStyle::clear) return;
   const QRect rect = Inclusive(x1, y1, x2, y2);
   const double cx = (x1 + x2) / 2.0;
   const double cy = (y1 + y2) / 2.0;
@@ -180,6 +202,7 @@ void QPainterCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4,
 }
 
 void QPainterCanvas::SetPixel(int x, int y, Colour colour) {
+  if (Unseen(x, y, x, y)) return;
   ApplyMode(GetPen().mode);
   painter_.fillRect(x, y, 1, 1, ToQColor(colour));
 }

@@ -120,5 +120,23 @@ TEST(QPainterCanvas, TextHangsBelowItsTopLeftCorner) {
   EXPECT_GT(below, 0);
 }
 
+TEST(QPainterCanvas, OnlyWhatReachesThePaintedPartIsDrawnAndItIsDrawnWhole) {
+  // The painted part is the left half; a rectangle straddling its edge is drawn whole, one beyond it not.
+  const QImage image = Draw([](Canvas& canvas) {
+    canvas.SetVisibleRect(PixelRect{0, 0, 20, 40});
+    canvas.Rectangle(15, 5, 30, 10);
+    canvas.Rectangle(25, 20, 35, 30);
+    canvas.MoveTo(25, 35);
+    canvas.LineTo(39, 35);
+    canvas.LineTo(10, 20);
+  });
+  EXPECT_EQ(At(image, 28, 7), white) << "straddling: drawn whole";
+  EXPECT_EQ(At(image, 30, 25), grey) << "beyond: left out";
+  EXPECT_EQ(At(image, 30, 35), grey);
+  bool second_line = false;  // from (39, 35) to (10, 20), crossing column 12 near row 21
+  for (int y = 19; y <= 23; ++y) second_line |= At(image, 12, y) == black;
+  EXPECT_TRUE(second_line) << "the pen moved on, so the next line starts where it should";
+}
+
 }  // namespace
 }  // namespace Morrowfell

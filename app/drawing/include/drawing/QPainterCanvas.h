@@ -31,6 +31,7 @@ class QPainterCanvas : public Canvas {
   void ApplyBrush();
   void ApplyNoBrush();
   void ApplyMode(PenMode mode);
+  bool Unseen(int left, int top, int right, int bottom) const;
 
   QPainter& painter_;
   int dpi_x_;
