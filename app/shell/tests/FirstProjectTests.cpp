@@ -1,0 +1,252 @@
+// A new user's first project, driven through the main window's commands, wizards and panes.
+
+#include "ShellFixture.h"
+
+#include <shell/App.h>
+
+#include <dialogs/ActionWizardForm.h>
+#include <dialogs/BoreholeWizardForm.h>
+#include <dialogs/CalculationWizard.h>
+#include <dialogs/ProjectWizard.h>
+
+#include <inspector/PropertyGridModel.h>
+#include <inspector/TMfVerticalGrid.h>
+#include <panes/TMfMessageBoard.h>
+#include <panes/TMfProjectManager.h>
+#include <panes/TMfStockyard.h>
+
+#include <corvale/Validation.h>
+#include <vizerive/PadFooting.h>
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <functional>
+
+namespace shell_test {
+
+namespace {
+
+class FirstProjectTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    product = Corvale::App::Instance();
+    product->SetSavePrompt([](const BaseDocument&) { return BaseApplication::SaveAnswer::no; });
+    product->show_splash_screen = false;
+    product->write_program_log = false;
+    product->create_document_on_startup = false;
+    product->RegisterItems();
+    product->RegisterXML();
+    product->RegisterInspectors();
+    ProjectWizard::SetQuestion([](const std::string&, const std::string&) { return false; });
+  }
+  void TearDown() override {
+    ProjectWizard::SetRunner({});
+    ProjectWizard::SetQuestion({});
+    TMfBoreholeWizard::SetRunner({});
+    TMfActionWizard::SetRunner({});
+    CalculationWizard::SetRunner({});
+    window.reset();
+    product->CloseDocument();
+    product->SetSavePrompt({});
+    ShellTest::TearDown();
+  }
+
+  TMfApplicationUI& StartProduct() {
+    window = std::make_unique<TMfApplicationUI>(product);
+    window->SetArguments({});
+    window->FormCreate();
+    return *window;
+  }
+
+  void Trigger(CommandId name) {
+    window->Updater().UpdateActions();
+    ASSERT_TRUE(window->Action(name)->isEnabled()) << name;
+    window->Action(name)->trigger();
+  }
+
+  static void Tick(QListWidget* box, const std::string& name) {
+    const auto found = box->findItems(QString::fromStdString(name), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << name;
+    found.front()->setCheckState(Qt::Checked);
+  }
+
+  // Selects the item's node in the project tree, as a click would.
+  void Pick(const std::string& name) {
+    auto* tree = window->ProjectManager();
+    for (QTreeWidgetItemIterator it(tree->TreeControl()); *it; ++it) {
+      tree->TreeControl()->setCurrentItem(*it);
+      if (tree->SelectedItem() && tree->SelectedItem()->Name() == name) return;
+    }
+    FAIL() << "no node for " << name;
+  }
+
+  // The property grid's row under the category with that caption, at any depth.
+  GridRow* Row(const std::string& category, const std::string& caption) {
+    GridRow* root = window->PropertyInspector()->Model()->Root();
+    std::function<GridRow*(GridRow*)> visit = [&](GridRow* parent) -> GridRow* {
+      for (int i = 0; i < parent->ChildCount(); ++i) {
+        GridRow* row = parent->Child(i);
+        if (row->Caption() == caption) return row;
+        if (GridRow* found = visit(row)) return found;
+      }
+      return nullptr;
+    };
+    for (int i = 0; i < root->ChildCount(); ++i) {
+      if (root->Child(i)->Caption() == category || category.empty()) {
+        if (GridRow* found = visit(root->Child(i))) return found;
+      }
+    }
+    return nullptr;
+  }
+  void Write(const std::string& category, const std::string& caption, const QVariant& value, int role) {
+    GridRow* row = Row(category, caption);
+    ASSERT_TRUE(row) << category << " / " << caption;
+    auto& model = *window->PropertyInspector()->Model();
+    EXPECT_TRUE(model.setData(model.IndexOf(row, 1), value, role)) << caption;
+  }
+
+  std::shared_ptr<Item> Find(const std::string& name) const { return product->GetDocument()->FindItem(name); }
+
+  std::shared_ptr<Corvale::App> product;
+};
+
+}  // namespace
+
+TEST_F(FirstProjectTest, FromTheWizardsToARunValidationSavedAndOpenedAgain) {
+  StartProduct();
+  std::string footing;
+  ASSERT_FALSE(product->GetDocument());
+
+  {
+    SCOPED_TRACE("project wizard");
+    ProjectWizard::SetRunner([&](TMfProjectWizard& form) {
+      form.ProjectPathBox()->setText(QString::fromStdString(folder.string()));
+      form.ProjectNameBox()->setText("First");
+      form.NextButton()->click();
+      Tick(form.StandardsBox(), "EN 1997-1");
+      form.NextButton()->click();
+      form.NumStagesBox()->setValue(1);
+      form.NextButton()->click();
+      form.FinishButton()->click();
+      return form.result();
+    });
+    Trigger(CommandId::ProjectWizardAction);
+    ASSERT_TRUE(product->GetDocument());
+    ASSERT_TRUE(Find("Stage 1"));
+    ASSERT_TRUE(Find("EN 1997-1 1"));
+  }
+  {
+    SCOPED_TRACE("borehole wizard");
+    TMfBoreholeWizard::SetRunner([](TMfBoreholeWizard& form) {
+      form.NoOfLayersEdit->setValue(2);
+      form.NextActionExecute();
+      form.NextActionExecute();
+      form.NextActionExecute();
+      form.NextActionExecute();
+      form.ScenariosBox->item(0)->setCheckState(Qt::Checked);
+      form.NextActionExecute();
+      form.FinishButton->click();
+      return form.result();
+    });
+    Trigger(CommandId::BoreholeWizardAction);
+    ASSERT_TRUE(Find("Borehole 1"));
+  }
+  {
+    SCOPED_TRACE("pad footing from the stockyard");
+    QListWidgetItem* link = nullptr;
+    for (auto* group : window->Stockyard()->findChildren<QListWidget*>()) {
+      for (int i = 0; i < group->count() && !link; ++i) {
+        if (group->item(i)->text() == "Pad Footing") link = group->item(i);
+      }
+    }
+    ASSERT_TRUE(link) << "no Pad Footing in the stockyard";
+    const auto before = product->GetDocument()->Items().size();
+    window->Stockyard()->NavBarLinkClick(link, Qt::ControlModifier);
+    ASSERT_EQ(product->GetDocument()->Items().size(), before + 1);
+    const auto pad = std::dynamic_pointer_cast<PadFooting>(product->GetDocument()->Items().back());
+    ASSERT_TRUE(pad);
+    footing = pad->Name();
+    Pick(footing);
+    Write("", "Breadth", "2.5", Qt::EditRole);
+    EXPECT_NEAR(pad->Breadth().Value(), 2.5, 1e-9);
+  }
+  {
+    SCOPED_TRACE("action wizard");
+    TMfActionWizard::SetRunner([](TMfActionWizard& form) {
+      form.NumForcesBox->setValue(1);
+      while (form.ActivePage() != TMfActionWizard::FinishPage) form.NextActionExecute();
+      form.FinishButton->click();
+      return form.result();
+    });
+    Trigger(CommandId::ActionWizardAction);
+    ASSERT_TRUE(Find("Force 1"));
+  }
+  {
+    SCOPED_TRACE("scenario inspector");
+    Pick("Stage 1");
+    Write("Geotechnical Constituents", "Borehole 1", Qt::Checked, Qt::CheckStateRole);
+    Write("Structural Elements", footing, Qt::Checked, Qt::CheckStateRole);
+    Write("Actions", "Force 1", Qt::Checked, Qt::CheckStateRole);
+  }
+  {
+    SCOPED_TRACE("calculation wizard");
+    CalculationWizard::SetRunner([](TMfCalculationWizard& form) {
+      Tick(form.CalculationsBox(), "Validation");
+      for (auto* button : form.StandardButtons()) {
+        if (button->text() == "EN 1997-1 1") button->setChecked(true);
+      }
+      form.AllScenariosButton()->click();
+      while (form.ActivePage() != TMfCalculationWizard::FinishPage && form.NextButton()->isEnabled()) {
+        form.NextButton()->click();
+      }
+      form.FinishButton()->click();
+      return form.result();
+    });
+    Trigger(CommandId::CalculationWizardAction);
+    const auto validation = std::dynamic_pointer_cast<Corvale::Validation>(Find("Validation 1"));
+    ASSERT_TRUE(validation);
+    EXPECT_EQ(validation->StageName(), "Stage 1");
+    EXPECT_EQ(validation->StandardName(), "EN 1997-1 1");
+  }
+  {
+    SCOPED_TRACE("run");
+    messages.clear();
+    Pick("Validation 1");
+    Trigger(CommandId::RunCalculationAction);
+    std::string all;
+    for (const auto& m : messages) all += m.text + "\n";
+    EXPECT_EQ(CountSeverity(Message::critical), 0) << all;
+    const auto validation = std::dynamic_pointer_cast<Corvale::Validation>(Find("Validation 1"));
+    EXPECT_EQ(validation->State(), Command::done);
+    // What the run announced is on the message board too.
+    std::string board;
+    for (const auto& m : window->MessageBoard()->Messages()) board += m->Text() + "\n";
+    EXPECT_NE(board.find("Validating construction stage 'Stage 1'"), std::string::npos) << board;
+  }
+  const auto saved = folder / "First.cvx";
+  {
+    SCOPED_TRACE("save, close and open again");
+    choices = {saved.string()};
+    Trigger(CommandId::AppSaveAsDefaultFileAction);
+    ASSERT_TRUE(std::filesystem::exists(saved));
+    Trigger(CommandId::AppCloseAction);
+    ASSERT_FALSE(product->GetDocument());
+    choices = {saved.string()};
+    Trigger(CommandId::AppOpenAction);
+    ASSERT_TRUE(product->GetDocument());
+    for (const char* name : {"Stage 1", "EN 1997-1 1", "Borehole 1", "Force 1", "Validation 1", footing.c_str()}) {
+      EXPECT_TRUE(Find(name)) << name;
+    }
+    const auto pad = std::dynamic_pointer_cast<PadFooting>(Find(footing));
+    ASSERT_TRUE(pad);
+    EXPECT_NEAR(pad->Breadth().Value(), 2.5, 1e-9);
+  }
+}
+
+}  // namespace shell_test
