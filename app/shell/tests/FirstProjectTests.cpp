@@ -11,6 +11,7 @@
 
 #include <inspector/PropertyGridModel.h>
 #include <inspector/TMfVerticalGrid.h>
+#include <panes/TMfBrowser.h>
 #include <panes/TMfMessageBoard.h>
 #include <panes/TMfProjectManager.h>
 #include <panes/TMfStockyard.h>
@@ -18,7 +19,9 @@
 #include <corvale/Validation.h>
 #include <vizerive/PadFooting.h>
 
+#include <QAction>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -228,6 +231,23 @@ TEST_F(FirstProjectTest, FromTheWizardsToARunValidationSavedAndOpenedAgain) {
     std::string board;
     for (const auto& m : window->MessageBoard()->Messages()) board += m->Text() + "\n";
     EXPECT_NE(board.find("Validating construction stage 'Stage 1'"), std::string::npos) << board;
+  }
+  {
+    SCOPED_TRACE("summary report");
+    QStringList offered;
+    QAction* report = nullptr;
+    for (auto* action : window->Browser()->SummaryReportsMenu()->actions()) {
+      offered << action->text();
+      if (!report && !action->isSeparator()) report = action;
+    }
+    ASSERT_TRUE(report) << "no summary report offered";
+    report->trigger();
+    const auto page = window->Browser()->CurrentReport();
+    ASSERT_FALSE(page.empty()) << offered.join(", ").toStdString();
+    std::ifstream in(page);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find(footing), std::string::npos) << page;
   }
   const auto saved = folder / "First.cvx";
   {
