@@ -1,4 +1,5 @@
 #include <dialogs/BaseAboutBox.h>
+#include <dialogs/WizardSupport.h>
 
 #include <tavui/TavUIDLL.h>
 
@@ -23,7 +24,7 @@ BaseAboutBox::Runner& CurrentRunner() {
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, bool bold = false) {
-  auto* label = new QLabel(text, parent);
+  auto* label = new QLabel(ReflowText(text), parent);
   label->setObjectName(name);
   label->setWordWrap(true);
   if (bold) {

@@ -57,16 +57,34 @@ QStackedWidget* WizardFrame(QDialog* form, QVBoxLayout*& layout) {
   return pages;
 }
 
+QString ReflowText(const QString& text) {
+  QStringList paragraphs;
+  QStringList lines;
+  const auto close = [&] {
+    if (!lines.isEmpty()) paragraphs.append(lines.join(' '));
+    lines.clear();
+  };
+  for (const QString& raw : text.split('\n')) {
+    const QString line = raw.trimmed();
+    if (line.isEmpty())
+      close();
+    else
+      lines.append(line);
+  }
+  close();
+  return paragraphs.join("\n\n");
+}
+
 QWidget* ProjectFinishPage(QLabel*& text) {
   auto* finish = new QWidget;
   finish->setObjectName("Finish");
   auto* layout = new QVBoxLayout(finish);
-  text = new QLabel(
-      "If you are happy with the selections you have made, click the \n"
-      "Finish button to create the project.\n"
-      "\n"
-      "Alternatively, click the Back button to change your selections.",
-      finish);
+  text = new QLabel(ReflowText("If you are happy with the selections you have made, click the \n"
+                               "Finish button to create the project.\n"
+                               "\n"
+                               "Alternatively, click the Back button to change your selections."),
+                    finish);
+  text->setWordWrap(true);
   text->setObjectName("FinishText");
   text->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(text);

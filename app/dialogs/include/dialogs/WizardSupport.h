@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QString>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -43,6 +44,10 @@ QStackedWidget* WizardFrame(QDialog* form, QVBoxLayout*& layout);
 
 // The last page of the project and calculation wizards: the closing words (text) above a stretch.
 QWidget* ProjectFinishPage(QLabel*& text);
+
+// The text as a wrapping label should show it: a single line break inside a paragraph becomes a space
+// (spaces around it fold into one), a blank line stays a paragraph break; ends are trimmed.
+QString ReflowText(const QString& text);
 
 // Places a form that has no parent over the centre of the active window.
 void CentreOnOwner(QDialog& dialog);
