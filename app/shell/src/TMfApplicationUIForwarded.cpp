@@ -68,6 +68,7 @@ void TMfApplicationUI::WireForwardedCommands() {
     OnUpdate(name, [this](QAction& a) { a.setEnabled(app_->GetDocument() != nullptr); });
   }
 
+  graph_paper_->SetApplication(app_);
   // Graphs: each command shows its kind of graph (the action's number) and is checked while that kind is shown.
   for (CommandId graph :
        {CommandId::GraphLoadDisplacementAction, CommandId::GraphChinPlotAction, CommandId::GraphFxVsDepthAction,
@@ -81,6 +82,9 @@ void TMfApplicationUI::WireForwardedCommands() {
     });
     OnUpdate(graph, [this, kind](QAction& a) { a.setChecked(graph_paper_->graph_kind == kind); });
   }
+  OnExecute(CommandId::GraphOptionsAction, [this] { graph_paper_->GraphOptionsActionExecute(); });
+  OnExecute(CommandId::ShowAllGraphLinesAction, [this] { graph_paper_->ShowAllActionExecute(); });
+  OnExecute(CommandId::ShowNoGraphLinesAction, [this] { graph_paper_->ShowNoneActionExecute(); });
 
   // Manuals: one that cannot be opened is reported once and its command stays off for the run.
   const std::pair<CommandId, void (BaseApplication::*)()> manuals[] = {

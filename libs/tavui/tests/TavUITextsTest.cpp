@@ -34,7 +34,7 @@ const TextCase all_texts[] = {
     {10014, "Text file (*.txt)|*.txt|All files (*.*)|*.*"},
     {10015, "txt"},
     {10016, "Export Graph"},
-    {10017, "SVG picture (*.svg)|*.svg|Bitmap (*.bmp)|*.bmp"},
+    {10017, "SVG picture (*.svg)|*.svg|PNG picture (*.png)|*.png|Bitmap (*.bmp)|*.bmp"},
     {10018, "svg"},
     {10026, "Graph Paper"},
     {10027, "Message Board"},
@@ -153,7 +153,7 @@ TEST(TavUITexts, ExportFiltersOfferTheFormatsWritten) {
     return found;
   };
   EXPECT_EQ(patterns(10011), (std::set<std::string>{"*.xlsx", "*.txt", "*.html", "*.xml"}));
-  EXPECT_EQ(patterns(10017), (std::set<std::string>{"*.svg", "*.bmp"}));
+  EXPECT_EQ(patterns(10017), (std::set<std::string>{"*.svg", "*.png", "*.bmp"}));
 }
 
 TEST(TavUIPictures, PageBackgroundIsAPortraitPng) {
