@@ -59,7 +59,7 @@ TEST(FileBoxes, TheExportBoxesAreSaveBoxesWithTheLibrarysTextsAndNoStartingFile)
   EXPECT_EQ(requests[0].title, "Export Worksheet");
   EXPECT_NE(requests[0].filter.find("*.xlsx"), std::string::npos);
   EXPECT_EQ(requests[1].title, "Export Graph");
-  EXPECT_EQ(requests[1].filter, "SVG picture (*.svg)|*.svg|Bitmap (*.bmp)|*.bmp");
+  EXPECT_EQ(requests[1].filter, "SVG picture (*.svg)|*.svg|PNG picture (*.png)|*.png|Bitmap (*.bmp)|*.bmp");
   for (const auto& request : requests) {
     EXPECT_TRUE(request.save);
     EXPECT_TRUE(request.initial_file.empty());
