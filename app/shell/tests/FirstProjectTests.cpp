@@ -1,8 +1,6 @@
 // A new user's first project, driven through the main window's commands, wizards and panes.
 
-#include "ShellFixture.h"
-
-#include <shell/App.h>
+#include "ProductFixture.h"
 
 #include <dialogs/ActionWizardForm.h>
 #include <dialogs/BoreholeWizardForm.h>
@@ -34,17 +32,13 @@ namespace shell_test {
 
 namespace {
 
-class FirstProjectTest : public ShellTest {
+class FirstProjectTest : public ProductTest {
  protected:
   void SetUp() override {
-    ShellTest::SetUp();
-    product = Corvale::App::Instance();
-    product->SetSavePrompt([](const BaseDocument&) { return BaseApplication::SaveAnswer::no; });
+    ProductTest::SetUp();
     product->show_splash_screen = false;
     product->write_program_log = false;
     product->create_document_on_startup = false;
-    product->RegisterItems();
-    product->RegisterXML();
     product->RegisterInspectors();
     ProjectWizard::SetQuestion([](const std::string&, const std::string&) { return false; });
   }
@@ -54,18 +48,10 @@ class FirstProjectTest : public ShellTest {
     TMfBoreholeWizard::SetRunner({});
     TMfActionWizard::SetRunner({});
     CalculationWizard::SetRunner({});
-    window.reset();
-    product->CloseDocument();
-    product->SetSavePrompt({});
-    ShellTest::TearDown();
+    ProductTest::TearDown();
   }
 
-  TMfApplicationUI& StartProduct() {
-    window = std::make_unique<TMfApplicationUI>(product);
-    window->SetArguments({});
-    window->FormCreate();
-    return *window;
-  }
+  void StartWindow() { StartProduct().FormCreate(); }
 
   void Trigger(CommandId name) {
     window->Updater().UpdateActions();
@@ -115,14 +101,12 @@ class FirstProjectTest : public ShellTest {
   }
 
   std::shared_ptr<Item> Find(const std::string& name) const { return product->GetDocument()->FindItem(name); }
-
-  std::shared_ptr<Corvale::App> product;
 };
 
 }  // namespace
 
 TEST_F(FirstProjectTest, FromTheWizardsToARunValidationSavedAndOpenedAgain) {
-  StartProduct();
+  StartWindow();
   std::string footing;
   ASSERT_FALSE(product->GetDocument());
 

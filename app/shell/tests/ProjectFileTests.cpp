@@ -1,6 +1,4 @@
-#include "ShellFixture.h"
-
-#include <shell/App.h>
+#include "ProductFixture.h"
 
 #include <inspector/InspectorFactory.h>
 #include <inspector/PropertyGridModel.h>
@@ -46,28 +44,7 @@
 namespace shell_test {
 
 // The document commands over real project files of the product.
-class ProjectFileTest : public ShellTest {
- protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    product = Corvale::App::Instance();
-    product->SetSavePrompt([](const BaseDocument&) { return BaseApplication::SaveAnswer::no; });
-    product->RegisterItems();
-    product->RegisterXML();
-  }
-  void TearDown() override {
-    window.reset();
-    product->CloseDocument();
-    product->SetSavePrompt({});
-    ShellTest::TearDown();
-  }
-  TMfApplicationUI& StartProduct() {
-    window = std::make_unique<TMfApplicationUI>(product);
-    window->SetArguments({});
-    return *window;
-  }
-  std::shared_ptr<Corvale::App> product;
-};
+using ProjectFileTest = ProductTest;
 
 TEST_F(ProjectFileTest, SaveOpenAndExportAProject) {
   auto& ui = StartProduct();
