@@ -1,0 +1,40 @@
+# Installs the build into a fresh temporary prefix and checks the tree a desktop needs: the program with
+# its libraries, the shipped files where the program looks for them (beside bin/, under share/corvale),
+# the desktop entry, the file type and the icon.
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}" RESULT_VARIABLE rc
+                OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${rc}")
+endif()
+foreach(path IN ITEMS bin/Corvale1 share/corvale/reports share/corvale/materials
+                      share/applications/corvale.desktop share/mime/packages/corvale.xml
+                      share/icons/hicolor/32x32/apps/corvale.png)
+  if(NOT EXISTS "${PREFIX}/${path}")
+    message(FATAL_ERROR "not installed: ${path}")
+  endif()
+endforeach()
+file(GLOB_RECURSE shipped RELATIVE "${SOURCE}/data" "${SOURCE}/data/*")
+foreach(path IN LISTS shipped)
+  if(NOT EXISTS "${PREFIX}/share/corvale/${path}")
+    message(FATAL_ERROR "shipped file not installed: share/corvale/${path}")
+  endif()
+endforeach()
+file(GLOB libs "${PREFIX}/lib/*.so*")
+if(NOT libs)
+  message(FATAL_ERROR "no libraries under lib/")
+endif()
+file(READ "${PREFIX}/share/applications/corvale.desktop" desktop)
+if(NOT desktop MATCHES "Exec=Corvale1 %f" OR NOT desktop MATCHES "MimeType=application/x-corvale-project;")
+  message(FATAL_ERROR "the desktop entry does not open projects")
+endif()
+file(READ "${PREFIX}/share/mime/packages/corvale.xml" mime)
+if(NOT mime MATCHES "type=\"application/x-corvale-project\"" OR NOT mime MATCHES "pattern=\"\\*\\.cvx\"")
+  message(FATAL_ERROR "the file type does not claim .cvx")
+endif()
+# The installed program must load its libraries from the prefix, not from the build tree.
+execute_process(COMMAND ldd "${PREFIX}/bin/Corvale1" OUTPUT_VARIABLE linked)
+if(linked MATCHES "not found")
+  message(FATAL_ERROR "the installed program misses libraries:\n${linked}")
+endif()
+file(REMOVE_RECURSE "${PREFIX}")
