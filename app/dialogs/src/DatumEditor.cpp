@@ -80,16 +80,7 @@ TMfResetDatumBox::TMfResetDatumBox()
   rows_[ZRow].number->setObjectName("ZRow");
   layout->addLayout(grid);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  ok_button_ = new QPushButton("OK", this);
-  cancel_button_ = new QPushButton("Cancel", this);
-  help_button_ = new QPushButton("Help", this);
-  ok_button_->setDefault(true);
-  for (auto* button : {ok_button_, cancel_button_, help_button_}) buttons->addWidget(button);
-  layout->addLayout(buttons);
-  connect(ok_button_, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel_button_, &QPushButton::clicked, this, &QDialog::reject);
+  layout->addLayout(OkCancelHelpButtons(this, ok_button_, cancel_button_, help_button_));
 }
 
 TMfResetDatumBox::~TMfResetDatumBox() = default;

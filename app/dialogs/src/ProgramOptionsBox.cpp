@@ -1,5 +1,7 @@
 #include <dialogs/ProgramOptionsBox.h>
 
+#include <dialogs/WizardSupport.h>
+
 #include <services/VisualStyles.h>
 
 #include <QButtonGroup>
@@ -209,16 +211,7 @@ TMfProgramOptionsBox::TMfProgramOptionsBox() : QDialog(nullptr) {
   error_label_->setWordWrap(true);
   error_label_->hide();
   outer->addWidget(error_label_);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  ok_button_ = new QPushButton("OK", this);
-  cancel_button_ = new QPushButton("Cancel", this);
-  help_button_ = new QPushButton("Help", this);
-  ok_button_->setDefault(true);
-  for (auto* button : {ok_button_, cancel_button_, help_button_}) buttons->addWidget(button);
-  outer->addLayout(buttons);
-  connect(ok_button_, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel_button_, &QPushButton::clicked, this, &QDialog::reject);
+  outer->addLayout(OkCancelHelpButtons(this, ok_button_, cancel_button_, help_button_));
 
   // The whole tree open on the first page.
   tree_->expandAll();

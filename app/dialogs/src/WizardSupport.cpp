@@ -92,6 +92,19 @@ QWidget* ProjectFinishPage(QLabel*& text) {
   return finish;
 }
 
+QHBoxLayout* OkCancelHelpButtons(QDialog* box, QPushButton*& ok, QPushButton*& cancel, QPushButton*& help) {
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  ok = new QPushButton("OK", box);
+  cancel = new QPushButton("Cancel", box);
+  help = new QPushButton("Help", box);
+  ok->setDefault(true);
+  for (auto* button : {ok, cancel, help}) row->addWidget(button);
+  QObject::connect(ok, &QPushButton::clicked, box, &QDialog::accept);
+  QObject::connect(cancel, &QPushButton::clicked, box, &QDialog::reject);
+  return row;
+}
+
 QHBoxLayout* WizardButtons(QDialog* form, QPushButton*& cancel, QPushButton*& back, QPushButton*& next,
                            QPushButton*& finish) {
   auto* row = new QHBoxLayout;

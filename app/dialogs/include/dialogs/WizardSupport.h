@@ -49,6 +49,10 @@ QWidget* ProjectFinishPage(QLabel*& text);
 // (spaces around it fold into one), a blank line stays a paragraph break; ends are trimmed.
 QString ReflowText(const QString& text);
 
+// The OK, Cancel and Help buttons along the foot of a box, right-aligned; OK is the default and accepts the
+// box, Cancel rejects it. Help is left to the box.
+QHBoxLayout* OkCancelHelpButtons(QDialog* box, QPushButton*& ok, QPushButton*& cancel, QPushButton*& help);
+
 // Places a form that has no parent over the centre of the active window.
 void CentreOnOwner(QDialog& dialog);
 
