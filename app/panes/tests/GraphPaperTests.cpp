@@ -114,8 +114,11 @@ TEST_F(GraphPaperTest, TheOptionsBoxEntersLinesAndRefusesPointsItCannotRead) {
 
 TEST_F(GraphPaperTest, ShowNoneAndShowAllAndTheLegendHideAndShowEveryLine) {
   EnterTwoLines();
+  paper->show();  // a legend entry counts as visible only on a shown chart
   paper->ShowNoneActionExecute();
   for (const auto& line : Lines()) EXPECT_NE(line.find("(hidden)"), std::string::npos) << line;
+  // Hidden lines keep their legend entries, so a click can bring each back.
+  for (QLegendMarker* marker : paper->Chart()->legend()->markers()) EXPECT_TRUE(marker->isVisible());
   paper->ShowAllActionExecute();
   for (const auto& line : Lines()) EXPECT_EQ(line.find("(hidden)"), std::string::npos) << line;
   const auto markers = paper->Chart()->legend()->markers();
