@@ -94,7 +94,7 @@ constexpr std::array<CommandRow, command_count> command_rows = {{
     {COMMAND(DesktopWelcomeAction), "&Welcome", "Restore the welcome desktop", "", checkable},
     {COMMAND(DesktopNormalAction), "&Normal", "Show the normal desktop", "", checkable},
     {COMMAND(DesktopConstructAction), "&Construct", "Show the construct desktop", "", checkable},
-    {COMMAND(DesktopSpecifyAction), "&Specify", "Show the specification desktop", "", checkable},
+    {COMMAND(DesktopSpecifyAction), "&Specify", "Show the Specify desktop", "", checkable},
     {COMMAND(DesktopCheckAction), "Chec&k", "Show the results desktop", "", checkable},
     {COMMAND(DesktopReviewAction), "&Review", "Restore the review desktop", "", checkable},
     {COMMAND(DesktopNewsAction), "N&ews", "", "", checkable},
