@@ -6,6 +6,7 @@
 #include <inspector/ItemInspector.h>
 #include <inspector/PropertyGridModel.h>
 
+#include <services/DesktopOpener.h>
 #include <services/PrinterPage.h>
 
 #include <morrowfell/BaseDocument.h>
@@ -16,7 +17,6 @@
 #include <tavui/TavUIDLL.h>
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPainter>
@@ -166,8 +166,8 @@ TMfVerticalGrid::TMfVerticalGrid(QWidget* owner) : QFrame(owner) {
       if (static_cast<EditorKind>(index.data(PropertyGridModel::EditorKindRole).toInt()) != EditorKind::HyperLink) {
         return;
       }
-      const QUrl url = QUrl::fromUserInput(index.data(Qt::EditRole).toString());
-      if (url.isValid()) QDesktopServices::openUrl(url);
+      const QUrl url = AddressToUrl(index.data(Qt::EditRole).toString().toStdString());
+      if (url.isValid()) OpenUrlOnDesktop(url);
     });
   });
   // A row added outside an update bracket gets its state at once.

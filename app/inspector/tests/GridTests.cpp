@@ -4,6 +4,7 @@
 #include "GridTestSupport.h"
 
 #include <inspector/GridItemDelegate.h>
+#include <services/DesktopOpener.h>
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
@@ -72,6 +73,30 @@ TEST_F(GridRows, ReadOnlyRowsAreGreyAndNotEditable) {
   EXPECT_EQ(model.data(model.IndexOf(link, 0), Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::gray));
   // The link's own text is green.
   EXPECT_EQ(model.data(model.IndexOf(link, 1), Qt::ForegroundRole).value<QBrush>().color(), QColor(0, 0x80, 0));
+}
+
+TEST_F(GridRows, OneClickHandsALinkToTheDesktopAsOneParsedUrl) {
+  // A path is never re-read as an address: blanks, "#" and ";" stay part of the file's name.
+  const std::string path = "/tmp/my project #2; final.cvx";
+  EditorRow* file =
+      grid->CreateLinkRow(nullptr, "File", 12, [&](GridRow*) { return QVariant(QString::fromStdString(path)); });
+  EditorRow* site =
+      grid->CreateLinkRow(nullptr, "Site", 12, [](GridRow*) { return QVariant("https://example.com/a?b=c"); });
+  std::vector<QUrl> opened;
+  SetDesktopOpener([&](const QUrl& url) {
+    opened.push_back(url);
+    return true;
+  });
+  auto* view = grid->findChild<QTreeView*>();
+  ASSERT_NE(view, nullptr);
+  emit view->clicked(grid->Model()->IndexOf(file, 1));
+  emit view->clicked(grid->Model()->IndexOf(file, 0));  // the caption is not the link
+  emit view->clicked(grid->Model()->IndexOf(site, 1));
+  SetDesktopOpener({});
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_TRUE(opened[0].isLocalFile());
+  EXPECT_EQ(opened[0].toLocalFile().toStdString(), path);
+  EXPECT_EQ(opened[1], QUrl("https://example.com/a?b=c"));
 }
 
 TEST_F(GridRows, ChoiceRowsOfferTheirNamesInTheGivenOrder) {

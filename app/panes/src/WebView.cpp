@@ -1,13 +1,10 @@
 #include <panes/WebView.h>
 
+#include <services/DesktopOpener.h>
 #include <tavui/TavUIDLL.h>
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QStringDecoder>
-
-#include <filesystem>
-#include <system_error>
 
 namespace Morrowfell {
 
@@ -23,11 +20,6 @@ void WebView::NotifyStatusText(const std::string& text) const {
 
 namespace {
 
-ExternalOpener& Opener() {
-  static ExternalOpener opener;
-  return opener;
-}
-
 // The text from the last "." of the file name, in lower case; empty without one.
 QString Extension(const QUrl& url) {
   const QString name = url.fileName();
@@ -42,27 +34,6 @@ bool IsWebScheme(const QString& scheme) {
 }
 
 }  // namespace
-
-void SetExternalOpener(ExternalOpener opener) { Opener() = std::move(opener); }
-
-bool OpenExternally(const QUrl& url) { return Opener() ? Opener()(url) : QDesktopServices::openUrl(url); }
-
-QUrl AddressToUrl(const std::string& address) {
-  static const std::string file_scheme = "file://";
-  if (address.compare(0, file_scheme.size(), file_scheme) == 0) {
-    // "file://" followed by a path as it stands: the path decides, not URL escapes.
-    const std::string path = address.substr(file_scheme.size());
-    std::error_code ec;
-    if (!path.empty() && path.front() == '/' && std::filesystem::exists(path, ec)) {
-      return QUrl::fromLocalFile(QString::fromStdString(path));
-    }
-    return QUrl(QString::fromStdString(address));
-  }
-  const QUrl url(QString::fromStdString(address));
-  // No scheme, or a drive letter taken for one: a path.
-  if (url.scheme().size() <= 1) return QUrl::fromLocalFile(QString::fromStdString(address));
-  return url;
-}
 
 TextBrowserView::TextBrowserView(QWidget* parent) : QTextBrowser(parent) {
   setObjectName("WebBrowser");
@@ -94,7 +65,7 @@ void TextBrowserView::FollowLink(const QUrl& link) {
 
 void TextBrowserView::Open(const QUrl& url, Entry entry) {
   if (IsWebScheme(url.scheme())) {
-    const bool opened = OpenExternally(url);
+    const bool opened = OpenUrlOnDesktop(url);
     const QString text = opened ? QString("Opened in the desktop's web browser: %1").arg(url.toString())
                                 : QString("The desktop could not open %1").arg(url.toString());
     QMetaObject::invokeMethod(

@@ -27,7 +27,7 @@ class WebViewTest : public ::testing::Test {
              ("corvale-webview-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    SetExternalOpener([this](const QUrl& url) {
+    SetDesktopOpener([this](const QUrl& url) {
       opened.push_back(url);
       return desktop_answers;
     });
@@ -35,7 +35,7 @@ class WebViewTest : public ::testing::Test {
     view.SetStatusTextHandler([this](const std::string& text) { statuses.push_back(text); });
   }
   void TearDown() override {
-    SetExternalOpener(nullptr);
+    SetDesktopOpener(nullptr);
     std::filesystem::remove_all(folder);
   }
 

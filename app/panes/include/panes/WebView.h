@@ -3,6 +3,8 @@
 // text browser that shows local pages, pictures and text files. Web addresses are handed to the
 // desktop's own browser; nothing here reaches the network or runs a script.
 
+#include <services/DesktopOpener.h>
+
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -42,16 +44,6 @@ class WebView {
   DocumentCompleteHandler document_complete_;
   StatusTextHandler status_text_;
 };
-
-// Opens an address outside the program (the desktop's browser); false when that cannot be done.
-typedef std::function<bool(const QUrl& url)> ExternalOpener;
-// Tests replace the desktop with a recorder; an empty opener restores the desktop.
-void SetExternalOpener(ExternalOpener opener);
-bool OpenExternally(const QUrl& url);
-
-// The URL an address names: a path or a "file://" address gives a local-file URL that keeps the path
-// exactly (blanks, "#" and "%" included); any other address is parsed as it stands.
-QUrl AddressToUrl(const std::string& address);
 
 class TextBrowserView : public QTextBrowser, public WebView {
   Q_OBJECT

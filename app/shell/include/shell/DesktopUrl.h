@@ -2,18 +2,13 @@
 // Handing manuals, help pages and web addresses to the desktop: always as one parsed URL, never
 // through a shell or a command string.
 
-#include <QUrl>
+#include <services/DesktopOpener.h>
 
-#include <functional>
 #include <string>
 
 namespace Morrowfell {
 
 class BaseApplication;
-
-// Opens the URL on the desktop; false when the desktop cannot. Tests replace it.
-typedef std::function<bool(const QUrl& url)> DesktopOpener;
-void SetDesktopOpener(DesktopOpener opener);
 
 // Parses the address strictly and hands it to the desktop; an Error naming the address when it does
 // not parse or the desktop refuses it.
