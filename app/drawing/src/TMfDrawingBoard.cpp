@@ -84,7 +84,7 @@ TMfDrawingBoard::TMfDrawingBoard(QWidget* parent)
   ShowScale(adapter_.Scale());
 }
 
-TMfDrawingBoard::~TMfDrawingBoard() = default;
+TMfDrawingBoard::~TMfDrawingBoard() { SetScreenCursor(std::nullopt); }
 
 void TMfDrawingBoard::BuildControls() {
   auto* frame = new QVBoxLayout(this);
@@ -186,7 +186,12 @@ void TMfDrawingBoard::BuildControls() {
       ~Detach() { adapter.SetCanvas(nullptr); }
     } detach{adapter_};
     PaintPicture(adapter_);
+    PaintZoomBand(painter);
   };
+  paint_box_->setMouseTracking(true);
+  paint_box_->on_press = [this](QMouseEvent* event) { PaintBoxMouseDown(event); };
+  paint_box_->on_move = [this](QMouseEvent* event) { PaintBoxMouseMove(event); };
+  paint_box_->on_release = [this](QMouseEvent* event) { PaintBoxMouseUp(event); };
   horizontal_ruler_box_->on_paint = [this](QPainter& painter, const QRect&) {
     if (!top_ruler_) return;
     QPainterCanvas canvas(painter);
@@ -229,17 +234,28 @@ void TMfDrawingBoard::BuildControls() {
   status_bar_->addWidget(container);
 }
 
+QAction* TMfDrawingBoard::AddAction(const ActionRow& row) {
+  auto* action = new QAction(row.caption, this);
+  action->setObjectName(row.name);
+  action->setProperty("category", row.category);
+  if (*row.hint) action->setStatusTip(row.hint), action->setToolTip(row.hint);
+  if (row.shortcut) {
+    // Other panes use the same keys: these hold while the board has the focus.
+    action->setShortcut(QKeySequence(row.shortcut));
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(action);
+  }
+  const auto execute = row.execute;
+  connect(action, &QAction::triggered, this,
+          [this, action, execute] { UI::CommandGuard::Run([&] { (this->*execute)(action); }); });
+  actions_[row.name] = action;
+  if (row.update) updates_[action] = row.update;
+  return action;
+}
+
 void TMfDrawingBoard::BuildActions() {
-  struct Row {
-    const char* name;
-    const char* category;
-    const char* caption;
-    const char* hint;
-    void (TMfDrawingBoard::*execute)(QAction*);
-    void (TMfDrawingBoard::*update)(QAction*);
-  };
   // The window's ribbon holds the view keys, so the frame's copies carry none.
-  const Row rows[] = {
+  const ActionRow rows[] = {
       {"ViewCrossSectionAction", "View", "&Cross-Section", "View the drawing on cross-section",
        &TMfDrawingBoard::ViewCrossSectionActionExecute, &TMfDrawingBoard::ViewCrossSectionActionUpdate},
       {"ViewPlanAction", "View", "&Plan", "", &TMfDrawingBoard::ViewPlanActionExecute,
@@ -258,20 +274,9 @@ void TMfDrawingBoard::BuildActions() {
        &TMfDrawingBoard::ShowMirrorImageActionExecute, &TMfDrawingBoard::ShowMirrorImageActionUpdate},
       {"ResetAction", "Arrange", "&Reset", "", &TMfDrawingBoard::ResetActionExecute, nullptr},
   };
-  auto add = [this](const Row& row) {
-    auto* action = new QAction(row.caption, this);
-    action->setObjectName(row.name);
-    action->setProperty("category", row.category);
-    if (*row.hint) action->setStatusTip(row.hint), action->setToolTip(row.hint);
-    const auto execute = row.execute;
-    connect(action, &QAction::triggered, this,
-            [this, action, execute] { UI::CommandGuard::Run([&] { (this->*execute)(action); }); });
-    actions_[row.name] = action;
-    return action;
-  };
   auto* views = new QActionGroup(this);
   for (const auto& row : rows) {
-    QAction* action = add(row);
+    QAction* action = AddAction(row);
     if (std::string(row.category) == "View") {
       action->setCheckable(true);
       views->addAction(action);
@@ -287,12 +292,13 @@ void TMfDrawingBoard::BuildActions() {
     const QByteArray caption = QString("1:%1").arg(scale).toLatin1();
     const QByteArray hint = QString("Change the drawing's scale to 1:%1").arg(scale).toLatin1();
     const QByteArray key = name.toLatin1();
-    QAction* action = add({key.constData(), "Scale", caption.constData(), hint.constData(),
-                           &TMfDrawingBoard::ScaleActionExecute, &TMfDrawingBoard::ScaleActionUpdate});
+    QAction* action = AddAction({key.constData(), "Scale", caption.constData(), hint.constData(),
+                                 &TMfDrawingBoard::ScaleActionExecute, &TMfDrawingBoard::ScaleActionUpdate});
     action->setData(static_cast<int>(scale));
     action->setCheckable(true);
     scale_group->addAction(action);
   }
+  BuildSelectionActions();
 }
 
 QAction* TMfDrawingBoard::Action(const QString& name) const {
@@ -301,15 +307,7 @@ QAction* TMfDrawingBoard::Action(const QString& name) const {
 }
 
 void TMfDrawingBoard::UpdateActions() {
-  ViewCrossSectionActionUpdate(Action("ViewCrossSectionAction"));
-  ViewPlanActionUpdate(Action("ViewPlanAction"));
-  ViewElevationActionUpdate(Action("ViewElevationAction"));
-  IncreaseScaleActionUpdate(Action("IncreaseScaleAction"));
-  DecreaseScaleActionUpdate(Action("DecreaseScaleAction"));
-  ShowGridActionUpdate(Action("ShowGridAction"));
-  ShowOriginActionUpdate(Action("ShowOriginAction"));
-  ShowMirrorImageActionUpdate(Action("ShowMirrorImageAction"));
-  for (unsigned scale : scales) ScaleActionUpdate(Action(QString("Scale1To%1Action").arg(scale)));
+  for (const auto& [action, update] : updates_) (this->*update)(action);
 }
 
 void TMfDrawingBoard::BuildMenus() {
@@ -317,20 +315,28 @@ void TMfDrawingBoard::BuildMenus() {
   ruler_menu_->setObjectName("RulerPopupMenu");
   for (unsigned scale : scales) ruler_menu_->addAction(Action(QString("Scale1To%1Action").arg(scale)));
 
-  // The selection, arranging, hiding and printing commands join this menu with their handlers.
   drawing_menu_ = new QMenu(this);
   drawing_menu_->setObjectName("DrawingPopupMenu");
-  QMenu* arrange = drawing_menu_->addMenu("&Arrange");
-  arrange->addAction(Action("ResetAction"));
+  auto add = [this](QMenu* menu, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+      if (!*name) {
+        menu->addSeparator();
+      } else if (QAction* action = Action(name)) {
+        menu->addAction(action);
+      }
+    }
+  };
+  add(drawing_menu_->addMenu("&Edit"), {"FindObjectAction", "EditObjectAction", "CopyAction"});
   drawing_menu_->addSeparator();
-  QMenu* show = drawing_menu_->addMenu("Sho&w");
-  show->addAction(Action("ShowOriginAction"));
-  show->addAction(Action("ShowGridAction"));
-  show->addAction(Action("ShowMirrorImageAction"));
+  add(drawing_menu_->addMenu("&Select"), {"DeselectAction", "SelectAllAction"});
+  add(drawing_menu_->addMenu("&Arrange"),
+      {"BringToFrontAction", "BringForwardsAction", "SendBackwardsAction", "SendToBackAction", "", "ResetAction"});
   drawing_menu_->addSeparator();
-  drawing_menu_->addAction(Action("ViewCrossSectionAction"));
-  drawing_menu_->addAction(Action("ViewPlanAction"));
-  drawing_menu_->addAction(Action("ViewElevationAction"));
+  add(drawing_menu_, {"HideSelectedItemsAction"});
+  add(drawing_menu_->addMenu("Sho&w"),
+      {"ShowAllItemsAction", "", "ShowOriginAction", "ShowGridAction", "ShowMirrorImageAction"});
+  add(drawing_menu_, {"", "ViewCrossSectionAction", "ViewPlanAction", "ViewElevationAction", "", "PrintPreviewAction",
+                      "PrintAction", "SavePictureAsAction"});
 
   for (QMenu* menu : {ruler_menu_, drawing_menu_}) {
     connect(menu, &QMenu::aboutToShow, this, [this] { UI::CommandGuard::Run([this] { UpdateActions(); }); });

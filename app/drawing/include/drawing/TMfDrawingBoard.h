@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
@@ -26,6 +27,8 @@
 
 class QLabel;
 class QMenu;
+class QMouseEvent;
+class QPainter;
 class QStatusBar;
 
 namespace Morrowfell {
@@ -43,6 +46,14 @@ class TMfDrawingBoard : public QWidget {
   Q_OBJECT
  public:
   typedef std::list<GraphicPtr> GraphicList;
+  typedef Quantity<0, 1, 0> Length;
+
+  // The world place of a picture pixel; the coordinate across the view is 0 m.
+  struct RealWorldCoordinates {
+    Length x;
+    Length y;
+    Length depth;
+  };
 
   explicit TMfDrawingBoard(QWidget* parent = nullptr);
   ~TMfDrawingBoard() override;
@@ -135,6 +146,58 @@ class TMfDrawingBoard : public QWidget {
   void ShowMirrorImageActionUpdate(QAction* sender);
   void ResetActionExecute(QAction* sender);
 
+  // Selection and pointer. Pixels are the picture's own coordinates.
+
+  // The topmost visible graphic under the pixel, or none.
+  GraphicPtr FindGraphicAt(int x, int y) const;
+  // The member item of a composite graphic under the pixel, or none.
+  Graphic::ItemPtr FindChildAt(const GraphicPtr& graphic, int x, int y) const;
+  RealWorldCoordinates GetRealWorldCoordinates(int x, int y) const;
+  GraphicPtr FirstSelectedGraphic() const;
+  // A plain click: selects the graphic under the pixel alone, or falls back on the calculation or
+  // the stage drawn, and announces what it selected.
+  void SelectAt(int x, int y);
+  // A Ctrl+click: selects the member of a composite graphic under the pixel.
+  void SelectChildAt(int x, int y);
+  // A double click: brings the pixel to the middle of the viewport (a quarter down outside the plan).
+  void CentreOn(int x, int y);
+  void BeginZoomBand(int x, int y);
+  void TrackZoomBand(int x, int y);
+  // Shows the name under the pointer and announces the pointer's world position.
+  void HoverAt(int x, int y);
+  void PanTo(int x, int y);
+  // Centres the band and fits it to the viewport; a band dragged up or left counts by its size.
+  void ZoomToRect(int left, int top, int right, int bottom);
+  void PaintBoxMouseDown(QMouseEvent* event);
+  void PaintBoxMouseMove(QMouseEvent* event);
+  void PaintBoxMouseUp(QMouseEvent* event);
+  // A press on a graphic (or the start of a band) that may still become a drag.
+  bool Pressed() const { return pointer_.pressed; }
+  QPoint PressPoint() const { return pointer_.press_point; }
+  // 2 after a press on the picture, 0 after one on a borehole strip.
+  int DragOrigin() const { return pointer_.drag_origin; }
+  void SetDragOrigin(int origin) { pointer_.drag_origin = static_cast<std::uint8_t>(origin); }
+  bool Panning() const { return panning_; }
+  bool ZoomBandActive() const { return pointer_.band_active; }
+
+  void FindObjectActionExecute(QAction* sender);
+  void FindObjectActionUpdate(QAction* sender);
+  void EditObjectActionExecute(QAction* sender);
+  void DeselectActionExecute(QAction* sender);
+  void DeselectActionUpdate(QAction* sender);
+  void SelectAllActionExecute(QAction* sender);
+  void SelectAllActionUpdate(QAction* sender);
+  void HideSelectedItemsActionExecute(QAction* sender);
+  void HideSelectedItemsActionUpdate(QAction* sender);
+  void ShowAllItemsActionExecute(QAction* sender);
+  void ShowAllItemsActionUpdate(QAction* sender);
+  void BringToFrontActionExecute(QAction* sender);
+  void BringForwardsActionExecute(QAction* sender);
+  void BringForwardsActionUpdate(QAction* sender);
+  void SendBackwardsActionExecute(QAction* sender);
+  void SendToBackActionExecute(QAction* sender);
+  void SendBackwardsActionUpdate(QAction* sender);
+
   // The last key press announced through the signal hub.
   std::optional<KeyboardPress> LastKeyboardPress() const { return last_press_; }
 
@@ -144,7 +207,18 @@ class TMfDrawingBoard : public QWidget {
 
  private:
   void BuildControls();
+  struct ActionRow {
+    const char* name;
+    const char* category;
+    const char* caption;
+    const char* hint;
+    void (TMfDrawingBoard::*execute)(QAction*);
+    void (TMfDrawingBoard::*update)(QAction*);
+    const char* shortcut = nullptr;
+  };
+  QAction* AddAction(const ActionRow& row);
   void BuildActions();
+  void BuildSelectionActions();
   void BuildMenus();
   void ConnectSignals();
   void Relayout();
@@ -167,6 +241,22 @@ class TMfDrawingBoard : public QWidget {
   void PictureScrollerWheel(int delta);
   bool PictureScrollerMouse(QEvent* event);
 
+  // Pointer on the picture.
+  void SetGraphicSelected(Graphic& graphic, bool selected);
+  void DeselectAll();
+  void RecordPress(int x, int y);
+  void FinishPress(int x, int y);
+  void EndPan();
+  void EraseZoomBand();
+  void PaintZoomBand(QPainter& painter) const;
+  // The scale, with the world point under the picture pixel brought to the middle of the viewport.
+  void ScaleAbout(unsigned scale, QPoint picturePixel);
+  void ZoomInAt(QPoint picturePixel);
+  void ZoomOutAt(QPoint picturePixel);
+  // The application-wide cursor while a pan or a band lasts; none restores the widgets' own.
+  void SetScreenCursor(std::optional<Qt::CursorShape> shape);
+  void Announce(const Graphic::ItemPtr& item);
+
   // Controls.
   QWidget* bottom_panel_ = nullptr;
   QStatusBar* status_bar_ = nullptr;
@@ -184,12 +274,23 @@ class TMfDrawingBoard : public QWidget {
   QMenu* ruler_menu_ = nullptr;
   QMenu* drawing_menu_ = nullptr;
   std::map<QString, QAction*> actions_;
+  std::map<QAction*, void (TMfDrawingBoard::*)(QAction*)> updates_;
 
   // Fields.
   bool zoom_window_mode_ = false;
   std::vector<boost::signals2::scoped_connection> connections_;
   bool panning_ = false;
   QPoint pan_from_;
+  struct PointerState {
+    bool pressed = false;
+    QPoint press_point;
+    std::uint8_t drag_origin = 0;
+    // The zoom band: its first corner is the press point.
+    int band_left = 0, band_top = 0, band_right = 0, band_bottom = 0;
+    bool band_drawn = false;
+    bool band_active = false;
+  } pointer_;
+  bool screen_cursor_set_ = false;
   GraphicList graphics_;
   GraphicGrid grid_;
   bool show_origin_ = true;

@@ -1,0 +1,474 @@
+// The board's pointer: clicks and what they select and announce, panning, the zoom band, hovering and
+// the actions on the selection, driven by mouse events on the picture of a 400 by 400 pixel viewport.
+
+#include <drawing/GraphicsFactory.h>
+#include <drawing/Position.h>
+#include <drawing/TMfDrawingBoard.h>
+
+#include <corvale/Application.h>
+#include <corvale/Stage.h>
+#include <corvale/Validation.h>
+#include <morrowfell/ClassName.h>
+#include <morrowfell/SignalManager.h>
+#include <scenarios/ScenariosDocument.h>
+#include <vizerive/CircularFooting.h>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include <functional>
+#include <map>
+
+namespace Morrowfell {
+namespace {
+
+typedef Quantity<0, 1, 0> Length;
+Length M(double metres) { return Length(metres); }
+
+class TestApp : public Corvale::Application {
+ public:
+  void RegisterInspectors() override {}
+  void RegisterGraphics() override {}
+};
+
+// A graphic hit inside its box in every view; with members it is composite, each member hit in its own box.
+class HitBox : public Graphic {
+ public:
+  typedef std::vector<std::pair<ItemPtr, LengthRect>> Members;
+  HitBox(ItemPtr item, const LengthRect& box, Members members = {})
+      : Graphic(std::move(item)), box_(box.Normalized()), members_(std::move(members)) {}
+
+  bool IsAtCrossSection(const Length& h, const Length& v) const override { return Inside(box_, h, v); }
+  bool IsAtPlan(const Length& h, const Length& v) const override { return Inside(box_, h, v); }
+  bool IsAtElevation(const Length& h, const Length& v) const override { return Inside(box_, h, v); }
+  bool IsComposite() const override { return !members_.empty(); }
+  ItemPtr ChildAtCrossSection(const Length& h, const Length& v) const override { return MemberAt(h, v); }
+  ItemPtr ChildAtPlan(const Length& h, const Length& v) const override { return MemberAt(h, v); }
+  ItemPtr ChildAtElevation(const Length& h, const Length& v) const override { return MemberAt(h, v); }
+  ItemPtr GetSelectedChild() const override { return selected_member_; }
+  void SelectChild(ItemPtr child) override { selected_member_ = child; }
+  void DeselectChild() override { selected_member_.reset(); }
+  void DrawCrossSection(CanvasAdapter& adapter) override { adapter.Rectangle(box_); }
+  void DrawPlan(CanvasAdapter& adapter) override { adapter.Rectangle(box_); }
+  void DrawElevation(CanvasAdapter& adapter) override { adapter.Rectangle(box_); }
+  void DrawCrossSectionHandles(CanvasAdapter& adapter, bool dragging) override {
+    PaintSelectionFrame(adapter, box_, dragging, true);
+  }
+  void DrawPlanHandles(CanvasAdapter& adapter, bool dragging) override { DrawCrossSectionHandles(adapter, dragging); }
+  void DrawElevationHandles(CanvasAdapter& adapter, bool dragging) override {
+    DrawCrossSectionHandles(adapter, dragging);
+  }
+
+ private:
+  static bool Inside(const LengthRect& box, const Length& h, const Length& v) {
+    return box.Left() <= h && h <= box.Right() && box.Top() <= v && v <= box.Bottom();
+  }
+  ItemPtr MemberAt(const Length& h, const Length& v) const {
+    for (const auto& [member, box] : members_) {
+      if (Inside(box.Normalized(), h, v)) return member;
+    }
+    return {};
+  }
+  LengthRect box_;
+  Members members_;
+  ItemPtr selected_member_;
+};
+
+// The graphic each item of a test is drawn with, prepared by the test before the stage is drawn.
+std::map<const Item*, GraphicPtr>& Prepared() {
+  static std::map<const Item*, GraphicPtr> prepared;
+  return prepared;
+}
+GraphicPtr CreatePrepared(std::shared_ptr<const Item> item) { return Prepared()[item.get()]; }
+
+struct PointerTest : ::testing::Test {
+  void SetUp() override {
+    GraphicsFactory::Instance().Register(ClassName(typeid(CircularFooting)), &CreatePrepared);
+    app = std::make_shared<TestApp>();
+    board = std::make_unique<TMfDrawingBoard>();
+    board->PictureScroller()->setFixedSize(400, 400);
+    board->resize(800, 600);
+    SignalManager::Instance().AppStarted(app);
+    board->CreateDrawingParts();
+    board->show();
+    QApplication::processEvents();
+    auto& hub = SignalManager::Instance();
+    connections.emplace_back(hub.ConnectToItemSelected([this](ItemSignalPtr item) { selected.push_back(item); }));
+    connections.emplace_back(hub.ConnectToItemChanged([this](ItemSignalPtr item) { changed.push_back(item); }));
+    connections.emplace_back(hub.ConnectToDrawingChanged([this](WindowHandle) { ++drawing_changes; }));
+  }
+  void TearDown() override {
+    connections.clear();
+    board.reset();
+    Prepared().clear();
+    if (app->GetDocument()) {
+      app->GetDocument()->SetModified(false);
+      app->CloseDocument();
+    }
+  }
+
+  // An item drawn as a box from (left, top) to (right, bottom) of the view, with members when given.
+  std::shared_ptr<CircularFooting> Box(const std::string& name, double left, double top, double right, double bottom,
+                                       HitBox::Members members = {}) {
+    auto item = std::make_shared<CircularFooting>(name, "");
+    Prepared()[item.get()] =
+        std::make_shared<HitBox>(item, LengthRect(M(left), M(top), M(right), M(bottom)), std::move(members));
+    return item;
+  }
+  // A project with one stage holding the items front first, drawn on the board.
+  std::shared_ptr<Corvale::Stage> Project(const std::vector<std::shared_ptr<Item>>& items) {
+    auto document = app->NewDocument();
+    auto stage = std::make_shared<Corvale::Stage>("Stage 1", false, "");
+    document->AddItem(stage);
+    for (const auto& item : items) {
+      document->AddItem(item);
+      stage->ConstructionStage::InsertElement(item);
+    }
+    std::dynamic_pointer_cast<ScenariosDocument>(document)->SelectFirstScenario();
+    selected.clear();
+    return stage;
+  }
+
+  QPoint Pixel(double h, double v) const {
+    return {board->Adapter().HorizontalPixel(M(h)), board->Adapter().VerticalPixel(M(v))};
+  }
+  void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* picture = board->Picture();
+    QMouseEvent event(type, QPointF(at), QPointF(picture->mapToGlobal(at)), button, buttons, modifiers);
+    QCoreApplication::sendEvent(picture, &event);
+  }
+  void Click(QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, modifiers);
+    Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, modifiers);
+  }
+  void Click(double h, double v, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { Click(Pixel(h, v), modifiers); }
+  // A left drag from one picture pixel to another through a point halfway.
+  void Drag(QPoint from, QPoint to) {
+    Mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+  }
+  // The picture pixel at the middle of the viewport.
+  QPoint ViewportMiddle() const { return QPoint(200, 200) - board->Picture()->pos(); }
+  const Graphic& GraphicOf(const std::shared_ptr<Item>& item) const {
+    for (const auto& graphic : board->Graphics()) {
+      if (graphic->GetItem() == item) return *graphic;
+    }
+    throw std::runtime_error("no graphic");
+  }
+  std::vector<std::string> Order() const {
+    std::vector<std::string> names;
+    for (const auto& graphic : board->Graphics()) names.push_back(graphic->GetItem()->Name());
+    return names;
+  }
+  void Trigger(const char* action) {
+    board->UpdateActions();
+    board->Action(action)->trigger();
+  }
+  bool Enabled(const char* action) {
+    board->UpdateActions();
+    return board->Action(action)->isEnabled();
+  }
+
+  std::shared_ptr<TestApp> app;
+  std::unique_ptr<TMfDrawingBoard> board;
+  std::vector<boost::signals2::scoped_connection> connections;
+  std::vector<ItemSignalPtr> selected;
+  std::vector<ItemSignalPtr> changed;
+  int drawing_changes = 0;
+};
+
+TEST_F(PointerTest, AClickSelectsTheFrontmostVisibleGraphicElseTheCalculationElseTheStage) {
+  const auto front = Box("Front", -1, 0, 1, 1);
+  const auto back = Box("Back", 0, 0, 2, 1);
+  const auto stage = Project({front, back});
+  auto validation = std::make_shared<Corvale::Validation>("V1", stage, std::weak_ptr<DesignStandard>(), "");
+
+  struct Case {
+    const char* what;
+    std::function<void()> before;
+    double h, v;
+    std::function<ItemSignalPtr()> expected;
+  };
+  const Case cases[] = {
+      {"the overlap picks the front", [] {}, 0.5, 0.5, [&] { return ItemSignalPtr(front); }},
+      {"only the back one", [] {}, 1.5, 0.5, [&] { return ItemSignalPtr(back); }},
+      {"after Send to Back the overlap picks the other",
+       [&] {
+         Click(-0.5, 0.5);
+         Trigger("SendToBackAction");
+       },
+       0.5, 0.5, [&] { return ItemSignalPtr(back); }},
+      {"empty space gives the stage", [] {}, 5, 5, [&] { return ItemSignalPtr(stage); }},
+      {"a hidden graphic is not hit",
+       [&] {
+         Click(-0.5, 0.5);
+         Trigger("HideSelectedItemsAction");
+       },
+       -0.5, 0.5, [&] { return ItemSignalPtr(stage); }},
+      {"with a calculation drawn, empty space gives it",
+       [&] {
+         app->GetDocument()->AddItem(validation);
+         SignalManager::Instance().ItemSelected(validation);
+       },
+       5, 5, [&] { return ItemSignalPtr(validation); }},
+  };
+  for (const auto& c : cases) {
+    c.before();
+    selected.clear();
+    Click(c.h, c.v);
+    ASSERT_EQ(selected.size(), 1u) << c.what;
+    EXPECT_EQ(selected[0], c.expected()) << c.what;
+    EXPECT_EQ(board->Picture()->toolTip().toStdString(), c.expected()->Name()) << c.what;
+    int count = 0;
+    for (const auto& graphic : board->Graphics()) count += graphic->IsSelected();
+    EXPECT_EQ(count, selected[0] == front || selected[0] == back ? 1 : 0) << c.what;
+  }
+}
+
+TEST_F(PointerTest, WithNoProjectAClickSelectsNothingButStillAnnouncesTheChangedDrawing) {
+  Mouse(QEvent::MouseButtonPress, QPoint(50, 50), Qt::LeftButton, Qt::LeftButton);
+  EXPECT_TRUE(selected.empty());
+  EXPECT_EQ(drawing_changes, 1);
+  EXPECT_FALSE(board->Pressed());
+  Mouse(QEvent::MouseButtonRelease, QPoint(50, 50), Qt::LeftButton, Qt::NoButton);
+}
+
+TEST_F(PointerTest, CtrlClickPicksTheMemberOfACompositeAndOnlyArmsADragOnAnythingElse) {
+  const auto force = std::make_shared<CircularFooting>("Force", "");
+  const auto moment = std::make_shared<CircularFooting>("Moment", "");
+  const auto combination =
+      Box("Combination", 3, 0, 5, 1,
+          {{force, LengthRect(M(3), M(0), M(3.9), M(1))}, {moment, LengthRect(M(4.1), M(0), M(5), M(1))}});
+  const auto footing = Box("Footing", -1, 0, 1, 1);
+  Project({combination, footing});
+  const Graphic& composite = GraphicOf(combination);
+
+  Click(4.5, 0.5, Qt::ControlModifier);
+  ASSERT_EQ(selected.size(), 1u);
+  EXPECT_EQ(selected[0], moment);
+  EXPECT_TRUE(composite.IsSelected());
+  EXPECT_EQ(composite.GetSelectedChild(), moment);
+  EXPECT_EQ(board->Picture()->toolTip(), "Moment");
+
+  Click(4.0, 0.5, Qt::ControlModifier);  // between the members
+  ASSERT_EQ(selected.size(), 2u);
+  EXPECT_EQ(selected[1], combination);
+  EXPECT_FALSE(composite.GetSelectedChild());
+
+  drawing_changes = 0;
+  Mouse(QEvent::MouseButtonPress, Pixel(0, 0.5), Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier);
+  EXPECT_EQ(selected.size(), 2u) << "no announcement";
+  EXPECT_TRUE(composite.IsSelected()) << "the selection stays";
+  EXPECT_FALSE(GraphicOf(footing).IsSelected());
+  EXPECT_TRUE(board->Pressed()) << "ready to drag what is selected";
+  EXPECT_EQ(board->PressPoint(), Pixel(0, 0.5));
+  EXPECT_EQ(board->DragOrigin(), 2);
+  EXPECT_EQ(drawing_changes, 1);
+  Mouse(QEvent::MouseButtonRelease, Pixel(0, 0.5), Qt::LeftButton, Qt::NoButton, Qt::ControlModifier);
+  EXPECT_FALSE(board->Pressed());
+}
+
+TEST_F(PointerTest, APressOnEmptySpacePansOnlyAPictureLargerThanItsViewport) {
+  Project({Box("Footing", -1, 0, 1, 1)});
+  const QPoint start = board->Picture()->pos();
+  const QPoint at = Pixel(8, 8);
+  Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+  EXPECT_TRUE(board->Panning()) << "2220 pixels in a 400 pixel viewport";
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ClosedHandCursor);
+  Mouse(QEvent::MouseMove, at + QPoint(1, 0), Qt::NoButton, Qt::LeftButton);
+  EXPECT_EQ(board->Picture()->pos(), start + QPoint(1, 0)) << "one pixel moved, one pixel panned";
+  // The picture moved under the pointer: the same screen point is a pixel further left on it.
+  Mouse(QEvent::MouseMove, at + QPoint(0, -5), Qt::NoButton, Qt::LeftButton);
+  Mouse(QEvent::MouseButtonRelease, at + QPoint(0, -5), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(board->Picture()->pos(), start + QPoint(1, -5));
+  EXPECT_FALSE(board->Panning());
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the release gives the cursor back";
+
+  board->SetScale(1000);  // 180 pixels
+  Mouse(QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+  EXPECT_FALSE(board->Panning());
+  Mouse(QEvent::MouseButtonRelease, QPoint(5, 5), Qt::LeftButton, Qt::NoButton);
+}
+
+TEST_F(PointerTest, ADoubleClickCentresThePointHalfwayDownInPlanAndAQuarterDownOtherwise) {
+  Project({});
+  for (const auto& [view, down] : {std::pair{"ViewCrossSectionAction", 100}, std::pair{"ViewPlanAction", 200}}) {
+    board->Action(view)->trigger();
+    const QPoint at = Pixel(3, 2);
+    Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    Mouse(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(board->Picture()->pos() + at, QPoint(200, down)) << view;
+  }
+}
+
+TEST_F(PointerTest, TheZoomBandFitsTheViewportWhicheverWayItWasDragged) {
+  Project({});
+  const struct {
+    QPoint from, to;
+    unsigned scale;
+    const char* panel;
+  } cases[] = {
+      {{100, 100}, {300, 200}, 50, "1:50"},      // 400 div 200 < 400 div 100: 200 x 100 div 400
+      {{300, 200}, {100, 100}, 50, "1:50"},      // dragged up and to the left: the same window
+      {{100, 100}, {200, 200}, 25, "1:25"},      // outside the set and kept
+      {{200, 200}, {100, 100}, 25, "1:25"},      // up and left
+      {{100, 100}, {100, 200}, 1000, "1:1000"},  // no width: the largest scale
+      {{100, 100}, {102, 102}, 100, "1:100"},    // 2 pixels: never a band
+  };
+  for (const auto& c : cases) {
+    board->SetScale(100);
+    board->CentrePicture();
+    board->SetZoomWindowMode(true);
+    const QPoint from = c.from - board->Picture()->pos();
+    const QPoint to = c.to - board->Picture()->pos();
+    const QPoint middle = from + (to - from) / 2;
+    const Length h = board->Adapter().HorizontalLength(middle.x());
+    const Length v = board->Adapter().VerticalLength(middle.y());
+    const QPoint before = board->Picture()->pos();
+    Drag(from, to);
+    EXPECT_EQ(board->Scale(), c.scale) << c.from.x() << "," << c.from.y() << " to " << c.to.x() << "," << c.to.y();
+    EXPECT_EQ(board->StatusPanel(1)->text(), c.panel);
+    EXPECT_FALSE(board->ZoomBandActive());
+    if (c.scale == 100) {
+      EXPECT_EQ(board->Picture()->pos(), before) << "nothing zoomed, nothing moved";
+      continue;
+    }
+    // The band's middle is now in the middle of the viewport.
+    const QPoint now =
+        board->Picture()->pos() + QPoint(board->Adapter().HorizontalPixel(h), board->Adapter().VerticalPixel(v));
+    EXPECT_EQ(now, QPoint(200, 200)) << c.panel;
+  }
+  board->UpdateActions();
+  EXPECT_FALSE(board->Action("Scale1To50Action")->isChecked());
+}
+
+TEST_F(PointerTest, ABandPressSelectsNothingAndAnotherButtonLetGoDuringALeftPressZoomsAtThePointer) {
+  const auto footing = Box("Footing", -1, 0, 1, 1);
+  Project({footing});
+  board->SetZoomWindowMode(true);
+  Mouse(QEvent::MouseButtonPress, Pixel(0, 0.5), Qt::LeftButton, Qt::LeftButton);
+  EXPECT_TRUE(selected.empty());
+  EXPECT_FALSE(GraphicOf(footing).IsSelected());
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::SizeAllCursor);
+  Mouse(QEvent::MouseButtonRelease, Pixel(0, 0.5), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(board->Scale(), 100u) << "a plain click does not zoom";
+
+  const struct {
+    Qt::KeyboardModifiers modifiers;
+    unsigned scale;
+  } steps[] = {{Qt::NoModifier, 50}, {Qt::ControlModifier, 100}, {Qt::ControlModifier, 200}};
+  for (const auto& step : steps) {
+    const QPoint at = Pixel(2, 3);
+    Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::LeftButton, step.modifiers);
+    EXPECT_EQ(board->Scale(), step.scale);
+    EXPECT_EQ(board->Picture()->pos() + Pixel(2, 3), QPoint(200, 200)) << "the point comes to the middle";
+    Mouse(QEvent::MouseButtonRelease, Pixel(2, 3), Qt::LeftButton, Qt::NoButton);
+  }
+}
+
+TEST_F(PointerTest, HoveringNamesWhatIsUnderThePointerAndShowsItsPosition) {
+  const auto footing = Box("Footing", -1, 0, 1, 1);
+  Project({footing});
+  std::vector<PositionSignalPtr> positions;
+  auto connection = SignalManager::Instance().ConnectToDrawingPositionNotify(
+      [&positions](PositionSignalPtr position) { positions.push_back(position); });
+  Mouse(QEvent::MouseMove, Pixel(0, 0.5), Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(board->Picture()->toolTip(), "Footing");
+  EXPECT_EQ(board->Picture()->cursor().shape(), Qt::PointingHandCursor);
+  Mouse(QEvent::MouseMove, Pixel(1.25, 3.4), Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(board->Picture()->toolTip(), "Stage 1");
+  EXPECT_EQ(board->Picture()->cursor().shape(), Qt::CrossCursor);
+  ASSERT_EQ(positions.size(), 2u);
+  const auto at = board->GetRealWorldCoordinates(Pixel(1.25, 3.4).x(), Pixel(1.25, 3.4).y());
+  EXPECT_EQ(positions[1]->GetX(), at.x);
+  EXPECT_EQ(positions[1]->GetY(), Length());
+  EXPECT_NEAR(at.depth.SIValue(), 3.4, 1.0 / 37);
+  EXPECT_EQ(board->StatusPanel(2)->text(),
+            QString("%1 : 0.00 : %2 m").arg(at.x.SIValue(), 0, 'f', 2).arg(at.depth.SIValue(), 0, 'f', 2));
+
+  board->Action("ViewElevationAction")->trigger();
+  const auto elevation = board->GetRealWorldCoordinates(10, 20);
+  EXPECT_EQ(elevation.x, Length());
+  EXPECT_EQ(elevation.y, board->Adapter().HorizontalLength(10));
+  EXPECT_EQ(elevation.depth, board->Adapter().VerticalLength(20));
+}
+
+TEST_F(PointerTest, SelectAllHideAndShowAllWorkOnEveryGraphic) {
+  EXPECT_FALSE(Enabled("SelectAllAction")) << "nothing drawn";
+  EXPECT_FALSE(Enabled("ShowAllItemsAction"));
+  const auto a = Box("A", -1, 0, 1, 1), b = Box("B", 2, 0, 3, 1);
+  Project({a, b});
+  EXPECT_TRUE(Enabled("SelectAllAction"));
+  EXPECT_FALSE(Enabled("HideSelectedItemsAction"));
+  EXPECT_FALSE(Enabled("DeselectAction"));
+  Trigger("SelectAllAction");
+  EXPECT_TRUE(selected.empty()) << "Select All announces nothing";
+  Trigger("HideSelectedItemsAction");
+  for (const auto& graphic : board->Graphics()) EXPECT_FALSE(graphic->IsVisible());
+  Trigger("ShowAllItemsAction");
+  for (const auto& graphic : board->Graphics()) {
+    EXPECT_TRUE(graphic->IsVisible());
+    EXPECT_TRUE(graphic->IsSelected()) << "still selected";
+  }
+  Trigger("FindObjectAction");
+  ASSERT_EQ(selected.size(), 1u);
+  EXPECT_EQ(selected[0], a);
+  Trigger("EditObjectAction");
+  ASSERT_EQ(changed.size(), 1u);
+  EXPECT_EQ(changed[0], a);
+  Trigger("DeselectAction");
+  EXPECT_FALSE(board->FirstSelectedGraphic());
+  EXPECT_FALSE(Enabled("FindObjectAction"));
+  EXPECT_FALSE(Enabled("EditObjectAction"));
+}
+
+TEST_F(PointerTest, ArrangingMovesTheSelectedGraphicsInTheList) {
+  const auto a = Box("A", -1, 0, 1, 1), b = Box("B", 2, 0, 3, 1), c = Box("C", 4, 0, 5, 1);
+  Project({a, b, c});
+  auto select = [this](std::initializer_list<const char*> names) {
+    for (const auto& graphic : board->Graphics()) {
+      graphic->SetSelected(std::find(names.begin(), names.end(), graphic->GetItem()->Name()) != names.end());
+    }
+  };
+  typedef std::vector<std::string> Names;
+  typedef void (TMfDrawingBoard::*Execute)(QAction*);
+  const std::map<std::string, Execute> execute = {{"BringToFrontAction", &TMfDrawingBoard::BringToFrontActionExecute},
+                                                  {"BringForwardsAction", &TMfDrawingBoard::BringForwardsActionExecute},
+                                                  {"SendBackwardsAction", &TMfDrawingBoard::SendBackwardsActionExecute},
+                                                  {"SendToBackAction", &TMfDrawingBoard::SendToBackActionExecute}};
+  const struct {
+    std::initializer_list<const char*> selection;
+    const char* action;
+    bool enabled;
+    Names after;
+  } cases[] = {
+      {{"A"}, "BringForwardsAction", false, {"A", "B", "C"}},
+      {{"A"}, "BringToFrontAction", false, {"A", "B", "C"}},
+      {{"C"}, "BringForwardsAction", true, {"A", "C", "B"}},
+      {{"B"}, "SendBackwardsAction", false, {"A", "C", "B"}},
+      {{"A", "B"}, "SendToBackAction", true, {"C", "A", "B"}},
+      {{"B"}, "BringToFrontAction", true, {"B", "C", "A"}},
+      {{"A"}, "SendBackwardsAction", false, {"B", "C", "A"}},
+      {{"B"}, "SendBackwardsAction", true, {"B", "C", "A"}},  // the first is passed over: nothing moves
+      {{"C"}, "SendBackwardsAction", true, {"B", "A", "C"}},
+  };
+  for (const auto& step : cases) {
+    select(step.selection);
+    EXPECT_EQ(Enabled(step.action), step.enabled) << step.action;
+    // Run even when disabled: it must do no harm.
+    (board.get()->*execute.at(step.action))(board->Action(step.action));
+    EXPECT_EQ(Order(), step.after) << step.action;
+  }
+}
+
+}  // namespace
+}  // namespace Morrowfell
