@@ -128,12 +128,12 @@ TEST_F(ProjectWizardTest, FinishMakesSavesAndAnnouncesTheProject) {
   EXPECT_TRUE(messages.empty());
 
   // Made in this order: site, starting ground, the ticked standards in list order, the stages.
-  EXPECT_EQ(made,
-            (std::vector<std::string>{"Site 1", "Plane Ground 1", "BS 8004 1", "EN 1997-1 1", "Stage 1", "Stage 2"}));
+  EXPECT_EQ(made, (std::vector<std::string>{"Construction Site 1", "Plane Ground 1", "BS 8004 1", "EN 1997-1 1",
+                                            "Construction Stage 1", "Construction Stage 2"}));
   const auto document = app->GetDocument();
   ASSERT_TRUE(document);
   ASSERT_EQ(document->Items().size(), 6u);
-  const auto site = std::dynamic_pointer_cast<ConstructionSite>(document->FindItem("Site 1"));
+  const auto site = std::dynamic_pointer_cast<ConstructionSite>(document->FindItem("Construction Site 1"));
   ASSERT_TRUE(site);
   EXPECT_EQ(site->Description(), "Two bays\nof pads");
   EXPECT_EQ(site->ProjectID(), "P-17");
@@ -141,8 +141,8 @@ TEST_F(ProjectWizardTest, FinishMakesSavesAndAnnouncesTheProject) {
   ASSERT_TRUE(ground);
   EXPECT_EQ(document->FindItem("BS 8004 1")->Type(), "BS 8004");
   EXPECT_EQ(document->FindItem("EN 1997-1 1")->Type(), "EN 1997-1");
-  const auto first = std::dynamic_pointer_cast<Corvale::Stage>(document->FindItem("Stage 1"));
-  const auto second = std::dynamic_pointer_cast<Corvale::Stage>(document->FindItem("Stage 2"));
+  const auto first = std::dynamic_pointer_cast<Corvale::Stage>(document->FindItem("Construction Stage 1"));
+  const auto second = std::dynamic_pointer_cast<Corvale::Stage>(document->FindItem("Construction Stage 2"));
   ASSERT_TRUE(first && second);
   EXPECT_EQ(first->DesignSituation().str(), "Persistent");
   EXPECT_EQ(second->DesignSituation().str(), "Transient");
@@ -318,7 +318,7 @@ TEST_F(ProjectWizardTest, TheProjectIDBoxTakesNoMoreThanTheSiteAccepts) {
     form.accept();
   });
   ASSERT_EQ(result, 1);
-  const auto site = std::dynamic_pointer_cast<ConstructionSite>(app->GetDocument()->FindItem("Site 1"));
+  const auto site = std::dynamic_pointer_cast<ConstructionSite>(app->GetDocument()->FindItem("Construction Site 1"));
   ASSERT_TRUE(site);
   EXPECT_EQ(site->ProjectID(), forty);
   EXPECT_TRUE(messages.empty());

@@ -198,7 +198,7 @@ std::shared_ptr<Item> BaseDocument::Create(const std::shared_ptr<Item>& prototyp
   if (!prototype) throw InternalError("BaseDocument::Create");
   std::shared_ptr<Item> item(prototype->Clone());
   if (!item) throw InternalError("BaseDocument::Create");
-  item->Rename(UnusedName(prototype->DefaultName()));
+  item->Rename(UnusedName(prototype->Type()));
   AddItem(item);
   if (emits_signals) SignalManager::Instance().ItemCreated(item);
   return item;
@@ -208,7 +208,7 @@ std::shared_ptr<Item> BaseDocument::Duplicate(const std::shared_ptr<Item>& origi
   if (!original) throw InternalError("BaseDocument::Duplicate");
   std::shared_ptr<Item> item(original->Clone());
   if (!item) throw InternalError("BaseDocument::Duplicate");
-  item->Rename(UnusedName(original->DefaultName()));
+  item->Rename(UnusedName(original->Type()));
   AddItem(item);
   if (emits_signals) SignalManager::Instance().ItemCreated(item);
   return item;

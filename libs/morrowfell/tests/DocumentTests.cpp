@@ -60,29 +60,36 @@ class SignalLog {
 
 // ---- the document's item list
 
+// A footing: its default name is its family's, its type its own.
+class Footing : public Plain {
+ public:
+  using Plain::Plain;
+  std::string DefaultName() const override { return "Spread Foundation"; }
+  Item* Clone() const override { return new Footing(*this); }
+};
+
 TEST(BaseDocument, CreateNamesNewItemsAfterTheirTypeWithTheSmallestFreeNumber) {
   SignalLog log;
   NamesDocument document;
-  const auto prototype = std::make_shared<Plain>("prototype", "Spread Foundation");
+  const auto prototype = std::make_shared<Footing>("prototype", "Pad Footing");
   prototype->SetNotes("from the prototype");
   const auto first = document.Create(prototype);
   const auto second = document.Create(prototype);
-  EXPECT_EQ(first->Name(), "Spread Foundation 1");
-  EXPECT_EQ(second->Name(), "Spread Foundation 2");
+  EXPECT_EQ(first->Name(), "Pad Footing 1");
+  EXPECT_EQ(second->Name(), "Pad Footing 2");
   EXPECT_EQ(first->Notes(), "from the prototype");
   EXPECT_NE(first, prototype);
   document.RemoveItem(first);
-  EXPECT_EQ(document.Create(prototype)->Name(), "Spread Foundation 1");
+  EXPECT_EQ(document.Create(prototype)->Name(), "Pad Footing 1");
   EXPECT_TRUE(document.IsModified());
-  EXPECT_EQ(log.events,
-            (std::vector<std::string>{"ItemCreated Spread Foundation 1", "ItemCreated Spread Foundation 2",
-                                      "ItemDestroyed Spread Foundation 1", "ItemCreated Spread Foundation 1"}));
+  EXPECT_EQ(log.events, (std::vector<std::string>{"ItemCreated Pad Footing 1", "ItemCreated Pad Footing 2",
+                                                  "ItemDestroyed Pad Footing 1", "ItemCreated Pad Footing 1"}));
   EXPECT_THROW(document.Create(nullptr), InternalError);
 }
 
 TEST(BaseDocument, DuplicateAddsAFreshlyNamedCopy) {
   NamesDocument document;
-  const auto prototype = std::make_shared<Plain>("", "Pad");
+  const auto prototype = std::make_shared<Footing>("", "Pad");
   const auto pad = document.Create(prototype);
   pad->SetNotes("n");
   const auto copy = document.Duplicate(pad);

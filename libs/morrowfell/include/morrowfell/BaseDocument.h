@@ -88,12 +88,13 @@ class BaseDocument : public std::enable_shared_from_this<BaseDocument> {
   // The names of every item but the given one (for UniqueRename).
   std::vector<std::string> OtherNames(const Item* except) const;
 
-  // A clone of the prototype named DefaultName() + " " + the smallest unused n >= 1, added and
-  // announced with ItemCreated. A null prototype: InternalError("BaseDocument::Create").
+  // A clone of the prototype named Type() + " " + the smallest unused n >= 1 ("Pad Footing 1"), added
+  // and announced with ItemCreated. Type, not DefaultName: a footing's default name is its family's. A null prototype:
+  // InternalError("BaseDocument::Create").
   std::shared_ptr<Item> Create(const std::shared_ptr<Item>& prototype);
   // A clone of the item named the same way, added and announced with ItemCreated.
   std::shared_ptr<Item> Duplicate(const std::shared_ptr<Item>& item);
-  // DefaultName-style name: base + " " + the smallest unused n >= 1.
+  // base + " " + the smallest unused n >= 1.
   std::string UnusedName(const std::string& base) const;
 
   // Stable, ascending byte-wise; no signal.

@@ -144,7 +144,7 @@ class Item : public NameInterface,
   ~Item() override;
   Item& operator=(const Item&) = delete;
 
-  // Type() by default; BaseDocument::Create names new items after it.
+  // Type() by default. New items are named after Type(), not after this (BaseDocument::Create).
   virtual std::string DefaultName() const;
 
   // Emits ItemChanged for this item; nothing when no shared pointer holds it.
