@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
 #include <functional>
@@ -125,7 +126,7 @@ TEST_F(FirstProjectTest, FromTheWizardsToARunValidationSavedAndOpenedAgain) {
     });
     Trigger(CommandId::ProjectWizardAction);
     ASSERT_TRUE(product->GetDocument());
-    ASSERT_TRUE(Find("Stage 1"));
+    ASSERT_TRUE(Find("Construction Stage 1"));
     ASSERT_TRUE(Find("EN 1997-1 1"));
   }
   {
@@ -159,6 +160,7 @@ TEST_F(FirstProjectTest, FromTheWizardsToARunValidationSavedAndOpenedAgain) {
     const auto pad = std::dynamic_pointer_cast<PadFooting>(product->GetDocument()->Items().back());
     ASSERT_TRUE(pad);
     footing = pad->Name();
+    EXPECT_EQ(footing, "Pad Footing 1");
     Pick(footing);
     Write("", "Breadth", "2.5", Qt::EditRole);
     EXPECT_NEAR(pad->Breadth().Value(), 2.5, 1e-9);
@@ -176,7 +178,7 @@ TEST_F(FirstProjectTest, FromTheWizardsToARunValidationSavedAndOpenedAgain) {
   }
   {
     SCOPED_TRACE("scenario inspector");
-    Pick("Stage 1");
+    Pick("Construction Stage 1");
     Write("Geotechnical Constituents", "Borehole 1", Qt::Checked, Qt::CheckStateRole);
     Write("Structural Elements", footing, Qt::Checked, Qt::CheckStateRole);
     Write("Actions", "Force 1", Qt::Checked, Qt::CheckStateRole);
@@ -198,7 +200,7 @@ TEST_F(FirstProjectTest, FromTheWizardsToARunValidationSavedAndOpenedAgain) {
     Trigger(CommandId::CalculationWizardAction);
     const auto validation = std::dynamic_pointer_cast<Corvale::Validation>(Find("Validation 1"));
     ASSERT_TRUE(validation);
-    EXPECT_EQ(validation->StageName(), "Stage 1");
+    EXPECT_EQ(validation->StageName(), "Construction Stage 1");
     EXPECT_EQ(validation->StandardName(), "EN 1997-1 1");
   }
   {
@@ -211,10 +213,34 @@ TEST_F(FirstProjectTest, FromTheWizardsToARunValidationSavedAndOpenedAgain) {
     EXPECT_EQ(CountSeverity(Message::critical), 0) << all;
     const auto validation = std::dynamic_pointer_cast<Corvale::Validation>(Find("Validation 1"));
     EXPECT_EQ(validation->State(), Command::done);
-    // What the run announced is on the message board too.
-    std::string board;
-    for (const auto& m : window->MessageBoard()->Messages()) board += m->Text() + "\n";
-    EXPECT_NE(board.find("Validating construction stage 'Stage 1'"), std::string::npos) << board;
+    // The board's tree shows the run as one entry holding the validation's sections and findings.
+    QTreeWidget* board = window->MessageBoard()->Tree();
+    QTreeWidgetItem* run = nullptr;
+    for (int i = 0; i < board->topLevelItemCount(); ++i) {
+      if (board->topLevelItem(i)->text(TMfMessageBoard::TextColumn) ==
+          "Validating construction stage 'Construction Stage 1'") {
+        run = board->topLevelItem(i);
+      }
+    }
+    ASSERT_TRUE(run) << all;
+    std::function<std::string(const QTreeWidgetItem&, int)> shown = [&](const QTreeWidgetItem& node, int depth) {
+      std::string text = std::string(depth * 2, ' ') + node.text(TMfMessageBoard::TextColumn).toStdString() + "\n";
+      for (int i = 0; i < node.childCount(); ++i) text += shown(*node.child(i), depth + 1);
+      return text;
+    };
+    std::function<std::string(const Message&, int)> logged = [&](const Message& message, int depth) {
+      std::string text = std::string(depth * 2, ' ') + message.Text() + "\n";
+      if (const auto* section = dynamic_cast<const CompositeMessage*>(&message)) {
+        for (const auto& child : section->children) text += logged(*child, depth + 1);
+      }
+      return text;
+    };
+    EXPECT_EQ(shown(*run, 0), logged(*validation->RootLog(), 0));
+    // The stage holds a borehole, a footing and a force but no water table.
+    EXPECT_NE(shown(*run, 0).find("  Validating water tables\n    Potential safety risk: no water table is present\n"),
+              std::string::npos)
+        << shown(*run, 0);
+    EXPECT_EQ(shown(*run, 0).find("is missing"), std::string::npos) << shown(*run, 0);
   }
   {
     SCOPED_TRACE("summary report");
@@ -244,7 +270,8 @@ TEST_F(FirstProjectTest, FromTheWizardsToARunValidationSavedAndOpenedAgain) {
     choices = {saved.string()};
     Trigger(CommandId::AppOpenAction);
     ASSERT_TRUE(product->GetDocument());
-    for (const char* name : {"Stage 1", "EN 1997-1 1", "Borehole 1", "Force 1", "Validation 1", footing.c_str()}) {
+    for (const char* name :
+         {"Construction Stage 1", "EN 1997-1 1", "Borehole 1", "Force 1", "Validation 1", footing.c_str()}) {
       EXPECT_TRUE(Find(name)) << name;
     }
     const auto pad = std::dynamic_pointer_cast<PadFooting>(Find(footing));
