@@ -2,7 +2,6 @@
 #include <panes/TMfProjectManager.h>
 
 #include <services/ClipboardHandler.h>
-#include <services/CursorLookup.h>
 #include <services/DocumentMerge.h>
 #include <services/DragFormats.h>
 #include <services/TagReplacement.h>
@@ -13,7 +12,6 @@
 #include <morrowfell/SoundBlaster.h>
 
 #include <QApplication>
-#include <QDrag>
 #include <QDropEvent>
 #include <QMouseEvent>
 
@@ -24,16 +22,6 @@
 namespace Morrowfell {
 
 namespace {
-
-// The instance number a drag carries; none when it is missing or not a decimal number.
-std::optional<unsigned long long> InstanceOf(const QMimeData& data) {
-  const auto text = DragFormatData(data, DragDropFormatNames::instance);
-  if (!text) return std::nullopt;
-  bool ok = false;
-  const unsigned long long instance = QByteArray::fromStdString(*text).trimmed().toULongLong(&ok);
-  if (!ok) return std::nullopt;
-  return instance;
-}
 
 bool Has(const QMimeData& data, const char* format) { return DragFormatData(data, format).has_value(); }
 
@@ -66,17 +54,9 @@ void TMfProjectManager::TreeControlMouseMove(Qt::MouseButtons buttons, const QPo
   auto data = DragData(item);
   std::clog << "Setting drop format: Instance: " << DragInstanceNumber()
             << ", Window: " << DragDropFormatNames::project_tree_window << ", Object: " << item->Name() << std::endl;
-  const Qt::DropAction done = drag_executor_ ? drag_executor_(data.release(), *item) : [&] {
-    auto* drag = new QDrag(tree_);
-    drag->setMimeData(data.release());
-    const int cursor = CursorLookup::Instance().Find(item->DroppingCursor());
-    const QCursor shape = CursorLookup::Instance().Cursor(cursor);
-    if (!shape.pixmap().isNull()) {
-      drag->setDragCursor(shape.pixmap(), Qt::CopyAction);
-      drag->setDragCursor(shape.pixmap(), Qt::MoveAction);
-    }
-    return drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
-  }();
+  const Qt::DropAction done = drag_executor_
+                                  ? drag_executor_(data.release(), *item)
+                                  : ExecuteItemDrag(tree_, data.release(), *item, Qt::CopyAction | Qt::MoveAction);
   DragSourceAfterDrop(done != Qt::IgnoreAction);
 }
 
@@ -99,7 +79,7 @@ void TMfProjectManager::DragSourceAfterDrop(bool dropped) const {
 }
 
 bool TMfProjectManager::DropTargetDragOver(const QMimeData& data) const {
-  const auto instance = InstanceOf(data);
+  const auto instance = DragInstanceOf(data);
   if (!instance) return false;
   if (*instance != DragInstanceNumber()) return true;
   if (!Has(data, DragDropFormatNames::window)) return false;
@@ -108,7 +88,7 @@ bool TMfProjectManager::DropTargetDragOver(const QMimeData& data) const {
 }
 
 void TMfProjectManager::DropTargetDrop(const QMimeData& data) {
-  const auto instance = InstanceOf(data);
+  const auto instance = DragInstanceOf(data);
   if (!instance) return;
   if (*instance == DragInstanceNumber()) {
     if (Trimmed(data, DragDropFormatNames::window) != DragDropFormatNames::item_palette_window ||

@@ -10,12 +10,10 @@
 #include <morrowfell/MorrowfellDLL.h>
 #include <morrowfell/SignalManager.h>
 #include <morrowfell/SoundBlaster.h>
-#include <services/CursorLookup.h>
 #include <services/DragFormats.h>
 #include <tavui/TavUIDLL.h>
 
 #include <QApplication>
-#include <QDrag>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -358,13 +356,8 @@ void TMfStockyard::NavBarMouseMove(const QPoint& at) {
   if (std::abs(at.x() - drag_start_.x()) <= 2 && std::abs(at.y() - drag_start_.y()) <= 2) return;
   auto data = DragData();
   const auto item = drag_item_;
-  const Qt::DropAction done = drag_executor_ ? drag_executor_(data.release(), *item) : [&] {
-    auto* drag = new QDrag(this);
-    drag->setMimeData(data.release());
-    const QCursor shape = CursorLookup::Instance().Cursor(CursorLookup::Instance().Find(item->DroppingCursor()));
-    if (!shape.pixmap().isNull()) drag->setDragCursor(shape.pixmap(), Qt::CopyAction);
-    return drag->exec(Qt::CopyAction, Qt::CopyAction);
-  }();
+  const Qt::DropAction done = drag_executor_ ? drag_executor_(data.release(), *item)
+                                             : ExecuteItemDrag(this, data.release(), *item, Qt::CopyAction);
   drag_pending_ = false;
   if (done == Qt::IgnoreAction) SoundBlaster::Instance().Play(2);
 }

@@ -4,6 +4,7 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -60,5 +61,25 @@ std::optional<std::string> DragFormatData(const QMimeData& data, const std::stri
   if (!data.hasFormat(mime)) return std::nullopt;
   return data.data(mime).toStdString();
 }
+
+std::optional<std::string> TrimmedDragFormatData(const QMimeData& data, const std::string& format) {
+  auto text = DragFormatData(data, format);
+  if (!text) return text;
+  auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+  const auto first = std::find_if_not(text->begin(), text->end(), blank);
+  const auto last = std::find_if_not(text->rbegin(), text->rend(), blank).base();
+  return first < last ? std::string(first, last) : std::string();
+}
+
+std::optional<unsigned long long> DragInstanceOf(const QMimeData& data) {
+  const auto text = DragFormatData(data, DragDropFormatNames::instance);
+  if (!text) return std::nullopt;
+  bool ok = false;
+  const unsigned long long instance = QByteArray::fromStdString(*text).trimmed().toULongLong(&ok);
+  if (!ok) return std::nullopt;
+  return instance;
+}
+
+bool IsDragOfThisInstance(const QMimeData& data) { return DragInstanceOf(data) == DragInstanceNumber(); }
 
 }  // namespace Morrowfell

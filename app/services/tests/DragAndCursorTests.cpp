@@ -70,4 +70,19 @@ TEST(DragFormats, AForeignDragCarriesNoPrivateDataAndAnUnknownFormatIsRefused) {
   }
 }
 
+TEST(DragFormats, TrimmedTextsLoseBlanksAndControlCharactersAndTheInstanceMustBeANumber) {
+  QMimeData data;
+  SetDragFormats(data, DragInstanceNumber(), "\t TMfProjectManager\x01\r\n", " Sand ", "\x1fSand\x7f");
+  EXPECT_EQ(TrimmedDragFormatData(data, DragDropFormatNames::window), "TMfProjectManager");
+  EXPECT_EQ(DragFormatData(data, DragDropFormatNames::object), " Sand ") << "the untrimmed text stays";
+  EXPECT_EQ(TrimmedDragFormatData(data, DragDropFormatNames::object_type), "Sand\x7f") << "127 is no blank";
+  EXPECT_TRUE(IsDragOfThisInstance(data));
+  SetDragFormats(data, DragInstanceNumber() + 1, "w", " \x02 ", "t");
+  EXPECT_EQ(TrimmedDragFormatData(data, DragDropFormatNames::object), "");
+  EXPECT_FALSE(IsDragOfThisInstance(data));
+  data.setData(DragDropFormatNames::MimeType(DragDropFormatNames::instance), "12a");
+  EXPECT_EQ(DragInstanceOf(data), std::nullopt);
+  EXPECT_EQ(TrimmedDragFormatData(QMimeData(), DragDropFormatNames::window), std::nullopt);
+}
+
 }  // namespace

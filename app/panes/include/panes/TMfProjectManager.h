@@ -3,7 +3,7 @@
 // popup menu (the main window drives the same handlers from its ribbon), and beside it on a second page
 // the result tree.
 
-#include <panes/ItemDragData.h>
+#include <services/ItemDragData.h>
 #include <panes/ItemTree.h>
 
 #include <morrowfell/BaseApplication.h>

@@ -3,7 +3,7 @@
 // group whose caption its own name contains). Ctrl+click or Create adds a copy to the open project;
 // dragging a link hands its name to the project tree.
 
-#include <panes/ItemDragData.h>
+#include <services/ItemDragData.h>
 #include <panes/PaneImages.h>
 
 #include <morrowfell/BaseApplication.h>

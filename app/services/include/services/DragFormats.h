@@ -37,5 +37,11 @@ void SetDragFormats(QMimeData& source, unsigned long long instance, const std::s
 
 // The data a drag carries in one of the private formats; nothing when the drag does not carry it.
 std::optional<std::string> DragFormatData(const QMimeData& data, const std::string& format);
+// The same without leading and trailing blanks and control characters (codes up to 32).
+std::optional<std::string> TrimmedDragFormatData(const QMimeData& data, const std::string& format);
+// The instance number a drag carries; nothing when it is missing or not a decimal number.
+std::optional<unsigned long long> DragInstanceOf(const QMimeData& data);
+// Whether the drag comes from this run of the program.
+bool IsDragOfThisInstance(const QMimeData& data);
 
 }  // namespace Morrowfell

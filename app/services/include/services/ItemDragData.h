@@ -7,7 +7,11 @@
 #include <functional>
 #include <string>
 
+class QObject;
+
 namespace Morrowfell {
+
+class Item;
 
 class ItemDragData : public QMimeData {
   Q_OBJECT
@@ -23,5 +27,9 @@ class ItemDragData : public QMimeData {
  private:
   Renderer render_;
 };
+
+// Runs the system's drag of the data (owned by the drag from here on) out of the source, showing the
+// item's dropping cursor over a target that takes it; the action the target took, or IgnoreAction.
+Qt::DropAction ExecuteItemDrag(QObject* source, QMimeData* data, const Item& item, Qt::DropActions actions);
 
 }  // namespace Morrowfell
