@@ -1,5 +1,6 @@
 #include <drawing/TMfDrawingBoard.h>
 
+#include <drawing/BoreholePainter.h>
 #include <drawing/DrawingCoordinator.h>
 #include <drawing/GraphicsFactory.h>
 #include <drawing/PaintBox.h>
@@ -78,6 +79,7 @@ TMfDrawingBoard::TMfDrawingBoard(QWidget* parent)
   BuildControls();
   BuildActions();
   BuildMenus();
+  BuildDropTargets();
   ConnectSignals();
   adapter_.SetResolution(paint_box_->logicalDpiX(), paint_box_->logicalDpiY());
   adapter_.UpdateMapping();
@@ -115,6 +117,7 @@ void TMfDrawingBoard::BuildControls() {
     strip_boxes_[side]->setObjectName(side == 0 ? "LeftBoreholePaintBox" : "RightBoreholePaintBox");
     strip_boxes_[side]->setToolTip("Borehole");
     strip_boxes_[side]->setGeometry(0, 0, ruler_size, 100);
+    BindStripHandlers(strip_boxes_[side], side);
     middle->insertWidget(side == 0 ? 0 : -1, panel);
   }
 
@@ -407,6 +410,7 @@ void TMfDrawingBoard::CreateDrawingParts() {
   coordinator_ = std::make_shared<DrawingCoordinator>(paint_box_, horizontal_ruler_box_, vertical_ruler_box_,
                                                       strip_boxes_[0], strip_boxes_[1]);
   coordinator_->MatchPictureGeometry();
+  CreateStripPainters();
   ShowPlane(adapter_.View());
   ShowStageName();
   parts_created_ = true;
@@ -435,6 +439,9 @@ void TMfDrawingBoard::ApplyDrawingExtents() {
   adapter_.SetPlanBounds(LengthRect(-width, -width, width, width));
   adapter_.SetElevationBounds(LengthRect(-width, -height, width, depth));
   SetScale(adapter_.Scale());
+  // The strips keep their own view, but their depths must stay level with the picture's.
+  for (const auto& painter : {left_painter_, right_painter_})
+    if (painter) painter->FollowExtents(adapter_);
   CentrePicture();
 }
 
@@ -554,6 +561,8 @@ void TMfDrawingBoard::ClearGraphics() {
   graphics_.clear();
   left_borehole_.reset();
   right_borehole_.reset();
+  for (const auto& painter : {left_painter_, right_painter_})
+    if (painter) painter->Clear();
   paint_box_->update();
   strip_boxes_[0]->update();
   strip_boxes_[1]->update();
@@ -574,8 +583,14 @@ void TMfDrawingBoard::AddGraphicFor(std::weak_ptr<Item> element) {
   if (!item) return;
   if (const auto borehole = std::dynamic_pointer_cast<Borehole>(item)) {
     // One at x = 0 stands in both strips; a later one takes an earlier one's strip.
-    if (borehole->GetX() <= Length()) left_borehole_ = borehole;
-    if (borehole->GetX() >= Length()) right_borehole_ = borehole;
+    if (borehole->GetX() <= Length()) {
+      left_borehole_ = borehole;
+      if (left_painter_) left_painter_->SetBorehole(borehole);
+    }
+    if (borehole->GetX() >= Length()) {
+      right_borehole_ = borehole;
+      if (right_painter_) right_painter_->SetBorehole(borehole);
+    }
     return;
   }
   if (GraphicPtr graphic = GraphicsFactory::Instance().Create(item)) graphics_.push_back(graphic);
@@ -810,6 +825,12 @@ bool TMfDrawingBoard::PictureScrollerMouse(QEvent* event) {
 }
 
 bool TMfDrawingBoard::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop: return DropTargetEvent(watched, event);
+    default: break;
+  }
   if (watched != picture_scroller_) return QWidget::eventFilter(watched, event);
   bool handled = false;
   UI::CommandGuard::Run([&] {

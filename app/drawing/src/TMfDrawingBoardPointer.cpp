@@ -3,6 +3,7 @@
 
 #include <drawing/TMfDrawingBoard.h>
 
+#include <drawing/BoreholePainter.h>
 #include <drawing/PaintBox.h>
 #include <drawing/Position.h>
 
@@ -109,6 +110,8 @@ void TMfDrawingBoard::SetGraphicSelected(Graphic& graphic, bool selected) {
 
 void TMfDrawingBoard::DeselectAll() {
   for (const auto& graphic : graphics_) SetGraphicSelected(*graphic, false);
+  for (const auto& painter : {left_painter_, right_painter_})
+    if (painter) painter->SetSelected(false);
 }
 
 void TMfDrawingBoard::Announce(const Graphic::ItemPtr& item) {
@@ -332,6 +335,7 @@ void TMfDrawingBoard::PaintBoxMouseMove(QMouseEvent* event) {
     TrackZoomBand(at.x(), at.y());
   } else if (left) {
     // A press on a graphic moved far enough starts a drag of the selection.
+    DragFromPicture(at);
   } else {
     HoverAt(at.x(), at.y());
   }

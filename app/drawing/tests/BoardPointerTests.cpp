@@ -379,7 +379,7 @@ TEST_F(PointerTest, HoveringNamesWhatIsUnderThePointerAndShowsItsPosition) {
   const auto footing = Box("Footing", -1, 0, 1, 1);
   Project({footing});
   std::vector<PositionSignalPtr> positions;
-  auto connection = SignalManager::Instance().ConnectToDrawingPositionNotify(
+  boost::signals2::scoped_connection connection = SignalManager::Instance().ConnectToDrawingPositionNotify(
       [&positions](PositionSignalPtr position) { positions.push_back(position); });
   Mouse(QEvent::MouseMove, Pixel(0, 0.5), Qt::NoButton, Qt::NoButton);
   EXPECT_EQ(board->Picture()->toolTip(), "Footing");

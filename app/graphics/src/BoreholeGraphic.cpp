@@ -45,7 +45,7 @@ void DrawHalf(CanvasAdapter& adapter, const LengthRect& rect, Fill fill) {
 }  // namespace
 
 BoreholeGraphic::BoreholeGraphic(std::shared_ptr<const Item> borehole, bool visible)
-    : SpaceItemGraphic(std::move(borehole)) {
+    : StripGraphic(std::move(borehole)) {
   SetVisible(visible);
 }
 
@@ -53,14 +53,10 @@ GraphicPtr BoreholeGraphic::Create(std::shared_ptr<const Item> item) {
   return std::make_shared<BoreholeGraphic>(std::dynamic_pointer_cast<const Borehole>(item), false);
 }
 
-std::shared_ptr<const Borehole> BoreholeGraphic::GetBorehole() const {
-  return std::dynamic_pointer_cast<const Borehole>(GetItem());
-}
-
 LengthRect BoreholeGraphic::ColumnRect() const {
   if (const auto borehole = GetBorehole())
-    return LengthRect(strip_bounds_.Left(), Length(), strip_bounds_.Right(), borehole->Length() + column_margin);
-  return LengthRect(Length(), Length(), strip_bounds_.Right(), strip_bounds_.Bottom());
+    return LengthRect(StripBounds().Left(), Length(), StripBounds().Right(), borehole->Length() + column_margin);
+  return LengthRect(Length(), Length(), StripBounds().Right(), StripBounds().Bottom());
 }
 
 LengthRect BoreholeGraphic::PlanSymbolRect(const LengthRect& rect) {
@@ -93,7 +89,7 @@ void BoreholeGraphic::DrawCrossSection(CanvasAdapter& adapter) {
   Canvas& canvas = *adapter.GetCanvas();
   PenStateSaver pen(canvas);
   BrushStateSaver brush(canvas);
-  const Length left = strip_bounds_.Left(), right = strip_bounds_.Right(), depth = borehole->GetDepth();
+  const Length left = StripBounds().Left(), right = StripBounds().Right(), depth = borehole->GetDepth();
   if (borehole->Layers().empty()) {
     canvas.GetPen() = Pen{Colours::silver, canvas.GetPen().mode, PenStyle::solid, canvas.GetPen().width};
     canvas.GetBrush().SetColour(Colours::silver);
@@ -109,13 +105,14 @@ void BoreholeGraphic::DrawCrossSectionHandles(CanvasAdapter& adapter, bool dragg
   const LengthRect column = ColumnRect();
   LengthRect frame = column;
   const auto borehole = GetBorehole();
-  if (borehole && selected_part_ != whole_borehole) {
+  if (borehole && SelectedPart() != whole_borehole) {
     frame = LengthRect();
-    if (selected_layer_ && borehole->HoldsLayer(selected_layer_)) {
-      const Length top = borehole->DepthOfLayer(selected_layer_);
-      const Length bottom = top + selected_layer_->Thickness();
+    const auto layer = SelectedLayer();
+    if (layer && borehole->HoldsLayer(layer)) {
+      const Length top = borehole->DepthOfLayer(layer);
+      const Length bottom = top + layer->Thickness();
       const Length centre = (column.Left() + column.Right()) / 2;
-      frame = selected_part_ == selected_layer ? LengthRect(column.Left(), top, centre, bottom)
+      frame = SelectedPart() == selected_layer ? LengthRect(column.Left(), top, centre, bottom)
                                                : LengthRect(centre, top, column.Right(), bottom);
     }
   }
@@ -130,7 +127,7 @@ void BoreholeGraphic::DrawPlan(CanvasAdapter& adapter) {
 }
 
 void BoreholeGraphic::DrawPlanHandles(CanvasAdapter& adapter, bool dragging) {
-  PaintSelectionFrame(adapter, PlanSymbolRect(strip_bounds_), dragging, true);
+  PaintSelectionFrame(adapter, PlanSymbolRect(StripBounds()), dragging, true);
 }
 
 // A strip in elevation shows only its background.

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -29,12 +30,14 @@ class QLabel;
 class QMenu;
 class QMouseEvent;
 class QPainter;
+class QMimeData;
 class QStatusBar;
 
 namespace Morrowfell {
 
 class BaseApplication;
 class Borehole;
+class BoreholePainter;
 class ConstructionStage;
 class DrawingCoordinator;
 class HorizontalRuler;
@@ -197,6 +200,43 @@ class TMfDrawingBoard : public QWidget {
   void SendBackwardsActionExecute(QAction* sender);
   void SendToBackActionExecute(QAction* sender);
   void SendBackwardsActionUpdate(QAction* sender);
+  // The borehole strips: their painters (null before the drawing parts are made), the pointer over a
+  // strip and a press on it, which selects the borehole, the layer at the pressed depth or its soil.
+  BoreholePainter* LeftPainter() const { return left_painter_.get(); }
+  BoreholePainter* RightPainter() const { return right_painter_.get(); }
+  PaintBox* LeftBoreholePaintBox() const { return strip_boxes_[0]; }
+  PaintBox* RightBoreholePaintBox() const { return strip_boxes_[1]; }
+  void BoreholeMouseMove(BoreholePainter& painter, Qt::MouseButtons buttons, const QPoint& at);
+  void BoreholeMouseDown(BoreholePainter& painter, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
+                         const QPoint& at);
+  // An item dropped on the picture or a strip at a pixel of that paint box: a layer goes into the
+  // strip's borehole (the right strip's for the picture) before the layer at that depth, a soil
+  // becomes the soil of the layer at that depth, anything else but a stage joins the current stage.
+  // A drop that changed something announces what changed, once.
+  void DropItem(QWidget* target, std::shared_ptr<Item> item, int x, int y);
+
+  // Drag and drop. The executor runs a drag to its end (the program's runs the system's drag loop).
+  typedef std::function<Qt::DropAction(QMimeData* data, const Item& item)> DragExecutor;
+  void SetDragExecutor(DragExecutor executor) { drag_executor_ = std::move(executor); }
+  // Drags the graphic's item out of the board, the type text travelling with it.
+  void StartDrag(const GraphicPtr& graphic, const std::string& typeText);
+  // A move on the picture with the left button held: past 3 pixels from a press on the picture that
+  // selected something, the first selected graphic is dragged.
+  void DragFromPicture(const QPoint& at);
+  GraphicPtr DraggedGraphic() const { return dragged_graphic_; }
+  // Whether the picture and the strips take the drag: one of this instance, not from the board itself,
+  // of a type the current stage accepts.
+  bool CanDrop(const QMimeData& data) const;
+  // The dragged item found by name in the open project and dropped at the paint box's pixel.
+  void DoDrop(QWidget* paintBox, const QMimeData& data, int x, int y);
+  // The dustbin takes only the board's own drags and takes the item out of the current stage; the
+  // point is in the bottom panel's pixels.
+  bool DropTargetBinDragOver(const QMimeData& data, const QPoint& at) const;
+  void DropTargetBinDrop(const QMimeData& data, const QPoint& at);
+  // The dragged item as a one-item project, for the drag/drop format; empty for other formats.
+  QByteArray DragSourceRenderCustomFormat(const QString& format) const;
+  void DragSourceAfterDrop(bool dropped);
+  QWidget* BottomPanel() const { return bottom_panel_; }
 
   // The last key press announced through the signal hub.
   std::optional<KeyboardPress> LastKeyboardPress() const { return last_press_; }
@@ -240,6 +280,12 @@ class TMfDrawingBoard : public QWidget {
   void OnKeyboardPress(KeyboardPressPtr press);
   void PictureScrollerWheel(int delta);
   bool PictureScrollerMouse(QEvent* event);
+  void CreateStripPainters();
+  void PaintStrip(BoreholePainter* strip, QPainter& painter);
+  void BindStripHandlers(PaintBox* box, int side);
+  void BuildDropTargets();
+  bool DropTargetEvent(QObject* watched, QEvent* event);
+  GraphicPtr SelectedGraphicForDrag() const;
 
   // Pointer on the picture.
   void SetGraphicSelected(Graphic& graphic, bool selected);
@@ -303,6 +349,10 @@ class TMfDrawingBoard : public QWidget {
   std::weak_ptr<Borehole> left_borehole_;
   std::weak_ptr<Borehole> right_borehole_;
   std::weak_ptr<const BaseApplication> application_;
+  std::shared_ptr<BoreholePainter> left_painter_;
+  std::shared_ptr<BoreholePainter> right_painter_;
+  GraphicPtr dragged_graphic_;
+  DragExecutor drag_executor_;
 
   bool parts_created_ = false;
   int refresh_count_ = 0;

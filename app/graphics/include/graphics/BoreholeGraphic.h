@@ -3,30 +3,15 @@
 // split into the layer's pattern on the left and its soil's on the right; in plan a circle as wide as
 // the strip. The strip says where it is drawn and what part of it the user has picked.
 
-#include <drawing/SpaceItemGraphic.h>
-
-#include <boreholes/Borehole.h>
-
-#include <cstdint>
+#include <drawing/StripGraphic.h>
 
 namespace Morrowfell {
 
-class BoreholeGraphic : public SpaceItemGraphic {
+class BoreholeGraphic : public StripGraphic {
  public:
-  // What the strip has selected: the whole borehole, a layer (its left half) or the layer's soil.
-  enum Part : std::uint8_t { whole_borehole = 0, selected_layer = 1, selected_soil = 2 };
-
   BoreholeGraphic(std::shared_ptr<const Item> borehole, bool visible = true);
   // The board keeps boreholes in its strips, not among its graphics: this one starts hidden.
   static GraphicPtr Create(std::shared_ptr<const Item> item);
-
-  std::shared_ptr<const Borehole> GetBorehole() const;
-  const LengthRect& StripBounds() const { return strip_bounds_; }
-  void SetStripBounds(const LengthRect& bounds) { strip_bounds_ = bounds; }
-  std::uint8_t SelectedPart() const { return selected_part_; }
-  void SetSelectedPart(std::uint8_t part) { selected_part_ = part; }
-  std::shared_ptr<const Layer> SelectedLayer() const { return selected_layer_; }
-  void SetSelectedLayer(std::shared_ptr<const Layer> layer) { selected_layer_ = std::move(layer); }
 
   // The strip's width from depth 0 to 0.25 m below the borehole's length.
   LengthRect ColumnRect() const;
@@ -43,11 +28,6 @@ class BoreholeGraphic : public SpaceItemGraphic {
   void DrawPlanHandles(CanvasAdapter& adapter, bool dragging) override;
   void DrawElevation(CanvasAdapter& adapter) override;
   void DrawElevationHandles(CanvasAdapter& adapter, bool dragging) override;
-
- private:
-  std::uint8_t selected_part_ = whole_borehole;
-  LengthRect strip_bounds_;
-  std::shared_ptr<const Layer> selected_layer_;
 };
 
 // Draws a borehole's layers one below the other from depth 0, each in two halves of the column.
