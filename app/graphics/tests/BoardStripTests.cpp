@@ -299,6 +299,9 @@ TEST_F(StripTest, AClickOnTheOtherStripDeselectsTheFirstAndAnEmptyStripSelectsNo
   EXPECT_FALSE(Graphic(0)->IsSelected());
   EXPECT_TRUE(Graphic(1)->IsSelected());
   EXPECT_EQ(selected.back(), other);
+  // A click on the picture clears the strips too.
+  QTest::mouseClick(board->Picture(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_FALSE(Graphic(1)->IsSelected());
 
   stage->RemoveElement(other);
   board->RebuildGraphics();
@@ -455,7 +458,6 @@ TEST_F(StripTest, DropTargetsTakeWhatTheRulesAllowAndARefusedDropChangesNothing)
 TEST_F(StripTest, TheDustbinTakesTheDraggedFootingOutOfTheStageButNotTheProject) {
   const GraphicPtr pad = board->Graphics().front();
   ASSERT_EQ(pad->GetItem(), footing);
-  pad->SetSelected(true);
   bool dropped = false;
   board->SetDragExecutor([&](QMimeData* data, const Item&) {
     EXPECT_EQ(DragFormatData(*data, DragDropFormatNames::object_type), footing->Category());
@@ -464,7 +466,14 @@ TEST_F(StripTest, TheDustbinTakesTheDraggedFootingOutOfTheStageButNotTheProject)
     delete data;
     return dropped ? Qt::CopyAction : Qt::IgnoreAction;
   });
-  board->StartDrag(pad, footing->Category());
+  // A press that selects the footing on the picture, then a move of 3 pixels with the button held.
+  const QPoint at(board->Adapter().HorizontalPixel(M(1)), Y(0));
+  ASSERT_EQ(board->FindGraphicAt(at.x(), at.y()), pad);
+  QTest::mousePress(board->Picture(), Qt::LeftButton, Qt::NoModifier, at);
+  ASSERT_TRUE(pad->IsSelected());
+  QMouseEvent move(QEvent::MouseMove, QPointF(at.x() + 3, at.y()), board->Picture()->mapToGlobal(QPointF(at)),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(board->Picture(), &move);
   EXPECT_TRUE(dropped);
   EXPECT_EQ(changed, std::vector<ItemSignalPtr>{stage});
   EXPECT_FALSE(stage->FindElement(footing));
