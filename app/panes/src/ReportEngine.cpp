@@ -8,7 +8,13 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <cmath>
+#include <functional>
 
 namespace Morrowfell {
 
@@ -32,13 +38,15 @@ QPaintDevice* PointDevice() {
   return &device;
 }
 
-std::unique_ptr<QTextDocument> MakeDocument(const QString& html, double fontSize) {
+// With a page size the text is laid out once, at that size, as it is read.
+std::unique_ptr<QTextDocument> MakeDocument(const QString& html, double fontSize, QSizeF pageSize = {}) {
   auto document = std::make_unique<QTextDocument>();
   document->documentLayout()->setPaintDevice(PointDevice());
   document->setDocumentMargin(0);
   QFont font("Sans Serif");
   font.setPointSizeF(fontSize);
   document->setDefaultFont(font);
+  if (pageSize.isValid()) document->setPageSize(pageSize);
   document->setHtml(html);
   return document;
 }
@@ -54,6 +62,21 @@ QString Escaped(const QString& text) {
   html.replace('\n', "<br/>");
   return html;
 }
+
+// A piece of a page's body that is never split between sheets: a band's title, one record of a text
+// band, or one row of a table band. Paragraph pieces carry their index as the blocks' user state,
+// which is how the layout finds them again.
+struct BodyPiece {
+  QString html;
+  int table = -1;  // the band's table that this row belongs to; -1 for paragraphs
+  bool keep_with_next = false;
+};
+
+// What every stretch of a table band's rows is wrapped in: the table itself and its headings.
+struct BodyTable {
+  QString open;
+  QString headings;
+};
 
 class BandWriter {
  public:
@@ -92,50 +115,62 @@ class BandWriter {
     return style;
   }
 
-  QString TextMemo(const ReportMemo& memo, ReportDataSource* band_data) const {
-    QString html = "<p style=\"margin-top:2px;margin-bottom:2px;" + Style(memo) + "\"";
+  // `piece` marks the paragraph's block; -1 leaves it unmarked.
+  QString TextMemo(const ReportMemo& memo, ReportDataSource* band_data, int piece) const {
+    QString html = "<p style=\"" + StateStyle(piece) + "margin-top:2px;margin-bottom:2px;" + Style(memo) + "\"";
     if (!memo.align.isEmpty()) html += " align=\"" + memo.align + "\"";
     return html + ">" + Escaped(MemoText(memo, band_data)) + "</p>";
   }
 
-  // Every record of the band's data set, or nothing when it has none or is switched off.
-  QString Band(const ReportBand& band) const {
+  // Every record of the band's data set as pieces of the body, nothing when it has none or is
+  // switched off: the title (kept with what follows it), then a paragraph run or a table row per
+  // record.
+  void Band(const ReportBand& band, std::vector<BodyPiece>& pieces, std::vector<BodyTable>& tables) const {
     ReportDataSource* data = band.data_set;
-    if (!data || !data->Enabled()) return {};
-    QString rows;
+    if (!data || !data->Enabled()) return;
+    const std::size_t first = pieces.size();
+    const bool table = band.layout == ReportBand::table;
+    const int table_index = table ? static_cast<int>(tables.size()) : -1;
+    if (!band.title.isEmpty()) {
+      pieces.push_back({"<p style=\"" + StateStyle(static_cast<int>(first)) +
+                            "margin-top:8px;margin-bottom:3px;font-weight:bold;font-size:11pt;\">" +
+                            Escaped(band.title) + "</p>",
+                        -1, true});
+    }
     int records = 0;
     data->First();
     while (records < max_records) {
       if (data->HasEndHandler() && data->Eof()) break;
-      rows += band.layout == ReportBand::table ? TableRow(band, data) : Record(band, data);
+      if (table) {
+        pieces.push_back({TableRow(band, data), table_index, false});
+      } else {
+        pieces.push_back({Record(band, data, static_cast<int>(pieces.size())), -1, false});
+      }
       ++records;
       data->Next();
       if (!data->HasEndHandler()) break;
     }
-    if (records == 0) return {};
-    QString html;
-    if (!band.title.isEmpty()) {
-      html += "<p style=\"margin-top:8px;margin-bottom:3px;font-weight:bold;font-size:11pt;\">" + Escaped(band.title) +
-              "</p>";
+    if (records == 0) {
+      pieces.resize(first);
+      return;
     }
-    if (band.layout == ReportBand::table) {
-      html +=
-          "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\" "
-          "style=\"border-collapse:collapse;border-color:#808080;margin-bottom:4px;\">";
-      html += Headings(band) + rows + "</table>";
-    } else {
-      html += rows;
+    if (table) {
+      tables.push_back(
+          {"<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\" "
+           "style=\"border-collapse:collapse;border-color:#808080;margin-bottom:4px;\">",
+           Headings(band)});
     }
-    return html;
   }
 
-  QString Record(const ReportBand& band, ReportDataSource* data) const {
+  QString Record(const ReportBand& band, ReportDataSource* data, int piece = -1) const {
     QString html;
-    for (const auto& memo : band.memos) html += TextMemo(*memo, data);
+    for (const auto& memo : band.memos) html += TextMemo(*memo, data, piece);
     return html;
   }
 
  private:
+  static QString StateStyle(int piece) { return piece < 0 ? QString() : QString("-qt-user-state:%1;").arg(piece); }
+
   static QString Cell(const char* tag, const ReportMemo& memo, const QString& content) {
     QString html = QString("<%1").arg(tag);
     if (memo.width > 0) html += QString(" width=\"%1%\"").arg(memo.width);
@@ -163,6 +198,136 @@ class BandWriter {
   const std::vector<ReportDataSource*>& available_;
 };
 
+// Lays the body out a sheet at a time. Each sheet gets a document of its own holding a little more
+// than fits on it, laid out once at the body's size; the pieces that fit are kept, the first one
+// that does not starts the next sheet's document. One document for the whole body would cost the
+// text engine more per row the longer it grows (a table of thousands of rows looks its cells up
+// among all of them), and the layout would grow faster than the records.
+class BodyPager {
+ public:
+  struct Sheet {
+    std::shared_ptr<QTextDocument> document;
+    int index;       // the document's page shown on the sheet
+    double visible;  // points of that page that belong to the sheet
+  };
+
+  BodyPager(const std::vector<BodyPiece>& pieces, const std::vector<BodyTable>& tables, QSizeF body, double fontSize)
+      : pieces_(pieces), tables_(tables), body_(body), font_size_(fontSize) {}
+
+  // `progress` hears how many pieces are placed after every sheet.
+  std::vector<Sheet> Sheets(const std::function<void(std::size_t)>& progress) const {
+    std::vector<Sheet> sheets;
+    const double height = body_.height();
+    std::size_t first = 0;
+    std::size_t trial = 40;  // pieces in the first sheet's document; then what the last sheets held
+    while (first < pieces_.size()) {
+      std::size_t count = std::min(trial, pieces_.size() - first);
+      std::vector<Place> places;
+      std::shared_ptr<QTextDocument> document = Trial(first, count, places);
+      std::size_t fit = 0;
+      while (fit < count && places[fit].bottom <= height + 0.5) ++fit;
+      if (fit == count && first + count < pieces_.size()) {
+        trial = count * 2;  // everything fitted: the sheet may hold more
+        continue;
+      }
+      // A title stays with the first record after it.
+      while (fit > 0 && pieces_[first + fit - 1].keep_with_next) --fit;
+      // A record taller than a sheet (with the titles before it) goes on over as many sheets as it needs.
+      int spans = 1;
+      if (fit == 0) {
+        fit = 1;
+        while (fit < count && pieces_[first + fit - 1].keep_with_next) ++fit;
+        spans = std::max(1, static_cast<int>(std::ceil(places[fit - 1].bottom / height - 0.001)));
+      }
+      const double last_top = (spans - 1) * height;
+      for (int i = 0; i < spans; ++i) {
+        double visible = height;
+        // What follows on the last sheet's stretch of the document belongs to the next sheet.
+        if (i + 1 == spans && fit < count && places[fit].top < last_top + height) {
+          visible = std::max(0.0, places[fit].top - last_top);
+        }
+        sheets.push_back({document, i, visible});
+      }
+      const double used = std::max(places[fit - 1].bottom, 1.0);
+      trial = std::max<std::size_t>(8, static_cast<std::size_t>(std::ceil(fit * 1.25 * height * spans / used)) + 3);
+      first += fit;
+      if (progress) progress(first);
+    }
+    return sheets;
+  }
+
+ private:
+  struct Place {
+    double top = -1;
+    double bottom = -1;
+  };
+
+  // The pieces [first, first + count) in one document laid out at the body's size, and where each
+  // of them lies in it.
+  std::shared_ptr<QTextDocument> Trial(std::size_t first, std::size_t count, std::vector<Place>& places) const {
+    QString html;
+    std::vector<std::pair<std::size_t, std::size_t>> runs;  // a table's rows: first piece, count
+    int open_table = -1;
+    for (std::size_t i = first; i < first + count; ++i) {
+      const BodyPiece& piece = pieces_[i];
+      if (piece.table != open_table) {
+        if (open_table >= 0) html += "</table>";
+        if (piece.table >= 0) {
+          html += tables_[piece.table].open + tables_[piece.table].headings;
+          runs.emplace_back(i, 0);
+        }
+        open_table = piece.table;
+      }
+      if (piece.table >= 0) ++runs.back().second;
+      html += piece.html;
+    }
+    if (open_table >= 0) html += "</table>";
+
+    std::shared_ptr<QTextDocument> document = MakeDocument(html, font_size_, body_);
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
+    places.assign(count, Place{});
+    std::size_t run = 0;
+    for (auto it = document->rootFrame()->begin(); !it.atEnd(); ++it) {
+      if (auto* table = qobject_cast<QTextTable*>(it.currentFrame())) {
+        if (run >= runs.size()) continue;
+        const auto [from, rows] = runs[run++];
+        const int headings = tables_[pieces_[from].table].headings.isEmpty() ? 0 : 1;
+        for (std::size_t r = 0; r < rows && headings + static_cast<int>(r) < table->rows(); ++r) {
+          Place& place = places[from - first + r];
+          for (int column = 0; column < table->columns(); ++column) {
+            const QTextTableCell cell = table->cellAt(headings + static_cast<int>(r), column);
+            if (!cell.isValid()) continue;
+            const QRectF top = layout->blockBoundingRect(cell.firstCursorPosition().block());
+            const QRectF bottom = layout->blockBoundingRect(cell.lastCursorPosition().block());
+            if (place.top < 0 || top.top() < place.top) place.top = top.top();
+            place.bottom = std::max(place.bottom, bottom.bottom());
+          }
+        }
+      } else {
+        const QTextBlock block = it.currentBlock();
+        const int state = block.userState();
+        if (state < static_cast<int>(first) || state >= static_cast<int>(first + count)) continue;
+        const QRectF rect = layout->blockBoundingRect(block);
+        Place& place = places[state - first];
+        if (place.top < 0 || rect.top() < place.top) place.top = rect.top();
+        place.bottom = std::max(place.bottom, rect.bottom());
+      }
+    }
+    // A piece with nothing to show takes no room where it stands.
+    double end = 0;
+    for (Place& place : places) {
+      if (place.top < 0) place.top = place.bottom = end;
+      end = std::max(end, place.bottom);
+    }
+    return document;
+  }
+
+  const std::vector<BodyPiece>& pieces_;
+  const std::vector<BodyTable>& tables_;
+  QSizeF body_;
+  double font_size_;
+};
+
 }  // namespace
 
 struct ReportEngine::Section {
@@ -174,7 +339,6 @@ struct ReportEngine::Section {
   double font_size = 9;
   QString header_html;
   QString footer_html;
-  std::unique_ptr<QTextDocument> body_document;
 };
 
 ReportEngine::ReportEngine() = default;
@@ -209,9 +373,19 @@ ReportPage* ReportEngine::TemplatePage(std::size_t index) const {
   return index < TemplatePageCount() ? template_->Pages()[index].get() : nullptr;
 }
 
-void ReportEngine::Prepare() {
-  pages_.clear();
-  if (!template_) return;
+void ReportEngine::Prepare(const ProgressHandler& progress) {
+  if (!template_) {
+    pages_.clear();
+    return;
+  }
+  // Everything is read from the data sets first; the pages shown stay until the new ones are laid out.
+  struct Body {
+    std::shared_ptr<Section> section;
+    std::vector<BodyPiece> pieces;
+    std::vector<BodyTable> tables;
+  };
+  std::vector<Body> bodies;
+  std::size_t total = 0;
   const BandWriter writer(enabled_data_sets_);
   for (const auto& page : template_->Pages()) {
     if (page->IsDataPage()) continue;
@@ -241,13 +415,28 @@ void ReportEngine::Prepare() {
     const double body_height = std::max(section->size.height() - top - bottom - header_height - footer_height, 72.0);
     section->body = QRectF(left, top + header_height, width, body_height);
 
-    QString html;
-    for (const auto& band : page->bands) html += writer.Band(*band);
-    section->body_document = MakeDocument(html, section->font_size);
-    section->body_document->setPageSize(QSizeF(width, body_height));
-    const int count = std::max(section->body_document->pageCount(), 1);
-    for (int i = 0; i < count; ++i) pages_.push_back(Page{section, i});
+    Body& body = bodies.emplace_back(Body{section, {}, {}});
+    for (const auto& band : page->bands) writer.Band(*band, body.pieces, body.tables);
+    total += body.pieces.size();
   }
+
+  std::vector<Page> pages;
+  std::size_t done = 0;
+  for (const Body& body : bodies) {
+    const Section& section = *body.section;
+    const BodyPager pager(body.pieces, body.tables, section.body.size(), section.font_size);
+    const auto sheets = pager.Sheets([&](std::size_t placed) {
+      if (progress) progress(done + placed, total);
+    });
+    done += body.pieces.size();
+    for (const auto& sheet : sheets) pages.push_back(Page{body.section, sheet.document, sheet.index, sheet.visible});
+    if (sheets.empty()) {
+      // A page without records still prints its header and footer.
+      auto empty = std::shared_ptr<QTextDocument>(MakeDocument(QString(), section.font_size));
+      pages.push_back(Page{body.section, empty, 0, section.body.height()});
+    }
+  }
+  pages_ = std::move(pages);
 }
 
 QSizeF ReportEngine::PageSize(int index) const {
@@ -263,7 +452,6 @@ QPageLayout::Orientation ReportEngine::PageOrientation(int index) const {
 void ReportEngine::DrawPage(QPainter& painter, int index) const {
   if (index < 0 || index >= PreparedPageCount()) return;
   const Section& section = *pages_[index].section;
-  const int page_in_section = pages_[index].index;
   auto numbered = [&](QString html) {
     return html.replace(page_number_mark, QString::number(index + 1))
         .replace(page_count_mark, QString::number(PreparedPageCount()));
@@ -281,11 +469,12 @@ void ReportEngine::DrawPage(QPainter& painter, int index) const {
   painter.fillRect(QRectF(QPointF(0, 0), section.size), Qt::white);
   draw_block(section.header_html, section.header_top);
   painter.save();
+  const Page& page = pages_[index];
   const double height = section.body.height();
-  painter.translate(section.body.left(), section.body.top() - page_in_section * height);
-  const QRectF clip(0, page_in_section * height, section.body.width(), height);
-  painter.setClipRect(clip);
-  section.body_document->drawContents(&painter, clip);
+  painter.translate(section.body.left(), section.body.top() - page.index * height);
+  const QRectF clip(0, page.index * height, section.body.width(), page.visible);
+  painter.setClipRect(clip, Qt::IntersectClip);
+  page.body->drawContents(&painter, clip);
   painter.restore();
   draw_block(section.footer_html, section.footer_top);
   painter.restore();
@@ -303,10 +492,10 @@ QString ReportEngine::PageText(int index) const {
   };
   // The body's text on this page: the blocks whose top lies within the page's stretch.
   QString body;
-  const double height = section.body.height();
-  const double from = pages_[index].index * height, to = from + height;
-  QAbstractTextDocumentLayout* layout = section.body_document->documentLayout();
-  for (QTextBlock block = section.body_document->begin(); block.isValid(); block = block.next()) {
+  const Page& page = pages_[index];
+  const double from = page.index * section.body.height(), to = from + page.visible;
+  QAbstractTextDocumentLayout* layout = page.body->documentLayout();
+  for (QTextBlock block = page.body->begin(); block.isValid(); block = block.next()) {
     const double y = layout->blockBoundingRect(block).top();
     if (y >= from && y < to) body += block.text() + "\n";
   }

@@ -4,6 +4,8 @@
 
 #include <ui/CommandGuard.h>
 
+#include <morrowfell/Progress.h>
+
 #include <QHBoxLayout>
 #include <QPainter>
 
@@ -11,7 +13,39 @@ namespace Morrowfell {
 
 namespace {
 const int thumbnail_width = 96;
-}
+// A report of fewer records and titles than this is ready in a moment and shows no progress.
+const std::size_t progress_from = 400;
+}  // namespace
+
+// One refresh on one scale of the program's progress: the layout takes the first half, drawing the
+// sheets and the thumbnails a quarter each (about what they cost). Each report lets the window
+// paint; the last one, made however the refresh ends, tells that the work is over.
+class ReportPreview::RefreshProgress {
+ public:
+  static constexpr std::size_t scale = 1000;
+
+  RefreshProgress() = default;
+  RefreshProgress(const RefreshProgress&) = delete;
+  RefreshProgress& operator=(const RefreshProgress&) = delete;
+  ~RefreshProgress() {
+    if (on_) Progress::Report(scale, scale);
+  }
+
+  void Layout(std::size_t done, std::size_t total) {
+    if (total >= progress_from) on_ = true;
+    Report(0, scale / 2, done, total);
+  }
+  void Sheets(std::size_t done, std::size_t total) { Report(scale / 2, scale * 3 / 4, done, total); }
+  void Thumbnails(std::size_t done, std::size_t total) { Report(scale * 3 / 4, scale, done, total); }
+
+ private:
+  void Report(std::size_t from, std::size_t to, std::size_t done, std::size_t total) const {
+    // The end is told once, by the destructor.
+    if (on_ && total > 0) Progress::Report(std::min(from + (to - from) * done / total, scale - 1), scale);
+  }
+
+  bool on_ = false;
+};
 
 ReportPreview::ReportPreview(ReportEngine& report, QWidget* parent)
     : QWidget(parent), report_(report), printer_(std::make_unique<QPrinter>(QPrinter::ScreenResolution)) {
@@ -48,6 +82,7 @@ ReportPreview::~ReportPreview() = default;
 
 void ReportPreview::Paint(QPrinter* printer) {
   const int count = report_.PreparedPageCount();
+  if (progress_) progress_->Sheets(0, count);
   if (count == 0) return;  // an empty preview: no sheet at all
   printer->setFullPage(true);
   printer->setPageOrientation(report_.PageOrientation(0));
@@ -62,12 +97,14 @@ void ReportPreview::Paint(QPrinter* printer) {
     painter.scale(scale, scale);
     report_.DrawPage(painter, i);
     painter.restore();
+    if (progress_) progress_->Sheets(i + 1, count);
   }
 }
 
 void ReportPreview::FillThumbnails() {
   thumbnails_->clear();
-  for (int i = 0; i < report_.PreparedPageCount(); ++i) {
+  const int count = report_.PreparedPageCount();
+  for (int i = 0; i < count; ++i) {
     const QSizeF size = report_.PageSize(i);
     const double scale = thumbnail_width / size.width();
     QImage image(thumbnail_width, qRound(size.height() * scale), QImage::Format_RGB32);
@@ -80,11 +117,15 @@ void ReportPreview::FillThumbnails() {
     }
     auto* entry = new QListWidgetItem(QIcon(QPixmap::fromImage(image)), QString::number(i + 1), thumbnails_);
     entry->setTextAlignment(Qt::AlignHCenter);
+    if (progress_) progress_->Thumbnails(i + 1, count);
   }
 }
 
 void ReportPreview::Reload() {
+  // While the sheets are drawn anew the view's old ones are gone: it must not paint meanwhile.
+  sheets_->setUpdatesEnabled(false);
   sheets_->updatePreview();
+  sheets_->setUpdatesEnabled(true);
   FillThumbnails();
   page_no_ = PageCount() > 0 ? 1 : 0;
   if (page_no_ > 0) {
@@ -96,7 +137,14 @@ void ReportPreview::Reload() {
 }
 
 void ReportPreview::Refresh() {
-  report_.Prepare();
+  RefreshProgress progress;
+  progress_ = &progress;
+  struct Reset {
+    RefreshProgress*& progress;
+    ~Reset() { progress = nullptr; }
+  } reset{progress_};
+  // Should the layout fail, the report keeps its pages and the preview shows them as before.
+  report_.Prepare([&progress](std::size_t done, std::size_t total) { progress.Layout(done, total); });
   Reload();
 }
 

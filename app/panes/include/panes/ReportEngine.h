@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -43,9 +44,13 @@ class ReportEngine {
   std::size_t TemplatePageCount() const;
   ReportPage* TemplatePage(std::size_t index) const;
 
-  // Lays out every printable page of the template from the data sets, replacing what was prepared.
-  // Without a template nothing is prepared.
-  void Prepare();
+  // Hears how many of the body's records and titles are laid out, of how many.
+  typedef std::function<void(std::size_t done, std::size_t total)> ProgressHandler;
+
+  // Lays out every printable page of the template from the data sets, replacing what was prepared
+  // once all of it is laid out: should a data set fail, what was prepared before stays. Without a
+  // template nothing is prepared.
+  void Prepare(const ProgressHandler& progress = {});
   int PreparedPageCount() const { return static_cast<int>(pages_.size()); }
   // Size in points and orientation of a prepared page.
   QSizeF PageSize(int index) const;
@@ -61,7 +66,9 @@ class ReportEngine {
   struct Section;
   struct Page {
     std::shared_ptr<Section> section;
-    int index;  // page of the section's body
+    std::shared_ptr<QTextDocument> body;  // laid out at the section's body size, shared by a few pages
+    int index;                            // the body's page shown
+    double visible;                       // points of that page that belong to this one
   };
 
   std::unique_ptr<ReportTemplate> template_;

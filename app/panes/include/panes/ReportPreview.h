@@ -23,7 +23,8 @@ class ReportPreview : public QWidget {
 
   // Shows what the report has prepared now.
   void Reload();
-  // Prepares the report again, then shows it.
+  // Prepares the report again, then shows it. A long one moves the program's progress and lets the
+  // window paint as it goes; should it fail, the report shown stays.
   void Refresh();
 
   void First();
@@ -47,6 +48,8 @@ class ReportPreview : public QWidget {
   QListWidget* Thumbnails() const { return thumbnails_; }
 
  private:
+  class RefreshProgress;
+
   void Paint(QPrinter* printer);
   void FillThumbnails();
 
@@ -56,6 +59,7 @@ class ReportPreview : public QWidget {
   QListWidget* thumbnails_;
   int page_no_ = 0;
   bool navigating_ = false;
+  RefreshProgress* progress_ = nullptr;  // while a refresh runs
 };
 
 }  // namespace Morrowfell
