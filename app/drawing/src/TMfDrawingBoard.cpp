@@ -670,7 +670,16 @@ void TMfDrawingBoard::OnItemDestroyed(ItemSignalPtr item) {
   }
   const auto before = graphics_.size();
   graphics_.remove_if([&item](const GraphicPtr& graphic) { return graphic->GetItem() == item; });
-  if (graphics_.size() != before) Relayout();
+  bool gone = graphics_.size() != before;
+  // A strip would otherwise keep showing, and offering for selection, a borehole the project no longer has.
+  for (auto [borehole, painter] :
+       {std::pair{&left_borehole_, left_painter_.get()}, std::pair{&right_borehole_, right_painter_.get()}}) {
+    if (!item || borehole->lock() != item) continue;
+    borehole->reset();
+    if (painter) painter->Clear();
+    gone = true;
+  }
+  if (gone) Relayout();
 }
 
 void TMfDrawingBoard::OnProgramOptionsChanged(BaseApplicationSignalPtr application) {

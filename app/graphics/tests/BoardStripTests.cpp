@@ -2,6 +2,7 @@
 #include <drawing/BoreholePainter.h>
 #include <drawing/GraphicsFactory.h>
 #include <drawing/PaintBox.h>
+#include <drawing/Position.h>
 #include <drawing/RecordingCanvas.h>
 #include <drawing/TMfDrawingBoard.h>
 #include <graphics/BoreholeGraphic.h>
@@ -303,8 +304,9 @@ TEST_F(StripTest, AClickOnTheOtherStripDeselectsTheFirstAndAnEmptyStripSelectsNo
   QTest::mouseClick(board->Picture(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
   EXPECT_FALSE(Graphic(1)->IsSelected());
 
-  stage->RemoveElement(other);
-  board->RebuildGraphics();
+  // A strip whose borehole is destroyed empties; a click on it selects nothing but deselects the other.
+  SignalManager::Instance().ItemDestroyed(other);
+  EXPECT_FALSE(board->RightPainter()->GetBorehole());
   Click(0, 5, 2);
   selected.clear();
   Click(1, 5, 2);
@@ -490,6 +492,38 @@ TEST_F(StripTest, ASoilFromTheTreeDroppedOnAStripChangesTheLayerAtThatDepth) {
   ASSERT_TRUE(DragOnto(ScrollBox(0), *data, QPoint(5, Y(2) + Strip(0)->y())));
   EXPECT_EQ(clay->GetSoil(), gravel_free);
   EXPECT_EQ(changed, std::vector<ItemSignalPtr>{clay});
+}
+
+TEST_F(StripTest, APaletteEntryDroppedOnAStripMakesTheItemAndAppliesIt) {
+  const std::string label = "Strip Test Sand";
+  BaseApplication::AddToFactory(std::make_shared<Sand>(), label);
+  auto data = std::make_unique<ItemDragData>(DragDropFormatNames::item_palette_window, label, Sand().Type(),
+                                             [] { return QByteArray("Dummy"); });
+  const std::size_t items = document->Items().size();
+  const bool accepted = DragOnto(ScrollBox(0), *data, QPoint(5, Y(2) + Strip(0)->y()));
+  BaseApplication::factory.erase(label);
+  ASSERT_TRUE(accepted);
+  ASSERT_EQ(document->Items().size(), items + 1);
+  const auto made = std::dynamic_pointer_cast<Sand>(document->Items().back());
+  ASSERT_TRUE(made);
+  EXPECT_EQ(clay->GetSoil(), made);
+  EXPECT_TRUE(reports.empty()) << reports.front();
+}
+
+TEST_F(StripTest, ThePointerOverAStripShowsItsPlaceInTheStripsOwnView) {
+  std::vector<PositionSignalPtr> positions;
+  boost::signals2::scoped_connection connection = SignalManager::Instance().ConnectToDrawingPositionNotify(
+      [&positions](PositionSignalPtr position) { positions.push_back(position); });
+  board->ViewElevationActionExecute(nullptr);
+  QMouseEvent move(QEvent::MouseMove, QPointF(5, Y(2)), Strip(0)->mapToGlobal(QPointF(5, Y(2))), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(Strip(0), &move);
+  ASSERT_EQ(positions.size(), 1u);
+  // The strip still maps as a cross-section: x across, y 0 m.
+  const CanvasAdapter& strip = board->LeftPainter()->Adapter();
+  EXPECT_EQ(positions[0]->GetX(), strip.HorizontalLength(5));
+  EXPECT_EQ(positions[0]->GetY(), M(0));
+  EXPECT_EQ(positions[0]->GetDepth(), strip.VerticalLength(Y(2)));
 }
 
 TEST_F(StripTest, ScreenshotOfAStripWithASelectedLayer) {
