@@ -302,6 +302,7 @@ void TMfDrawingBoard::BuildActions() {
     scale_group->addAction(action);
   }
   BuildSelectionActions();
+  BuildPrintActions();
 }
 
 QAction* TMfDrawingBoard::Action(const QString& name) const {

@@ -21,9 +21,7 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QPainter>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QSvgGenerator>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -302,24 +300,7 @@ void TMfGraphPaper::Print(bool preview) {
     painter.restore();
     PaintChart(painter, QRectF(0, 2 * line, area.width(), area.height() - 2 * line));
   };
-  if (preview) {
-    QPrinter printer(QPrinter::HighResolution);
-    [[maybe_unused]] const AdvancedPrintPreview guard;
-    QPrintPreviewDialog dialog(&printer, this);
-    dialog.setWindowTitle("Graph Paper Print Preview");
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) { paint(*target); });
-    dialog.exec();
-    return;
-  }
-  if (QPrinterInfo::defaultPrinter().isNull()) {
-    Report("There is no printer to print the graph on", Message::error, true);
-    return;
-  }
-  QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-  printer.setCopyCount(1);
-  printer.setCollateCopies(true);
-  printer.setPrintRange(QPrinter::AllPages);
-  paint(printer);
+  PrintOrPreview(this, preview, "Graph Paper Print Preview", "the graph", paint);
 }
 
 void TMfGraphPaper::PrintPreviewActionExecute() { Print(true); }

@@ -6,9 +6,7 @@
 #include <morrowfell/SignalManager.h>
 
 #include <QPainter>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 namespace Morrowfell {
 
@@ -73,26 +71,8 @@ void PrintRows(QWidget* parent, const QStringList& rows, std::shared_ptr<const B
   const QString heading = QString::fromStdString(title);
   PrinterPage page;
   SetUpPrinterPage(document, page, false, false);
-  if (preview) {
-    QPrinter printer(QPrinter::HighResolution);
-    [[maybe_unused]] const AdvancedPrintPreview guard;
-    QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setWindowTitle(previewCaption);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
-                     [&](QPrinter* target) { PaintRows(*target, page, heading, rows); });
-    dialog.exec();
-    return;
-  }
-  if (QPrinterInfo::defaultPrinter().isNull()) {
-    SignalManager::Instance().Broadcast(
-        new LeafMessage("There is no printer to print " + title + " on", Message::error), true);
-    return;
-  }
-  QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-  printer.setCopyCount(1);
-  printer.setCollateCopies(true);
-  printer.setPrintRange(QPrinter::AllPages);
-  PaintRows(printer, page, heading, rows);
+  PrintOrPreview(parent, preview, previewCaption, title,
+                 [&](QPrinter& printer) { PaintRows(printer, page, heading, rows); });
 }
 
 }  // namespace Morrowfell

@@ -10,8 +10,13 @@
 #include <project/ProjectDLL.h>
 #include <tavui/TavUIDLL.h>
 
+#include <morrowfell/Message.h>
+#include <morrowfell/SignalManager.h>
+
 #include <QMarginsF>
 #include <QPixmap>
+#include <QPrintPreviewDialog>
+#include <QPrinterInfo>
 
 namespace Morrowfell {
 
@@ -101,6 +106,30 @@ void PaintPageTitles(const PrinterPage& page, QPainter& painter, const QRect& pa
   QRect footer(paper.left(), paper.bottom() + 1, paper.width(), footer_height);
   bool default_text = true;
   DrawPageFooterLogo(page, painter, footer, numerator, denominator, default_text);
+}
+
+void PrintOrPreview(QWidget* parent, bool preview, const QString& previewCaption, const std::string& what,
+                    const std::function<void(QPrinter& printer)>& paint) {
+  if (preview) {
+    QPrinter printer(QPrinter::HighResolution);
+    [[maybe_unused]] const AdvancedPrintPreview guard;
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setWindowTitle(previewCaption);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&paint](QPrinter* target) { paint(*target); });
+    dialog.exec();
+    return;
+  }
+  if (QPrinterInfo::defaultPrinter().isNull()) {
+    SignalManager::Instance().Broadcast(
+        std::make_shared<LeafMessage>("There is no printer to print " + what + " on", Message::error), true);
+    return;
+  }
+  QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+  printer.setCopyCount(1);
+  printer.setCollateCopies(true);
+  printer.setPrintRange(QPrinter::AllPages);
+  paint(printer);
 }
 
 }  // namespace Morrowfell

@@ -14,6 +14,9 @@
 #include <boost/signals2/connection.hpp>
 
 #include <QAction>
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
 #include <QWidget>
 
 #include <array>
@@ -31,6 +34,7 @@ class QMenu;
 class QMouseEvent;
 class QPainter;
 class QMimeData;
+class QPrinter;
 class QStatusBar;
 
 namespace Morrowfell {
@@ -238,6 +242,29 @@ class TMfDrawingBoard : public QWidget {
   void DragSourceAfterDrop(bool dropped);
   QWidget* BottomPanel() const { return bottom_panel_; }
 
+  // Printing and picture export: the drawing as the board shows it (view, scale, mirror), centred on
+  // the middle of the viewport, at the size of the common page's printable area less 25 mm each way.
+  // None of them changes the board.
+
+  // The picture's size in millimetres.
+  static QSizeF PictureSize();
+  // The picture in pixels of 96 an inch.
+  static QSize PicturePixels();
+  // The drawing painted on a device of the picture's size; the painter's device gives the resolution.
+  void PaintExport(QPainter& painter, const QSizeF& pixels);
+  // The picture as an SVG document (what the picture commands save, copy and print).
+  QByteArray MakeSvg();
+  QImage MakeImage();
+  // Writes the picture as an SVG file: an empty text when done, else why it failed.
+  std::string SavePicture(const std::string& path);
+  // The page with its titles and the picture centred on it.
+  void PrintDrawing(QPrinter& printer, bool preview);
+  void PrintPreviewActionExecute(QAction* sender);
+  void PrintActionExecute(QAction* sender);
+  void PrintActionUpdate(QAction* sender);
+  void SavePictureAsActionExecute(QAction* sender);
+  void CopyActionExecute(QAction* sender);
+
   // The last key press announced through the signal hub.
   std::optional<KeyboardPress> LastKeyboardPress() const { return last_press_; }
 
@@ -259,6 +286,7 @@ class TMfDrawingBoard : public QWidget {
   QAction* AddAction(const ActionRow& row);
   void BuildActions();
   void BuildSelectionActions();
+  void BuildPrintActions();
   void BuildMenus();
   void ConnectSignals();
   void Relayout();

@@ -10,7 +10,9 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace Morrowfell {
 
@@ -46,6 +48,12 @@ void ApplyPrinterPage(const PrinterPage& page, QPrinter& printer);
 // painter's device; the body goes between them.
 void PaintPageTitles(const PrinterPage& page, QPainter& painter, const QRect& paper, int numerator = 1,
                      int denominator = 1);
+
+// Shows what paint draws in a modal preview window with the caption, or prints it at once on the
+// default printer (all pages, one copy, collated, no dialog). With no printer a message says "There is
+// no printer to print <what> on".
+void PrintOrPreview(QWidget* parent, bool preview, const QString& previewCaption, const std::string& what,
+                    const std::function<void(QPrinter& printer)>& paint);
 
 // Used around showing a print preview; our preview needs no switching, so it does nothing.
 class AdvancedPrintPreview {

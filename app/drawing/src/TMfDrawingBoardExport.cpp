@@ -1,0 +1,193 @@
+// The drawing board's printing and picture export. Every command makes one SVG picture of the drawing
+// as the board shows it and prints, saves or copies that; the board itself is left as it was.
+
+#include <drawing/TMfDrawingBoard.h>
+
+#include <drawing/PaintBox.h>
+#include <drawing/QPainterCanvas.h>
+
+#include <dialogs/FileBoxes.h>
+#include <services/PrinterPage.h>
+
+#include <morrowfell/Message.h>
+#include <morrowfell/MorrowfellDLL.h>
+#include <morrowfell/SignalManager.h>
+#include <services/TagReplacement.h>
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <QSvgRenderer>
+
+#include <cmath>
+
+namespace Morrowfell {
+
+namespace {
+
+// The picture is this much narrower and lower than the page's printable area.
+constexpr double picture_inset_mm = 25;
+constexpr int picture_dpi = 96;
+
+void Report(const std::string& text, int severity) {
+  SignalManager::Instance().Broadcast(std::make_shared<LeafMessage>(text, severity), false);
+}
+
+std::string Text(int id, const std::string& path, const std::string& error = std::string()) {
+  std::string text = MorrowfellDLL::Instance().LoadString(id);
+  SubstituteTag(text, "<Path/>", path);
+  SubstituteTag(text, "<Error/>", error);
+  return text;
+}
+
+}  // namespace
+
+QSizeF TMfDrawingBoard::PictureSize() {
+  PrinterPage page;
+  SetUpPrinterPage(nullptr, page, false, false);
+  const QRectF printable = page.layout.paintRect(QPageLayout::Millimeter);
+  return {printable.width() - picture_inset_mm, printable.height() - picture_inset_mm};
+}
+
+QSize TMfDrawingBoard::PicturePixels() {
+  const QSizeF mm = PictureSize();
+  return {static_cast<int>(std::lround(mm.width() / 25.4 * picture_dpi)),
+          static_cast<int>(std::lround(mm.height() / 25.4 * picture_dpi))};
+}
+
+void TMfDrawingBoard::PaintExport(QPainter& painter, const QSizeF& pixels) {
+  // An adapter of its own, set as the board's, so that nothing of the board changes.
+  CanvasAdapter adapter;
+  adapter.CopySettingsFrom(adapter_);
+  adapter.SetResolution(painter.device()->logicalDpiX(), painter.device()->logicalDpiY());
+  adapter.UpdateMapping();
+  // The world point in the middle of the viewport comes to the middle of the picture.
+  const QPoint middle = QPoint(picture_scroller_->width() / 2, picture_scroller_->height() / 2) - paint_box_->pos();
+  const Length h = adapter_.HorizontalLength(middle.x());
+  const Length v = adapter_.VerticalLength(middle.y());
+  const QPoint shift(static_cast<int>(pixels.width() / 2) - adapter.HorizontalPixel(h),
+                     static_cast<int>(pixels.height() / 2) - adapter.VerticalPixel(v));
+  const QRectF area(QPointF(0, 0), pixels);
+  painter.save();
+  painter.fillRect(area, Qt::white);
+  painter.setClipRect(area);
+  painter.translate(shift);
+  {
+    QPainterCanvas canvas(painter);
+    canvas.SetVisibleRect(PixelRect{-shift.x(), -shift.y(), -shift.x() + static_cast<int>(std::ceil(pixels.width())),
+                                    -shift.y() + static_cast<int>(std::ceil(pixels.height()))});
+    adapter.SetCanvas(&canvas);
+    PaintPicture(adapter);
+    adapter.SetCanvas(nullptr);
+  }
+  painter.restore();
+}
+
+QByteArray TMfDrawingBoard::MakeSvg() {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  const QSize size = PicturePixels();
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  svg.setResolution(picture_dpi);
+  svg.setSize(size);
+  svg.setViewBox(QRect(QPoint(0, 0), size));
+  svg.setTitle("Drawing Board");
+  QPainter painter(&svg);
+  PaintExport(painter, size);
+  painter.end();
+  return buffer.data();
+}
+
+QImage TMfDrawingBoard::MakeImage() {
+  QImage image(PicturePixels(), QImage::Format_RGB32);
+  const int dots_per_metre = static_cast<int>(std::lround(picture_dpi / 0.0254));
+  image.setDotsPerMeterX(dots_per_metre);
+  image.setDotsPerMeterY(dots_per_metre);
+  QPainter painter(&image);
+  PaintExport(painter, image.size());
+  return image;
+}
+
+std::string TMfDrawingBoard::SavePicture(const std::string& path) {
+  const QByteArray svg = MakeSvg();
+  // Written whole or not at all: a failed save leaves no broken file behind.
+  QSaveFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::WriteOnly)) return file.errorString().toStdString();
+  if (file.write(svg) != svg.size() || !file.commit()) return file.errorString().toStdString();
+  return {};
+}
+
+void TMfDrawingBoard::PrintDrawing(QPrinter& printer, bool preview) {
+  PrinterPage page;
+  SetUpPrinterPage(OpenDocument(), page, preview, false);
+  const QByteArray svg = MakeSvg();
+  ApplyPrinterPage(page, printer);
+  QPainter painter(&printer);
+  if (!painter.isActive()) return;
+  const QRect area(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+  PaintPageTitles(page, painter, area);
+  const double dots_per_mm = printer.resolution() / 25.4;
+  const QSizeF size = PictureSize() * dots_per_mm;
+  const QRectF target(QPointF((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size);
+  QSvgRenderer(svg).render(&painter, target);
+}
+
+void TMfDrawingBoard::PrintPreviewActionExecute(QAction*) {
+  if (!OpenDocument()) return;
+  PrintOrPreview(this, true, "Drawing Board Print Preview", "the drawing",
+                 [this](QPrinter& printer) { PrintDrawing(printer, true); });
+}
+
+void TMfDrawingBoard::PrintActionExecute(QAction*) {
+  if (!OpenDocument()) return;
+  PrintOrPreview(this, false, "Drawing Board Print Preview", "the drawing",
+                 [this](QPrinter& printer) { PrintDrawing(printer, false); });
+}
+
+void TMfDrawingBoard::PrintActionUpdate(QAction* sender) { sender->setEnabled(static_cast<bool>(OpenDocument())); }
+
+void TMfDrawingBoard::SavePictureAsActionExecute(QAction*) {
+  SaveProjectAsBox box("Save picture as...", "Scalable Vector Graphics (*.svg)|*.svg", "svg", std::string());
+  if (box.Execute() != 1) return;
+  const std::string path = QDir::toNativeSeparators(QString::fromStdString(box.FileName())).toStdString();
+  const std::string error = SavePicture(box.FileName());
+  if (error.empty()) {
+    Report(Text(1656, path), Message::information);
+  } else {
+    Report(Text(1657, path, error), Message::error);
+  }
+}
+
+void TMfDrawingBoard::CopyActionExecute(QAction*) {
+  try {
+    auto data = std::make_unique<QMimeData>();
+    data->setData("image/svg+xml", MakeSvg());
+    data->setImageData(MakeImage());
+    QGuiApplication::clipboard()->setMimeData(data.release());
+  } catch (const std::exception&) {
+    Report(MorrowfellDLL::Instance().LoadString(1788), Message::error);
+  }
+}
+
+void TMfDrawingBoard::BuildPrintActions() {
+  const ActionRow rows[] = {
+      {"PrintPreviewAction", "Print", "Print Pre&view", "", &TMfDrawingBoard::PrintPreviewActionExecute,
+       &TMfDrawingBoard::PrintActionUpdate},
+      {"PrintAction", "Print", "&Print...", "", &TMfDrawingBoard::PrintActionExecute,
+       &TMfDrawingBoard::PrintActionUpdate, "Ctrl+P"},
+      {"SavePictureAsAction", "File", "Save Picture As...", "Save the picture to disk",
+       &TMfDrawingBoard::SavePictureAsActionExecute, nullptr},
+      {"CopyAction", "Edit", "&Copy to Clipboard", "", &TMfDrawingBoard::CopyActionExecute, nullptr},
+  };
+  for (const auto& row : rows) AddAction(row);
+}
+
+}  // namespace Morrowfell

@@ -1,0 +1,156 @@
+// The board's picture commands: the picture shows the drawing as the board shows it, at the size of the
+// common page less 25 mm each way, and making it changes nothing on the board; saving reports where it
+// saved or why it could not.
+
+#include "BoardTestSupport.h"
+
+#include <dialogs/FileBoxes.h>
+#include <morrowfell/Message.h>
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+namespace Morrowfell::testing {
+namespace {
+
+struct ExportTest : BoardFixture {
+  void SetUp() override {
+    BoardFixture::SetUp();
+    connections.emplace_back(SignalManager::Instance().ConnectToMessage(
+        [this](MessageSignalPtr message, bool) { messages.push_back(message); }));
+  }
+  void TearDown() override {
+    SetFileChooser(nullptr);
+    BoardFixture::TearDown();
+  }
+  // Save Picture As, the file box answering with the name.
+  void SaveAs(const std::string& name) {
+    SetFileChooser([name](const FileBoxRequest& request) -> std::optional<std::string> {
+      EXPECT_EQ(request.default_extension, "svg");
+      EXPECT_EQ(request.title, "Save picture as...");
+      return name;
+    });
+    board->Action("SavePictureAsAction")->trigger();
+  }
+  // The non-white pixels along the picture's middle row.
+  static int MarkedAcrossTheMiddle(const QImage& image) {
+    int marked = 0;
+    for (int x = 0; x < image.width(); ++x) marked += (image.pixel(x, image.height() / 2) & 0xFFFFFF) != 0xFFFFFF;
+    return marked;
+  }
+
+  std::vector<MessageSignalPtr> messages;
+  QTemporaryDir folder;
+};
+
+TEST_F(ExportTest, ThePictureIsTheBoardsViewScaleAndMirrorAndMakingItChangesNothingOnTheBoard) {
+  Project({Box("Footing", 0, 0, 1, 1)});
+  board->Action("ViewPlanAction")->trigger();
+  board->Action("Scale1To50Action")->trigger();
+  board->Action("ShowMirrorImageAction")->trigger();
+  board->Action("ShowOriginAction")->trigger();  // no axis along the footing's edge
+  const QPoint middle = Pixel(0.5, 0.5);
+  board->CentreOn(middle.x(), middle.y());
+  const QRect before = board->Picture()->geometry();
+
+  ASSERT_EQ(board->SavePicture(folder.filePath("p.svg").toStdString()), "");
+  board->Action("CopyAction")->trigger();
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  for (bool preview : {true, false}) {
+    printer.setOutputFileName(folder.filePath(preview ? "preview.pdf" : "print.pdf"));
+    board->PrintDrawing(printer, preview);
+    EXPECT_GT(QFile(printer.outputFileName()).size(), 0) << preview;
+  }
+
+  EXPECT_EQ(board->Scale(), 50u);
+  EXPECT_EQ(board->StatusPanel(1)->text(), "1:50");
+  EXPECT_EQ(board->CurrentView(), DrawingView::Plan);
+  EXPECT_TRUE(board->Adapter().IsMirrored());
+  EXPECT_EQ(board->Picture()->geometry(), before);
+  EXPECT_TRUE(messages.empty());
+
+  const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+  ASSERT_TRUE(copied);
+  EXPECT_TRUE(copied->hasFormat("image/svg+xml"));
+  ASSERT_TRUE(copied->hasImage());
+  const QImage image = qvariant_cast<QImage>(copied->imageData());
+  EXPECT_EQ(image.size(), TMfDrawingBoard::PicturePixels());
+  // The footing, 1 m wide at 75 pixels a metre, lies in the middle of the picture as of the viewport.
+  EXPECT_EQ(QColor(image.pixel(image.width() / 2, image.height() / 2)), QColor(128, 128, 128));
+  EXPECT_EQ(MarkedAcrossTheMiddle(image), 75);
+  EXPECT_EQ(copied->data("image/svg+xml"), board->MakeSvg());
+}
+
+TEST_F(ExportTest, TheSavedPictureIsAnSvgOfTheCommonPageLess25MillimetresEachWay) {
+  // A4 upright with margins of 20 mm at the sides, 40 mm at the top and 30 mm at the bottom.
+  EXPECT_NEAR(TMfDrawingBoard::PictureSize().width(), 210 - 40 - 25, 1e-9);
+  EXPECT_NEAR(TMfDrawingBoard::PictureSize().height(), 297 - 70 - 25, 1e-9);
+  EXPECT_EQ(TMfDrawingBoard::PicturePixels(), QSize(548, 763));
+
+  Project({Box("Footing", -1, 0, 1, 1)});
+  board->CentreOn(Pixel(0, 0.5).x(), Pixel(0, 0.5).y());
+  const std::string name = folder.filePath("drawing").toStdString();
+  SaveAs(name);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0]->Text(), "Saved '" + name + ".svg'") << "the box's extension is added";
+  EXPECT_EQ(messages[0]->Severity(), Message::information);
+
+  QFile file(QString::fromStdString(name + ".svg"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QXmlStreamReader svg(&file);
+  ASSERT_TRUE(svg.readNextStartElement());
+  ASSERT_EQ(svg.name(), QLatin1String("svg"));
+  const auto attributes = svg.attributes();
+  // Whole pixels of 96 an inch: within half a pixel.
+  EXPECT_NEAR(attributes.value("width").chopped(2).toDouble(), 145, 0.14);
+  EXPECT_TRUE(attributes.value("width").endsWith(QLatin1String("mm")));
+  EXPECT_NEAR(attributes.value("height").chopped(2).toDouble(), 202, 0.14);
+  EXPECT_EQ(attributes.value("viewBox"), QLatin1String("0 0 548 763"));
+  int grey = 0;
+  while (!svg.atEnd()) {
+    if (svg.readNext() == QXmlStreamReader::StartElement && svg.attributes().value("fill") == QLatin1String("#808080"))
+      ++grey;
+  }
+  EXPECT_FALSE(svg.hasError()) << svg.errorString().toStdString();
+  EXPECT_GT(grey, 0) << "the footing is drawn in grey";
+}
+
+TEST_F(ExportTest, AFolderThatCannotBeWrittenGivesOneMessageNamingThePath) {
+  QFile blocker(folder.filePath("not-a-folder"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  for (const QString& path : {folder.filePath("missing/drawing.svg"), folder.filePath("not-a-folder/drawing.svg")}) {
+    messages.clear();
+    SaveAs(path.toStdString());
+    ASSERT_EQ(messages.size(), 1u) << path.toStdString();
+    EXPECT_EQ(messages[0]->Severity(), Message::error);
+    EXPECT_EQ(messages[0]->Text().rfind("Could not save '" + path.toStdString() + "'. ", 0), 0u) << messages[0]->Text();
+    EXPECT_FALSE(QFile::exists(path));
+  }
+
+  SetFileChooser([](const FileBoxRequest&) { return std::optional<std::string>(); });
+  messages.clear();
+  board->Action("SavePictureAsAction")->trigger();
+  EXPECT_TRUE(messages.empty()) << "a cancelled box saves nothing and says nothing";
+}
+
+TEST_F(ExportTest, PrintingWaitsForAProject) {
+  board->UpdateActions();
+  EXPECT_FALSE(board->Action("PrintAction")->isEnabled());
+  EXPECT_FALSE(board->Action("PrintPreviewAction")->isEnabled());
+  EXPECT_TRUE(board->Action("SavePictureAsAction")->isEnabled());
+  EXPECT_TRUE(board->Action("CopyAction")->isEnabled());
+  Project({});
+  board->UpdateActions();
+  EXPECT_TRUE(board->Action("PrintAction")->isEnabled());
+  EXPECT_EQ(board->Action("PrintAction")->shortcut(), QKeySequence("Ctrl+P"));
+}
+
+}  // namespace
+}  // namespace Morrowfell::testing
