@@ -5,6 +5,7 @@
 // boxes, each a square with its selection frame, show the cost of a graphic that draws.
 //   QT_QPA_PLATFORM=offscreen board_bench
 
+#include <drawing/BoreholePainter.h>
 #include <drawing/GraphicsFactory.h>
 #include <drawing/QPainterCanvas.h>
 #include <drawing/SpaceItemGraphic.h>
@@ -275,6 +276,64 @@ BENCHMARK(PaintItemGraphics)
     ->Args({1000, 250, 0})
     ->Args({1000, 0, 250})
     ->Unit(benchmark::kMillisecond);
+
+// A borehole strip: the stage's one borehole of n soil layers of 0.5 m each, left of the origin at 1:100.
+// A paint of the whole 30-pixel strip, and a click on it (which repaints the picture and both strips
+// and announces what it selected) from the layer at 2 m to its soil and back, as the user clicks.
+TMfDrawingBoard& BoardWithBorehole(int layers) {
+  TMfDrawingBoard& board = BoardWith(0);
+  static int current = -1;
+  if (current != layers) {
+    const auto document = Corvale::App::Instance()->NewDocument();
+    auto stage = std::make_shared<Corvale::Stage>("Stage", false, "");
+    document->AddItem(stage);
+    auto borehole = std::make_shared<Borehole>("BH", "");
+    borehole->SetX(Quantity<0, 1, 0>(-2.0));
+    auto sand = std::make_shared<Sand>("Sand");
+    for (int i = 0; i < layers; ++i) {
+      auto layer = std::make_shared<SoilLayer>("Layer " + std::to_string(i), "");
+      layer->SetThickness(Quantity<0, 1, 0>(0.5));
+      layer->SetSoil(sand);
+      Borehole::AppendLayer(*borehole, layer);
+      document->AddItem(layer);
+    }
+    document->AddItem(sand);
+    document->AddItem(borehole);
+    stage->ConstructionStage::InsertElement(borehole);
+    std::dynamic_pointer_cast<ScenariosDocument>(document)->SelectFirstScenario();
+    board.resize(800, 600);
+    current = layers;
+  }
+  return board;
+}
+
+void PaintStrip(benchmark::State& state) {
+  TMfDrawingBoard& board = BoardWithBorehole(static_cast<int>(state.range(0)));
+  BoreholePainter& strip = *board.LeftPainter();
+  strip.SetSelected(true);
+  QImage image(30, image_height, QImage::Format_RGB32);
+  image.setDotsPerMeterX(3780);
+  image.setDotsPerMeterY(3780);
+  for (auto _ : state) {
+    QPainter painter(&image);
+    QPainterCanvas canvas(painter);
+    strip.Paint(canvas);
+  }
+}
+BENCHMARK(PaintStrip)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void ClickStrip(benchmark::State& state) {
+  TMfDrawingBoard& board = BoardWithBorehole(static_cast<int>(state.range(0)));
+  BoreholePainter& strip = *board.LeftPainter();
+  const QPoint layer(5, board.Adapter().VerticalPixel(Quantity<0, 1, 0>(2.2)));
+  const QPoint soil(25, layer.y());
+  int i = 0;
+  for (auto _ : state) {
+    board.BoreholeMouseDown(strip, Qt::LeftButton, Qt::NoModifier, ++i % 2 ? layer : soil);
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(ClickStrip)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
