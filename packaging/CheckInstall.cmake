@@ -9,7 +9,7 @@ if(NOT rc EQUAL 0)
 endif()
 foreach(path IN ITEMS bin/Corvale1 share/corvale/reports share/corvale/materials
                       share/applications/corvale.desktop share/mime/packages/corvale.xml
-                      share/icons/hicolor/32x32/apps/corvale.png)
+                      share/icons/hicolor/scalable/apps/corvale.svg)
   if(NOT EXISTS "${PREFIX}/${path}")
     message(FATAL_ERROR "not installed: ${path}")
   endif()

@@ -109,11 +109,10 @@ TEST(CorvaleModule, PicturesAreFoundByNumberAtTheirSizes) {
   // Small item pictures, whose large forms are the number plus 16.
   for (const int id : {22503, 22505, 22506, 22507, 22508, 22509}) {
     SCOPED_TRACE(id);
-    const auto small = BitmapResource(id, module, false).Load();
-    const auto large = BitmapResource(id, module, true).Load();
-    ASSERT_TRUE(small && large);
-    EXPECT_EQ(Size(*small), std::make_pair(16, 16));
-    EXPECT_EQ(Size(*large), std::make_pair(32, 32));
+    const BitmapResource small(id, module, false), large(id, module, true);
+    ASSERT_TRUE(small.Load() && large.Load());
+    EXPECT_EQ(std::make_pair(small.Width(), small.Height()), std::make_pair(16, 16));
+    EXPECT_EQ(std::make_pair(large.Width(), large.Height()), std::make_pair(32, 32));
   }
   EXPECT_EQ(BitmapResource(22509, module, true).Id(), 22525);
   EXPECT_EQ(BitmapResource(22509, module, false).Id(), 22509);
@@ -121,9 +120,9 @@ TEST(CorvaleModule, PicturesAreFoundByNumberAtTheirSizes) {
   const std::vector<std::pair<int, std::pair<int, int>>> others = {
       {22516, {32, 32}}, {22511, {64, 64}}, {22512, {265, 64}}};
   for (const auto& [id, size] : others) {
-    const auto picture = BitmapResource(id, module).Load();
-    ASSERT_TRUE(picture) << id;
-    EXPECT_EQ(Size(*picture), size) << id;
+    const BitmapResource picture(id, module);
+    ASSERT_TRUE(picture.Load()) << id;
+    EXPECT_EQ(std::make_pair(picture.Width(), picture.Height()), size) << id;
   }
 }
 

@@ -348,14 +348,12 @@ TEST(Module, SingletonTextsPicturesAndCursors) {
   const std::vector<BitmapResource> large = {pad.TypeImage(true), strip.TypeImage(true), circle.TypeImage(true),
                                              pad.CategoryImage(true)};
   for (const auto& picture : small) {
-    auto png = picture.Load();
-    ASSERT_TRUE(png) << picture.Id();
-    EXPECT_EQ(PngWidth(*png), 20) << picture.Id();
+    ASSERT_TRUE(picture.Load()) << picture.Id();
+    EXPECT_EQ(picture.Width(), 16) << picture.Id();
   }
   for (const auto& picture : large) {
-    auto png = picture.Load();
-    ASSERT_TRUE(png) << picture.Id();
-    EXPECT_EQ(PngWidth(*png), 32) << picture.Id();
+    ASSERT_TRUE(picture.Load()) << picture.Id();
+    EXPECT_EQ(picture.Width(), 32) << picture.Id();
   }
   for (const auto& cursor : {pad.DroppingCursor(), pad.CopyingCursor()}) {
     auto image = cursor.Load();

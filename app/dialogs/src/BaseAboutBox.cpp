@@ -1,6 +1,7 @@
 #include <dialogs/BaseAboutBox.h>
 #include <dialogs/WizardSupport.h>
 
+#include <services/ResourcePictures.h>
 #include <tavui/TavUIDLL.h>
 
 #include <platform/Error.h>
@@ -33,15 +34,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, bool b
     label->setFont(font);
   }
   return label;
-}
-
-QPixmap LoadBitmap(const BitmapResource& resource) {
-  QPixmap picture;
-  const auto png = resource.Load();
-  if (!png || !picture.loadFromData(png->data(), static_cast<uint>(png->size()), "PNG")) {
-    throw Error("Bitmap resource " + std::to_string(resource.Id()) + " not found");
-  }
-  return picture;
 }
 
 std::string Fill(std::string text, const char* tag, const std::string& value) {
@@ -154,11 +146,11 @@ int BaseAboutBox::Execute() {
 }
 
 void BaseAboutBox::SetProgramLogo(const BitmapResource& resource) {
-  Label("ProgramLogo")->setPixmap(LoadBitmap(resource));
+  Label("ProgramLogo")->setPixmap(ResourcePixmap(resource));
 }
 
 void BaseAboutBox::SetSponsorLogo(const BitmapResource& resource) {
-  Label("SponsorLogo")->setPixmap(LoadBitmap(resource));
+  Label("SponsorLogo")->setPixmap(ResourcePixmap(resource));
 }
 
 void BaseAboutBox::SetSponsorText(const std::string& text) { Replace("SponsorText", "<SponsorText/>", text); }

@@ -2,6 +2,7 @@
 
 #include <corvale/CorvaleDLL.h>
 #include <platform/Resource.h>
+#include <services/ResourcePictures.h>
 #include <ui/CommandGuard.h>
 
 #include <QComboBox>
@@ -307,9 +308,11 @@ QWidget* Explanation(const QStringList& lines, QWidget* parent) {
 // The wizard's picture: the program logo, when the product library has it.
 QLabel* Picture(QWidget* parent) {
   auto* label = new QLabel(parent);
-  const auto png = BitmapResource(22511, Corvale::CorvaleDLL::Instance()).Load();
-  QPixmap picture;
-  if (png && picture.loadFromData(png->data(), static_cast<uint>(png->size()), "PNG")) label->setPixmap(picture);
+  try {
+    label->setPixmap(ResourcePixmap(BitmapResource(22511, Corvale::CorvaleDLL::Instance())));
+  } catch (const std::exception&) {
+    // The page goes without its picture.
+  }
   label->setAlignment(Qt::AlignTop);
   return label;
 }

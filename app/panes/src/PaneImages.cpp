@@ -1,6 +1,6 @@
 #include <panes/PaneImages.h>
 
-#include <services/CursorLookup.h>
+#include <services/ResourcePictures.h>
 
 #include <morrowfell/Message.h>
 #include <morrowfell/SignalManager.h>
@@ -23,10 +23,9 @@ int PaneImages::FindImageIndex(const BitmapResource& resource) const {
 int PaneImages::AddImage(const BitmapResource& resource) {
   int index = 0;
   try {
-    QPixmap bitmap;
-    LoadResourceBitmap(bitmap, resource);
+    QIcon icon = ResourceIcon(resource);
     index = Count();
-    icons_.emplace_back(bitmap);
+    icons_.push_back(std::move(icon));
   } catch (const std::exception& e) {
     SignalManager::Instance().Broadcast(new LeafMessage(e.what(), Message::critical), true);
   }

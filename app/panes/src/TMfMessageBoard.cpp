@@ -5,6 +5,7 @@
 
 #include <dialogs/FileBoxes.h>
 #include <services/CursorLookup.h>
+#include <services/ResourcePictures.h>
 #include <services/VisualStyles.h>
 
 #include <morrowfell/MorrowfellDLL.h>
@@ -47,13 +48,13 @@ class MessageNode : public QTreeWidgetItem {
 std::vector<QIcon> SeverityImages() {
   std::vector<QIcon> icons;
   for (int id : {1505, 1501, 1502, 1503, 1504}) {
-    QPixmap bitmap;
+    QIcon icon;
     try {
-      LoadResourceBitmap(bitmap, BitmapResource(id, MorrowfellDLL::Instance()));
+      icon = ResourceIcon(BitmapResource(id, MorrowfellDLL::Instance()));
     } catch (const std::exception&) {
       // The tab goes without its picture.
     }
-    icons.emplace_back(bitmap);
+    icons.push_back(icon);
   }
   return icons;
 }

@@ -1,4 +1,5 @@
 #include <services/CursorLookup.h>
+#include <services/ResourcePictures.h>
 
 #include <platform/Error.h>
 
@@ -39,11 +40,6 @@ QCursor CursorLookup::Cursor(int number) const {
   return found == cursors_.end() ? QCursor(Qt::DragMoveCursor) : found->second;
 }
 
-void LoadResourceBitmap(QPixmap& bitmap, const BitmapResource& resource) {
-  const auto png = resource.Load();
-  if (!png || !bitmap.loadFromData(png->data(), static_cast<uint>(png->size()), "PNG")) {
-    throw Error("Bitmap resource " + std::to_string(resource.Id()) + " not found");
-  }
-}
+void LoadResourceBitmap(QPixmap& bitmap, const BitmapResource& resource) { bitmap = ResourcePixmap(resource); }
 
 }  // namespace Morrowfell

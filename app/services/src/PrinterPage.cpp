@@ -1,6 +1,7 @@
 #include <services/PrinterPage.h>
 
 #include <services/CursorLookup.h>
+#include <services/ResourcePictures.h>
 
 #include <corvale/CorvaleDLL.h>
 #include <platform/ModuleVersionInfo.h>
@@ -75,11 +76,12 @@ void SetUpPrinterPage(std::shared_ptr<const BaseDocument> document, PrinterPage&
 
 void DrawPageFooterLogo(const PrinterPage& page, QPainter& painter, QRect& footer, int numerator, int denominator,
                         bool& defaultText) {
-  QPixmap logo;
-  LoadResourceBitmap(logo, BitmapResource(22516, Corvale::CorvaleDLL::Instance()));
+  const BitmapResource resource(22516, Corvale::CorvaleDLL::Instance());
+  const QSizeF own = ResourcePixmap(resource).deviceIndependentSize();
   const int den = denominator == 0 ? 1 : denominator;
-  const QSize size(logo.width() * numerator / den, logo.height() * numerator / den);
-  painter.drawPixmap(QRect(footer.topLeft(), size), logo);
+  const QSize size(int(own.width()) * numerator / den, int(own.height()) * numerator / den);
+  // Drawn afresh at the printed size, so the logo stays sharp on paper.
+  painter.drawPixmap(QRect(footer.topLeft(), size), ResourcePixmap(resource, size));
   footer.setLeft(footer.left() + size.width());
   painter.drawText(footer, Qt::AlignLeft | page.footer_alignment[PrinterPage::left],
                    page.footer[PrinterPage::left].join('\n'));

@@ -19,6 +19,7 @@
 #include <ui/CommandGuard.h>
 
 #include <corvale/CorvaleDLL.h>
+#include <services/ResourcePictures.h>
 #include <morrowfell/Progress.h>
 #include <morrowfell/SignalManager.h>
 
@@ -28,13 +29,10 @@
 
 namespace Morrowfell {
 
-namespace {
-QColor RgbColour(unsigned rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
-}  // namespace
-
 TMfApplicationUI::TMfApplicationUI(std::shared_ptr<BaseApplication> application, QWidget* parent)
     : QMainWindow(parent), app_(std::move(application)), arguments_(QCoreApplication::arguments().mid(1)) {
   setObjectName("TMfApplicationUI");
+  setWindowIcon(ThemePicture(program_icon));
   current_desktop_ = normal;
   updater_ = new UI::ActionUpdater(this);
   BuildActions();
@@ -76,6 +74,7 @@ void TMfApplicationUI::BuildActions() {
     action->setCheckable(row.flags & CommandRow::checkable);
     if (row.flags & CommandRow::hidden) action->setVisible(false);
     if (row.flags & CommandRow::disabled) action->setEnabled(false);
+    action->setIcon(ThemePicture(CommandPictureName(row.id)));
     if (row.data >= 0) action->setData(row.data);
     if (row.tag) action->setProperty("Tag", row.tag);
     addAction(action);  // keys work whichever tab is shown
@@ -94,7 +93,6 @@ void TMfApplicationUI::BuildRibbon() {
   address_ = std::make_unique<BrowserAddress>(*browser_);
   selectors_ = std::make_unique<Morrowfell::WorkbookSelectors>(*workbook_);
   for (const auto& tab_row : RibbonTabRows()) {
-    const QColor colour = RgbColour(tab_row.colour);
     auto* tab = ribbon_->AddTab(tab_row.name, tab_row.caption);
     for (const auto& group_row : tab_row.groups) {
       auto* group = tab->AddGroup(group_row.caption);
@@ -102,7 +100,6 @@ void TMfApplicationUI::BuildRibbon() {
         if (i == group_row.widget_at) group->AddWidget(MakeGroupWidget(tab_row.name, group));
         if (i == static_cast<int>(group_row.commands.size())) break;
         QAction* action = Action(group_row.commands[i]);
-        if (action->icon().isNull()) action->setIcon(UI::GlyphIcon(action->text(), colour));
         group->AddAction(action, group_row.large);
       }
     }
@@ -111,11 +108,6 @@ void TMfApplicationUI::BuildRibbon() {
   // Application menu, quick-access bar and the application button's tip.
   auto* menu = ribbon_->Menu();
   menu->setObjectName("ApplicationMenu");
-  for (CommandId name : {CommandId::AppCloseAction, CommandId::AppSaveAsDefaultFileAction, CommandId::AppImportAction,
-                         CommandId::AppExportAction, CommandId::AppOptionsAction, CommandId::AppExitAction,
-                         CommandId::OpenReportAction}) {
-    Action(name)->setIcon(UI::GlyphIcon(Action(name)->text(), RgbColour(RibbonTabRows().front().colour)));
-  }
   for (CommandId name : {CommandId::AppNewAction, CommandId::AppOpenAction}) menu->AddAction(Action(name));
   menu->AddSeparator();
   menu->AddAction(Action(CommandId::AppSaveAction));
@@ -126,7 +118,7 @@ void TMfApplicationUI::BuildRibbon() {
   save_as_cvx->setToolTip("<b>Save as Corvale CVX file</b><br>Click to save the project as a Corvale CVX file");
   save_as->addAction(save_as_cvx);
   save_as->setToolTipsVisible(true);
-  menu->AddSubmenu("Sa&ve As", save_as);
+  menu->AddSubmenu("Sa&ve As", save_as, ThemePicture("document-save-as"));
   // Import and Export have no place on the ribbon; the menu makes them reachable.
   menu->AddAction(Action(CommandId::AppImportAction));
   menu->AddAction(Action(CommandId::AppExportAction));
@@ -134,7 +126,6 @@ void TMfApplicationUI::BuildRibbon() {
   menu->AddAction(Action(CommandId::AppCloseAction));
   menu->AddSeparator();
   QAction* about = Action(CommandId::AppAboutAction);
-  about->setIcon(UI::GlyphIcon("A", RgbColour(RibbonTabRows().front().colour)));
   menu->AddAction(about);
   QAction* options = Action(CommandId::AppOptionsAction);
   QAction* exit = Action(CommandId::AppExitAction);
@@ -146,6 +137,7 @@ void TMfApplicationUI::BuildRibbon() {
   for (CommandId name : {CommandId::AppNewAction, CommandId::AppOpenAction, CommandId::AppSaveAction}) {
     ribbon_->QuickAccess()->addAction(Action(name));
   }
+  ribbon_->ApplicationButton()->setIcon(ThemePicture(program_icon));
   ribbon_->ApplicationButton()->setToolTip(
       "<b>Application Button</b><br>Click to open, save, or print and to see everything you can do with your "
       "project");

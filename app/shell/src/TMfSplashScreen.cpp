@@ -1,6 +1,6 @@
 #include <shell/TMfSplashScreen.h>
 
-#include <services/CursorLookup.h>
+#include <services/ResourcePictures.h>
 
 #include <platform/ModuleVersionInfo.h>
 #include <platform/Resource.h>
@@ -51,9 +51,7 @@ TMfSplashScreen::TMfSplashScreen(QWidget* parent)
   image_ = new QLabel(this);
   image_->setFixedSize(400, 254);
   try {
-    QPixmap picture;
-    LoadResourceBitmap(picture, BitmapResource(splash_picture, ApplicationModule()));
-    image_->setPixmap(picture.scaled(400, 254));
+    image_->setPixmap(ResourcePixmap(BitmapResource(splash_picture, ApplicationModule()), image_->size()));
   } catch (const std::exception&) {
     // A program without its picture still shows the build text and the bar.
   }

@@ -6,30 +6,6 @@
 
 namespace Morrowfell::UI {
 
-QIcon GlyphIcon(const QString& caption, const QColor& colour) {
-  QString text = caption;
-  text.remove('&');
-  const QChar letter = text.isEmpty() ? QChar('?') : text.at(0);
-  QIcon icon;
-  for (int size : {16, 32}) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(colour);
-    painter.setPen(colour.darker(140));
-    painter.drawRoundedRect(QRectF(0.5, 0.5, size - 1, size - 1), size / 6.0, size / 6.0);
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(size * 2 / 3);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QString(letter));
-    icon.addPixmap(pixmap);
-  }
-  return icon;
-}
-
 RibbonGroup::RibbonGroup(const QString& caption, QWidget* parent) : QFrame(parent), caption_(caption) {
   setFrameShape(QFrame::StyledPanel);
   setObjectName(caption);
@@ -144,14 +120,14 @@ QToolButton* ApplicationMenu::AddAction(QAction* action) {
   return button;
 }
 
-QToolButton* ApplicationMenu::AddSubmenu(const QString& caption, QMenu* menu) {
+QToolButton* ApplicationMenu::AddSubmenu(const QString& caption, QMenu* menu, const QIcon& icon) {
   auto* button = new QToolButton(this);
   button->setText(caption);
   button->setMenu(menu);
   button->setPopupMode(QToolButton::InstantPopup);
   button->setAutoRaise(true);
   button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  button->setIcon(GlyphIcon(caption, QColor(70, 110, 170)));
+  button->setIcon(icon);
   button->setIconSize(QSize(32, 32));
   button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   connect(menu, &QMenu::triggered, this, &QWidget::hide);
@@ -199,7 +175,6 @@ RibbonBar::RibbonBar(QWidget* parent) : QWidget(parent) {
   top->setContentsMargins(2, 2, 2, 0);
   app_button_ = new QToolButton(this);
   app_button_->setObjectName("ApplicationButton");
-  app_button_->setIcon(GlyphIcon("C", QColor(40, 90, 160)));
   app_button_->setIconSize(QSize(24, 24));
   app_button_->setAutoRaise(true);
   top->addWidget(app_button_);

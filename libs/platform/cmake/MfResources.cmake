@@ -2,7 +2,8 @@
 #                  [VERSION PRODUCT_NAME <t> FILE_DESCRIPTION <t> COMPANY_NAME <t> COPYRIGHT <t>
 #                           TRADEMARKS <t> COMMENTS <t> SPECIAL_BUILD <t>])
 # Compiles a module's texts, pictures, cursors and version block into the target as the constant-initialised
-# table `<key>_resources`. Pictures are <id>.png; cursors <id>_<hotx>_<hoty>.png.
+# table `<key>_resources`. Pictures are <id>.svg (drawn as vectors; one drawn 16 pixels wide also serves as the
+# large picture <id + 16>) or <id>.png; cursors <id>_<hotx>_<hoty>.png.
 function(mf_add_resources target)
   cmake_parse_arguments(ARG "" "MODULE;STRINGS;BITMAPS;CURSORS;ICONS" "VERSION" ${ARGN})
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp)
@@ -15,7 +16,7 @@ function(mf_add_resources target)
   foreach(kind IN ITEMS BITMAPS CURSORS ICONS)
     if(ARG_${kind})
       string(TOLOWER ${kind} option)
-      file(GLOB pngs CONFIGURE_DEPENDS ${ARG_${kind}}/*.png)
+      file(GLOB pngs CONFIGURE_DEPENDS ${ARG_${kind}}/*.png ${ARG_${kind}}/*.svg)
       list(APPEND args --${option} ${ARG_${kind}})
       list(APPEND deps ${pngs})
     endif()

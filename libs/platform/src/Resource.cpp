@@ -29,12 +29,22 @@ const ImageEntry* Resource::Find() const {
   return found != images.end() && found->id == id_ ? &*found : nullptr;
 }
 
+int Resource::Width() const {
+  const ImageEntry* entry = Find();
+  return entry != nullptr ? entry->width : 0;
+}
+
+int Resource::Height() const {
+  const ImageEntry* entry = Find();
+  return entry != nullptr ? entry->height : 0;
+}
+
 BitmapResource::BitmapResource(int id, const Module& module) : Resource(Kind::bitmap, id, module) {}
 BitmapResource::BitmapResource(int id, const Module& module, bool large)
     : Resource(Kind::bitmap, large ? id + 16 : id, module) {}
 
 std::optional<std::span<const std::uint8_t>> BitmapResource::Load() const {
-  if (const ImageEntry* entry = Find()) return entry->png;
+  if (const ImageEntry* entry = Find()) return entry->data;
   return std::nullopt;
 }
 
@@ -43,14 +53,14 @@ IconResource::IconResource(int id, const Module& module, bool large)
     : Resource(Kind::icon, large ? id + 16 : id, module) {}
 
 std::optional<std::span<const std::uint8_t>> IconResource::Load() const {
-  if (const ImageEntry* entry = Find()) return entry->png;
+  if (const ImageEntry* entry = Find()) return entry->data;
   return std::nullopt;
 }
 
 CursorResource::CursorResource(int id, const Module& module) : Resource(Kind::cursor, id, module) {}
 
 std::optional<CursorResource::CursorImage> CursorResource::Load() const {
-  if (const ImageEntry* entry = Find()) return CursorImage{entry->png, entry->hot_x, entry->hot_y};
+  if (const ImageEntry* entry = Find()) return CursorImage{entry->data, entry->hot_x, entry->hot_y};
   return std::nullopt;
 }
 

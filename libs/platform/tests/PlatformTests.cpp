@@ -87,6 +87,7 @@ TEST(Resources, PicturesLargeIsSmallPlusSixteenAndCursorsKeepHotSpot) {
   EXPECT_GT(large->size(), 0u);
   EXPECT_NE(small->data(), large->data());
   EXPECT_EQ(BitmapResource(100, module, true).Id(), 116);
+  EXPECT_EQ(BitmapResource(100, module, true).Width(), 32);  // a PNG is drawn at its own size
   EXPECT_FALSE(BitmapResource(101, module).Load());
   EXPECT_FALSE(IconResource(100, module).Load());  // icons are a separate kind
   const auto cursor = CursorResource(200, module).Load();
@@ -95,6 +96,22 @@ TEST(Resources, PicturesLargeIsSmallPlusSixteenAndCursorsKeepHotSpot) {
   EXPECT_EQ(cursor->hot_y, 2);
   EXPECT_FALSE(CursorResource(100, module).Load());
   EXPECT_FALSE(BitmapResource().Load());
+}
+
+TEST(Resources, OneSixteenPixelDrawingServesAsItsLargePictureAtThirtyTwo) {
+  Module module("libplatformtest.so", nullptr, platformtest_resources);
+  const auto small = BitmapResource(300, module).Load();
+  const auto large = BitmapResource(300, module, true).Load();
+  ASSERT_TRUE(small && large);
+  EXPECT_EQ(small->data(), large->data());
+  EXPECT_EQ(BitmapResource(300, module).Width(), 16);
+  EXPECT_EQ(BitmapResource(300, module, true).Width(), 32);
+  EXPECT_EQ(BitmapResource(300, module, true).Height(), 32);
+  // A picture drawn at another size, and a small one with a large file of its own, are not paired.
+  EXPECT_TRUE(BitmapResource(400, module).Load());
+  EXPECT_FALSE(BitmapResource(400, module, true).Load());
+  EXPECT_EQ(BitmapResource(400, module).Height(), 64);
+  EXPECT_EQ(BitmapResource(101, module).Width(), 0);
 }
 
 TEST(Resources, WorkAsMapKeysPerModuleKindAndNumber) {

@@ -1,6 +1,8 @@
-// Resource compiler: turns a module's string table, PNG pictures, cursors and version block into one C++
-// source defining a constant-initialised Morrowfell::ResourceTable, so the libraries need no resource files
+// Resource compiler: turns a module's string table, pictures (SVG or PNG), cursors and version block into one
+// C++ source defining a constant-initialised Morrowfell::ResourceTable, so the libraries need no resource files
 // at run time and no table is ever seen half-built during static initialisation.
+// A picture drawn as <id>.svg at 16 pixels also serves as its large picture <id + 16>, drawn at 32 pixels,
+// unless that number has a file of its own: one drawing, two sizes.
 //
 // usage: mf_rescomp OUT.cpp KEY [--strings F.tsv] [--bitmaps DIR] [--cursors DIR] [--icons DIR]
 //                   [--version key=value...]
@@ -92,14 +94,43 @@ struct Image {
   int id = 0;
   int hot_x = 0;
   int hot_y = 0;
+  int width = 0;  // the size the picture is drawn at
+  int height = 0;
+  int data = 0;  // the number whose bytes it shares
   std::vector<unsigned char> bytes;
 };
+
+bool IsSvg(const std::vector<unsigned char>& bytes) {
+  const std::string head(bytes.begin(), bytes.begin() + std::min<std::size_t>(bytes.size(), 512));
+  return head.find("<svg") != std::string::npos;
+}
+
+// A whole number of pixels given by the SVG root element's attribute (width="16"); 0 when there is none.
+int RootAttribute(const std::vector<unsigned char>& bytes, const std::string& name) {
+  const std::string text(bytes.begin(), bytes.end());
+  const auto root = text.find("<svg");
+  const auto end = text.find('>', root);
+  if (root == std::string::npos || end == std::string::npos) return 0;
+  const std::string tag = text.substr(root, end - root);
+  const auto at = tag.find(" " + name + "=\"");
+  if (at == std::string::npos) return 0;
+  const auto first = at + name.size() + 3;
+  const auto last = tag.find('"', first);
+  const std::string value = tag.substr(first, last - first);
+  if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return std::stoi(value);
+}
+
+int PngWord(const std::vector<unsigned char>& bytes, std::size_t at) {
+  return int(bytes[at]) << 24 | int(bytes[at + 1]) << 16 | int(bytes[at + 2]) << 8 | int(bytes[at + 3]);
+}
 
 std::vector<Image> ReadImages(const fs::path& dir, bool cursors) {
   std::vector<Image> images;
   if (!fs::is_directory(dir)) Fail(dir.string() + " is not a folder");
   for (const auto& entry : fs::directory_iterator(dir)) {
-    if (entry.path().extension() != ".png") continue;
+    const bool svg = entry.path().extension() == ".svg";
+    if (entry.path().extension() != ".png" && (cursors || !svg)) continue;
     const std::string stem = entry.path().stem().string();
     const std::string where = entry.path().string();
     Image image;
@@ -115,18 +146,38 @@ std::vector<Image> ReadImages(const fs::path& dir, bool cursors) {
     }
     std::ifstream in(entry.path(), std::ios::binary);
     image.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (image.bytes.size() < 8 || image.bytes[0] != 0x89 || image.bytes[1] != 'P') Fail(where + ": not a PNG file");
+    if (svg) {
+      if (!IsSvg(image.bytes)) Fail(where + ": not an SVG file");
+      image.width = RootAttribute(image.bytes, "width");
+      image.height = RootAttribute(image.bytes, "height");
+      if (image.width <= 0 || image.height <= 0) Fail(where + ": the svg element needs a width and height in pixels");
+    } else {
+      if (image.bytes.size() < 24 || image.bytes[0] != 0x89 || image.bytes[1] != 'P') Fail(where + ": not a PNG file");
+      image.width = PngWord(image.bytes, 16);
+      image.height = PngWord(image.bytes, 20);
+    }
+    image.data = image.id;
     images.push_back(std::move(image));
   }
   std::sort(images.begin(), images.end(), [](const Image& l, const Image& r) { return l.id < r.id; });
   for (std::size_t i = 1; i < images.size(); ++i) {
     if (images[i].id == images[i - 1].id) Fail(dir.string() + ": picture " + std::to_string(images[i].id) + " twice");
   }
+  std::vector<Image> large;
+  for (const auto& image : images) {
+    if (cursors || !IsSvg(image.bytes) || image.width != 16 || image.height != 16) continue;
+    const int id = image.id + 16;
+    const auto own = std::find_if(images.begin(), images.end(), [&](const Image& i) { return i.id == id; });
+    if (own == images.end()) large.push_back(Image{id, 0, 0, 32, 32, image.id, {}});
+  }
+  images.insert(images.end(), large.begin(), large.end());
+  std::sort(images.begin(), images.end(), [](const Image& l, const Image& r) { return l.id < r.id; });
   return images;
 }
 
 void WriteImages(std::ostream& out, const std::string& kind, const std::vector<Image>& images) {
   for (const auto& image : images) {
+    if (image.data != image.id) continue;
     out << "alignas(8) constexpr std::uint8_t " << kind << '_' << image.id << "[] = {";
     for (std::size_t i = 0; i < image.bytes.size(); ++i) {
       out << (i % 24 == 0 ? "\n  " : "") << int(image.bytes[i]) << ',';
@@ -136,8 +187,10 @@ void WriteImages(std::ostream& out, const std::string& kind, const std::vector<I
   if (images.empty()) return;
   out << "constexpr Morrowfell::ImageEntry " << kind << "[] = {\n";
   for (const auto& image : images) {
-    out << "  {" << image.id << ", std::span<const std::uint8_t>(" << kind << '_' << image.id << ", "
-        << image.bytes.size() << "), " << image.hot_x << ", " << image.hot_y << "},\n";
+    const auto& bytes =
+        std::find_if(images.begin(), images.end(), [&](const Image& i) { return i.id == image.data; })->bytes;
+    out << "  {" << image.id << ", std::span<const std::uint8_t>(" << kind << '_' << image.data << ", " << bytes.size()
+        << "), " << image.hot_x << ", " << image.hot_y << ", " << image.width << ", " << image.height << "},\n";
   }
   out << "};\n";
 }

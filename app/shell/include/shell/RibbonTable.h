@@ -1,7 +1,7 @@
 #pragma once
 // The ribbon table: every command of the main window with its action's name, caption, hint,
 // shortcut and kind, and the tabs and groups of the ribbon that place them. Nothing else defines
-// these; a command's picture is drawn from its caption in the colour of the tab that holds it.
+// these; a command's picture is named here and looked up in the icon theme.
 
 #include <shell/CommandId.h>
 
@@ -23,6 +23,8 @@ struct CommandRow {
 };
 
 const CommandRow& CommandRowOf(CommandId id);
+// The icon theme name of the command's picture.
+const char* CommandPictureName(CommandId id);
 
 struct RibbonGroupRow {
   const char* caption;
@@ -34,7 +36,6 @@ struct RibbonGroupRow {
 struct RibbonTabRow {
   const char* name;
   const char* caption;
-  unsigned colour;  // 0xRRGGBB of the pictures drawn for its commands
   std::vector<RibbonGroupRow> groups;
 };
 

@@ -16,9 +16,6 @@
 
 namespace Morrowfell::UI {
 
-// A picture made from a caption's first letter, for commands that have no picture of their own.
-QIcon GlyphIcon(const QString& caption, const QColor& colour);
-
 class RibbonGroup : public QFrame {
   Q_OBJECT
  public:
@@ -59,7 +56,7 @@ class ApplicationMenu : public QFrame {
  public:
   explicit ApplicationMenu(QWidget* parent);
   QToolButton* AddAction(QAction* action);
-  QToolButton* AddSubmenu(const QString& caption, QMenu* menu);
+  QToolButton* AddSubmenu(const QString& caption, QMenu* menu, const QIcon& icon = {});
   void AddSeparator();
   QToolButton* AddFooterAction(QAction* action);
   void SetExtraPaneHeader(const QString& header);

@@ -1,5 +1,5 @@
 #pragma once
-// Pictures, icons and cursors of a module by number, handed out as PNG bytes for the GUI to decode.
+// Pictures, icons and cursors of a module by number, handed out as PNG or SVG bytes for the GUI to decode.
 
 #include <platform/Module.h>
 
@@ -18,6 +18,9 @@ class Resource {
   int Id() const { return id_; }
   Kind GetKind() const { return kind_; }
   const ResourceTable* Table() const { return table_; }
+  // The size in pixels the picture is drawn at unless asked for another; 0 when the module has no such picture.
+  int Width() const;
+  int Height() const;
 
   bool operator<(const Resource& other) const;
   bool operator==(const Resource& other) const;

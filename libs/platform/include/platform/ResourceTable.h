@@ -15,9 +15,11 @@ struct StringEntry {
 
 struct ImageEntry {
   int id;
-  std::span<const std::uint8_t> png;
-  int hot_x;  // cursors only
+  std::span<const std::uint8_t> data;  // PNG, or SVG for a picture drawn as vectors
+  int hot_x;                           // cursors only
   int hot_y;
+  int width;   // the size in pixels the picture is drawn at (a vector picture serving as the large one of
+  int height;  // its drawing is drawn larger than its file says)
 };
 
 struct VersionBlock {
