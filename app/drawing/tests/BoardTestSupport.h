@@ -85,6 +85,21 @@ inline std::map<const Item*, GraphicPtr>& Prepared() {
 }
 inline GraphicPtr CreatePrepared(std::shared_ptr<const Item> item) { return Prepared()[item.get()]; }
 
+// A new project of the application with one stage holding the items front first; the stage is drawn.
+inline std::shared_ptr<Corvale::Stage> ProjectOfOneStage(Corvale::Application& app,
+                                                         const std::vector<std::shared_ptr<Item>>& items) {
+  auto document = app.NewDocument();
+  auto stage = std::make_shared<Corvale::Stage>("Stage 1", false, "");
+  document->AddItem(stage);
+  for (const auto& item : items) {
+    document->AddItem(item);
+    // The product's stage keeps one footing; the board draws whatever a stage holds.
+    stage->ConstructionStage::InsertElement(item);
+  }
+  std::dynamic_pointer_cast<ScenariosDocument>(document)->SelectFirstScenario();
+  return stage;
+}
+
 struct BoardFixture : ::testing::Test {
   void SetUp() override {
     GraphicsFactory::Instance().Register(ClassName(typeid(CircularFooting)), &CreatePrepared);
@@ -121,14 +136,7 @@ struct BoardFixture : ::testing::Test {
   }
   // A project with one stage holding the items front first, drawn on the board.
   std::shared_ptr<Corvale::Stage> Project(const std::vector<std::shared_ptr<Item>>& items) {
-    auto document = app->NewDocument();
-    auto stage = std::make_shared<Corvale::Stage>("Stage 1", false, "");
-    document->AddItem(stage);
-    for (const auto& item : items) {
-      document->AddItem(item);
-      stage->ConstructionStage::InsertElement(item);
-    }
-    std::dynamic_pointer_cast<ScenariosDocument>(document)->SelectFirstScenario();
+    auto stage = ProjectOfOneStage(*app, items);
     selected.clear();
     return stage;
   }

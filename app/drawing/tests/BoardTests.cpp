@@ -1,3 +1,5 @@
+#include "BoardTestSupport.h"
+
 #include <drawing/GraphicsFactory.h>
 #include <drawing/PaintBox.h>
 #include <drawing/QPainterCanvas.h>
@@ -31,14 +33,9 @@
 namespace Morrowfell {
 namespace {
 
-typedef Quantity<0, 1, 0> Length;
-Length M(double metres) { return Length(metres); }
-
-class TestApp : public Corvale::Application {
- public:
-  void RegisterInspectors() override {}
-  void RegisterGraphics() override {}
-};
+using testing::Length;
+using testing::M;
+using testing::TestApp;
 
 // A footing drawn as its breadth by its thickness below its depth, filled in the colour its notes name.
 class FootingBox : public SpaceItemGraphic {
@@ -91,16 +88,7 @@ struct BoardTest : ::testing::Test {
 
   // A project with one stage holding the given items, drawn on the board.
   std::shared_ptr<Corvale::Stage> Project(const std::vector<std::shared_ptr<Item>>& items) {
-    auto document = app->NewDocument();
-    auto stage = std::make_shared<Corvale::Stage>("Stage 1", false, "");
-    document->AddItem(stage);
-    for (const auto& item : items) {
-      document->AddItem(item);
-      // The product's stage keeps one footing; the board draws whatever a stage holds.
-      stage->ConstructionStage::InsertElement(item);
-    }
-    std::dynamic_pointer_cast<ScenariosDocument>(document)->SelectFirstScenario();
-    return stage;
+    return testing::ProjectOfOneStage(*app, items);
   }
   static std::shared_ptr<PadFooting> Footing(const std::string& name, double x, Colour colour) {
     auto footing = std::make_shared<PadFooting>(name, QString::number(colour, 16).toStdString());

@@ -2,6 +2,8 @@
 // it and shows its frame and handles; a click below its hit band selects the stage. The board is kept
 // as a picture beside the test program (bin/pictures/) for a person to look at.
 
+#include "GraphicTestSupport.h"
+
 #include <drawing/GraphicsFactory.h>
 #include <drawing/TMfDrawingBoard.h>
 #include <graphics/PadFootingGraphic.h>
@@ -21,11 +23,8 @@
 #include <QImage>
 #include <QTest>
 
-namespace Morrowfell {
+namespace Morrowfell::testing {
 namespace {
-
-typedef Quantity<0, 1, 0> Length;
-Length M(double metres) { return Length(metres); }
 
 class TestApp : public Corvale::Application {
  public:
@@ -101,4 +100,4 @@ TEST(BoardSelection, AClickOnAPadFootingsTopFaceSelectsItWithItsFrameAndHandles)
 }
 
 }  // namespace
-}  // namespace Morrowfell
+}  // namespace Morrowfell::testing
