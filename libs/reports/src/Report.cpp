@@ -21,8 +21,10 @@ std::string Report::GetDisplayText(const std::string& itemName, const std::strin
   try {
     const auto item = records_.find(itemName);
     if (item == records_.end()) return "";
-    const auto text = item->second.find(field);
-    return text == item->second.end() ? "" : text->second;
+    for (const auto& [name, text] : item->second) {
+      if (name == field) return text;
+    }
+    return "";
   } catch (...) {
     return "";
   }
@@ -53,7 +55,14 @@ void Report::BeginItem(const Item& item) {
 }
 
 void Report::Record(const Item& item, const std::string& field, const std::string& text) {
-  records_[item.Name()][field] = text;
+  Fields& fields = records_[item.Name()];
+  for (auto& [name, recorded] : fields) {
+    if (name == field) {
+      recorded = text;
+      return;
+    }
+  }
+  fields.emplace_back(field, text);
 }
 
 void Report::RecordGuarded(const Item& item, const std::string& field, const std::function<std::string()>& getter) {

@@ -6,9 +6,11 @@
 #include <morrowfell/Visitor.h>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace Morrowfell {
 
@@ -54,7 +56,10 @@ class Report : public Visitor<const BaseVisitable<int>, int> {
  private:
   static std::string WithUnit(const std::string& number, const std::string& unitName);
 
-  std::map<std::string, std::map<std::string, std::string>> records_;
+  // Looked up for every field of every record a report prints: hashed by item, and an item's few
+  // fields side by side, so a large project costs no more per lookup than a small one.
+  typedef std::vector<std::pair<std::string, std::string>> Fields;
+  std::unordered_map<std::string, Fields> records_;
 };
 
 }  // namespace Morrowfell
