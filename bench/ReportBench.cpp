@@ -1,6 +1,6 @@
 // Reports of a large project: the "All Items" summary and detailed HTML reports made with the shipped
 // stylesheets, and the printable report pane's refresh (its data sources, the layout of the pages and
-// the preview), each for projects of 1,100 and 11,000 items; the ratio of the two is what shows
+// the preview) and its parts, each for projects of 1,100 and 11,000 items; the ratio of the two is what shows
 // whether the cost grows with the items or with their square.
 //   QT_QPA_PLATFORM=offscreen report_bench
 //   report_bench --write-xml=FOLDER   writes the projects' XML reports for xsltproc and stops
@@ -83,6 +83,27 @@ void ReportLayout(benchmark::State& state) {
   for (auto _ : state) reporter.ReportControl().Prepare();
 }
 
+// The data sources alone: every record of every item data source, two fields each, as the layout
+// reads them.
+void ReportData(benchmark::State& state) {
+  TMfReporter reporter;
+  reporter.SetApplication(ApplicationWith(static_cast<int>(state.range(0))));
+  reporter.RefreshActionExecute(nullptr);
+  std::size_t records = 0;
+  for (auto _ : state) {
+    records = 0;
+    for (ReportDataSource* data : reporter.DataSources()) {
+      if (!data->HasEndHandler()) continue;
+      for (data->First(); !data->Eof(); data->Next()) {
+        benchmark::DoNotOptimize(data->Value("name"));
+        benchmark::DoNotOptimize(data->Value("type"));
+        ++records;
+      }
+    }
+  }
+  state.counters["records"] = static_cast<double>(records);
+}
+
 // Drawing one sheet, the middle one, as the preview and the thumbnails do for every sheet.
 void ReportSheet(benchmark::State& state) {
   TMfReporter reporter;
@@ -102,6 +123,7 @@ BENCHMARK(SummaryAllItems)->Arg(1100)->Arg(11000)->Unit(benchmark::kMillisecond)
 BENCHMARK(DetailedAllItems)->Arg(1100)->Arg(11000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ReportPane)->Arg(1100)->Arg(11000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ReportLayout)->Arg(1100)->Arg(11000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ReportData)->Arg(1100)->Arg(11000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ReportSheet)->Arg(1100)->Arg(11000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
