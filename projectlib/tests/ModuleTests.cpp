@@ -118,7 +118,7 @@ TEST(CorvaleModule, PicturesAreFoundByNumberAtTheirSizes) {
   EXPECT_EQ(BitmapResource(22509, module, false).Id(), 22509);
 
   const std::vector<std::pair<int, std::pair<int, int>>> others = {
-      {22516, {32, 32}}, {22511, {64, 64}}, {22512, {265, 64}}};
+      {22516, {32, 32}}, {22511, {64, 64}}, {22512, {265, 64}}, {22514, {96, 360}}};
   for (const auto& [id, size] : others) {
     const BitmapResource picture(id, module);
     ASSERT_TRUE(picture.Load()) << id;

@@ -1,6 +1,7 @@
 #include "BoreholeWizardGrid.h"
 
 #include <corvale/CorvaleDLL.h>
+#include <dialogs/WizardSupport.h>
 #include <platform/Resource.h>
 #include <services/ResourcePictures.h>
 #include <ui/CommandGuard.h>
@@ -300,7 +301,8 @@ QString DisplayText(const QTableWidget* grid, int row, int column) {
 QWidget* Explanation(const QStringList& lines, QWidget* parent) {
   auto* text = new QPlainTextEdit(parent);
   text->setReadOnly(true);
-  text->setPlainText(lines.join("\n"));
+  // The source's line breaks are not the reader's: the box wraps the paragraphs to its own width.
+  text->setPlainText(ReflowText(lines.join("\n")));
   text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   return text;
 }

@@ -1,7 +1,9 @@
 #include <dialogs/WizardSupport.h>
 
+#include <services/ResourcePictures.h>
 #include <ui/CommandGuard.h>
 
+#include <corvale/CorvaleDLL.h>
 #include <tavui/TavUIDLL.h>
 
 #include <morrowfell/Item.h>
@@ -13,6 +15,10 @@
 #include <QVBoxLayout>
 
 namespace Morrowfell {
+
+namespace {
+constexpr int wizard_strip_picture = 22514;  // the product library's picture for the wizards' strip
+}  // namespace
 
 std::string WizardNotes(int textId) {
   std::string text = TavUIDLL::Instance().LoadString(textId);
@@ -49,7 +55,14 @@ QStackedWidget* WizardFrame(QDialog* form, QVBoxLayout*& layout) {
   auto* strip = new QLabel(form);
   strip->setObjectName("PictureStrip");
   strip->setFixedWidth(96);
+  // The picture ends in the strip's colour, so a page taller than the picture continues it.
   strip->setStyleSheet("background-color: #3a6ea5;");
+  strip->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+  try {
+    strip->setPixmap(ResourcePixmap(BitmapResource(wizard_strip_picture, Corvale::CorvaleDLL::Instance())));
+  } catch (const std::exception&) {
+    // The strip keeps its colour alone.
+  }
   body->addWidget(strip);
   auto* pages = new QStackedWidget(form);
   body->addWidget(pages, 1);
