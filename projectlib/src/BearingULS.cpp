@@ -61,33 +61,7 @@ std::string NameOrMissing(const std::shared_ptr<const Item>& item) {
 
 BearingULS::BearingULS(const std::string& name, std::weak_ptr<ConstructionStage> stage,
                        std::weak_ptr<DesignStandard> standard, bool flag, const std::string& notes)
-    : LimitState(name, std::move(stage), std::move(standard), flag, notes), frep_(0.0), fd_(0.0) {}
-
-BearingULS::BearingULS(const BearingULS& other)
-    : LimitState(other), frep_(0.0), fd_(0.0), base_friction_(other.base_friction_), algorithm_(other.algorithm_) {}
-
-BearingULS& BearingULS::operator=(const BearingULS& other) {
-  AssignByCopyAndSwap(other);
-  return *this;
-}
-
-BearingULS::~BearingULS() = default;
-
-void BearingULS::Swap(BearingULS& other) {
-  LimitState::Swap(other);
-  std::swap(frep_, other.frep_);
-  std::swap(fd_, other.fd_);
-  base_friction_.swap(other.base_friction_);
-  algorithm_.swap(other.algorithm_);
-}
-
-void BearingULS::Copy(const Item& other) { AssignByCopyAndSwap(dynamic_cast<const BearingULS&>(other)); }
-
-BearingULS* BearingULS::Clone() const { return CloneByCopy(); }
-
-int BearingULS::Accept(BaseVisitor& visitor) { return DispatchAccept<BearingULS>(visitor, *this); }
-
-int BearingULS::Accept(BaseVisitor& visitor) const { return DispatchAccept<const BearingULS>(visitor, *this); }
+    : ItemOf(name, std::move(stage), std::move(standard), flag, notes) {}
 
 std::string BearingULS::Type() const { return Text(bearing_uls); }
 

@@ -119,57 +119,6 @@ Horizon::Horizon(const Length& depth, const Length& secondLength, std::shared_pt
   wk_ = Force(0.0);
 }
 
-Horizon::Horizon(const Horizon& other)
-    : Item(),
-      depth_(other.depth_),
-      second_length_(other.second_length_),
-      foundation_(other.foundation_),
-      layer_(other.layer_),
-      water_(other.water_),
-      wk_(other.wk_),
-      wd_(other.wd_),
-      frep_(other.frep_),
-      fd_(other.fd_),
-      gamma_0_(other.gamma_0_),
-      gamma_1_(other.gamma_1_),
-      sigma_v_(other.sigma_v_),
-      u_(other.u_),
-      fs_(other.fs_),
-      fs_limit_(other.fs_limit_),
-      qb_(other.qb_),
-      qb_limit_(other.qb_limit_),
-      rs_k_(other.rs_k_),
-      rs_d_(other.rs_d_),
-      rb_k_(other.rb_k_),
-      rb_d_(other.rb_d_) {}
-
-Horizon::~Horizon() = default;
-
-void Horizon::Swap(Horizon& other) {
-  Item::Swap(other);
-  std::swap(depth_, other.depth_);
-  std::swap(second_length_, other.second_length_);
-  foundation_.swap(other.foundation_);
-  layer_.swap(other.layer_);
-  water_.swap(other.water_);
-  std::swap(wk_, other.wk_);
-  std::swap(wd_, other.wd_);
-  std::swap(frep_, other.frep_);
-  std::swap(fd_, other.fd_);
-  std::swap(gamma_0_, other.gamma_0_);
-  std::swap(gamma_1_, other.gamma_1_);
-  std::swap(sigma_v_, other.sigma_v_);
-  std::swap(u_, other.u_);
-  std::swap(fs_, other.fs_);
-  std::swap(fs_limit_, other.fs_limit_);
-  std::swap(qb_, other.qb_);
-  std::swap(qb_limit_, other.qb_limit_);
-  std::swap(rs_k_, other.rs_k_);
-  std::swap(rs_d_, other.rs_d_);
-  std::swap(rb_k_, other.rb_k_);
-  std::swap(rb_d_, other.rb_d_);
-}
-
 std::string Horizon::DefaultName() const { return Category(); }
 
 std::string Horizon::Kind() const { return Text(horizon_text); }
@@ -318,26 +267,7 @@ Horizon::ResistanceFactors Horizon::ApplyModelFactor(const DesignStandard& stand
 
 NullHorizon::NullHorizon(const Length& depth, const Length& secondLength,
                          std::shared_ptr<const SpreadFoundation> foundation, std::shared_ptr<const WaterTable> water)
-    : Horizon(depth, secondLength, std::move(foundation), std::move(water)) {}
-
-NullHorizon::NullHorizon(const NullHorizon& other) : Horizon(other) {}
-
-NullHorizon& NullHorizon::operator=(const NullHorizon& other) {
-  AssignByCopyAndSwap(other);
-  return *this;
-}
-
-NullHorizon::~NullHorizon() = default;
-
-void NullHorizon::Swap(NullHorizon& other) { Horizon::Swap(other); }
-
-NullHorizon* NullHorizon::Clone() const { return CloneByCopy(); }
-
-void NullHorizon::Copy(const Item& other) { AssignByCopyAndSwap(dynamic_cast<const NullHorizon&>(other)); }
-
-int NullHorizon::Accept(BaseVisitor& visitor) { return DispatchAccept<NullHorizon>(visitor, *this); }
-
-int NullHorizon::Accept(BaseVisitor& visitor) const { return DispatchAccept<const NullHorizon>(visitor, *this); }
+    : ItemOf(depth, secondLength, std::move(foundation), std::move(water)) {}
 
 std::string NullHorizon::Type() const { return Text(null_horizon_text); }
 
@@ -369,7 +299,7 @@ DrainedHorizon::DrainedHorizon(const Length& depth, const Length& secondLength,
                                std::shared_ptr<LateralEarthPressureCoefficient> coefficient,
                                std::shared_ptr<WallFriction> wallFriction,
                                std::shared_ptr<BearingCapacityAlgorithm> algorithm)
-    : Horizon(depth, secondLength, std::move(foundation), layer, std::move(water)),
+    : ItemOf(depth, secondLength, std::move(foundation), layer, std::move(water)),
       phi_k_(RequireLayer(layer, "DrainedHorizon::DrainedHorizon").AngleOfShearing(Peak)),
       c_k_(layer->Cohesion(Peak)),
       gamma_phi_(not_calculated),
@@ -384,37 +314,6 @@ DrainedHorizon::DrainedHorizon(const Length& depth, const Length& secondLength,
       algorithm_(std::move(algorithm)),
       uplift_k_(0.0),
       uplift_d_(0.0) {}
-
-DrainedHorizon::DrainedHorizon(const DrainedHorizon& other) = default;
-
-DrainedHorizon& DrainedHorizon::operator=(const DrainedHorizon& other) {
-  AssignByCopyAndSwap(other);
-  return *this;
-}
-
-DrainedHorizon::~DrainedHorizon() = default;
-
-void DrainedHorizon::Swap(DrainedHorizon& other) {
-  Horizon::Swap(other);
-  std::swap(phi_k_, other.phi_k_);
-  std::swap(c_k_, other.c_k_);
-  std::swap(gamma_phi_, other.gamma_phi_);
-  std::swap(gamma_c_, other.gamma_c_);
-  std::swap(phi_d_, other.phi_d_);
-  std::swap(c_d_, other.c_d_);
-  std::swap(ks_, other.ks_);
-  coefficient_.swap(other.coefficient_);
-  std::swap(delta_, other.delta_);
-  wall_friction_.swap(other.wall_friction_);
-  std::swap(nq_, other.nq_);
-  algorithm_.swap(other.algorithm_);
-  std::swap(uplift_k_, other.uplift_k_);
-  std::swap(uplift_d_, other.uplift_d_);
-}
-
-DrainedHorizon* DrainedHorizon::Clone() const { return CloneByCopy(); }
-
-void DrainedHorizon::Copy(const Item& other) { AssignByCopyAndSwap(dynamic_cast<const DrainedHorizon&>(other)); }
 
 std::string DrainedHorizon::Type() const { return Text(drained_horizon_text); }
 
@@ -494,7 +393,7 @@ UndrainedHorizon::UndrainedHorizon(const Length& depth, const Length& secondLeng
                                    std::shared_ptr<const SoilLayer> layer, std::shared_ptr<const WaterTable> water,
                                    std::shared_ptr<AlphaAlgorithm> adhesion,
                                    std::shared_ptr<BearingCapacityAlgorithm> algorithm, const Length& cutOffDepth)
-    : Horizon(depth, secondLength, std::move(foundation), layer, std::move(water)),
+    : ItemOf(depth, secondLength, std::move(foundation), layer, std::move(water)),
       cu_k_(RequireLayer(layer, "UndrainedHorizon::UndrainedHorizon").UndrainedStrengthAt(depth)),
       gamma_cu_(not_calculated),
       cu_d_(not_calculated),
@@ -503,31 +402,6 @@ UndrainedHorizon::UndrainedHorizon(const Length& depth, const Length& secondLeng
       cut_off_(cutOffDepth),
       nc_(not_calculated),
       algorithm_(std::move(algorithm)) {}
-
-UndrainedHorizon::UndrainedHorizon(const UndrainedHorizon& other) = default;
-
-UndrainedHorizon& UndrainedHorizon::operator=(const UndrainedHorizon& other) {
-  AssignByCopyAndSwap(other);
-  return *this;
-}
-
-UndrainedHorizon::~UndrainedHorizon() = default;
-
-void UndrainedHorizon::Swap(UndrainedHorizon& other) {
-  Horizon::Swap(other);
-  std::swap(cu_k_, other.cu_k_);
-  std::swap(gamma_cu_, other.gamma_cu_);
-  std::swap(cu_d_, other.cu_d_);
-  std::swap(alpha_, other.alpha_);
-  adhesion_.swap(other.adhesion_);
-  std::swap(cut_off_, other.cut_off_);
-  std::swap(nc_, other.nc_);
-  algorithm_.swap(other.algorithm_);
-}
-
-UndrainedHorizon* UndrainedHorizon::Clone() const { return CloneByCopy(); }
-
-void UndrainedHorizon::Copy(const Item& other) { AssignByCopyAndSwap(dynamic_cast<const UndrainedHorizon&>(other)); }
 
 std::string UndrainedHorizon::Type() const { return Text(undrained_horizon_text); }
 

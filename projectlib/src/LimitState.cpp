@@ -36,12 +36,6 @@ LimitState::LimitState(const std::string& name, std::weak_ptr<ConstructionStage>
   Initialize();
 }
 
-LimitState::LimitState(const LimitState& other) : Calculation(other) { Initialize(); }
-
-LimitState::~LimitState() = default;
-
-void LimitState::Swap(LimitState& other) { Calculation::Swap(other); }
-
 void LimitState::Initialize() {}
 
 std::string LimitState::Category() const { return Text(design_options); }

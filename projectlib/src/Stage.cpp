@@ -51,26 +51,7 @@ std::shared_ptr<T> Least(const ConstructionStage::ElementList& elements, const K
 
 }  // namespace
 
-Stage::Stage(const std::string& name, bool flag, const std::string& notes)
-    : ConstructionStage(name, notes), flag_(flag) {}
-
-Stage::Stage(const Stage& other) : ConstructionStage(other), flag_(other.flag_) {}
-
-Stage& Stage::operator=(const Stage& other) {
-  AssignByCopyAndSwap(other);
-  return *this;
-}
-
-Stage::~Stage() = default;
-
-void Stage::Swap(Stage& other) {
-  ConstructionStage::Swap(other);
-  if (this != &other) std::swap(flag_, other.flag_);
-}
-
-Stage* Stage::Clone() const { return CloneByCopy(); }
-
-void Stage::Copy(const Item& other) { AssignByCopyAndSwap(dynamic_cast<const Stage&>(other)); }
+Stage::Stage(const std::string& name, bool flag, const std::string& notes) : ItemOf(name, notes), flag_(flag) {}
 
 bool Stage::InsertElement(std::weak_ptr<Item> element) {
   const auto item = element.lock();
@@ -148,12 +129,6 @@ std::shared_ptr<WaterTable> Stage::FindDeepestWaterTableAbove(const Length& dept
 }
 
 bool Stage::AcceptType(const std::string& type) const { return type != Type(); }
-
-int Stage::Accept(BaseVisitor& visitor) { return DispatchAccept<Stage, ConstructionStage>(visitor, *this); }
-
-int Stage::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const Stage, const ConstructionStage>(visitor, *this);
-}
 
 std::string Stage::Type() const { return CorvaleDLL::Instance().LoadString(22501); }
 

@@ -31,29 +31,7 @@ Stratum::Stress Times(const Quantity<1, -2, -2>& weight, const Stratum::Length& 
 Stratum::Stratum(std::shared_ptr<Horizon> top, std::shared_ptr<Horizon> bottom)
     : top_(std::move(top)), bottom_(std::move(bottom)) {}
 
-Stratum::Stratum(const Stratum& other) : Item(), top_(other.top_), bottom_(other.bottom_) {}
-
-Stratum& Stratum::operator=(const Stratum& other) {
-  AssignByCopyAndSwap(other);
-  return *this;
-}
-
-Stratum::~Stratum() = default;
-
-void Stratum::Swap(Stratum& other) {
-  top_.swap(other.top_);
-  bottom_.swap(other.bottom_);
-}
-
 std::string Stratum::DefaultName() const { return Category(); }
-
-Stratum* Stratum::Clone() const { return CloneByCopy(); }
-
-void Stratum::Copy(const Item& other) { AssignByCopyAndSwap(dynamic_cast<const Stratum&>(other)); }
-
-int Stratum::Accept(BaseVisitor& visitor) { return DispatchAccept<Stratum>(visitor, *this); }
-
-int Stratum::Accept(BaseVisitor& visitor) const { return DispatchAccept<const Stratum>(visitor, *this); }
 
 std::string Stratum::Kind() const { return Type(); }
 

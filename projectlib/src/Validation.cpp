@@ -57,32 +57,13 @@ const Quantity<0, 1, 0> formation_level{0.0};
 
 Validation::Validation(const std::string& name, std::weak_ptr<ConstructionStage> stage,
                        std::weak_ptr<DesignStandard> standard, const std::string& notes)
-    : Morrowfell::Validation(name, std::move(stage), std::move(standard), notes) {}
-
-Validation::Validation(const Validation& other) : Morrowfell::Validation(other) {}
-
-Validation& Validation::operator=(const Validation& other) {
-  AssignByCopyAndSwap(other);
-  return *this;
-}
-
-Validation::~Validation() = default;
-
-void Validation::Swap(Validation& other) { Morrowfell::Validation::Swap(other); }
+    : ItemOf(name, std::move(stage), std::move(standard), notes) {}
 
 std::string Validation::DefaultName() const { return Category(); }
 
 std::string Validation::Type() const { return Category(); }
 
 BitmapResource Validation::TypeImage(bool large) const { return CategoryImage(large); }
-
-Validation* Validation::Clone() const { return CloneByCopy(); }
-
-void Validation::Copy(const Item& other) { AssignByCopyAndSwap(dynamic_cast<const Validation&>(other)); }
-
-int Validation::Accept(BaseVisitor& visitor) { return DispatchAccept<Validation>(visitor, *this); }
-
-int Validation::Accept(BaseVisitor& visitor) const { return DispatchAccept<const Validation>(visitor, *this); }
 
 std::string Validation::Description() const { return ReplaceFirst(Text(description), "<Stage/>", StageName()); }
 

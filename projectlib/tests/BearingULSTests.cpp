@@ -227,7 +227,7 @@ TEST(BearingULS, CopiesShareTheItemsAndStartWithNoActions) {
   EXPECT_EQ(target.Frep(), Force(0.0));
   EXPECT_EQ(target.Fd(), Force(0.0));
 
-  const std::unique_ptr<BearingULS> clone(source.Clone());
+  const std::unique_ptr<BearingULS> clone(dynamic_cast<BearingULS*>(source.Clone()));
   EXPECT_EQ(clone->GetBearingCapacityAlgorithm(), algorithm);
   EXPECT_EQ(clone->Fd(), Force(0.0));
 

@@ -495,7 +495,7 @@ TEST(Horizon, ACloneKeepsTheValuesAndItemsButNotTheName) {
   source.Nq();
   source.Ks();
 
-  const std::unique_ptr<DrainedHorizon> clone(source.Clone());
+  const std::unique_ptr<DrainedHorizon> clone(dynamic_cast<DrainedHorizon*>(source.Clone()));
   EXPECT_EQ(clone->Name(), "");
   EXPECT_EQ(clone->Notes(), "");
   EXPECT_EQ(clone->VerticalTotalStress(), source.VerticalTotalStress());

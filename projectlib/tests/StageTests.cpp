@@ -266,7 +266,7 @@ TEST(Stage, CopiesCloneAndSwap) {
   Stage stage("S", true, "notes");
   ASSERT_TRUE(stage.InsertElement(ground));
 
-  std::unique_ptr<Stage> clone(stage.Clone());
+  std::unique_ptr<Stage> clone(dynamic_cast<Stage*>(stage.Clone()));
   EXPECT_EQ(clone->Name(), "S");
   EXPECT_EQ(clone->Notes(), "notes");
   EXPECT_TRUE(clone->Flag());

@@ -169,7 +169,7 @@ TEST(Stratum, AssignmentSharesTheHorizonsAndKeepsTheName) {
   EXPECT_EQ(target.Top(), top);
   EXPECT_EQ(target.Bottom(), bottom);
 
-  const std::unique_ptr<Stratum> clone(source.Clone());
+  const std::unique_ptr<Stratum> clone(dynamic_cast<Stratum*>(source.Clone()));
   EXPECT_EQ(clone->Name(), "");
   EXPECT_EQ(clone->Top(), top);
 

@@ -287,7 +287,7 @@ TEST(Validation, CopiesOnlyFromAValidation) {
   EXPECT_EQ(target.GetStage().lock(), project.stage);
   EXPECT_EQ(target.GetStandard().lock(), project.standard);
 
-  const std::unique_ptr<Validation> clone(source.Clone());
+  const std::unique_ptr<Validation> clone(dynamic_cast<Validation*>(source.Clone()));
   EXPECT_EQ(clone->Name(), "V1");
   EXPECT_EQ(clone->GetStage().lock(), project.stage);
 

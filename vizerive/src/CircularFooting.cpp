@@ -25,39 +25,14 @@ CircularFooting::DiameterOutOfRangeError::DiameterOutOfRangeError(const Circular
     : OutOfRangeError(RudivovaDOD::Instance().LoadString(textId), footing.Name(), value, minimum, maximum) {}
 
 CircularFooting::CircularFooting(const std::string& name, const std::string& notes)
-    : SpreadFoundation(name, notes), diameter_(def_diameter) {}
+    : ItemOf(name, notes), diameter_(def_diameter) {}
 
 CircularFooting::CircularFooting(const std::string& name, const Length& thickness, const Length& diameter,
                                  const Length& p1, const Length& p2, const Length& p3,
                                  std::shared_ptr<Concrete> material, std::shared_ptr<SoilStructureInterface> interface,
                                  const std::string& notes)
-    : SpreadFoundation(name, thickness, p1, p2, p3, std::move(material), std::move(interface), notes),
+    : ItemOf(name, thickness, p1, p2, p3, std::move(material), std::move(interface), notes),
       diameter_(diameter.InBaseUnits()) {}
-
-CircularFooting::CircularFooting(const CircularFooting& other) : SpreadFoundation(other), diameter_(other.diameter_) {}
-
-CircularFooting::~CircularFooting() = default;
-
-CircularFooting& CircularFooting::operator=(const CircularFooting& other) {
-  CircularFooting copy(other);
-  Swap(copy);
-  return *this;
-}
-
-void CircularFooting::Swap(CircularFooting& other) {
-  SpreadFoundation::Swap(other);
-  std::swap(diameter_, other.diameter_);
-}
-
-Item* CircularFooting::Clone() const { return new CircularFooting(*this); }
-
-void CircularFooting::Copy(const Item& item) { *this = dynamic_cast<const CircularFooting&>(item); }
-
-int CircularFooting::Accept(BaseVisitor& visitor) { return DispatchAccept<CircularFooting, SpaceItem>(visitor, *this); }
-
-int CircularFooting::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const CircularFooting, const SpaceItem>(visitor, *this);
-}
 
 Quantity<0, 2, 0> CircularFooting::GrossBaseArea() const { return CircularSection(diameter_).Area(); }
 

@@ -26,42 +26,15 @@ PadFooting::BreadthOutOfRangeError::BreadthOutOfRangeError(const PadFooting& foo
     : OutOfRangeError(RudivovaDOD::Instance().LoadString(textId), footing.Name(), value, minimum, maximum) {}
 
 PadFooting::PadFooting(const std::string& name, const std::string& notes)
-    : SpreadFoundation(name, notes), breadth_(def_dimension), length_(def_dimension) {}
+    : ItemOf(name, notes), breadth_(def_dimension), length_(def_dimension) {}
 
 PadFooting::PadFooting(const std::string& name, const Dimension& thickness, const Dimension& breadth,
                        const Dimension& length, const Dimension& p1, const Dimension& p2, const Dimension& p3,
                        std::shared_ptr<Concrete> material, std::shared_ptr<SoilStructureInterface> interface,
                        const std::string& notes)
-    : SpreadFoundation(name, thickness, p1, p2, p3, std::move(material), std::move(interface), notes),
+    : ItemOf(name, thickness, p1, p2, p3, std::move(material), std::move(interface), notes),
       breadth_(breadth.InBaseUnits()),
       length_(length.InBaseUnits()) {}
-
-PadFooting::PadFooting(const PadFooting& other)
-    : SpreadFoundation(other), breadth_(other.breadth_), length_(other.length_) {}
-
-PadFooting::~PadFooting() = default;
-
-PadFooting& PadFooting::operator=(const PadFooting& other) {
-  PadFooting copy(other);  // a failure here leaves this footing as it was
-  Swap(copy);
-  return *this;
-}
-
-void PadFooting::Swap(PadFooting& other) {
-  SpreadFoundation::Swap(other);
-  std::swap(breadth_, other.breadth_);
-  std::swap(length_, other.length_);
-}
-
-Item* PadFooting::Clone() const { return new PadFooting(*this); }
-
-void PadFooting::Copy(const Item& item) { *this = dynamic_cast<const PadFooting&>(item); }
-
-int PadFooting::Accept(BaseVisitor& visitor) { return DispatchAccept<PadFooting, SpaceItem>(visitor, *this); }
-
-int PadFooting::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const PadFooting, const SpaceItem>(visitor, *this);
-}
 
 Quantity<0, 2, 0> PadFooting::GrossBaseArea() const { return Quantity<0, 2, 0>(length_.Value() * breadth_.Value()); }
 

@@ -54,22 +54,6 @@ SpreadFoundation::SpreadFoundation(const std::string& name, const Length& thickn
   }
 }
 
-SpreadFoundation::SpreadFoundation(const SpreadFoundation& other)
-    : SpaceItem(other),
-      StructuralElement(other),
-      thickness_(other.thickness_),
-      material_(other.material_),
-      interface_(other.interface_) {}
-
-SpreadFoundation::~SpreadFoundation() = default;
-
-void SpreadFoundation::Swap(SpreadFoundation& other) {
-  SpaceItem::Swap(other);
-  std::swap(thickness_, other.thickness_);
-  material_.swap(other.material_);
-  interface_.swap(other.interface_);
-}
-
 std::string SpreadFoundation::DefaultName() const { return RudivovaDOD::Instance().LoadString(text_spread_foundation); }
 
 SpaceItem::Limits SpreadFoundation::DepthLimits() const { return {min_depth, max_depth}; }

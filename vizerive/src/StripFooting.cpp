@@ -26,38 +26,13 @@ StripFooting::BreadthOutOfRangeError::BreadthOutOfRangeError(const StripFooting&
     : OutOfRangeError(RudivovaDOD::Instance().LoadString(textId), footing.Name(), value, minimum, maximum) {}
 
 StripFooting::StripFooting(const std::string& name, const std::string& notes)
-    : SpreadFoundation(name, notes), breadth_(def_breadth) {}
+    : ItemOf(name, notes), breadth_(def_breadth) {}
 
 StripFooting::StripFooting(const std::string& name, const Length& thickness, const Length& breadth, const Length& p1,
                            const Length& p2, const Length& p3, std::shared_ptr<Concrete> material,
                            std::shared_ptr<SoilStructureInterface> interface, const std::string& notes)
-    : SpreadFoundation(name, thickness, p1, p2, p3, std::move(material), std::move(interface), notes),
+    : ItemOf(name, thickness, p1, p2, p3, std::move(material), std::move(interface), notes),
       breadth_(breadth.InBaseUnits()) {}
-
-StripFooting::StripFooting(const StripFooting& other) : SpreadFoundation(other), breadth_(other.breadth_) {}
-
-StripFooting::~StripFooting() = default;
-
-StripFooting& StripFooting::operator=(const StripFooting& other) {
-  StripFooting copy(other);
-  Swap(copy);
-  return *this;
-}
-
-void StripFooting::Swap(StripFooting& other) {
-  SpreadFoundation::Swap(other);
-  std::swap(breadth_, other.breadth_);
-}
-
-Item* StripFooting::Clone() const { return new StripFooting(*this); }
-
-void StripFooting::Copy(const Item& item) { *this = dynamic_cast<const StripFooting&>(item); }
-
-int StripFooting::Accept(BaseVisitor& visitor) { return DispatchAccept<StripFooting, SpaceItem>(visitor, *this); }
-
-int StripFooting::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const StripFooting, const SpaceItem>(visitor, *this);
-}
 
 Quantity<0, 2, 0> StripFooting::GrossBaseArea() const {
   return Quantity<0, 2, 0>(std::numeric_limits<double>::infinity());

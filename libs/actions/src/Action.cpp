@@ -27,12 +27,6 @@ Action::Action(const std::string& name, const std::string& notes) : SpaceItem(na
 Action::Action(const std::string& name, const Length& p1, const Length& p2, const Length& p3, const std::string& notes)
     : SpaceItem(name, p1, p2, p3, notes) {}
 
-Action::Action(const Action& other) = default;
-
-Action::~Action() = default;
-
-void Action::Swap(Action& other) { SpaceItem::Swap(other); }
-
 Action::Force Action::F() const {
   const double x = F_x().SIValue(), y = F_y().SIValue(), z = F_z().SIValue();
   return Force(std::sqrt(x * x + y * y + z * z));
@@ -56,10 +50,6 @@ BitmapResource Action::CategoryImage(bool large) const {
 CursorResource Action::DroppingCursor() const { return CursorResource(dropping_cursor, ActionsDLL::Instance()); }
 
 CursorResource Action::CopyingCursor() const { return CursorResource(copying_cursor, ActionsDLL::Instance()); }
-
-int Action::Accept(BaseVisitor& visitor) { return DispatchAccept<Action, SpaceItem>(visitor, *this); }
-
-int Action::Accept(BaseVisitor& visitor) const { return DispatchAccept<const Action, const SpaceItem>(visitor, *this); }
 
 void Action::ThrowForceOutOfRange(int propertyText, const Force& value, const Force& limit) const {
   const ActionsDLL& module = ActionsDLL::Instance();

@@ -2,7 +2,6 @@
 
 #include <actions/ActionsDLL.h>
 
-
 #include <algorithm>
 
 namespace Morrowfell {
@@ -14,23 +13,7 @@ constexpr int type_bitmap = 6003;
 constexpr int kind_bitmap = 6003;
 }  // namespace
 
-CombinationOfActions::CombinationOfActions(const std::string& name, const std::string& notes) : Action(name, notes) {}
-
-CombinationOfActions::CombinationOfActions(const CombinationOfActions& other)
-    : Action(other), actions_(other.actions_) {}
-
-CombinationOfActions& CombinationOfActions::operator=(const CombinationOfActions& other) {
-  CombinationOfActions copy(other);
-  Swap(copy);
-  return *this;
-}
-
-CombinationOfActions::~CombinationOfActions() = default;
-
-void CombinationOfActions::Swap(CombinationOfActions& other) {
-  Action::Swap(other);
-  actions_.swap(other.actions_);
-}
+CombinationOfActions::CombinationOfActions(const std::string& name, const std::string& notes) : ItemOf(name, notes) {}
 
 void CombinationOfActions::DropReferencesTo(const Item& gone) {
   std::erase_if(actions_,
@@ -119,18 +102,6 @@ BitmapResource CombinationOfActions::TypeImage(bool large) const {
 
 BitmapResource CombinationOfActions::KindImage(bool large) const {
   return BitmapResource(kind_bitmap, ActionsDLL::Instance(), large);
-}
-
-CombinationOfActions* CombinationOfActions::Clone() const { return new CombinationOfActions(*this); }
-
-void CombinationOfActions::Copy(const Item& other) { *this = dynamic_cast<const CombinationOfActions&>(other); }
-
-int CombinationOfActions::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<CombinationOfActions, Action, SpaceItem>(visitor, *this);
-}
-
-int CombinationOfActions::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const CombinationOfActions, const Action, const SpaceItem>(visitor, *this);
 }
 
 }  // namespace Morrowfell

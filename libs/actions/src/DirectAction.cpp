@@ -9,25 +9,8 @@ DirectAction::DirectAction(const std::string& name, const Length& p1, const Leng
                            const Variability& v, const std::string& notes)
     : Action(name, p1, p2, p3, notes), variability_(v) {}
 
-DirectAction::DirectAction(const DirectAction& other) = default;
-
-DirectAction::~DirectAction() = default;
-
-void DirectAction::Swap(DirectAction& other) {
-  Action::Swap(other);
-  std::swap(variability_, other.variability_);
-}
-
 Action::Force DirectAction::VerticalForce(const Variability& v) const {
   return v == variability_ ? F_z().InBaseUnits() : Force();
-}
-
-int DirectAction::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<DirectAction, Action, SpaceItem>(visitor, *this);
-}
-
-int DirectAction::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const DirectAction, const Action, const SpaceItem>(visitor, *this);
 }
 
 }  // namespace Morrowfell

@@ -15,24 +15,7 @@ constexpr int fz_text = 6065;
 }  // namespace
 
 ForceAction::ForceAction(const std::string& name, const std::string& notes)
-    : ConcentratedAction(name, notes), fz_(100.0 * SIUnits::kN.SIValue()) {}
-
-ForceAction::ForceAction(const ForceAction& other) = default;
-
-ForceAction& ForceAction::operator=(const ForceAction& other) {
-  ForceAction copy(other);
-  Swap(copy);
-  return *this;
-}
-
-ForceAction::~ForceAction() = default;
-
-void ForceAction::Swap(ForceAction& other) {
-  ConcentratedAction::Swap(other);
-  std::swap(fx_, other.fx_);
-  std::swap(fy_, other.fy_);
-  std::swap(fz_, other.fz_);
-}
+    : ItemOf(name, notes), fz_(100.0 * SIUnits::kN.SIValue()) {}
 
 Action::Force ForceAction::Limit() { return Force(100.0 * SIUnits::MN.SIValue()); }
 
@@ -68,19 +51,6 @@ std::string ForceAction::Type() const { return ActionsDLL::Instance().LoadString
 
 BitmapResource ForceAction::TypeImage(bool large) const {
   return BitmapResource(type_bitmap, ActionsDLL::Instance(), large);
-}
-
-ForceAction* ForceAction::Clone() const { return new ForceAction(*this); }
-
-void ForceAction::Copy(const Item& other) { *this = dynamic_cast<const ForceAction&>(other); }
-
-int ForceAction::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<ForceAction, ConcentratedAction, DirectAction, Action, SpaceItem>(visitor, *this);
-}
-
-int ForceAction::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const ForceAction, const ConcentratedAction, const DirectAction, const Action, const SpaceItem>(
-      visitor, *this);
 }
 
 }  // namespace Morrowfell

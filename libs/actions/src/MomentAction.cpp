@@ -15,24 +15,7 @@ constexpr int mz_text = 6068;
 }  // namespace
 
 MomentAction::MomentAction(const std::string& name, const std::string& notes)
-    : ConcentratedAction(name, notes), my_(100.0 * SIUnits::kNm.SIValue()) {}
-
-MomentAction::MomentAction(const MomentAction& other) = default;
-
-MomentAction& MomentAction::operator=(const MomentAction& other) {
-  MomentAction copy(other);
-  Swap(copy);
-  return *this;
-}
-
-MomentAction::~MomentAction() = default;
-
-void MomentAction::Swap(MomentAction& other) {
-  ConcentratedAction::Swap(other);
-  std::swap(mx_, other.mx_);
-  std::swap(my_, other.my_);
-  std::swap(mz_, other.mz_);
-}
+    : ItemOf(name, notes), my_(100.0 * SIUnits::kNm.SIValue()) {}
 
 Action::Moment MomentAction::Limit() { return Moment(1000.0 * SIUnits::MNm.SIValue()); }
 
@@ -68,19 +51,6 @@ std::string MomentAction::Type() const { return ActionsDLL::Instance().LoadStrin
 
 BitmapResource MomentAction::TypeImage(bool large) const {
   return BitmapResource(type_bitmap, ActionsDLL::Instance(), large);
-}
-
-MomentAction* MomentAction::Clone() const { return new MomentAction(*this); }
-
-void MomentAction::Copy(const Item& other) { *this = dynamic_cast<const MomentAction&>(other); }
-
-int MomentAction::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<MomentAction, ConcentratedAction, DirectAction, Action, SpaceItem>(visitor, *this);
-}
-
-int MomentAction::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const MomentAction, const ConcentratedAction, const DirectAction, const Action,
-                        const SpaceItem>(visitor, *this);
 }
 
 }  // namespace Morrowfell

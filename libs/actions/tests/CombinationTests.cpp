@@ -114,7 +114,7 @@ TEST(CombinationOfActions, CopiesShareMembersAndSwapExchangesThem) {
   copy.RemoveAction(a);
   EXPECT_EQ(c.Actions().size(), 1u);
 
-  std::unique_ptr<CombinationOfActions> clone(c.Clone());
+  std::unique_ptr<CombinationOfActions> clone(dynamic_cast<CombinationOfActions*>(c.Clone()));
   EXPECT_EQ(clone->Actions()[0], a);
 
   CombinationOfActions d("D", "");

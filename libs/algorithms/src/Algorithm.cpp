@@ -16,12 +16,6 @@ constexpr int copying_cursor = 4001;
 
 Algorithm::Algorithm(const std::string& name, const std::string& notes) : Item(name, notes) {}
 
-Algorithm::Algorithm(const Algorithm& other) : Item(other) {}
-
-Algorithm::~Algorithm() = default;
-
-void Algorithm::Swap(Algorithm& other) { Item::Swap(other); }
-
 std::string Algorithm::Kind() const { return AlgorithmsDLL::Instance().LoadString(kind_text); }
 
 std::string Algorithm::Category() const { return AlgorithmsDLL::Instance().LoadString(category_text); }

@@ -28,38 +28,8 @@ double LengthFactor(double slenderness) {
 }  // namespace
 
 AlphaAlgorithm::AlphaAlgorithm(const std::string& name, unsigned option, const std::string& notes)
-    : OptionAlgorithm(name, option, notes), custom_alpha_(0.5) {
+    : ItemOf(name, option, notes), custom_alpha_(0.5) {
   CheckOption();
-}
-
-AlphaAlgorithm::AlphaAlgorithm(const AlphaAlgorithm& other)
-    : OptionAlgorithm(other), custom_alpha_(other.custom_alpha_) {}
-
-void AlphaAlgorithm::Swap(AlphaAlgorithm& other) {
-  OptionAlgorithm::Swap(other);
-  std::swap(custom_alpha_, other.custom_alpha_);
-}
-
-AlphaAlgorithm& AlphaAlgorithm::operator=(const AlphaAlgorithm& other) {
-  if (this != &other) {
-    AlphaAlgorithm copy(other);
-    Swap(copy);
-  }
-  return *this;
-}
-
-AlphaAlgorithm::~AlphaAlgorithm() = default;
-
-AlphaAlgorithm* AlphaAlgorithm::Clone() const { return new AlphaAlgorithm(*this); }
-
-void AlphaAlgorithm::Copy(const Item& other) { *this = dynamic_cast<const AlphaAlgorithm&>(other); }
-
-int AlphaAlgorithm::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<AlphaAlgorithm, OptionAlgorithm, Algorithm>(visitor, *this);
-}
-
-int AlphaAlgorithm::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const AlphaAlgorithm, const OptionAlgorithm, const Algorithm>(visitor, *this);
 }
 
 std::string AlphaAlgorithm::Type() const { return AlgorithmsDLL::Instance().LoadString(4020); }

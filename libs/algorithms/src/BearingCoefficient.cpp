@@ -19,38 +19,8 @@ BearingCoefficient::BearingCoefficient(const std::string& name, const std::strin
     : BearingCoefficient(name, 1, notes) {}
 
 BearingCoefficient::BearingCoefficient(const std::string& name, unsigned option, const std::string& notes)
-    : OptionAlgorithm(name, option, notes), custom_nc_(9.0) {
+    : ItemOf(name, option, notes), custom_nc_(9.0) {
   CheckOption();
-}
-
-BearingCoefficient::BearingCoefficient(const BearingCoefficient& other)
-    : OptionAlgorithm(other), custom_nc_(other.custom_nc_) {}
-
-void BearingCoefficient::Swap(BearingCoefficient& other) {
-  OptionAlgorithm::Swap(other);
-  std::swap(custom_nc_, other.custom_nc_);
-}
-
-BearingCoefficient& BearingCoefficient::operator=(const BearingCoefficient& other) {
-  if (this != &other) {
-    BearingCoefficient copy(other);
-    Swap(copy);
-  }
-  return *this;
-}
-
-BearingCoefficient::~BearingCoefficient() = default;
-
-BearingCoefficient* BearingCoefficient::Clone() const { return new BearingCoefficient(*this); }
-
-void BearingCoefficient::Copy(const Item& other) { *this = dynamic_cast<const BearingCoefficient&>(other); }
-
-int BearingCoefficient::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<BearingCoefficient, OptionAlgorithm, Algorithm>(visitor, *this);
-}
-
-int BearingCoefficient::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const BearingCoefficient, const OptionAlgorithm, const Algorithm>(visitor, *this);
 }
 
 std::string BearingCoefficient::Type() const { return AlgorithmsDLL::Instance().LoadString(4035); }

@@ -18,37 +18,8 @@ constexpr unsigned bhushan = 2;
 }  // namespace
 
 BetaAlgorithm::BetaAlgorithm(const std::string& name, unsigned option, const std::string& notes)
-    : OptionAlgorithm(name, option, notes), custom_beta_(0.3) {
+    : ItemOf(name, option, notes), custom_beta_(0.3) {
   CheckOption();
-}
-
-BetaAlgorithm::BetaAlgorithm(const BetaAlgorithm& other) : OptionAlgorithm(other), custom_beta_(other.custom_beta_) {}
-
-void BetaAlgorithm::Swap(BetaAlgorithm& other) {
-  OptionAlgorithm::Swap(other);
-  std::swap(custom_beta_, other.custom_beta_);
-}
-
-BetaAlgorithm& BetaAlgorithm::operator=(const BetaAlgorithm& other) {
-  if (this != &other) {
-    BetaAlgorithm copy(other);
-    Swap(copy);
-  }
-  return *this;
-}
-
-BetaAlgorithm::~BetaAlgorithm() = default;
-
-BetaAlgorithm* BetaAlgorithm::Clone() const { return new BetaAlgorithm(*this); }
-
-void BetaAlgorithm::Copy(const Item& other) { *this = dynamic_cast<const BetaAlgorithm&>(other); }
-
-int BetaAlgorithm::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<BetaAlgorithm, OptionAlgorithm, Algorithm>(visitor, *this);
-}
-
-int BetaAlgorithm::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const BetaAlgorithm, const OptionAlgorithm, const Algorithm>(visitor, *this);
 }
 
 std::string BetaAlgorithm::Type() const { return AlgorithmsDLL::Instance().LoadString(4021); }

@@ -17,44 +17,8 @@ constexpr double tabulated_k[] = {1.0, 0.8, 0.7};
 
 LateralEarthPressureCoefficient::LateralEarthPressureCoefficient(const std::string& name, unsigned option,
                                                                  const std::string& notes)
-    : OptionAlgorithm(name, option, notes), custom_kc_(1.0), custom_kt_(0.8) {
+    : ItemOf(name, option, notes), custom_kc_(1.0), custom_kt_(0.8) {
   CheckOption();
-}
-
-LateralEarthPressureCoefficient::LateralEarthPressureCoefficient(const LateralEarthPressureCoefficient& other)
-    : OptionAlgorithm(other), custom_kc_(other.custom_kc_), custom_kt_(other.custom_kt_) {}
-
-void LateralEarthPressureCoefficient::Swap(LateralEarthPressureCoefficient& other) {
-  OptionAlgorithm::Swap(other);
-  std::swap(custom_kc_, other.custom_kc_);
-  std::swap(custom_kt_, other.custom_kt_);
-}
-
-LateralEarthPressureCoefficient& LateralEarthPressureCoefficient::operator=(
-    const LateralEarthPressureCoefficient& other) {
-  if (this != &other) {
-    LateralEarthPressureCoefficient copy(other);
-    Swap(copy);
-  }
-  return *this;
-}
-
-LateralEarthPressureCoefficient::~LateralEarthPressureCoefficient() = default;
-
-LateralEarthPressureCoefficient* LateralEarthPressureCoefficient::Clone() const {
-  return new LateralEarthPressureCoefficient(*this);
-}
-
-void LateralEarthPressureCoefficient::Copy(const Item& other) {
-  *this = dynamic_cast<const LateralEarthPressureCoefficient&>(other);
-}
-
-int LateralEarthPressureCoefficient::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<LateralEarthPressureCoefficient, OptionAlgorithm, Algorithm>(visitor, *this);
-}
-
-int LateralEarthPressureCoefficient::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const LateralEarthPressureCoefficient, const OptionAlgorithm, const Algorithm>(visitor, *this);
 }
 
 std::string LateralEarthPressureCoefficient::Type() const { return AlgorithmsDLL::Instance().LoadString(4022); }

@@ -18,38 +18,8 @@ MinimumActivePressure::MinimumActivePressure(const std::string& name, const std:
     : MinimumActivePressure(name, 1, notes) {}
 
 MinimumActivePressure::MinimumActivePressure(const std::string& name, unsigned option, const std::string& notes)
-    : OptionAlgorithm(name, option, notes), custom_gradient_(equivalent_fluid_kN_per_m3 * 1e3) {
+    : ItemOf(name, option, notes), custom_gradient_(equivalent_fluid_kN_per_m3 * 1e3) {
   CheckOption();
-}
-
-MinimumActivePressure::MinimumActivePressure(const MinimumActivePressure& other)
-    : OptionAlgorithm(other), custom_gradient_(other.custom_gradient_) {}
-
-void MinimumActivePressure::Swap(MinimumActivePressure& other) {
-  OptionAlgorithm::Swap(other);
-  std::swap(custom_gradient_, other.custom_gradient_);
-}
-
-MinimumActivePressure& MinimumActivePressure::operator=(const MinimumActivePressure& other) {
-  if (this != &other) {
-    MinimumActivePressure copy(other);
-    Swap(copy);
-  }
-  return *this;
-}
-
-MinimumActivePressure::~MinimumActivePressure() = default;
-
-MinimumActivePressure* MinimumActivePressure::Clone() const { return new MinimumActivePressure(*this); }
-
-void MinimumActivePressure::Copy(const Item& other) { *this = dynamic_cast<const MinimumActivePressure&>(other); }
-
-int MinimumActivePressure::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<MinimumActivePressure, OptionAlgorithm, Algorithm>(visitor, *this);
-}
-
-int MinimumActivePressure::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const MinimumActivePressure, const OptionAlgorithm, const Algorithm>(visitor, *this);
 }
 
 std::string MinimumActivePressure::Type() const { return AlgorithmsDLL::Instance().LoadString(4029); }

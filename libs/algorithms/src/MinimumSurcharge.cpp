@@ -4,33 +4,7 @@
 
 namespace Morrowfell {
 
-MinimumSurcharge::MinimumSurcharge(const std::string& name, const std::string& notes) : Algorithm(name, notes) {}
-
-MinimumSurcharge::MinimumSurcharge(const MinimumSurcharge& other) : Algorithm(other) {}
-
-void MinimumSurcharge::Swap(MinimumSurcharge& other) { Algorithm::Swap(other); }
-
-MinimumSurcharge& MinimumSurcharge::operator=(const MinimumSurcharge& other) {
-  if (this != &other) {
-    MinimumSurcharge copy(other);
-    Swap(copy);
-  }
-  return *this;
-}
-
-MinimumSurcharge::~MinimumSurcharge() = default;
-
-MinimumSurcharge* MinimumSurcharge::Clone() const { return new MinimumSurcharge(*this); }
-
-void MinimumSurcharge::Copy(const Item& other) { *this = dynamic_cast<const MinimumSurcharge&>(other); }
-
-int MinimumSurcharge::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<MinimumSurcharge, Algorithm>(visitor, *this);
-}
-
-int MinimumSurcharge::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const MinimumSurcharge, const Algorithm>(visitor, *this);
-}
+MinimumSurcharge::MinimumSurcharge(const std::string& name, const std::string& notes) : ItemOf(name, notes) {}
 
 std::string MinimumSurcharge::Type() const { return AlgorithmsDLL::Instance().LoadString(4030); }
 

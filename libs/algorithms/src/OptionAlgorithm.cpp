@@ -13,15 +13,6 @@ constexpr int unknown_method_text = 4052;
 OptionAlgorithm::OptionAlgorithm(const std::string& name, unsigned option, const std::string& notes)
     : Algorithm(name, notes), option_(option) {}
 
-OptionAlgorithm::OptionAlgorithm(const OptionAlgorithm& other) : Algorithm(other), option_(other.option_) {}
-
-OptionAlgorithm::~OptionAlgorithm() = default;
-
-void OptionAlgorithm::Swap(OptionAlgorithm& other) {
-  Algorithm::Swap(other);
-  std::swap(option_, other.option_);
-}
-
 std::string OptionAlgorithm::OptionName() const {
   const std::vector<std::string> names = OptionNames();
   return option_ < names.size() ? names[option_] : std::string();

@@ -4,34 +4,7 @@
 
 namespace Morrowfell {
 
-PassivePressureMethod::PassivePressureMethod(const std::string& name, const std::string& notes)
-    : Algorithm(name, notes) {}
-
-PassivePressureMethod::PassivePressureMethod(const PassivePressureMethod& other) : Algorithm(other) {}
-
-void PassivePressureMethod::Swap(PassivePressureMethod& other) { Algorithm::Swap(other); }
-
-PassivePressureMethod& PassivePressureMethod::operator=(const PassivePressureMethod& other) {
-  if (this != &other) {
-    PassivePressureMethod copy(other);
-    Swap(copy);
-  }
-  return *this;
-}
-
-PassivePressureMethod::~PassivePressureMethod() = default;
-
-PassivePressureMethod* PassivePressureMethod::Clone() const { return new PassivePressureMethod(*this); }
-
-void PassivePressureMethod::Copy(const Item& other) { *this = dynamic_cast<const PassivePressureMethod&>(other); }
-
-int PassivePressureMethod::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<PassivePressureMethod, Algorithm>(visitor, *this);
-}
-
-int PassivePressureMethod::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const PassivePressureMethod, const Algorithm>(visitor, *this);
-}
+PassivePressureMethod::PassivePressureMethod(const std::string& name, const std::string& notes) : ItemOf(name, notes) {}
 
 std::string PassivePressureMethod::Type() const { return AlgorithmsDLL::Instance().LoadString(4034); }
 

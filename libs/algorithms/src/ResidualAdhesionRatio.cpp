@@ -11,38 +11,8 @@ constexpr int user_defined_text = 4005;
 }  // namespace
 
 ResidualAdhesionRatio::ResidualAdhesionRatio(const std::string& name, const std::string& notes)
-    : OptionAlgorithm(name, 0, notes), ratio_(0.5) {
+    : ItemOf(name, 0, notes), ratio_(0.5) {
   CheckOption();
-}
-
-ResidualAdhesionRatio::ResidualAdhesionRatio(const ResidualAdhesionRatio& other)
-    : OptionAlgorithm(other), ratio_(other.ratio_) {}
-
-void ResidualAdhesionRatio::Swap(ResidualAdhesionRatio& other) {
-  OptionAlgorithm::Swap(other);
-  std::swap(ratio_, other.ratio_);
-}
-
-ResidualAdhesionRatio& ResidualAdhesionRatio::operator=(const ResidualAdhesionRatio& other) {
-  if (this != &other) {
-    ResidualAdhesionRatio copy(other);
-    Swap(copy);
-  }
-  return *this;
-}
-
-ResidualAdhesionRatio::~ResidualAdhesionRatio() = default;
-
-ResidualAdhesionRatio* ResidualAdhesionRatio::Clone() const { return new ResidualAdhesionRatio(*this); }
-
-void ResidualAdhesionRatio::Copy(const Item& other) { *this = dynamic_cast<const ResidualAdhesionRatio&>(other); }
-
-int ResidualAdhesionRatio::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<ResidualAdhesionRatio, OptionAlgorithm, Algorithm>(visitor, *this);
-}
-
-int ResidualAdhesionRatio::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const ResidualAdhesionRatio, const OptionAlgorithm, const Algorithm>(visitor, *this);
 }
 
 std::string ResidualAdhesionRatio::Type() const { return AlgorithmsDLL::Instance().LoadString(4036); }

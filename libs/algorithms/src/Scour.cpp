@@ -20,41 +20,8 @@ constexpr int breusers_text = 4361;
 Scour::Scour(const std::string& name, const std::string& notes) : Scour(name, 1, notes) {}
 
 Scour::Scour(const std::string& name, unsigned option, const std::string& notes)
-    : OptionAlgorithm(name, option, notes), width_(1.0), custom_global_(0.0), custom_local_(0.0) {
+    : ItemOf(name, option, notes), width_(1.0), custom_global_(0.0), custom_local_(0.0) {
   CheckOption();
-}
-
-Scour::Scour(const Scour& other)
-    : OptionAlgorithm(other),
-      width_(other.width_),
-      custom_global_(other.custom_global_),
-      custom_local_(other.custom_local_) {}
-
-void Scour::Swap(Scour& other) {
-  OptionAlgorithm::Swap(other);
-  std::swap(width_, other.width_);
-  std::swap(custom_global_, other.custom_global_);
-  std::swap(custom_local_, other.custom_local_);
-}
-
-Scour& Scour::operator=(const Scour& other) {
-  if (this != &other) {
-    Scour copy(other);
-    Swap(copy);
-  }
-  return *this;
-}
-
-Scour::~Scour() = default;
-
-Scour* Scour::Clone() const { return new Scour(*this); }
-
-void Scour::Copy(const Item& other) { *this = dynamic_cast<const Scour&>(other); }
-
-int Scour::Accept(BaseVisitor& visitor) { return DispatchAccept<Scour, OptionAlgorithm, Algorithm>(visitor, *this); }
-
-int Scour::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const Scour, const OptionAlgorithm, const Algorithm>(visitor, *this);
 }
 
 std::string Scour::Type() const { return AlgorithmsDLL::Instance().LoadString(4026); }

@@ -13,37 +13,8 @@ constexpr int nhbc_text = 4351;
 }  // namespace
 
 Shrinkage::Shrinkage(const std::string& name, unsigned option, const std::string& notes)
-    : OptionAlgorithm(name, option, notes), custom_depth_(1.0) {
+    : ItemOf(name, option, notes), custom_depth_(1.0) {
   CheckOption();
-}
-
-Shrinkage::Shrinkage(const Shrinkage& other) : OptionAlgorithm(other), custom_depth_(other.custom_depth_) {}
-
-void Shrinkage::Swap(Shrinkage& other) {
-  OptionAlgorithm::Swap(other);
-  std::swap(custom_depth_, other.custom_depth_);
-}
-
-Shrinkage& Shrinkage::operator=(const Shrinkage& other) {
-  if (this != &other) {
-    Shrinkage copy(other);
-    Swap(copy);
-  }
-  return *this;
-}
-
-Shrinkage::~Shrinkage() = default;
-
-Shrinkage* Shrinkage::Clone() const { return new Shrinkage(*this); }
-
-void Shrinkage::Copy(const Item& other) { *this = dynamic_cast<const Shrinkage&>(other); }
-
-int Shrinkage::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<Shrinkage, OptionAlgorithm, Algorithm>(visitor, *this);
-}
-
-int Shrinkage::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const Shrinkage, const OptionAlgorithm, const Algorithm>(visitor, *this);
 }
 
 std::string Shrinkage::Type() const { return AlgorithmsDLL::Instance().LoadString(4025); }

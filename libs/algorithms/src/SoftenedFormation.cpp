@@ -4,33 +4,7 @@
 
 namespace Morrowfell {
 
-SoftenedFormation::SoftenedFormation(const std::string& name, const std::string& notes) : Algorithm(name, notes) {}
-
-SoftenedFormation::SoftenedFormation(const SoftenedFormation& other) : Algorithm(other) {}
-
-void SoftenedFormation::Swap(SoftenedFormation& other) { Algorithm::Swap(other); }
-
-SoftenedFormation& SoftenedFormation::operator=(const SoftenedFormation& other) {
-  if (this != &other) {
-    SoftenedFormation copy(other);
-    Swap(copy);
-  }
-  return *this;
-}
-
-SoftenedFormation::~SoftenedFormation() = default;
-
-SoftenedFormation* SoftenedFormation::Clone() const { return new SoftenedFormation(*this); }
-
-void SoftenedFormation::Copy(const Item& other) { *this = dynamic_cast<const SoftenedFormation&>(other); }
-
-int SoftenedFormation::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<SoftenedFormation, Algorithm>(visitor, *this);
-}
-
-int SoftenedFormation::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const SoftenedFormation, const Algorithm>(visitor, *this);
-}
+SoftenedFormation::SoftenedFormation(const std::string& name, const std::string& notes) : ItemOf(name, notes) {}
 
 std::string SoftenedFormation::Type() const { return AlgorithmsDLL::Instance().LoadString(4032); }
 

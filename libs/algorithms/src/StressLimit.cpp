@@ -37,12 +37,6 @@ int StateIndex(const Soil& soil) {
 StressLimit::StressLimit(const std::string& name, unsigned option, const std::string& notes)
     : OptionAlgorithm(name, option, notes) {}
 
-StressLimit::StressLimit(const StressLimit& other) : OptionAlgorithm(other) {}
-
-StressLimit::~StressLimit() = default;
-
-void StressLimit::Swap(StressLimit& other) { OptionAlgorithm::Swap(other); }
-
 std::vector<std::string> StressLimit::OptionNames() const {
   const AlgorithmsDLL& texts = AlgorithmsDLL::Instance();
   return {texts.LoadString(user_defined_text), texts.LoadString(api_option_text)};
@@ -80,38 +74,8 @@ SkinFrictionLimit::SkinFrictionLimit(const std::string& name, const std::string&
     : SkinFrictionLimit(name, 1, notes) {}
 
 SkinFrictionLimit::SkinFrictionLimit(const std::string& name, unsigned option, const std::string& notes)
-    : StressLimit(name, option, notes), custom_(100.0 * SIUnits::kPa.SIValue()) {
+    : ItemOf(name, option, notes), custom_(100.0 * SIUnits::kPa.SIValue()) {
   CheckOption();
-}
-
-SkinFrictionLimit::SkinFrictionLimit(const SkinFrictionLimit& other) : StressLimit(other), custom_(other.custom_) {}
-
-void SkinFrictionLimit::Swap(SkinFrictionLimit& other) {
-  StressLimit::Swap(other);
-  std::swap(custom_, other.custom_);
-}
-
-SkinFrictionLimit& SkinFrictionLimit::operator=(const SkinFrictionLimit& other) {
-  if (this != &other) {
-    SkinFrictionLimit copy(other);
-    Swap(copy);
-  }
-  return *this;
-}
-
-SkinFrictionLimit::~SkinFrictionLimit() = default;
-
-SkinFrictionLimit* SkinFrictionLimit::Clone() const { return new SkinFrictionLimit(*this); }
-
-void SkinFrictionLimit::Copy(const Item& other) { *this = dynamic_cast<const SkinFrictionLimit&>(other); }
-
-int SkinFrictionLimit::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<SkinFrictionLimit, StressLimit, OptionAlgorithm, Algorithm>(visitor, *this);
-}
-
-int SkinFrictionLimit::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const SkinFrictionLimit, const StressLimit, const OptionAlgorithm, const Algorithm>(visitor,
-                                                                                                            *this);
 }
 
 std::string SkinFrictionLimit::Type() const { return AlgorithmsDLL::Instance().LoadString(4027); }
@@ -150,39 +114,8 @@ BearingPressureLimit::BearingPressureLimit(const std::string& name, const std::s
     : BearingPressureLimit(name, 1, notes) {}
 
 BearingPressureLimit::BearingPressureLimit(const std::string& name, unsigned option, const std::string& notes)
-    : StressLimit(name, option, notes), custom_(5000.0 * SIUnits::kPa.SIValue()) {
+    : ItemOf(name, option, notes), custom_(5000.0 * SIUnits::kPa.SIValue()) {
   CheckOption();
-}
-
-BearingPressureLimit::BearingPressureLimit(const BearingPressureLimit& other)
-    : StressLimit(other), custom_(other.custom_) {}
-
-void BearingPressureLimit::Swap(BearingPressureLimit& other) {
-  StressLimit::Swap(other);
-  std::swap(custom_, other.custom_);
-}
-
-BearingPressureLimit& BearingPressureLimit::operator=(const BearingPressureLimit& other) {
-  if (this != &other) {
-    BearingPressureLimit copy(other);
-    Swap(copy);
-  }
-  return *this;
-}
-
-BearingPressureLimit::~BearingPressureLimit() = default;
-
-BearingPressureLimit* BearingPressureLimit::Clone() const { return new BearingPressureLimit(*this); }
-
-void BearingPressureLimit::Copy(const Item& other) { *this = dynamic_cast<const BearingPressureLimit&>(other); }
-
-int BearingPressureLimit::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<BearingPressureLimit, StressLimit, OptionAlgorithm, Algorithm>(visitor, *this);
-}
-
-int BearingPressureLimit::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const BearingPressureLimit, const StressLimit, const OptionAlgorithm, const Algorithm>(visitor,
-                                                                                                               *this);
 }
 
 std::string BearingPressureLimit::Type() const { return AlgorithmsDLL::Instance().LoadString(4028); }

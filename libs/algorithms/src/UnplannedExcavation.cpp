@@ -4,33 +4,7 @@
 
 namespace Morrowfell {
 
-UnplannedExcavation::UnplannedExcavation(const std::string& name, const std::string& notes) : Algorithm(name, notes) {}
-
-UnplannedExcavation::UnplannedExcavation(const UnplannedExcavation& other) : Algorithm(other) {}
-
-void UnplannedExcavation::Swap(UnplannedExcavation& other) { Algorithm::Swap(other); }
-
-UnplannedExcavation& UnplannedExcavation::operator=(const UnplannedExcavation& other) {
-  if (this != &other) {
-    UnplannedExcavation copy(other);
-    Swap(copy);
-  }
-  return *this;
-}
-
-UnplannedExcavation::~UnplannedExcavation() = default;
-
-UnplannedExcavation* UnplannedExcavation::Clone() const { return new UnplannedExcavation(*this); }
-
-void UnplannedExcavation::Copy(const Item& other) { *this = dynamic_cast<const UnplannedExcavation&>(other); }
-
-int UnplannedExcavation::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<UnplannedExcavation, Algorithm>(visitor, *this);
-}
-
-int UnplannedExcavation::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const UnplannedExcavation, const Algorithm>(visitor, *this);
-}
+UnplannedExcavation::UnplannedExcavation(const std::string& name, const std::string& notes) : ItemOf(name, notes) {}
 
 std::string UnplannedExcavation::Type() const { return AlgorithmsDLL::Instance().LoadString(4031); }
 

@@ -24,38 +24,8 @@ constexpr double half_c_limit_kPa = 50.0;
 WallAdhesion::WallAdhesion(const std::string& name, const std::string& notes) : WallAdhesion(name, 1, notes) {}
 
 WallAdhesion::WallAdhesion(const std::string& name, unsigned option, const std::string& notes)
-    : OptionAlgorithm(name, option, notes), custom_adhesion_(0.0) {
+    : ItemOf(name, option, notes), custom_adhesion_(0.0) {
   CheckOption();
-}
-
-WallAdhesion::WallAdhesion(const WallAdhesion& other)
-    : OptionAlgorithm(other), custom_adhesion_(other.custom_adhesion_) {}
-
-void WallAdhesion::Swap(WallAdhesion& other) {
-  OptionAlgorithm::Swap(other);
-  std::swap(custom_adhesion_, other.custom_adhesion_);
-}
-
-WallAdhesion& WallAdhesion::operator=(const WallAdhesion& other) {
-  if (this != &other) {
-    WallAdhesion copy(other);
-    Swap(copy);
-  }
-  return *this;
-}
-
-WallAdhesion::~WallAdhesion() = default;
-
-WallAdhesion* WallAdhesion::Clone() const { return new WallAdhesion(*this); }
-
-void WallAdhesion::Copy(const Item& other) { *this = dynamic_cast<const WallAdhesion&>(other); }
-
-int WallAdhesion::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<WallAdhesion, OptionAlgorithm, Algorithm>(visitor, *this);
-}
-
-int WallAdhesion::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const WallAdhesion, const OptionAlgorithm, const Algorithm>(visitor, *this);
 }
 
 std::string WallAdhesion::Type() const { return AlgorithmsDLL::Instance().LoadString(4024); }

@@ -18,39 +18,8 @@ constexpr unsigned phi_less_five = 3;
 }  // namespace
 
 WallFriction::WallFriction(const std::string& name, unsigned option, bool limitedToAngle, const std::string& notes)
-    : OptionAlgorithm(name, option, notes), limited_(limitedToAngle), custom_delta_(20.0) {
+    : ItemOf(name, option, notes), limited_(limitedToAngle), custom_delta_(20.0) {
   CheckOption();
-}
-
-WallFriction::WallFriction(const WallFriction& other)
-    : OptionAlgorithm(other), limited_(other.limited_), custom_delta_(other.custom_delta_) {}
-
-void WallFriction::Swap(WallFriction& other) {
-  OptionAlgorithm::Swap(other);
-  std::swap(limited_, other.limited_);
-  std::swap(custom_delta_, other.custom_delta_);
-}
-
-WallFriction& WallFriction::operator=(const WallFriction& other) {
-  if (this != &other) {
-    WallFriction copy(other);
-    Swap(copy);
-  }
-  return *this;
-}
-
-WallFriction::~WallFriction() = default;
-
-WallFriction* WallFriction::Clone() const { return new WallFriction(*this); }
-
-void WallFriction::Copy(const Item& other) { *this = dynamic_cast<const WallFriction&>(other); }
-
-int WallFriction::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<WallFriction, OptionAlgorithm, Algorithm>(visitor, *this);
-}
-
-int WallFriction::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const WallFriction, const OptionAlgorithm, const Algorithm>(visitor, *this);
 }
 
 std::string WallFriction::Type() const { return AlgorithmsDLL::Instance().LoadString(4023); }

@@ -14,7 +14,7 @@ using Scalar = Algorithm::Scalar;
 TEST(AlgorithmCopies, CloneAndCopyCarryOptionCustomValuesNameAndNotes) {
   WallFriction source("Base", 2, false, "rough");
   source.SetCustomAngleOfFriction(Angle(12.0));  // option 0 now
-  std::unique_ptr<WallFriction> clone(source.Clone());
+  std::unique_ptr<WallFriction> clone(dynamic_cast<WallFriction*>(source.Clone()));
   EXPECT_EQ(clone->Name(), "Base");
   EXPECT_EQ(clone->Notes(), "rough");
   EXPECT_EQ(clone->Option(), 0u);

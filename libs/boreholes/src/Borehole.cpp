@@ -2,7 +2,6 @@
 
 #include "Texts.h"
 
-
 #include <algorithm>
 
 namespace Morrowfell {
@@ -15,41 +14,13 @@ using LengthQ = Quantity<0, 1, 0>;
 
 Borehole::Borehole(const std::string& name, const LengthQ& p1, const LengthQ& p2, const LengthQ& p3,
                    const std::string& notes)
-    : SpaceItem(name, p1, p2, p3, notes) {}
+    : ItemOf(name, p1, p2, p3, notes) {}
 
-Borehole::Borehole(const std::string& name, const std::string& notes) : SpaceItem(name, notes) {}
-
-Borehole::Borehole(const Borehole& other) : SpaceItem(other), layers_(other.layers_) {}
-
-Borehole& Borehole::operator=(const Borehole& other) {
-  Borehole copy(other);
-  Swap(copy);
-  return *this;
-}
-
-Borehole::~Borehole() = default;
+Borehole::Borehole(const std::string& name, const std::string& notes) : ItemOf(name, notes) {}
 
 void Borehole::DropReferencesTo(const Item& gone) {
   std::erase_if(
       layers_, [&gone](const std::shared_ptr<Layer>& layer) { return static_cast<const Item*>(layer.get()) == &gone; });
-}
-
-void Borehole::Swap(Borehole& other) {
-  if (this == &other) {
-    return;
-  }
-  SpaceItem::Swap(other);
-  layers_.swap(other.layers_);
-}
-
-Item* Borehole::Clone() const { return new Borehole(*this); }
-
-void Borehole::Copy(const Item& item) { *this = dynamic_cast<const Borehole&>(item); }
-
-int Borehole::Accept(BaseVisitor& visitor) { return DispatchAccept<Borehole, SpaceItem>(visitor, *this); }
-
-int Borehole::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const Borehole, const SpaceItem>(visitor, *this);
 }
 
 std::string Borehole::Type() const { return BoreholesString(BoreholesText::borehole); }

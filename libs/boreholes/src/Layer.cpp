@@ -16,18 +16,6 @@ using namespace HeldItems;
 
 Layer::Layer(const std::string& name, const std::string& notes) : Item(name, notes), thickness_(1.0), dip_() {}
 
-Layer::Layer(const Layer& other)
-    : Item(other),
-      thickness_(other.thickness_),
-      dip_(other.dip_),
-      active_(other.active_),
-      passive_(other.passive_),
-      at_rest_(other.at_rest_),
-      skin_friction_limit_(other.skin_friction_limit_),
-      bearing_pressure_limit_(other.bearing_pressure_limit_) {}
-
-Layer::~Layer() = default;
-
 void Layer::DropReferencesTo(const Item& gone) {
   const Item* item = &gone;
   DropIf(active_, item);
@@ -35,17 +23,6 @@ void Layer::DropReferencesTo(const Item& gone) {
   DropIf(at_rest_, item);
   DropIf(skin_friction_limit_, item);
   DropIf(bearing_pressure_limit_, item);
-}
-
-void Layer::Swap(Layer& other) {
-  Item::Swap(other);
-  std::swap(thickness_, other.thickness_);
-  std::swap(dip_, other.dip_);
-  active_.swap(other.active_);
-  passive_.swap(other.passive_);
-  at_rest_.swap(other.at_rest_);
-  skin_friction_limit_.swap(other.skin_friction_limit_);
-  bearing_pressure_limit_.swap(other.bearing_pressure_limit_);
 }
 
 std::string Layer::Kind() const { return BoreholesString(BoreholesText::layers); }

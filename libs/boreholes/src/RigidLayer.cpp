@@ -12,35 +12,7 @@ const int unit_weight_caption = 2563;  // engineering: the caption of the unit-w
 }
 
 RigidLayer::RigidLayer(const std::string& name, const std::string& notes)
-    : Layer(name, notes), unit_weight_(WeightDensity(24.0, SIUnits::kN_per_m3).InBaseUnits()) {}
-
-RigidLayer::RigidLayer(const RigidLayer& other) : Layer(other), unit_weight_(other.unit_weight_) {}
-
-RigidLayer& RigidLayer::operator=(const RigidLayer& other) {
-  RigidLayer copy(other);
-  Swap(copy);
-  return *this;
-}
-
-RigidLayer::~RigidLayer() = default;
-
-void RigidLayer::Swap(RigidLayer& other) {
-  if (this == &other) {
-    return;
-  }
-  Layer::Swap(other);
-  std::swap(unit_weight_, other.unit_weight_);
-}
-
-Item* RigidLayer::Clone() const { return new RigidLayer(*this); }
-
-void RigidLayer::Copy(const Item& item) { *this = dynamic_cast<const RigidLayer&>(item); }
-
-int RigidLayer::Accept(BaseVisitor& visitor) { return DispatchAccept<RigidLayer, Layer>(visitor, *this); }
-
-int RigidLayer::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const RigidLayer, const Layer>(visitor, *this);
-}
+    : ItemOf(name, notes), unit_weight_(WeightDensity(24.0, SIUnits::kN_per_m3).InBaseUnits()) {}
 
 std::string RigidLayer::Type() const { return BoreholesString(BoreholesText::rigid_layer); }
 

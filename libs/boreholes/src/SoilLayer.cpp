@@ -24,24 +24,7 @@ Error NoSoilText(const std::string& layerName) {
 
 SoilLayer::NoSoilError::NoSoilError(const std::string& layerName) : Error(NoSoilText(layerName).what()) {}
 
-SoilLayer::SoilLayer(const std::string& name, const std::string& notes) : Layer(name, notes) {}
-
-SoilLayer::SoilLayer(const SoilLayer& other)
-    : Layer(other),
-      soil_(other.soil_),
-      flagged_(other.flagged_),
-      drained_(other.drained_),
-      alpha_(other.alpha_),
-      wall_friction_(other.wall_friction_),
-      lateral_coefficient_(other.lateral_coefficient_) {}
-
-SoilLayer& SoilLayer::operator=(const SoilLayer& other) {
-  SoilLayer copy(other);
-  Swap(copy);
-  return *this;
-}
-
-SoilLayer::~SoilLayer() = default;
+SoilLayer::SoilLayer(const std::string& name, const std::string& notes) : ItemOf(name, notes) {}
 
 void SoilLayer::DropReferencesTo(const Item& gone) {
   Layer::DropReferencesTo(gone);
@@ -50,29 +33,6 @@ void SoilLayer::DropReferencesTo(const Item& gone) {
   DropIf(alpha_, item);
   DropIf(wall_friction_, item);
   DropIf(lateral_coefficient_, item);
-}
-
-void SoilLayer::Swap(SoilLayer& other) {
-  if (this == &other) {
-    return;
-  }
-  Layer::Swap(other);
-  soil_.swap(other.soil_);
-  std::swap(flagged_, other.flagged_);
-  std::swap(drained_, other.drained_);
-  alpha_.swap(other.alpha_);
-  wall_friction_.swap(other.wall_friction_);
-  lateral_coefficient_.swap(other.lateral_coefficient_);
-}
-
-Item* SoilLayer::Clone() const { return new SoilLayer(*this); }
-
-void SoilLayer::Copy(const Item& item) { *this = dynamic_cast<const SoilLayer&>(item); }
-
-int SoilLayer::Accept(BaseVisitor& visitor) { return DispatchAccept<SoilLayer, Layer>(visitor, *this); }
-
-int SoilLayer::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const SoilLayer, const Layer>(visitor, *this);
 }
 
 std::string SoilLayer::Type() const { return BoreholesString(BoreholesText::soil_layer); }

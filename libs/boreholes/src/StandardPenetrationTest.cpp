@@ -12,39 +12,7 @@ const int depth_caption = 2573;  // engineering: the caption of the depth row
 }
 
 StandardPenetrationTest::StandardPenetrationTest(const std::string& name, const std::string& notes)
-    : Item(name, notes), depth_(1.0), blow_count_(10) {}
-
-StandardPenetrationTest::StandardPenetrationTest(const StandardPenetrationTest& other)
-    : Item(other), depth_(other.depth_), blow_count_(other.blow_count_) {}
-
-StandardPenetrationTest& StandardPenetrationTest::operator=(const StandardPenetrationTest& other) {
-  StandardPenetrationTest copy(other);
-  Swap(copy);
-  return *this;
-}
-
-StandardPenetrationTest::~StandardPenetrationTest() = default;
-
-void StandardPenetrationTest::Swap(StandardPenetrationTest& other) {
-  if (this == &other) {
-    return;
-  }
-  Item::Swap(other);
-  std::swap(depth_, other.depth_);
-  std::swap(blow_count_, other.blow_count_);
-}
-
-Item* StandardPenetrationTest::Clone() const { return new StandardPenetrationTest(*this); }
-
-void StandardPenetrationTest::Copy(const Item& item) { *this = dynamic_cast<const StandardPenetrationTest&>(item); }
-
-int StandardPenetrationTest::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<StandardPenetrationTest>(visitor, *this);
-}
-
-int StandardPenetrationTest::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const StandardPenetrationTest>(visitor, *this);
-}
+    : ItemOf(name, notes), depth_(1.0), blow_count_(10) {}
 
 std::string StandardPenetrationTest::Type() const { return BoreholesString(BoreholesText::standard_penetration_test); }
 

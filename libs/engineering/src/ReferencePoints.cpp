@@ -24,19 +24,7 @@ enum Picture {
 
 // ---- OrdnanceDatum
 
-OrdnanceDatum::OrdnanceDatum(const std::string& name, const std::string& notes) : SpaceItem(name, notes) {}
-
-OrdnanceDatum::OrdnanceDatum(const OrdnanceDatum& other) : SpaceItem(other) {}
-
-OrdnanceDatum& OrdnanceDatum::operator=(const OrdnanceDatum& other) {
-  OrdnanceDatum copy(other);
-  Swap(copy);
-  return *this;
-}
-
-OrdnanceDatum::~OrdnanceDatum() = default;
-
-void OrdnanceDatum::Swap(OrdnanceDatum& other) { SpaceItem::Swap(other); }
+OrdnanceDatum::OrdnanceDatum(const std::string& name, const std::string& notes) : ItemOf(name, notes) {}
 
 std::string OrdnanceDatum::DefaultName() const { return EngineeringDLL::Instance().LoadString(datum_name); }
 std::string OrdnanceDatum::Type() const { return EngineeringDLL::Instance().LoadString(ordnance_datum); }
@@ -57,33 +45,11 @@ CursorResource OrdnanceDatum::CopyingCursor() const {
   return CursorResource(copying_cursor, EngineeringDLL::Instance());
 }
 
-Item* OrdnanceDatum::Clone() const { return new OrdnanceDatum(*this); }
-
-void OrdnanceDatum::Copy(const Item& other) { *this = dynamic_cast<const OrdnanceDatum&>(other); }
-
-int OrdnanceDatum::Accept(BaseVisitor& visitor) { return DispatchAccept<OrdnanceDatum, SpaceItem>(visitor, *this); }
-
-int OrdnanceDatum::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const OrdnanceDatum, const SpaceItem>(visitor, *this);
-}
-
 bool OrdnanceDatum::IsValid() const { return IsValidPosition(); }
 
 // ---- ObservationPoint
 
-ObservationPoint::ObservationPoint(const std::string& name, const std::string& notes) : SpaceItem(name, notes) {}
-
-ObservationPoint::ObservationPoint(const ObservationPoint& other) : SpaceItem(other) {}
-
-ObservationPoint& ObservationPoint::operator=(const ObservationPoint& other) {
-  ObservationPoint copy(other);
-  Swap(copy);
-  return *this;
-}
-
-ObservationPoint::~ObservationPoint() = default;
-
-void ObservationPoint::Swap(ObservationPoint& other) { SpaceItem::Swap(other); }
+ObservationPoint::ObservationPoint(const std::string& name, const std::string& notes) : ItemOf(name, notes) {}
 
 std::string ObservationPoint::DefaultName() const { return EngineeringDLL::Instance().LoadString(point_name); }
 std::string ObservationPoint::Type() const { return EngineeringDLL::Instance().LoadString(observation_point); }
@@ -102,18 +68,6 @@ CursorResource ObservationPoint::DroppingCursor() const {
 }
 CursorResource ObservationPoint::CopyingCursor() const {
   return CursorResource(copying_cursor, EngineeringDLL::Instance());
-}
-
-Item* ObservationPoint::Clone() const { return new ObservationPoint(*this); }
-
-void ObservationPoint::Copy(const Item& other) { *this = dynamic_cast<const ObservationPoint&>(other); }
-
-int ObservationPoint::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<ObservationPoint, SpaceItem>(visitor, *this);
-}
-
-int ObservationPoint::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const ObservationPoint, const SpaceItem>(visitor, *this);
 }
 
 bool ObservationPoint::IsValid() const { return IsValidPosition(); }

@@ -26,21 +26,6 @@ SpaceItem::SpaceItem(const std::string& name, const Length& depth, const Length&
                      const std::string& notes)
     : Item(name, notes), depth_(depth.InBaseUnits()), x_(x.InBaseUnits()), y_(y.InBaseUnits()) {}
 
-SpaceItem::SpaceItem(const SpaceItem& other) : Item(other), depth_(other.depth_), x_(other.x_), y_(other.y_) {}
-
-SpaceItem::~SpaceItem() = default;
-
-void SpaceItem::Swap(SpaceItem& other) {
-  Item::Swap(other);
-  std::swap(depth_, other.depth_);
-  std::swap(x_, other.x_);
-  std::swap(y_, other.y_);
-}
-
-int SpaceItem::Accept(BaseVisitor& visitor) { return DispatchAccept<SpaceItem>(visitor, *this); }
-
-int SpaceItem::Accept(BaseVisitor& visitor) const { return DispatchAccept<const SpaceItem>(visitor, *this); }
-
 Length SpaceItem::GetX() const { return x_; }
 Length SpaceItem::GetY() const { return y_; }
 Length SpaceItem::GetDepth() const { return depth_; }
@@ -97,5 +82,9 @@ SpaceItem::Limits SpaceItem::XLimits() const { return {Length(-1000.0), Length(1
 SpaceItem::Limits SpaceItem::YLimits() const { return {Length(-1000.0), Length(1000.0)}; }
 
 Length SpaceItem::Infinity() { return Length(1.0e5); }
+
+int SpaceItem::Accept(BaseVisitor& visitor) { return DispatchAccept<SpaceItem>(visitor, *this); }
+
+int SpaceItem::Accept(BaseVisitor& visitor) const { return DispatchAccept<const SpaceItem>(visitor, *this); }
 
 }  // namespace Morrowfell

@@ -13,28 +13,11 @@ using namespace GroundsText;
 
 // The upper slope: 1.5 m high at 1 in 3.
 BilinearSlope::BilinearSlope(const std::string& name, const std::string& notes)
-    : Slope(name, notes), upper_height_(1.5), upper_(Angle::FromRadians(std::atan(1.0 / 3.0))) {}
+    : ItemOf(name, notes), upper_height_(1.5), upper_(Angle::FromRadians(std::atan(1.0 / 3.0))) {}
 
 BilinearSlope::BilinearSlope(const std::string& name, const Length& p1, const Length& p2, const Length& p3,
                              const std::string& notes)
-    : Slope(name, p1, p2, p3, notes), upper_height_(1.5), upper_(Angle::FromRadians(std::atan(1.0 / 3.0))) {}
-
-BilinearSlope::BilinearSlope(const BilinearSlope& other)
-    : Slope(other), upper_height_(other.upper_height_), upper_(other.upper_) {}
-
-BilinearSlope& BilinearSlope::operator=(const BilinearSlope& other) {
-  BilinearSlope copy(other);
-  Swap(copy);
-  return *this;
-}
-
-BilinearSlope::~BilinearSlope() = default;
-
-void BilinearSlope::Swap(BilinearSlope& other) {
-  Slope::Swap(other);
-  std::swap(upper_height_, other.upper_height_);
-  std::swap(upper_, other.upper_);
-}
+    : ItemOf(name, p1, p2, p3, notes), upper_height_(1.5), upper_(Angle::FromRadians(std::atan(1.0 / 3.0))) {}
 
 std::pair<Ground::Length, Ground::Length> BilinearSlope::UpperHeightLimits() {
   return {Length(0.0, SIUnits::m), Length(100.0, SIUnits::m)};
@@ -62,18 +45,6 @@ std::string BilinearSlope::Type() const { return Load(bilinear_slope); }
 
 BitmapResource BilinearSlope::TypeImage(bool large) const {
   return BitmapResource(bilinear_slope_bitmap, GroundsDLL::Instance(), large);
-}
-
-Item* BilinearSlope::Clone() const { return new BilinearSlope(*this); }
-
-void BilinearSlope::Copy(const Item& other) { *this = dynamic_cast<const BilinearSlope&>(other); }
-
-int BilinearSlope::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<BilinearSlope, Slope, Ground, SpaceItem>(visitor, *this);
-}
-
-int BilinearSlope::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const BilinearSlope, const Slope, const Ground, const SpaceItem>(visitor, *this);
 }
 
 }  // namespace Morrowfell

@@ -29,24 +29,6 @@ Ground::Ground(const std::string& name, const Length& p1, const Length& p2, cons
       y_start_(-Infinity()),
       y_end_(Infinity()) {}
 
-Ground::Ground(const Ground& other)
-    : SpaceItem(other),
-      GeometricalObject(other),
-      x_start_(other.x_start_),
-      x_end_(other.x_end_),
-      y_start_(other.y_start_),
-      y_end_(other.y_end_) {}
-
-Ground::~Ground() = default;
-
-void Ground::Swap(Ground& other) {
-  SpaceItem::Swap(other);
-  std::swap(x_start_, other.x_start_);
-  std::swap(x_end_, other.x_end_);
-  std::swap(y_start_, other.y_start_);
-  std::swap(y_end_, other.y_end_);
-}
-
 template <class V>
 void Ground::Refuse(const std::string& caption, const V& value, const std::pair<V, V>& limits,
                     bool lowerExclusive) const {

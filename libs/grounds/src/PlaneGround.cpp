@@ -9,26 +9,11 @@ namespace Morrowfell {
 
 using namespace GroundsText;
 
-PlaneGround::PlaneGround(const std::string& name, const std::string& notes) : Ground(name, notes) {}
+PlaneGround::PlaneGround(const std::string& name, const std::string& notes) : ItemOf(name, notes) {}
 
 PlaneGround::PlaneGround(const std::string& name, const Length& p1, const Length& p2, const Length& p3,
                          const std::string& notes)
-    : Ground(name, p1, p2, p3, notes) {}
-
-PlaneGround::PlaneGround(const PlaneGround& other) : Ground(other), alpha_(other.alpha_) {}
-
-PlaneGround& PlaneGround::operator=(const PlaneGround& other) {
-  PlaneGround copy(other);
-  Swap(copy);
-  return *this;
-}
-
-PlaneGround::~PlaneGround() = default;
-
-void PlaneGround::Swap(PlaneGround& other) {
-  Ground::Swap(other);
-  std::swap(alpha_, other.alpha_);
-}
+    : ItemOf(name, p1, p2, p3, notes) {}
 
 std::pair<Angle, Angle> PlaneGround::SlopeAngleLimits() { return {Angle(-45), Angle(45)}; }
 
@@ -46,16 +31,6 @@ std::string PlaneGround::Type() const { return Load(plane_ground); }
 
 BitmapResource PlaneGround::TypeImage(bool large) const {
   return BitmapResource(plane_ground_bitmap, GroundsDLL::Instance(), large);
-}
-
-Item* PlaneGround::Clone() const { return new PlaneGround(*this); }
-
-void PlaneGround::Copy(const Item& other) { *this = dynamic_cast<const PlaneGround&>(other); }
-
-int PlaneGround::Accept(BaseVisitor& visitor) { return DispatchAccept<PlaneGround, Ground, SpaceItem>(visitor, *this); }
-
-int PlaneGround::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const PlaneGround, const Ground, const SpaceItem>(visitor, *this);
 }
 
 }  // namespace Morrowfell

@@ -17,17 +17,6 @@ Slope::Slope(const std::string& name, const std::string& notes)
 Slope::Slope(const std::string& name, const Length& p1, const Length& p2, const Length& p3, const std::string& notes)
     : Ground(name, p1, p2, p3, notes), height_(3.0), main_(Angle::FromRadians(std::atan(0.5))) {}
 
-Slope::Slope(const Slope& other) : Ground(other), height_(other.height_), main_(other.main_), crest_(other.crest_) {}
-
-Slope::~Slope() = default;
-
-void Slope::Swap(Slope& other) {
-  Ground::Swap(other);
-  std::swap(height_, other.height_);
-  std::swap(main_, other.main_);
-  std::swap(crest_, other.crest_);
-}
-
 std::pair<Ground::Length, Ground::Length> Slope::HeightLimits() {
   return {Length(0.0, SIUnits::m), Length(100.0, SIUnits::m)};
 }

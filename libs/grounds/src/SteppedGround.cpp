@@ -10,29 +10,11 @@ namespace Morrowfell {
 using namespace GroundsText;
 
 SteppedGround::SteppedGround(const std::string& name, const std::string& notes)
-    : Ground(name, notes), width_(1.0), height_(1.0), flat_(2.0) {}
+    : ItemOf(name, notes), width_(1.0), height_(1.0), flat_(2.0) {}
 
 SteppedGround::SteppedGround(const std::string& name, const Length& p1, const Length& p2, const Length& p3,
                              const std::string& notes)
-    : Ground(name, p1, p2, p3, notes), width_(1.0), height_(1.0), flat_(2.0) {}
-
-SteppedGround::SteppedGround(const SteppedGround& other)
-    : Ground(other), width_(other.width_), height_(other.height_), flat_(other.flat_) {}
-
-SteppedGround& SteppedGround::operator=(const SteppedGround& other) {
-  SteppedGround copy(other);
-  Swap(copy);
-  return *this;
-}
-
-SteppedGround::~SteppedGround() = default;
-
-void SteppedGround::Swap(SteppedGround& other) {
-  Ground::Swap(other);
-  std::swap(width_, other.width_);
-  std::swap(height_, other.height_);
-  std::swap(flat_, other.flat_);
-}
+    : ItemOf(name, p1, p2, p3, notes), width_(1.0), height_(1.0), flat_(2.0) {}
 
 std::pair<Ground::Length, Ground::Length> SteppedGround::DimensionLimits() {
   return {Length(0.0, SIUnits::m), Length(100.0, SIUnits::m)};
@@ -69,18 +51,6 @@ std::string SteppedGround::Type() const { return Load(stepped_ground); }
 
 BitmapResource SteppedGround::TypeImage(bool large) const {
   return BitmapResource(stepped_ground_bitmap, GroundsDLL::Instance(), large);
-}
-
-Item* SteppedGround::Clone() const { return new SteppedGround(*this); }
-
-void SteppedGround::Copy(const Item& other) { *this = dynamic_cast<const SteppedGround&>(other); }
-
-int SteppedGround::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<SteppedGround, Ground, SpaceItem>(visitor, *this);
-}
-
-int SteppedGround::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const SteppedGround, const Ground, const SpaceItem>(visitor, *this);
 }
 
 }  // namespace Morrowfell

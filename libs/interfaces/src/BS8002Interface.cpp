@@ -6,34 +6,7 @@
 
 namespace Morrowfell {
 
-BS8002Interface::BS8002Interface(const std::string& name, const std::string& notes)
-    : SoilStructureInterface(name, notes) {}
-
-BS8002Interface::BS8002Interface(const BS8002Interface& other) : SoilStructureInterface(other) {}
-
-void BS8002Interface::Swap(BS8002Interface& other) { SoilStructureInterface::Swap(other); }
-
-BS8002Interface& BS8002Interface::operator=(const BS8002Interface& other) {
-  if (this != &other) {
-    BS8002Interface copy(other);
-    Swap(copy);
-  }
-  return *this;
-}
-
-BS8002Interface::~BS8002Interface() = default;
-
-BS8002Interface* BS8002Interface::Clone() const { return new BS8002Interface(*this); }
-
-void BS8002Interface::Copy(const Item& other) { *this = dynamic_cast<const BS8002Interface&>(other); }
-
-int BS8002Interface::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<BS8002Interface, SoilStructureInterface, Algorithm>(visitor, *this);
-}
-
-int BS8002Interface::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const BS8002Interface, const SoilStructureInterface, const Algorithm>(visitor, *this);
-}
+BS8002Interface::BS8002Interface(const std::string& name, const std::string& notes) : ItemOf(name, notes) {}
 
 std::string BS8002Interface::Type() const { return InterfacesDLL::Instance().LoadString(4506); }
 

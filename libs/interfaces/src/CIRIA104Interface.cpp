@@ -4,34 +4,7 @@
 
 namespace Morrowfell {
 
-CIRIA104Interface::CIRIA104Interface(const std::string& name, const std::string& notes)
-    : SoilStructureInterface(name, notes) {}
-
-CIRIA104Interface::CIRIA104Interface(const CIRIA104Interface& other) : SoilStructureInterface(other) {}
-
-void CIRIA104Interface::Swap(CIRIA104Interface& other) { SoilStructureInterface::Swap(other); }
-
-CIRIA104Interface& CIRIA104Interface::operator=(const CIRIA104Interface& other) {
-  if (this != &other) {
-    CIRIA104Interface copy(other);
-    Swap(copy);
-  }
-  return *this;
-}
-
-CIRIA104Interface::~CIRIA104Interface() = default;
-
-CIRIA104Interface* CIRIA104Interface::Clone() const { return new CIRIA104Interface(*this); }
-
-void CIRIA104Interface::Copy(const Item& other) { *this = dynamic_cast<const CIRIA104Interface&>(other); }
-
-int CIRIA104Interface::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<CIRIA104Interface, SoilStructureInterface, Algorithm>(visitor, *this);
-}
-
-int CIRIA104Interface::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const CIRIA104Interface, const SoilStructureInterface, const Algorithm>(visitor, *this);
-}
+CIRIA104Interface::CIRIA104Interface(const std::string& name, const std::string& notes) : ItemOf(name, notes) {}
 
 std::string CIRIA104Interface::Type() const { return InterfacesDLL::Instance().LoadString(4504); }
 

@@ -4,33 +4,7 @@
 
 namespace Morrowfell {
 
-CP2Interface::CP2Interface(const std::string& name, const std::string& notes) : SoilStructureInterface(name, notes) {}
-
-CP2Interface::CP2Interface(const CP2Interface& other) : SoilStructureInterface(other) {}
-
-void CP2Interface::Swap(CP2Interface& other) { SoilStructureInterface::Swap(other); }
-
-CP2Interface& CP2Interface::operator=(const CP2Interface& other) {
-  if (this != &other) {
-    CP2Interface copy(other);
-    Swap(copy);
-  }
-  return *this;
-}
-
-CP2Interface::~CP2Interface() = default;
-
-CP2Interface* CP2Interface::Clone() const { return new CP2Interface(*this); }
-
-void CP2Interface::Copy(const Item& other) { *this = dynamic_cast<const CP2Interface&>(other); }
-
-int CP2Interface::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<CP2Interface, SoilStructureInterface, Algorithm>(visitor, *this);
-}
-
-int CP2Interface::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const CP2Interface, const SoilStructureInterface, const Algorithm>(visitor, *this);
-}
+CP2Interface::CP2Interface(const std::string& name, const std::string& notes) : ItemOf(name, notes) {}
 
 std::string CP2Interface::Type() const { return InterfacesDLL::Instance().LoadString(4502); }
 

@@ -18,54 +18,13 @@ constexpr int undrained_adhesion_limit_caption = 4541;
 }  // namespace
 
 CustomInterfaceRatios::CustomInterfaceRatios(const std::string& name, const std::string& notes)
-    : SoilStructureInterface(name, notes),
+    : ItemOf(name, notes),
       friction_ratio_(0.67),
       adhesion_ratio_(0.5),
       undrained_adhesion_ratio_(0.5),
       friction_limit_(30.0),
       adhesion_limit_(50.0e3),
       undrained_adhesion_limit_(50.0e3) {}
-
-CustomInterfaceRatios::CustomInterfaceRatios(const CustomInterfaceRatios& other)
-    : SoilStructureInterface(other),
-      friction_ratio_(other.friction_ratio_),
-      adhesion_ratio_(other.adhesion_ratio_),
-      undrained_adhesion_ratio_(other.undrained_adhesion_ratio_),
-      friction_limit_(other.friction_limit_),
-      adhesion_limit_(other.adhesion_limit_),
-      undrained_adhesion_limit_(other.undrained_adhesion_limit_) {}
-
-void CustomInterfaceRatios::Swap(CustomInterfaceRatios& other) {
-  SoilStructureInterface::Swap(other);
-  std::swap(friction_ratio_, other.friction_ratio_);
-  std::swap(adhesion_ratio_, other.adhesion_ratio_);
-  std::swap(undrained_adhesion_ratio_, other.undrained_adhesion_ratio_);
-  std::swap(friction_limit_, other.friction_limit_);
-  std::swap(adhesion_limit_, other.adhesion_limit_);
-  std::swap(undrained_adhesion_limit_, other.undrained_adhesion_limit_);
-}
-
-CustomInterfaceRatios& CustomInterfaceRatios::operator=(const CustomInterfaceRatios& other) {
-  if (this != &other) {
-    CustomInterfaceRatios copy(other);
-    Swap(copy);
-  }
-  return *this;
-}
-
-CustomInterfaceRatios::~CustomInterfaceRatios() = default;
-
-CustomInterfaceRatios* CustomInterfaceRatios::Clone() const { return new CustomInterfaceRatios(*this); }
-
-void CustomInterfaceRatios::Copy(const Item& other) { *this = dynamic_cast<const CustomInterfaceRatios&>(other); }
-
-int CustomInterfaceRatios::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<CustomInterfaceRatios, SoilStructureInterface, Algorithm>(visitor, *this);
-}
-
-int CustomInterfaceRatios::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const CustomInterfaceRatios, const SoilStructureInterface, const Algorithm>(visitor, *this);
-}
 
 std::string CustomInterfaceRatios::Type() const { return InterfacesDLL::Instance().LoadString(4509); }
 

@@ -17,42 +17,7 @@ bool IsAdhesion(const Algorithm::Stress& s) {
 }  // namespace
 
 CustomInterfaceValues::CustomInterfaceValues(const std::string& name, const std::string& notes)
-    : SoilStructureInterface(name, notes), friction_(20.0), adhesion_(0.0), undrained_adhesion_(25.0e3) {}
-
-CustomInterfaceValues::CustomInterfaceValues(const CustomInterfaceValues& other)
-    : SoilStructureInterface(other),
-      friction_(other.friction_),
-      adhesion_(other.adhesion_),
-      undrained_adhesion_(other.undrained_adhesion_) {}
-
-void CustomInterfaceValues::Swap(CustomInterfaceValues& other) {
-  SoilStructureInterface::Swap(other);
-  std::swap(friction_, other.friction_);
-  std::swap(adhesion_, other.adhesion_);
-  std::swap(undrained_adhesion_, other.undrained_adhesion_);
-}
-
-CustomInterfaceValues& CustomInterfaceValues::operator=(const CustomInterfaceValues& other) {
-  if (this != &other) {
-    CustomInterfaceValues copy(other);
-    Swap(copy);
-  }
-  return *this;
-}
-
-CustomInterfaceValues::~CustomInterfaceValues() = default;
-
-CustomInterfaceValues* CustomInterfaceValues::Clone() const { return new CustomInterfaceValues(*this); }
-
-void CustomInterfaceValues::Copy(const Item& other) { *this = dynamic_cast<const CustomInterfaceValues&>(other); }
-
-int CustomInterfaceValues::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<CustomInterfaceValues, SoilStructureInterface, Algorithm>(visitor, *this);
-}
-
-int CustomInterfaceValues::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const CustomInterfaceValues, const SoilStructureInterface, const Algorithm>(visitor, *this);
-}
+    : ItemOf(name, notes), friction_(20.0), adhesion_(0.0), undrained_adhesion_(25.0e3) {}
 
 std::string CustomInterfaceValues::Type() const { return InterfacesDLL::Instance().LoadString(4510); }
 

@@ -4,34 +4,7 @@
 
 namespace Morrowfell {
 
-Eurocode7Interface::Eurocode7Interface(const std::string& name, const std::string& notes)
-    : SoilStructureInterface(name, notes) {}
-
-Eurocode7Interface::Eurocode7Interface(const Eurocode7Interface& other) : SoilStructureInterface(other) {}
-
-void Eurocode7Interface::Swap(Eurocode7Interface& other) { SoilStructureInterface::Swap(other); }
-
-Eurocode7Interface& Eurocode7Interface::operator=(const Eurocode7Interface& other) {
-  if (this != &other) {
-    Eurocode7Interface copy(other);
-    Swap(copy);
-  }
-  return *this;
-}
-
-Eurocode7Interface::~Eurocode7Interface() = default;
-
-Eurocode7Interface* Eurocode7Interface::Clone() const { return new Eurocode7Interface(*this); }
-
-void Eurocode7Interface::Copy(const Item& other) { *this = dynamic_cast<const Eurocode7Interface&>(other); }
-
-int Eurocode7Interface::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<Eurocode7Interface, SoilStructureInterface, Algorithm>(visitor, *this);
-}
-
-int Eurocode7Interface::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const Eurocode7Interface, const SoilStructureInterface, const Algorithm>(visitor, *this);
-}
+Eurocode7Interface::Eurocode7Interface(const std::string& name, const std::string& notes) : ItemOf(name, notes) {}
 
 std::string Eurocode7Interface::Type() const { return InterfacesDLL::Instance().LoadString(4508); }
 

@@ -5,34 +5,7 @@
 namespace Morrowfell {
 
 PilingHandbookInterface::PilingHandbookInterface(const std::string& name, const std::string& notes)
-    : SoilStructureInterface(name, notes) {}
-
-PilingHandbookInterface::PilingHandbookInterface(const PilingHandbookInterface& other)
-    : SoilStructureInterface(other) {}
-
-void PilingHandbookInterface::Swap(PilingHandbookInterface& other) { SoilStructureInterface::Swap(other); }
-
-PilingHandbookInterface& PilingHandbookInterface::operator=(const PilingHandbookInterface& other) {
-  if (this != &other) {
-    PilingHandbookInterface copy(other);
-    Swap(copy);
-  }
-  return *this;
-}
-
-PilingHandbookInterface::~PilingHandbookInterface() = default;
-
-PilingHandbookInterface* PilingHandbookInterface::Clone() const { return new PilingHandbookInterface(*this); }
-
-void PilingHandbookInterface::Copy(const Item& other) { *this = dynamic_cast<const PilingHandbookInterface&>(other); }
-
-int PilingHandbookInterface::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<PilingHandbookInterface, SoilStructureInterface, Algorithm>(visitor, *this);
-}
-
-int PilingHandbookInterface::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const PilingHandbookInterface, const SoilStructureInterface, const Algorithm>(visitor, *this);
-}
+    : ItemOf(name, notes) {}
 
 std::string PilingHandbookInterface::Type() const { return InterfacesDLL::Instance().LoadString(4503); }
 

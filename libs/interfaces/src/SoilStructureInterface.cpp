@@ -18,12 +18,6 @@ constexpr int copying_cursor = 4501;
 SoilStructureInterface::SoilStructureInterface(const std::string& name, const std::string& notes)
     : Algorithm(name, notes) {}
 
-SoilStructureInterface::SoilStructureInterface(const SoilStructureInterface& other) : Algorithm(other) {}
-
-SoilStructureInterface::~SoilStructureInterface() = default;
-
-void SoilStructureInterface::Swap(SoilStructureInterface& other) { Algorithm::Swap(other); }
-
 std::string SoilStructureInterface::Kind() const { return InterfacesDLL::Instance().LoadString(kind_text); }
 
 std::string SoilStructureInterface::Category() const { return InterfacesDLL::Instance().LoadString(category_text); }

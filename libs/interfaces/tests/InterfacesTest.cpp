@@ -123,7 +123,7 @@ TEST(CustomInterfaces, EverySetterAcceptsItsRangeAndRefusesOutsideLeavingTheValu
 TEST(CustomInterfaces, CopiesAndSwaps) {
   CustomInterfaceRatios a("A", "one");
   a.SetFrictionRatio(Scalar(0.8));
-  std::unique_ptr<CustomInterfaceRatios> clone(a.Clone());
+  std::unique_ptr<CustomInterfaceRatios> clone(dynamic_cast<CustomInterfaceRatios*>(a.Clone()));
   EXPECT_EQ(clone->Name(), "A");
   EXPECT_EQ(clone->Notes(), "one");
   EXPECT_DOUBLE_EQ(clone->FrictionRatio().Value(), 0.8);

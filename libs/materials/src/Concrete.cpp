@@ -8,12 +8,6 @@ namespace Morrowfell {
 
 using namespace MaterialsText;
 
-Concrete::Concrete(const Concrete& other) : ManMadeMaterial(other) {}
-
-Concrete::~Concrete() = default;
-
-void Concrete::Swap(Concrete& other) { ManMadeMaterial::Swap(other); }
-
 std::string Concrete::Kind() const { return Load(concretes); }
 
 BitmapResource Concrete::KindImage(bool large) const {

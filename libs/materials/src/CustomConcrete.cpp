@@ -11,26 +11,9 @@ using namespace MaterialsText;
 
 // C30/37 of EN 1992-1-1 Table 3.1.
 CustomConcrete::CustomConcrete(const std::string& name, const std::string& notes)
-    : Concrete(name, notes, Density(2400.0), Stress(33.0, SIUnits::GPa), Scalar(0.2)),
+    : ItemOf(name, notes, Density(2400.0), Stress(33.0, SIUnits::GPa), Scalar(0.2)),
       cube_(Stress(37.0, SIUnits::MPa).InBaseUnits()),
       cylinder_(Stress(30.0, SIUnits::MPa).InBaseUnits()) {}
-
-CustomConcrete::CustomConcrete(const CustomConcrete& other)
-    : Concrete(other), cube_(other.cube_), cylinder_(other.cylinder_) {}
-
-CustomConcrete& CustomConcrete::operator=(const CustomConcrete& other) {
-  CustomConcrete copy(other);
-  Swap(copy);
-  return *this;
-}
-
-CustomConcrete::~CustomConcrete() = default;
-
-void CustomConcrete::Swap(CustomConcrete& other) {
-  Concrete::Swap(other);
-  std::swap(cube_, other.cube_);
-  std::swap(cylinder_, other.cylinder_);
-}
 
 Concrete::Stress CustomConcrete::CubeStrength() const { return cube_; }
 
@@ -56,18 +39,6 @@ std::string CustomConcrete::Type() const { return Load(custom_concrete); }
 
 BitmapResource CustomConcrete::TypeImage(bool large) const {
   return BitmapResource(custom_concrete_bitmap, MaterialsDLL::Instance(), large);
-}
-
-Item* CustomConcrete::Clone() const { return new CustomConcrete(*this); }
-
-void CustomConcrete::Copy(const Item& other) { *this = dynamic_cast<const CustomConcrete&>(other); }
-
-int CustomConcrete::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<CustomConcrete, Concrete, ManMadeMaterial, Material>(visitor, *this);
-}
-
-int CustomConcrete::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const CustomConcrete, const Concrete, const ManMadeMaterial, const Material>(visitor, *this);
 }
 
 }  // namespace Morrowfell

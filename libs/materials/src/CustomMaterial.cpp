@@ -11,23 +11,8 @@ namespace Morrowfell {
 using namespace MaterialsText;
 
 CustomMaterial::CustomMaterial(const std::string& name, const std::string& notes)
-    : ManMadeMaterial(name, notes, Density(2000.0), Stress(10.0, SIUnits::GPa), Scalar(0.25)),
+    : ItemOf(name, notes, Density(2000.0), Stress(10.0, SIUnits::GPa), Scalar(0.25)),
       strength_(Stress(10.0, SIUnits::MPa).InBaseUnits()) {}
-
-CustomMaterial::CustomMaterial(const CustomMaterial& other) : ManMadeMaterial(other), strength_(other.strength_) {}
-
-CustomMaterial& CustomMaterial::operator=(const CustomMaterial& other) {
-  CustomMaterial copy(other);
-  Swap(copy);
-  return *this;
-}
-
-CustomMaterial::~CustomMaterial() = default;
-
-void CustomMaterial::Swap(CustomMaterial& other) {
-  ManMadeMaterial::Swap(other);
-  std::swap(strength_, other.strength_);
-}
 
 CustomMaterial::Limits<CustomMaterial::Stress> CustomMaterial::StrengthLimits() {
   return {Stress(0.0, SIUnits::MPa), Stress(1000.0, SIUnits::MPa)};
@@ -53,18 +38,6 @@ BitmapResource CustomMaterial::TypeImage(bool large) const {
 
 BitmapResource CustomMaterial::KindImage(bool large) const {
   return BitmapResource(custom_material_bitmap, MaterialsDLL::Instance(), large);
-}
-
-Item* CustomMaterial::Clone() const { return new CustomMaterial(*this); }
-
-void CustomMaterial::Copy(const Item& other) { *this = dynamic_cast<const CustomMaterial&>(other); }
-
-int CustomMaterial::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<CustomMaterial, ManMadeMaterial, Material>(visitor, *this);
-}
-
-int CustomMaterial::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const CustomMaterial, const ManMadeMaterial, const Material>(visitor, *this);
 }
 
 }  // namespace Morrowfell

@@ -12,26 +12,7 @@ using namespace MaterialsText;
 // Until the library reader fills it: no grade, no strengths, and the usual density and stiffness of a
 // normal-weight concrete.
 GradeConcrete::GradeConcrete(const std::string& name, const std::filesystem::path& file)
-    : Concrete(name, "", Density(2400.0), Stress(33.0, SIUnits::GPa), Scalar(0.2)), file_(file) {}
-
-GradeConcrete::GradeConcrete(const GradeConcrete& other)
-    : Concrete(other), grade_(other.grade_), file_(other.file_), cube_(other.cube_), cylinder_(other.cylinder_) {}
-
-GradeConcrete& GradeConcrete::operator=(const GradeConcrete& other) {
-  GradeConcrete copy(other);
-  Swap(copy);
-  return *this;
-}
-
-GradeConcrete::~GradeConcrete() = default;
-
-void GradeConcrete::Swap(GradeConcrete& other) {
-  Concrete::Swap(other);
-  std::swap(grade_, other.grade_);
-  std::swap(file_, other.file_);
-  std::swap(cube_, other.cube_);
-  std::swap(cylinder_, other.cylinder_);
-}
+    : ItemOf(name, "", Density(2400.0), Stress(33.0, SIUnits::GPa), Scalar(0.2)), file_(file) {}
 
 std::string GradeConcrete::Grade() const { return grade_; }
 
@@ -65,18 +46,6 @@ std::string GradeConcrete::Type() const { return Load(grade_concrete); }
 
 BitmapResource GradeConcrete::TypeImage(bool large) const {
   return BitmapResource(grade_concrete_bitmap, MaterialsDLL::Instance(), large);
-}
-
-Item* GradeConcrete::Clone() const { return new GradeConcrete(*this); }
-
-void GradeConcrete::Copy(const Item& other) { *this = dynamic_cast<const GradeConcrete&>(other); }
-
-int GradeConcrete::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<GradeConcrete, Concrete, ManMadeMaterial, Material>(visitor, *this);
-}
-
-int GradeConcrete::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const GradeConcrete, const Concrete, const ManMadeMaterial, const Material>(visitor, *this);
 }
 
 }  // namespace Morrowfell

@@ -31,18 +31,6 @@ ManMadeMaterial::ManMadeMaterial(const std::string& name, const std::string& not
       rho_(rho.InBaseUnits()),
       stiffness_(std::make_shared<Stiffness>(Stiffness::EtoG(E, nu).InBaseUnits(), nu.InBaseUnits())) {}
 
-// A copy owns a stiffness of its own.
-ManMadeMaterial::ManMadeMaterial(const ManMadeMaterial& other)
-    : Material(other), rho_(other.rho_), stiffness_(std::make_shared<Stiffness>(*other.stiffness_)) {}
-
-ManMadeMaterial::~ManMadeMaterial() = default;
-
-void ManMadeMaterial::Swap(ManMadeMaterial& other) {
-  Material::Swap(other);
-  std::swap(rho_, other.rho_);
-  std::swap(stiffness_, other.stiffness_);
-}
-
 ManMadeMaterial::Limits<ManMadeMaterial::Density> ManMadeMaterial::MassDensityLimits() {
   return {Density(100.0, SIUnits::kg_per_m3), Density(25000.0, SIUnits::kg_per_m3)};
 }

@@ -14,12 +14,6 @@ std::string MaterialsText::RangeText(const std::string& caption, bool lowerExclu
 
 Material::Material(const std::string& name, const std::string& notes) : Item(name, notes) {}
 
-Material::Material(const Material& other) : Item(other) {}
-
-Material::~Material() = default;
-
-void Material::Swap(Material& other) { Item::Swap(other); }
-
 std::string Material::Category() const { return Load(materials); }
 
 BitmapResource Material::CategoryImage(bool large) const {

@@ -21,12 +21,6 @@ NameInterface& NameInterface::operator=(const NameInterface& other) {
   return *this;
 }
 
-void NameInterface::SwapName(NameInterface& other) {
-  NoteNameChange(other.name_);
-  other.NoteNameChange(name_);
-  std::swap(name_, other.name_);
-}
-
 void NameInterface::UniqueRename(const std::string& name, const std::vector<std::string>& others) {
   if (name.empty()) throw Error(MorrowfellDLL::Instance().LoadString(1508));
   if (std::find(others.begin(), others.end(), name) != others.end()) {
@@ -64,9 +58,10 @@ void Item::SignalItemChanged() const {
   if (auto self = weak_from_this().lock()) SignalManager::Instance().ItemChanged(self);
 }
 
-void Item::Swap(Item& other) {
-  SwapName(other);
-  std::swap(notes_, other.notes_);
+Item& Item::operator=(const Item& other) {
+  NameInterface::operator=(other);
+  NotesInterface::operator=(other);
+  return *this;
 }
 
 }  // namespace Morrowfell

@@ -18,6 +18,7 @@
 
 namespace Morrowfell::Testing {
 
+// An item without an Accept of its own (only the catch-all answers).
 class Plain : public Item {
  public:
   explicit Plain(const std::string& name = "", const std::string& type = "Plain") : Item(name, ""), type_(type) {}
@@ -30,11 +31,7 @@ class Plain : public Item {
   BitmapResource KindImage(bool large) const override { return CategoryImage(large); }
   BitmapResource TypeImage(bool large) const override { return CategoryImage(large); }
   Item* Clone() const override { return new Plain(*this); }
-  void Copy(const Item& other) override {
-    Plain copy(dynamic_cast<const Plain&>(other));
-    Swap(copy);
-    std::swap(type_, copy.type_);
-  }
+  void Copy(const Item& other) override { *this = dynamic_cast<const Plain&>(other); }
   bool valid = true;
   bool IsValid() const override { return valid; }
 

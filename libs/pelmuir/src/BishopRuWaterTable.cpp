@@ -8,26 +8,11 @@ namespace Morrowfell {
 
 using namespace PelmuirText;
 
-BishopRuWaterTable::BishopRuWaterTable(const std::string& name, const std::string& notes) : WaterTable(name, notes) {}
+BishopRuWaterTable::BishopRuWaterTable(const std::string& name, const std::string& notes) : ItemOf(name, notes) {}
 
 BishopRuWaterTable::BishopRuWaterTable(const std::string& name, const Length& p1, const Length& p2, const Length& p3,
                                        const std::string& notes)
-    : WaterTable(name, p1, p2, p3, notes) {}
-
-BishopRuWaterTable::BishopRuWaterTable(const BishopRuWaterTable& other) : WaterTable(other), ru_(other.ru_) {}
-
-BishopRuWaterTable& BishopRuWaterTable::operator=(const BishopRuWaterTable& other) {
-  BishopRuWaterTable copy(other);
-  Swap(copy);
-  return *this;
-}
-
-BishopRuWaterTable::~BishopRuWaterTable() = default;
-
-void BishopRuWaterTable::Swap(BishopRuWaterTable& other) {
-  WaterTable::Swap(other);
-  std::swap(ru_, other.ru_);
-}
+    : ItemOf(name, p1, p2, p3, notes) {}
 
 std::pair<WaterTable::Scalar, WaterTable::Scalar> BishopRuWaterTable::RuLimits() { return {Scalar(0.0), Scalar(1.0)}; }
 
@@ -44,18 +29,6 @@ std::string BishopRuWaterTable::Type() const { return Load(bishop_ru_water_table
 
 BitmapResource BishopRuWaterTable::TypeImage(bool large) const {
   return BitmapResource(bishop_ru_water_table_bitmap, PelmuirDLL::Instance(), large);
-}
-
-Item* BishopRuWaterTable::Clone() const { return new BishopRuWaterTable(*this); }
-
-void BishopRuWaterTable::Copy(const Item& other) { *this = dynamic_cast<const BishopRuWaterTable&>(other); }
-
-int BishopRuWaterTable::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<BishopRuWaterTable, WaterTable, SpaceItem>(visitor, *this);
-}
-
-int BishopRuWaterTable::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const BishopRuWaterTable, const WaterTable, const SpaceItem>(visitor, *this);
 }
 
 }  // namespace Morrowfell

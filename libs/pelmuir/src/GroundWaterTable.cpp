@@ -11,34 +11,11 @@ using namespace PelmuirText;
 
 // The stored gradient starts hydrostatic for fresh water.
 GroundWaterTable::GroundWaterTable(const std::string& name, const std::string& notes)
-    : WaterTable(name, notes), gradient_(DensityToWeight(MassDensity(1000.0)).InBaseUnits()) {}
+    : ItemOf(name, notes), gradient_(DensityToWeight(MassDensity(1000.0)).InBaseUnits()) {}
 
 GroundWaterTable::GroundWaterTable(const std::string& name, const Length& p1, const Length& p2, const Length& p3,
                                    const std::string& notes)
-    : WaterTable(name, p1, p2, p3, notes), gradient_(DensityToWeight(MassDensity(1000.0)).InBaseUnits()) {}
-
-GroundWaterTable::GroundWaterTable(const GroundWaterTable& other)
-    : WaterTable(other),
-      gradient_specified_(other.gradient_specified_),
-      gradient_(other.gradient_),
-      pressure_specified_(other.pressure_specified_),
-      pressure_(other.pressure_) {}
-
-GroundWaterTable& GroundWaterTable::operator=(const GroundWaterTable& other) {
-  GroundWaterTable copy(other);
-  Swap(copy);
-  return *this;
-}
-
-GroundWaterTable::~GroundWaterTable() = default;
-
-void GroundWaterTable::Swap(GroundWaterTable& other) {
-  WaterTable::Swap(other);
-  std::swap(gradient_specified_, other.gradient_specified_);
-  std::swap(gradient_, other.gradient_);
-  std::swap(pressure_specified_, other.pressure_specified_);
-  std::swap(pressure_, other.pressure_);
-}
+    : ItemOf(name, p1, p2, p3, notes), gradient_(DensityToWeight(MassDensity(1000.0)).InBaseUnits()) {}
 
 std::pair<WaterTable::Weight, WaterTable::Weight> GroundWaterTable::HydraulicGradientLimits() {
   return {Weight(0.0, SIUnits::kN_per_m3), Weight(30.0, SIUnits::kN_per_m3)};
@@ -81,18 +58,6 @@ std::string GroundWaterTable::Type() const { return Load(ground_water_table); }
 
 BitmapResource GroundWaterTable::TypeImage(bool large) const {
   return BitmapResource(ground_water_table_bitmap, PelmuirDLL::Instance(), large);
-}
-
-Item* GroundWaterTable::Clone() const { return new GroundWaterTable(*this); }
-
-void GroundWaterTable::Copy(const Item& other) { *this = dynamic_cast<const GroundWaterTable&>(other); }
-
-int GroundWaterTable::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<GroundWaterTable, WaterTable, SpaceItem>(visitor, *this);
-}
-
-int GroundWaterTable::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const GroundWaterTable, const WaterTable, const SpaceItem>(visitor, *this);
 }
 
 }  // namespace Morrowfell

@@ -8,26 +8,11 @@ namespace Morrowfell {
 
 using namespace PelmuirText;
 
-SlopeFlowWaterTable::SlopeFlowWaterTable(const std::string& name, const std::string& notes) : WaterTable(name, notes) {}
+SlopeFlowWaterTable::SlopeFlowWaterTable(const std::string& name, const std::string& notes) : ItemOf(name, notes) {}
 
 SlopeFlowWaterTable::SlopeFlowWaterTable(const std::string& name, const Length& p1, const Length& p2, const Length& p3,
                                          const std::string& notes)
-    : WaterTable(name, p1, p2, p3, notes) {}
-
-SlopeFlowWaterTable::SlopeFlowWaterTable(const SlopeFlowWaterTable& other) : WaterTable(other), flow_(other.flow_) {}
-
-SlopeFlowWaterTable& SlopeFlowWaterTable::operator=(const SlopeFlowWaterTable& other) {
-  SlopeFlowWaterTable copy(other);
-  Swap(copy);
-  return *this;
-}
-
-SlopeFlowWaterTable::~SlopeFlowWaterTable() = default;
-
-void SlopeFlowWaterTable::Swap(SlopeFlowWaterTable& other) {
-  WaterTable::Swap(other);
-  std::swap(flow_, other.flow_);
-}
+    : ItemOf(name, p1, p2, p3, notes) {}
 
 unsigned SlopeFlowWaterTable::Flow() const { return flow_; }
 
@@ -56,18 +41,6 @@ std::string SlopeFlowWaterTable::Type() const { return Load(slope_flow_water_tab
 
 BitmapResource SlopeFlowWaterTable::TypeImage(bool large) const {
   return BitmapResource(slope_flow_water_table_bitmap, PelmuirDLL::Instance(), large);
-}
-
-Item* SlopeFlowWaterTable::Clone() const { return new SlopeFlowWaterTable(*this); }
-
-void SlopeFlowWaterTable::Copy(const Item& other) { *this = dynamic_cast<const SlopeFlowWaterTable&>(other); }
-
-int SlopeFlowWaterTable::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<SlopeFlowWaterTable, WaterTable, SpaceItem>(visitor, *this);
-}
-
-int SlopeFlowWaterTable::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const SlopeFlowWaterTable, const WaterTable, const SpaceItem>(visitor, *this);
 }
 
 }  // namespace Morrowfell

@@ -19,15 +19,6 @@ WaterTable::WaterTable(const std::string& name, const Length& p1, const Length& 
                        const std::string& notes)
     : SpaceItem(name, p1, p2, p3, notes), rho_(1000.0) {}
 
-WaterTable::WaterTable(const WaterTable& other) : SpaceItem(other), GeotechnicalConstituent(other), rho_(other.rho_) {}
-
-WaterTable::~WaterTable() = default;
-
-void WaterTable::Swap(WaterTable& other) {
-  SpaceItem::Swap(other);
-  std::swap(rho_, other.rho_);
-}
-
 // The value in the unit of the limits, so that the text reads in one unit.
 template <class V>
 void WaterTable::Refuse(int captionText, const V& value, const std::pair<V, V>& limits) const {

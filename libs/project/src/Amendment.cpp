@@ -39,25 +39,7 @@ std::string CharacterText(char c) {
 
 }  // namespace
 
-Amendment::Amendment(const std::string& name, const std::string& notes) : ProjectInfo(name, notes), date_(Today()) {}
-
-Amendment::Amendment(const Amendment& other)
-    : ProjectInfo(other), revision_(other.revision_), made_by_(other.made_by_), date_(other.date_) {}
-
-Amendment& Amendment::operator=(const Amendment& other) {
-  Amendment copy(other);
-  Swap(copy);
-  return *this;
-}
-
-Amendment::~Amendment() = default;
-
-void Amendment::Swap(Amendment& other) {
-  ProjectInfo::Swap(other);
-  std::swap(revision_, other.revision_);
-  made_by_.swap(other.made_by_);
-  std::swap(date_, other.date_);
-}
+Amendment::Amendment(const std::string& name, const std::string& notes) : ItemOf(name, notes), date_(Today()) {}
 
 char Amendment::Revision() const { return revision_; }
 
@@ -105,16 +87,6 @@ std::string Amendment::Type() const { return ProjectDLL::Instance().LoadString(a
 
 BitmapResource Amendment::TypeImage(bool large) const {
   return BitmapResource(amendment_bitmap, ProjectDLL::Instance(), large);
-}
-
-Item* Amendment::Clone() const { return new Amendment(*this); }
-
-void Amendment::Copy(const Item& other) { *this = dynamic_cast<const Amendment&>(other); }
-
-int Amendment::Accept(BaseVisitor& visitor) { return DispatchAccept<Amendment, ProjectInfo>(visitor, *this); }
-
-int Amendment::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const Amendment, const ProjectInfo>(visitor, *this);
 }
 
 bool Amendment::IsValid() const { return IsValidRevision(revision_) && IsValidMadeBy(made_by_) && IsValidDate(date_); }

@@ -9,23 +9,7 @@ namespace Morrowfell {
 
 using namespace ProjectTexts;
 
-Party::Party(const std::string& name, const std::string& notes) : ProjectInfo(name, notes) {}
-
-Party::Party(const Party& other) : ProjectInfo(other), role_(other.role_), address_(other.address_) {}
-
-Party& Party::operator=(const Party& other) {
-  Party copy(other);
-  Swap(copy);
-  return *this;
-}
-
-Party::~Party() = default;
-
-void Party::Swap(Party& other) {
-  ProjectInfo::Swap(other);
-  std::swap(role_, other.role_);
-  std::swap(address_, other.address_);
-}
+Party::Party(const std::string& name, const std::string& notes) : ItemOf(name, notes) {}
 
 std::uint8_t Party::Role() const { return role_; }
 
@@ -61,14 +45,6 @@ std::string Party::Type() const { return ProjectDLL::Instance().LoadString(party
 BitmapResource Party::TypeImage(bool large) const {
   return BitmapResource(party_bitmap, ProjectDLL::Instance(), large);
 }
-
-Item* Party::Clone() const { return new Party(*this); }
-
-void Party::Copy(const Item& other) { *this = dynamic_cast<const Party&>(other); }
-
-int Party::Accept(BaseVisitor& visitor) { return DispatchAccept<Party, ProjectInfo>(visitor, *this); }
-
-int Party::Accept(BaseVisitor& visitor) const { return DispatchAccept<const Party, const ProjectInfo>(visitor, *this); }
 
 bool Party::IsValid() const { return IsValidRole(role_); }
 

@@ -10,15 +10,6 @@ using namespace ProjectTexts;
 
 ProjectInfo::ProjectInfo(const std::string& name, const std::string& notes) : Item(name, notes) {}
 
-ProjectInfo::ProjectInfo(const ProjectInfo& other) : Item(other), description_(other.description_) {}
-
-ProjectInfo::~ProjectInfo() = default;
-
-void ProjectInfo::Swap(ProjectInfo& other) {
-  Item::Swap(other);
-  description_.swap(other.description_);
-}
-
 std::string ProjectInfo::Description() const { return description_; }
 
 void ProjectInfo::SetDescription(const std::string& description) { description_ = description; }

@@ -30,43 +30,8 @@ enum Method : unsigned {
 }  // namespace
 
 BearingCapacityAlgorithm::BearingCapacityAlgorithm(const std::string& name, unsigned option, const std::string& notes)
-    : OptionAlgorithm(name, option, notes), custom_nq_(18.40), custom_ny_(20.09), custom_nc_(30.14) {
+    : ItemOf(name, option, notes), custom_nq_(18.40), custom_ny_(20.09), custom_nc_(30.14) {
   CheckOption();
-}
-
-BearingCapacityAlgorithm::BearingCapacityAlgorithm(const BearingCapacityAlgorithm& other)
-    : OptionAlgorithm(other),
-      custom_nq_(other.custom_nq_),
-      custom_ny_(other.custom_ny_),
-      custom_nc_(other.custom_nc_) {}
-
-void BearingCapacityAlgorithm::Swap(BearingCapacityAlgorithm& other) {
-  OptionAlgorithm::Swap(other);
-  std::swap(custom_nq_, other.custom_nq_);
-  std::swap(custom_ny_, other.custom_ny_);
-  std::swap(custom_nc_, other.custom_nc_);
-}
-
-BearingCapacityAlgorithm& BearingCapacityAlgorithm::operator=(const BearingCapacityAlgorithm& other) {
-  if (this != &other) {
-    BearingCapacityAlgorithm copy(other);
-    Swap(copy);
-  }
-  return *this;
-}
-
-BearingCapacityAlgorithm::~BearingCapacityAlgorithm() = default;
-
-BearingCapacityAlgorithm* BearingCapacityAlgorithm::Clone() const { return new BearingCapacityAlgorithm(*this); }
-
-void BearingCapacityAlgorithm::Copy(const Item& other) { *this = dynamic_cast<const BearingCapacityAlgorithm&>(other); }
-
-int BearingCapacityAlgorithm::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<BearingCapacityAlgorithm, OptionAlgorithm, Algorithm>(visitor, *this);
-}
-
-int BearingCapacityAlgorithm::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const BearingCapacityAlgorithm, const OptionAlgorithm, const Algorithm>(visitor, *this);
 }
 
 std::string BearingCapacityAlgorithm::Type() const { return QuorvaneDLL::Instance().LoadString(11510); }

@@ -10,12 +10,6 @@ namespace Morrowfell {
 BearingCapacityFactors::BearingCapacityFactors(const std::string& name, const std::string& notes)
     : Algorithm(name, notes) {}
 
-BearingCapacityFactors::BearingCapacityFactors(const BearingCapacityFactors& other) : Algorithm(other) {}
-
-BearingCapacityFactors::~BearingCapacityFactors() = default;
-
-void BearingCapacityFactors::Swap(BearingCapacityFactors& other) { Algorithm::Swap(other); }
-
 Algorithm::Scalar BearingCapacityFactors::Sc(const Angle& phi, const Length& B, const Length& L) const {
   CheckedAngle(phi);
   CheckedLength(B);

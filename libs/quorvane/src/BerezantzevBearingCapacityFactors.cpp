@@ -9,42 +9,7 @@ namespace Morrowfell {
 using namespace BearingFormulas;
 
 BerezantzevBearingCapacityFactors::BerezantzevBearingCapacityFactors(const std::string& name, const std::string& notes)
-    : BearingCapacityFactors(name, notes) {}
-
-BerezantzevBearingCapacityFactors::BerezantzevBearingCapacityFactors(const BerezantzevBearingCapacityFactors& other)
-    : BearingCapacityFactors(other) {}
-
-void BerezantzevBearingCapacityFactors::Swap(BerezantzevBearingCapacityFactors& other) {
-  BearingCapacityFactors::Swap(other);
-}
-
-BerezantzevBearingCapacityFactors& BerezantzevBearingCapacityFactors::operator=(
-    const BerezantzevBearingCapacityFactors& other) {
-  if (this != &other) {
-    BerezantzevBearingCapacityFactors copy(other);
-    Swap(copy);
-  }
-  return *this;
-}
-
-BerezantzevBearingCapacityFactors::~BerezantzevBearingCapacityFactors() = default;
-
-BerezantzevBearingCapacityFactors* BerezantzevBearingCapacityFactors::Clone() const {
-  return new BerezantzevBearingCapacityFactors(*this);
-}
-
-void BerezantzevBearingCapacityFactors::Copy(const Item& other) {
-  *this = dynamic_cast<const BerezantzevBearingCapacityFactors&>(other);
-}
-
-int BerezantzevBearingCapacityFactors::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<BerezantzevBearingCapacityFactors, BearingCapacityFactors, Algorithm>(visitor, *this);
-}
-
-int BerezantzevBearingCapacityFactors::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const BerezantzevBearingCapacityFactors, const BearingCapacityFactors, const Algorithm>(visitor,
-                                                                                                                *this);
-}
+    : ItemOf(name, notes) {}
 
 std::string BerezantzevBearingCapacityFactors::Type() const { return QuorvaneDLL::Instance().LoadString(11506); }
 

@@ -10,42 +10,7 @@ using namespace BearingFormulas;
 
 BrinchHansenBearingCapacityFactors::BrinchHansenBearingCapacityFactors(const std::string& name,
                                                                        const std::string& notes)
-    : BearingCapacityFactors(name, notes) {}
-
-BrinchHansenBearingCapacityFactors::BrinchHansenBearingCapacityFactors(const BrinchHansenBearingCapacityFactors& other)
-    : BearingCapacityFactors(other) {}
-
-void BrinchHansenBearingCapacityFactors::Swap(BrinchHansenBearingCapacityFactors& other) {
-  BearingCapacityFactors::Swap(other);
-}
-
-BrinchHansenBearingCapacityFactors& BrinchHansenBearingCapacityFactors::operator=(
-    const BrinchHansenBearingCapacityFactors& other) {
-  if (this != &other) {
-    BrinchHansenBearingCapacityFactors copy(other);
-    Swap(copy);
-  }
-  return *this;
-}
-
-BrinchHansenBearingCapacityFactors::~BrinchHansenBearingCapacityFactors() = default;
-
-BrinchHansenBearingCapacityFactors* BrinchHansenBearingCapacityFactors::Clone() const {
-  return new BrinchHansenBearingCapacityFactors(*this);
-}
-
-void BrinchHansenBearingCapacityFactors::Copy(const Item& other) {
-  *this = dynamic_cast<const BrinchHansenBearingCapacityFactors&>(other);
-}
-
-int BrinchHansenBearingCapacityFactors::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<BrinchHansenBearingCapacityFactors, BearingCapacityFactors, Algorithm>(visitor, *this);
-}
-
-int BrinchHansenBearingCapacityFactors::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const BrinchHansenBearingCapacityFactors, const BearingCapacityFactors, const Algorithm>(
-      visitor, *this);
-}
+    : ItemOf(name, notes) {}
 
 std::string BrinchHansenBearingCapacityFactors::Type() const { return QuorvaneDLL::Instance().LoadString(11504); }
 

@@ -7,44 +7,7 @@
 namespace Morrowfell {
 
 CustomBearingCapacityFactors::CustomBearingCapacityFactors(const std::string& name, const std::string& notes)
-    : BearingCapacityFactors(name, notes), nq_(18.40), nc_(30.14), ny_(20.09) {}
-
-CustomBearingCapacityFactors::CustomBearingCapacityFactors(const CustomBearingCapacityFactors& other)
-    : BearingCapacityFactors(other), nq_(other.nq_), nc_(other.nc_), ny_(other.ny_) {}
-
-void CustomBearingCapacityFactors::Swap(CustomBearingCapacityFactors& other) {
-  BearingCapacityFactors::Swap(other);
-  std::swap(nq_, other.nq_);
-  std::swap(nc_, other.nc_);
-  std::swap(ny_, other.ny_);
-}
-
-CustomBearingCapacityFactors& CustomBearingCapacityFactors::operator=(const CustomBearingCapacityFactors& other) {
-  if (this != &other) {
-    CustomBearingCapacityFactors copy(other);
-    Swap(copy);
-  }
-  return *this;
-}
-
-CustomBearingCapacityFactors::~CustomBearingCapacityFactors() = default;
-
-CustomBearingCapacityFactors* CustomBearingCapacityFactors::Clone() const {
-  return new CustomBearingCapacityFactors(*this);
-}
-
-void CustomBearingCapacityFactors::Copy(const Item& other) {
-  *this = dynamic_cast<const CustomBearingCapacityFactors&>(other);
-}
-
-int CustomBearingCapacityFactors::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<CustomBearingCapacityFactors, BearingCapacityFactors, Algorithm>(visitor, *this);
-}
-
-int CustomBearingCapacityFactors::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const CustomBearingCapacityFactors, const BearingCapacityFactors, const Algorithm>(visitor,
-                                                                                                           *this);
-}
+    : ItemOf(name, notes), nq_(18.40), nc_(30.14), ny_(20.09) {}
 
 std::string CustomBearingCapacityFactors::Type() const { return QuorvaneDLL::Instance().LoadString(11509); }
 

@@ -9,42 +9,7 @@ namespace Morrowfell {
 using namespace BearingFormulas;
 
 Eurocode7BearingCapacityFactors::Eurocode7BearingCapacityFactors(const std::string& name, const std::string& notes)
-    : BearingCapacityFactors(name, notes) {}
-
-Eurocode7BearingCapacityFactors::Eurocode7BearingCapacityFactors(const Eurocode7BearingCapacityFactors& other)
-    : BearingCapacityFactors(other) {}
-
-void Eurocode7BearingCapacityFactors::Swap(Eurocode7BearingCapacityFactors& other) {
-  BearingCapacityFactors::Swap(other);
-}
-
-Eurocode7BearingCapacityFactors& Eurocode7BearingCapacityFactors::operator=(
-    const Eurocode7BearingCapacityFactors& other) {
-  if (this != &other) {
-    Eurocode7BearingCapacityFactors copy(other);
-    Swap(copy);
-  }
-  return *this;
-}
-
-Eurocode7BearingCapacityFactors::~Eurocode7BearingCapacityFactors() = default;
-
-Eurocode7BearingCapacityFactors* Eurocode7BearingCapacityFactors::Clone() const {
-  return new Eurocode7BearingCapacityFactors(*this);
-}
-
-void Eurocode7BearingCapacityFactors::Copy(const Item& other) {
-  *this = dynamic_cast<const Eurocode7BearingCapacityFactors&>(other);
-}
-
-int Eurocode7BearingCapacityFactors::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<Eurocode7BearingCapacityFactors, BearingCapacityFactors, Algorithm>(visitor, *this);
-}
-
-int Eurocode7BearingCapacityFactors::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const Eurocode7BearingCapacityFactors, const BearingCapacityFactors, const Algorithm>(visitor,
-                                                                                                              *this);
-}
+    : ItemOf(name, notes) {}
 
 std::string Eurocode7BearingCapacityFactors::Type() const { return QuorvaneDLL::Instance().LoadString(11508); }
 

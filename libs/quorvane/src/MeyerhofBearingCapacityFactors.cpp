@@ -9,41 +9,7 @@ namespace Morrowfell {
 using namespace BearingFormulas;
 
 MeyerhofBearingCapacityFactors::MeyerhofBearingCapacityFactors(const std::string& name, const std::string& notes)
-    : BearingCapacityFactors(name, notes) {}
-
-MeyerhofBearingCapacityFactors::MeyerhofBearingCapacityFactors(const MeyerhofBearingCapacityFactors& other)
-    : BearingCapacityFactors(other) {}
-
-void MeyerhofBearingCapacityFactors::Swap(MeyerhofBearingCapacityFactors& other) {
-  BearingCapacityFactors::Swap(other);
-}
-
-MeyerhofBearingCapacityFactors& MeyerhofBearingCapacityFactors::operator=(const MeyerhofBearingCapacityFactors& other) {
-  if (this != &other) {
-    MeyerhofBearingCapacityFactors copy(other);
-    Swap(copy);
-  }
-  return *this;
-}
-
-MeyerhofBearingCapacityFactors::~MeyerhofBearingCapacityFactors() = default;
-
-MeyerhofBearingCapacityFactors* MeyerhofBearingCapacityFactors::Clone() const {
-  return new MeyerhofBearingCapacityFactors(*this);
-}
-
-void MeyerhofBearingCapacityFactors::Copy(const Item& other) {
-  *this = dynamic_cast<const MeyerhofBearingCapacityFactors&>(other);
-}
-
-int MeyerhofBearingCapacityFactors::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<MeyerhofBearingCapacityFactors, BearingCapacityFactors, Algorithm>(visitor, *this);
-}
-
-int MeyerhofBearingCapacityFactors::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const MeyerhofBearingCapacityFactors, const BearingCapacityFactors, const Algorithm>(visitor,
-                                                                                                             *this);
-}
+    : ItemOf(name, notes) {}
 
 std::string MeyerhofBearingCapacityFactors::Type() const { return QuorvaneDLL::Instance().LoadString(11503); }
 

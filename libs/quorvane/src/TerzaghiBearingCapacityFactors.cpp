@@ -9,41 +9,7 @@ namespace Morrowfell {
 using namespace BearingFormulas;
 
 TerzaghiBearingCapacityFactors::TerzaghiBearingCapacityFactors(const std::string& name, const std::string& notes)
-    : BearingCapacityFactors(name, notes) {}
-
-TerzaghiBearingCapacityFactors::TerzaghiBearingCapacityFactors(const TerzaghiBearingCapacityFactors& other)
-    : BearingCapacityFactors(other) {}
-
-void TerzaghiBearingCapacityFactors::Swap(TerzaghiBearingCapacityFactors& other) {
-  BearingCapacityFactors::Swap(other);
-}
-
-TerzaghiBearingCapacityFactors& TerzaghiBearingCapacityFactors::operator=(const TerzaghiBearingCapacityFactors& other) {
-  if (this != &other) {
-    TerzaghiBearingCapacityFactors copy(other);
-    Swap(copy);
-  }
-  return *this;
-}
-
-TerzaghiBearingCapacityFactors::~TerzaghiBearingCapacityFactors() = default;
-
-TerzaghiBearingCapacityFactors* TerzaghiBearingCapacityFactors::Clone() const {
-  return new TerzaghiBearingCapacityFactors(*this);
-}
-
-void TerzaghiBearingCapacityFactors::Copy(const Item& other) {
-  *this = dynamic_cast<const TerzaghiBearingCapacityFactors&>(other);
-}
-
-int TerzaghiBearingCapacityFactors::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<TerzaghiBearingCapacityFactors, BearingCapacityFactors, Algorithm>(visitor, *this);
-}
-
-int TerzaghiBearingCapacityFactors::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const TerzaghiBearingCapacityFactors, const BearingCapacityFactors, const Algorithm>(visitor,
-                                                                                                             *this);
-}
+    : ItemOf(name, notes) {}
 
 std::string TerzaghiBearingCapacityFactors::Type() const { return QuorvaneDLL::Instance().LoadString(11502); }
 

@@ -11,45 +11,9 @@ using namespace BearingFormulas;
 
 VesicBearingCapacityFactors::VesicBearingCapacityFactors(const std::string& name, const std::string& notes, double k0,
                                                          double irr)
-    : BearingCapacityFactors(name, notes), k0_(default_k0), irr_(default_irr) {
+    : ItemOf(name, notes), k0_(default_k0), irr_(default_irr) {
   SetK0(Scalar(k0));
   SetRigidityIndex(Scalar(irr));
-}
-
-VesicBearingCapacityFactors::VesicBearingCapacityFactors(const VesicBearingCapacityFactors& other)
-    : BearingCapacityFactors(other), k0_(other.k0_), irr_(other.irr_) {}
-
-void VesicBearingCapacityFactors::Swap(VesicBearingCapacityFactors& other) {
-  BearingCapacityFactors::Swap(other);
-  std::swap(k0_, other.k0_);
-  std::swap(irr_, other.irr_);
-}
-
-VesicBearingCapacityFactors& VesicBearingCapacityFactors::operator=(const VesicBearingCapacityFactors& other) {
-  if (this != &other) {
-    VesicBearingCapacityFactors copy(other);
-    Swap(copy);
-  }
-  return *this;
-}
-
-VesicBearingCapacityFactors::~VesicBearingCapacityFactors() = default;
-
-VesicBearingCapacityFactors* VesicBearingCapacityFactors::Clone() const {
-  return new VesicBearingCapacityFactors(*this);
-}
-
-void VesicBearingCapacityFactors::Copy(const Item& other) {
-  *this = dynamic_cast<const VesicBearingCapacityFactors&>(other);
-}
-
-int VesicBearingCapacityFactors::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<VesicBearingCapacityFactors, BearingCapacityFactors, Algorithm>(visitor, *this);
-}
-
-int VesicBearingCapacityFactors::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const VesicBearingCapacityFactors, const BearingCapacityFactors, const Algorithm>(visitor,
-                                                                                                          *this);
 }
 
 std::string VesicBearingCapacityFactors::Type() const { return QuorvaneDLL::Instance().LoadString(11505); }

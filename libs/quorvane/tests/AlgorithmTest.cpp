@@ -108,7 +108,7 @@ TEST(BearingCapacityAlgorithm, CopiesAndSwaps) {
   BearingCapacityAlgorithm a("A", 2, "a");
   BearingCapacityAlgorithm b("B", 8, "b");
   b.SetCustomNy(Scalar(12.0));
-  std::unique_ptr<BearingCapacityAlgorithm> clone(b.Clone());
+  std::unique_ptr<BearingCapacityAlgorithm> clone(dynamic_cast<BearingCapacityAlgorithm*>(b.Clone()));
   EXPECT_EQ(clone->Name(), "B");
   EXPECT_EQ(clone->Option(), 0u);
   EXPECT_DOUBLE_EQ(clone->CustomNy().Value(), 12.0);

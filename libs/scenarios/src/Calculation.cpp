@@ -12,18 +12,6 @@ Calculation::Calculation(const std::string& name, bool startSuspended, std::weak
   }
 }
 
-Calculation::Calculation(const Calculation& other) : ScenarioCommand(other), option_(other.option_) {}
-
-Calculation::~Calculation() = default;
-
-void Calculation::Swap(Calculation& other) {
-  if (this == &other) {
-    return;
-  }
-  ScenarioCommand::Swap(other);
-  std::swap(option_, other.option_);
-}
-
 bool Calculation::Option() const { return option_; }
 
 std::string Calculation::DefaultName() const { return ScenariosString(ScenariosText::calculation); }

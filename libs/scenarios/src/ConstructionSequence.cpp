@@ -4,33 +4,7 @@
 
 namespace Morrowfell {
 
-ConstructionSequence::ConstructionSequence(const std::string& name, const std::string& notes) : Scenario(name, notes) {}
-
-ConstructionSequence::ConstructionSequence(const ConstructionSequence& other) : Scenario(other) {}
-
-ConstructionSequence& ConstructionSequence::operator=(const ConstructionSequence& other) {
-  ConstructionSequence copy(other);
-  Swap(copy);
-  return *this;
-}
-
-ConstructionSequence::~ConstructionSequence() = default;
-
-void ConstructionSequence::Swap(ConstructionSequence& other) {
-  if (this != &other) {
-    Scenario::Swap(other);
-  }
-}
-
-Item* ConstructionSequence::Clone() const { return new ConstructionSequence(*this); }
-
-void ConstructionSequence::Copy(const Item& item) { *this = dynamic_cast<const ConstructionSequence&>(item); }
-
-int ConstructionSequence::Accept(BaseVisitor& visitor) { return DispatchAccept<ConstructionSequence>(visitor, *this); }
-
-int ConstructionSequence::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const ConstructionSequence>(visitor, *this);
-}
+ConstructionSequence::ConstructionSequence(const std::string& name, const std::string& notes) : ItemOf(name, notes) {}
 
 std::string ConstructionSequence::DefaultName() const { return ScenariosString(ScenariosText::sequence); }
 

@@ -31,21 +31,6 @@ std::function<bool(const std::weak_ptr<Item>&)> MatchElement(const std::weak_ptr
 ConstructionStage::ConstructionStage(const std::string& name, const std::string& notes)
     : Scenario(name, notes), situation_(Situation::persistent) {}
 
-ConstructionStage::ConstructionStage(const ConstructionStage& other)
-    : Scenario(other), elements_(other.elements_), components_(other.components_), situation_(other.situation_) {}
-
-ConstructionStage::~ConstructionStage() = default;
-
-void ConstructionStage::Swap(ConstructionStage& other) {
-  if (this == &other) {
-    return;
-  }
-  Scenario::Swap(other);
-  elements_.swap(other.elements_);
-  components_.swap(other.components_);
-  std::swap(situation_, other.situation_);
-}
-
 std::string ConstructionStage::DefaultName() const { return ScenariosString(ScenariosText::stage); }
 
 std::string ConstructionStage::Category() const { return ScenariosString(ScenariosText::construction_stage); }
@@ -116,6 +101,8 @@ bool ConstructionStage::FindComponent(std::shared_ptr<Item> component) const {
 
 void ConstructionStage::ClearComponents() { components_.clear(); }
 
+// Stages and standards are made outside the libraries too (by the program, by tests): those that
+// do not derive through ItemOf are visited as the library class.
 int ConstructionStage::Accept(BaseVisitor& visitor) { return DispatchAccept<ConstructionStage>(visitor, *this); }
 
 int ConstructionStage::Accept(BaseVisitor& visitor) const {

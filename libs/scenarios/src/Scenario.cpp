@@ -6,12 +6,6 @@ namespace Morrowfell {
 
 Scenario::Scenario(const std::string& name, const std::string& notes) : Item(name, notes) {}
 
-Scenario::Scenario(const Scenario& other) : Item(other) {}
-
-Scenario::~Scenario() = default;
-
-void Scenario::Swap(Scenario& other) { Item::Swap(other); }
-
 std::string Scenario::Kind() const { return ScenariosString(ScenariosText::scenario); }
 
 BitmapResource Scenario::KindImage(bool large) const {

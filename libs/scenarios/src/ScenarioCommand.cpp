@@ -12,25 +12,6 @@ ScenarioCommand::ScenarioCommand(const std::string& name, std::weak_ptr<Construc
                                  std::weak_ptr<DesignStandard> standard, const std::string& notes)
     : Item(name, notes), Command(), stage_(std::move(stage)), standard_(std::move(standard)) {}
 
-ScenarioCommand::ScenarioCommand(const ScenarioCommand& other)
-    : Item(other), Command(other), stage_(other.stage_), standard_(other.standard_), components_(other.components_) {
-  // A copy has not run: it starts idle with an empty log.
-  Command::Reset();
-}
-
-ScenarioCommand::~ScenarioCommand() = default;
-
-void ScenarioCommand::Swap(ScenarioCommand& other) {
-  if (this == &other) {
-    return;
-  }
-  Item::Swap(other);
-  Command::Swap(other);
-  stage_.swap(other.stage_);
-  standard_.swap(other.standard_);
-  components_.swap(other.components_);
-}
-
 void ScenarioCommand::SetStage(std::weak_ptr<ConstructionStage> stage) { stage_ = std::move(stage); }
 
 void ScenarioCommand::SetStandard(std::weak_ptr<DesignStandard> standard) { standard_ = std::move(standard); }

@@ -8,12 +8,6 @@ Validation::Validation(const std::string& name, std::weak_ptr<ConstructionStage>
                        std::weak_ptr<DesignStandard> standard, const std::string& notes)
     : ScenarioCommand(name, std::move(stage), std::move(standard), notes) {}
 
-Validation::Validation(const Validation& other) : ScenarioCommand(other) {}
-
-Validation::~Validation() = default;
-
-void Validation::Swap(Validation& other) { ScenarioCommand::Swap(other); }
-
 std::string Validation::Category() const { return ScenariosString(ScenariosText::validation); }
 
 BitmapResource Validation::CategoryImage(bool large) const {

@@ -30,28 +30,19 @@ class Thing : public Item {
   void Copy(const Item&) override {}
 };
 
-class Stage : public ConstructionStage {
+class Stage : public ItemOf<Stage, ConstructionStage, ConstructionStage> {
  public:
-  explicit Stage(const std::string& name, const std::string& notes = "") : ConstructionStage(name, notes) {}
-  Stage(const Stage& other) = default;
-  Stage& operator=(const Stage& other) {
-    Stage copy(other);
-    Swap(copy);
-    return *this;
-  }
+  explicit Stage(const std::string& name, const std::string& notes = "") : ItemOf(name, notes) {}
   std::string Type() const override { return "Test Stage"; }
   BitmapResource TypeImage(bool large) const override { return CategoryImage(large); }
-  Item* Clone() const override { return new Stage(*this); }
-  void Copy(const Item& item) override { *this = dynamic_cast<const Stage&>(item); }
 };
 
 // Records every Execute in a shared journal, by name.
-class CheckCommand : public Validation {
+class CheckCommand : public ItemOf<CheckCommand, Validation> {
  public:
   CheckCommand(const std::string& name, std::weak_ptr<ConstructionStage> stage,
                std::shared_ptr<std::vector<std::string>> journal)
-      : Validation(name, std::move(stage), {}, ""), journal_(std::move(journal)) {}
-  CheckCommand(const CheckCommand& other) = default;
+      : ItemOf(name, std::move(stage), {}, ""), journal_(std::move(journal)) {}
   std::string Description() const override { return "Checking " + Name(); }
   void Execute() override {
     if (journal_) {
@@ -60,19 +51,16 @@ class CheckCommand : public Validation {
   }
   std::string Type() const override { return Category(); }
   BitmapResource TypeImage(bool large) const override { return CategoryImage(large); }
-  Item* Clone() const override { return new CheckCommand(*this); }
-  void Copy(const Item&) override {}
 
  private:
   std::shared_ptr<std::vector<std::string>> journal_;
 };
 
-class SumCalculation : public Calculation {
+class SumCalculation : public ItemOf<SumCalculation, Calculation> {
  public:
   SumCalculation(const std::string& name, bool suspended, std::weak_ptr<ConstructionStage> stage, bool option,
                  std::shared_ptr<std::vector<std::string>> journal = {})
-      : Calculation(name, suspended, std::move(stage), {}, option, ""), journal_(std::move(journal)) {}
-  SumCalculation(const SumCalculation& other) = default;
+      : ItemOf(name, suspended, std::move(stage), {}, option, ""), journal_(std::move(journal)) {}
   std::string Description() const override { return "Summing " + Name(); }
   void Execute() override {
     if (journal_) {
@@ -83,8 +71,6 @@ class SumCalculation : public Calculation {
   std::string Category() const override { return "Sums"; }
   BitmapResource TypeImage(bool) const override { return {}; }
   BitmapResource CategoryImage(bool) const override { return {}; }
-  Item* Clone() const override { return new SumCalculation(*this); }
-  void Copy(const Item&) override {}
 
  private:
   std::shared_ptr<std::vector<std::string>> journal_;

@@ -10,17 +10,10 @@ namespace Morrowfell {
 using namespace SectionTexts;
 
 CircularSection::CircularSection(const std::string& name, const std::string& notes)
-    : MouldedSection(name, notes), diameter_(0.6) {}
+    : ItemOf(name, notes), diameter_(0.6) {}
 
-CircularSection::CircularSection(const Length& diameter) : MouldedSection(std::string(), std::string()) {
+CircularSection::CircularSection(const Length& diameter) : ItemOf(std::string(), std::string()) {
   SetDiameter(diameter);
-}
-
-CircularSection::CircularSection(const CircularSection& other) : MouldedSection(other), diameter_(other.diameter_) {}
-
-void CircularSection::Swap(CircularSection& other) {
-  MouldedSection::Swap(other);
-  std::swap(diameter_, other.diameter_);
 }
 
 Section::Length CircularSection::Diameter() const { return diameter_; }
@@ -45,30 +38,10 @@ Section::SecondMoment CircularSection::MomentOfInertia() const {
 
 bool CircularSection::IsValid() const { return IsValidDiameter(diameter_); }
 
-CircularSection& CircularSection::operator=(const CircularSection& other) {
-  CircularSection copy(other);
-  Swap(copy);
-  return *this;
-}
-
-CircularSection::~CircularSection() = default;
-
 std::string CircularSection::Type() const { return SectionsDLL::Instance().LoadString(circular_section); }
 
 BitmapResource CircularSection::TypeImage(bool large) const {
   return BitmapResource(circular_bitmap, SectionsDLL::Instance(), large);
-}
-
-Item* CircularSection::Clone() const { return new CircularSection(*this); }
-
-void CircularSection::Copy(const Item& other) { *this = dynamic_cast<const CircularSection&>(other); }
-
-int CircularSection::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<CircularSection, MouldedSection, Section>(visitor, *this);
-}
-
-int CircularSection::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const CircularSection, const MouldedSection, const Section>(visitor, *this);
 }
 
 }  // namespace Morrowfell

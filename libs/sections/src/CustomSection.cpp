@@ -11,22 +11,7 @@ using namespace SectionTexts;
 
 // The values of a solid 0.3 m square.
 CustomSection::CustomSection(const std::string& name, const std::string& notes)
-    : MouldedSection(name, notes), area_(0.09), circumference_(1.2), modulus_(0.0045), inertia_(0.000675) {}
-
-CustomSection::CustomSection(const CustomSection& other)
-    : MouldedSection(other),
-      area_(other.area_),
-      circumference_(other.circumference_),
-      modulus_(other.modulus_),
-      inertia_(other.inertia_) {}
-
-void CustomSection::Swap(CustomSection& other) {
-  MouldedSection::Swap(other);
-  std::swap(area_, other.area_);
-  std::swap(circumference_, other.circumference_);
-  std::swap(modulus_, other.modulus_);
-  std::swap(inertia_, other.inertia_);
-}
+    : ItemOf(name, notes), area_(0.09), circumference_(1.2), modulus_(0.0045), inertia_(0.000675) {}
 
 Section::AreaQuantity CustomSection::Area() const { return area_; }
 Section::Length CustomSection::Circumference() const { return circumference_; }
@@ -69,30 +54,10 @@ bool CustomSection::IsValid() const {
          IsValidMomentOfInertia(inertia_);
 }
 
-CustomSection& CustomSection::operator=(const CustomSection& other) {
-  CustomSection copy(other);
-  Swap(copy);
-  return *this;
-}
-
-CustomSection::~CustomSection() = default;
-
 std::string CustomSection::Type() const { return SectionsDLL::Instance().LoadString(custom_section); }
 
 BitmapResource CustomSection::TypeImage(bool large) const {
   return BitmapResource(custom_bitmap, SectionsDLL::Instance(), large);
-}
-
-Item* CustomSection::Clone() const { return new CustomSection(*this); }
-
-void CustomSection::Copy(const Item& other) { *this = dynamic_cast<const CustomSection&>(other); }
-
-int CustomSection::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<CustomSection, MouldedSection, Section>(visitor, *this);
-}
-
-int CustomSection::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const CustomSection, const MouldedSection, const Section>(visitor, *this);
 }
 
 }  // namespace Morrowfell

@@ -11,27 +11,6 @@ using namespace SectionTexts;
 
 HotRolledSection::HotRolledSection(const std::string& name, const std::string& notes) : Section(name, notes) {}
 
-HotRolledSection::HotRolledSection(const HotRolledSection& other)
-    : Section(other),
-      designation_(other.designation_),
-      drawing_(other.drawing_),
-      area_(other.area_),
-      perimeter_(other.perimeter_),
-      modulus_(other.modulus_),
-      inertia_(other.inertia_) {}
-
-HotRolledSection::~HotRolledSection() = default;
-
-void HotRolledSection::Swap(HotRolledSection& other) {
-  Section::Swap(other);
-  designation_.swap(other.designation_);
-  drawing_.swap(other.drawing_);
-  std::swap(area_, other.area_);
-  std::swap(perimeter_, other.perimeter_);
-  std::swap(modulus_, other.modulus_);
-  std::swap(inertia_, other.inertia_);
-}
-
 std::string HotRolledSection::Designation() const { return designation_; }
 std::filesystem::path HotRolledSection::DrawingFile() const { return drawing_; }
 

@@ -10,12 +10,6 @@ using namespace SectionTexts;
 
 MouldedSection::MouldedSection(const std::string& name, const std::string& notes) : Section(name, notes) {}
 
-MouldedSection::MouldedSection(const MouldedSection& other) : Section(other) {}
-
-MouldedSection::~MouldedSection() = default;
-
-void MouldedSection::Swap(MouldedSection& other) { Section::Swap(other); }
-
 std::string MouldedSection::Kind() const { return SectionsDLL::Instance().LoadString(moulded_sections); }
 
 BitmapResource MouldedSection::KindImage(bool large) const {

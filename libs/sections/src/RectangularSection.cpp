@@ -10,16 +10,7 @@ namespace Morrowfell {
 using namespace SectionTexts;
 
 RectangularSection::RectangularSection(const std::string& name, const std::string& notes)
-    : MouldedSection(name, notes), breadth_(0.3), depth_(0.3) {}
-
-RectangularSection::RectangularSection(const RectangularSection& other)
-    : MouldedSection(other), breadth_(other.breadth_), depth_(other.depth_) {}
-
-void RectangularSection::Swap(RectangularSection& other) {
-  MouldedSection::Swap(other);
-  std::swap(breadth_, other.breadth_);
-  std::swap(depth_, other.depth_);
-}
+    : ItemOf(name, notes), breadth_(0.3), depth_(0.3) {}
 
 Section::Length RectangularSection::Breadth() const { return breadth_; }
 Section::Length RectangularSection::Depth() const { return depth_; }
@@ -44,30 +35,10 @@ Section::SecondMoment RectangularSection::MomentOfInertia() const { return bread
 
 bool RectangularSection::IsValid() const { return IsValidBreadth(breadth_) && IsValidDepth(depth_); }
 
-RectangularSection& RectangularSection::operator=(const RectangularSection& other) {
-  RectangularSection copy(other);
-  Swap(copy);
-  return *this;
-}
-
-RectangularSection::~RectangularSection() = default;
-
 std::string RectangularSection::Type() const { return SectionsDLL::Instance().LoadString(rectangular_section); }
 
 BitmapResource RectangularSection::TypeImage(bool large) const {
   return BitmapResource(rectangular_bitmap, SectionsDLL::Instance(), large);
-}
-
-Item* RectangularSection::Clone() const { return new RectangularSection(*this); }
-
-void RectangularSection::Copy(const Item& other) { *this = dynamic_cast<const RectangularSection&>(other); }
-
-int RectangularSection::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<RectangularSection, MouldedSection, Section>(visitor, *this);
-}
-
-int RectangularSection::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const RectangularSection, const MouldedSection, const Section>(visitor, *this);
 }
 
 }  // namespace Morrowfell

@@ -16,12 +16,6 @@ std::string Section::OutOfRangeError::TextFor(const std::string& property) {
 
 Section::Section(const std::string& name, const std::string& notes) : Item(name, notes) {}
 
-Section::Section(const Section& other) : Item(other) {}
-
-Section::~Section() = default;
-
-void Section::Swap(Section& other) { Item::Swap(other); }
-
 std::string Section::Category() const { return SectionsDLL::Instance().LoadString(sections); }
 
 BitmapResource Section::CategoryImage(bool large) const {

@@ -10,19 +10,7 @@ namespace Morrowfell {
 using namespace SoilsText;
 
 Chalk::Chalk(const std::string& name, const std::string& notes)
-    : Soil(name, notes, Soil::Defaults{5165, 5192, 17.0, 19.5, 35.0, 0.0, 32.0, 100.0, 0.25}) {}
-
-Chalk::Chalk(const Chalk& other) : Soil(other) {}
-
-Chalk& Chalk::operator=(const Chalk& other) {
-  Chalk copy(other);
-  Swap(copy);
-  return *this;
-}
-
-Chalk::~Chalk() = default;
-
-void Chalk::Swap(Chalk& other) { Soil::Swap(other); }
+    : ItemOf(name, notes, Soil::Defaults{5165, 5192, 17.0, 19.5, 35.0, 0.0, 32.0, 100.0, 0.25}) {}
 
 std::vector<std::string> Chalk::AdmissibleClasses() const { return Texts(5165, 5166); }
 
@@ -39,15 +27,5 @@ BitmapResource Chalk::PatternBitmap() const { return BitmapResource(5043, SoilsD
 std::string Chalk::Type() const { return Load(5012); }
 
 BitmapResource Chalk::TypeImage(bool large) const { return BitmapResource(5012, SoilsDLL::Instance(), large); }
-
-Item* Chalk::Clone() const { return new Chalk(*this); }
-
-void Chalk::Copy(const Item& other) { *this = dynamic_cast<const Chalk&>(other); }
-
-int Chalk::Accept(BaseVisitor& visitor) { return DispatchAccept<Chalk, Soil, Material>(visitor, *this); }
-
-int Chalk::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const Chalk, const Soil, const Material>(visitor, *this);
-}
 
 }  // namespace Morrowfell

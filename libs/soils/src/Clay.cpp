@@ -10,20 +10,8 @@ namespace Morrowfell {
 using namespace SoilsText;
 
 Clay::Clay(const std::string& name, const std::string& notes)
-    : CohesiveSoil(name, notes, Soil::Defaults{5131, 5187, 18.0, 20.0, 25.0, 5.0, 22.0, 4.0, 0.3},
-                   CohesiveSoil::UndrainedDefaults{50.0, 0.0, 1.0, 0.01}) {}
-
-Clay::Clay(const Clay& other) : CohesiveSoil(other) {}
-
-Clay& Clay::operator=(const Clay& other) {
-  Clay copy(other);
-  Swap(copy);
-  return *this;
-}
-
-Clay::~Clay() = default;
-
-void Clay::Swap(Clay& other) { CohesiveSoil::Swap(other); }
+    : ItemOf(name, notes, Soil::Defaults{5131, 5187, 18.0, 20.0, 25.0, 5.0, 22.0, 4.0, 0.3},
+             CohesiveSoil::UndrainedDefaults{50.0, 0.0, 1.0, 0.01}) {}
 
 std::vector<std::string> Clay::AdmissibleClasses() const { return Texts(5130, 5134); }
 
@@ -40,15 +28,5 @@ BitmapResource Clay::PatternBitmap() const { return BitmapResource(5036, SoilsDL
 std::string Clay::Type() const { return Load(5005); }
 
 BitmapResource Clay::TypeImage(bool large) const { return BitmapResource(5005, SoilsDLL::Instance(), large); }
-
-Item* Clay::Clone() const { return new Clay(*this); }
-
-void Clay::Copy(const Item& other) { *this = dynamic_cast<const Clay&>(other); }
-
-int Clay::Accept(BaseVisitor& visitor) { return DispatchAccept<Clay, CohesiveSoil, Soil, Material>(visitor, *this); }
-
-int Clay::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const Clay, const CohesiveSoil, const Soil, const Material>(visitor, *this);
-}
 
 }  // namespace Morrowfell

@@ -10,19 +10,7 @@ namespace Morrowfell {
 using namespace SoilsText;
 
 CoarseSilt::CoarseSilt(const std::string& name, const std::string& notes)
-    : Soil(name, notes, Soil::Defaults{5125, 5182, 17.0, 19.5, 32.0, 0.0, 30.0, 8.0, 0.3}) {}
-
-CoarseSilt::CoarseSilt(const CoarseSilt& other) : Soil(other) {}
-
-CoarseSilt& CoarseSilt::operator=(const CoarseSilt& other) {
-  CoarseSilt copy(other);
-  Swap(copy);
-  return *this;
-}
-
-CoarseSilt::~CoarseSilt() = default;
-
-void CoarseSilt::Swap(CoarseSilt& other) { Soil::Swap(other); }
+    : ItemOf(name, notes, Soil::Defaults{5125, 5182, 17.0, 19.5, 32.0, 0.0, 30.0, 8.0, 0.3}) {}
 
 std::vector<std::string> CoarseSilt::AdmissibleClasses() const { return Texts(5125, 5126); }
 
@@ -39,15 +27,5 @@ BitmapResource CoarseSilt::PatternBitmap() const { return BitmapResource(5035, S
 std::string CoarseSilt::Type() const { return Load(5004); }
 
 BitmapResource CoarseSilt::TypeImage(bool large) const { return BitmapResource(5004, SoilsDLL::Instance(), large); }
-
-Item* CoarseSilt::Clone() const { return new CoarseSilt(*this); }
-
-void CoarseSilt::Copy(const Item& other) { *this = dynamic_cast<const CoarseSilt&>(other); }
-
-int CoarseSilt::Accept(BaseVisitor& visitor) { return DispatchAccept<CoarseSilt, Soil, Material>(visitor, *this); }
-
-int CoarseSilt::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const CoarseSilt, const Soil, const Material>(visitor, *this);
-}
 
 }  // namespace Morrowfell

@@ -10,20 +10,8 @@ namespace Morrowfell {
 using namespace SoilsText;
 
 CohesiveMadeGround::CohesiveMadeGround(const std::string& name, const std::string& notes)
-    : CohesiveSoil(name, notes, Soil::Defaults{5145, 5186, 16.0, 18.5, 25.0, 0.0, 24.0, 3.0, 0.3},
-                   CohesiveSoil::UndrainedDefaults{30.0, 0.0, 1.0, 0.02}) {}
-
-CohesiveMadeGround::CohesiveMadeGround(const CohesiveMadeGround& other) : CohesiveSoil(other) {}
-
-CohesiveMadeGround& CohesiveMadeGround::operator=(const CohesiveMadeGround& other) {
-  CohesiveMadeGround copy(other);
-  Swap(copy);
-  return *this;
-}
-
-CohesiveMadeGround::~CohesiveMadeGround() = default;
-
-void CohesiveMadeGround::Swap(CohesiveMadeGround& other) { CohesiveSoil::Swap(other); }
+    : ItemOf(name, notes, Soil::Defaults{5145, 5186, 16.0, 18.5, 25.0, 0.0, 24.0, 3.0, 0.3},
+             CohesiveSoil::UndrainedDefaults{30.0, 0.0, 1.0, 0.02}) {}
 
 std::vector<std::string> CohesiveMadeGround::AdmissibleClasses() const { return Texts(5145, 5146); }
 
@@ -41,18 +29,6 @@ std::string CohesiveMadeGround::Type() const { return Load(5007); }
 
 BitmapResource CohesiveMadeGround::TypeImage(bool large) const {
   return BitmapResource(5007, SoilsDLL::Instance(), large);
-}
-
-Item* CohesiveMadeGround::Clone() const { return new CohesiveMadeGround(*this); }
-
-void CohesiveMadeGround::Copy(const Item& other) { *this = dynamic_cast<const CohesiveMadeGround&>(other); }
-
-int CohesiveMadeGround::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<CohesiveMadeGround, CohesiveSoil, Soil, Material>(visitor, *this);
-}
-
-int CohesiveMadeGround::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const CohesiveMadeGround, const CohesiveSoil, const Soil, const Material>(visitor, *this);
 }
 
 }  // namespace Morrowfell

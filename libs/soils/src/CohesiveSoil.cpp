@@ -28,27 +28,6 @@ CohesiveSoil::CohesiveSoil(const std::string& name, const std::string& notes, co
       dz_(Length(undrained.distance, SIUnits::m).InBaseUnits()),
       e50_(undrained.half_strain) {}
 
-CohesiveSoil::CohesiveSoil(const CohesiveSoil& other)
-    : Soil(other),
-      cu_min_(other.cu_min_),
-      dcu_(other.dcu_),
-      z_min_(other.z_min_),
-      dz_(other.dz_),
-      e50_(other.e50_),
-      fissured_(other.fissured_) {}
-
-CohesiveSoil::~CohesiveSoil() = default;
-
-void CohesiveSoil::Swap(CohesiveSoil& other) {
-  Soil::Swap(other);
-  std::swap(cu_min_, other.cu_min_);
-  std::swap(dcu_, other.dcu_);
-  std::swap(z_min_, other.z_min_);
-  std::swap(dz_, other.dz_);
-  std::swap(e50_, other.e50_);
-  std::swap(fissured_, other.fissured_);
-}
-
 CohesiveSoil::Limits<CohesiveSoil::Stress> CohesiveSoil::UndrainedStrengthLimits() {
   return {Stress(0.0, SIUnits::kPa), Stress(2000.0, SIUnits::kPa)};
 }

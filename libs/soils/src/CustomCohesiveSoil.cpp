@@ -10,20 +10,8 @@ namespace Morrowfell {
 using namespace SoilsText;
 
 CustomCohesiveSoil::CustomCohesiveSoil(const std::string& name, const std::string& notes)
-    : CohesiveSoil(name, notes, Soil::Defaults{5161, 5187, 18.0, 20.0, std::nullopt, 0.0, 25.0, 4.0, 0.3},
-                   CohesiveSoil::UndrainedDefaults{50.0, 0.0, 1.0, 0.01}) {}
-
-CustomCohesiveSoil::CustomCohesiveSoil(const CustomCohesiveSoil& other) : CohesiveSoil(other) {}
-
-CustomCohesiveSoil& CustomCohesiveSoil::operator=(const CustomCohesiveSoil& other) {
-  CustomCohesiveSoil copy(other);
-  Swap(copy);
-  return *this;
-}
-
-CustomCohesiveSoil::~CustomCohesiveSoil() = default;
-
-void CustomCohesiveSoil::Swap(CustomCohesiveSoil& other) { CohesiveSoil::Swap(other); }
+    : ItemOf(name, notes, Soil::Defaults{5161, 5187, 18.0, 20.0, std::nullopt, 0.0, 25.0, 4.0, 0.3},
+             CohesiveSoil::UndrainedDefaults{50.0, 0.0, 1.0, 0.01}) {}
 
 std::vector<std::string> CustomCohesiveSoil::AdmissibleClasses() const { return Texts(5161, 5161); }
 
@@ -40,18 +28,6 @@ std::string CustomCohesiveSoil::Type() const { return Load(5011); }
 
 BitmapResource CustomCohesiveSoil::TypeImage(bool large) const {
   return BitmapResource(5011, SoilsDLL::Instance(), large);
-}
-
-Item* CustomCohesiveSoil::Clone() const { return new CustomCohesiveSoil(*this); }
-
-void CustomCohesiveSoil::Copy(const Item& other) { *this = dynamic_cast<const CustomCohesiveSoil&>(other); }
-
-int CustomCohesiveSoil::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<CustomCohesiveSoil, CohesiveSoil, Soil, Material>(visitor, *this);
-}
-
-int CustomCohesiveSoil::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const CustomCohesiveSoil, const CohesiveSoil, const Soil, const Material>(visitor, *this);
 }
 
 }  // namespace Morrowfell

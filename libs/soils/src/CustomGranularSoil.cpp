@@ -10,19 +10,7 @@ namespace Morrowfell {
 using namespace SoilsText;
 
 CustomGranularSoil::CustomGranularSoil(const std::string& name, const std::string& notes)
-    : Soil(name, notes, Soil::Defaults{5160, 5182, 18.0, 20.0, std::nullopt, 0.0, 30.0, 10.0, 0.3}) {}
-
-CustomGranularSoil::CustomGranularSoil(const CustomGranularSoil& other) : Soil(other) {}
-
-CustomGranularSoil& CustomGranularSoil::operator=(const CustomGranularSoil& other) {
-  CustomGranularSoil copy(other);
-  Swap(copy);
-  return *this;
-}
-
-CustomGranularSoil::~CustomGranularSoil() = default;
-
-void CustomGranularSoil::Swap(CustomGranularSoil& other) { Soil::Swap(other); }
+    : ItemOf(name, notes, Soil::Defaults{5160, 5182, 18.0, 20.0, std::nullopt, 0.0, 30.0, 10.0, 0.3}) {}
 
 std::vector<std::string> CustomGranularSoil::AdmissibleClasses() const { return Texts(5160, 5160); }
 
@@ -39,18 +27,6 @@ std::string CustomGranularSoil::Type() const { return Load(5010); }
 
 BitmapResource CustomGranularSoil::TypeImage(bool large) const {
   return BitmapResource(5010, SoilsDLL::Instance(), large);
-}
-
-Item* CustomGranularSoil::Clone() const { return new CustomGranularSoil(*this); }
-
-void CustomGranularSoil::Copy(const Item& other) { *this = dynamic_cast<const CustomGranularSoil&>(other); }
-
-int CustomGranularSoil::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<CustomGranularSoil, Soil, Material>(visitor, *this);
-}
-
-int CustomGranularSoil::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const CustomGranularSoil, const Soil, const Material>(visitor, *this);
 }
 
 }  // namespace Morrowfell

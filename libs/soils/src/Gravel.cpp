@@ -10,19 +10,7 @@ namespace Morrowfell {
 using namespace SoilsText;
 
 Gravel::Gravel(const std::string& name, const std::string& notes)
-    : Soil(name, notes, Soil::Defaults{5101, 5182, 18.0, 21.0, 38.0, 0.0, 34.0, 40.0, 0.25}) {}
-
-Gravel::Gravel(const Gravel& other) : Soil(other) {}
-
-Gravel& Gravel::operator=(const Gravel& other) {
-  Gravel copy(other);
-  Swap(copy);
-  return *this;
-}
-
-Gravel::~Gravel() = default;
-
-void Gravel::Swap(Gravel& other) { Soil::Swap(other); }
+    : ItemOf(name, notes, Soil::Defaults{5101, 5182, 18.0, 21.0, 38.0, 0.0, 34.0, 40.0, 0.25}) {}
 
 std::vector<std::string> Gravel::AdmissibleClasses() const { return Texts(5100, 5105); }
 
@@ -39,15 +27,5 @@ BitmapResource Gravel::PatternBitmap() const { return BitmapResource(5032, Soils
 std::string Gravel::Type() const { return Load(5001); }
 
 BitmapResource Gravel::TypeImage(bool large) const { return BitmapResource(5001, SoilsDLL::Instance(), large); }
-
-Item* Gravel::Clone() const { return new Gravel(*this); }
-
-void Gravel::Copy(const Item& other) { *this = dynamic_cast<const Gravel&>(other); }
-
-int Gravel::Accept(BaseVisitor& visitor) { return DispatchAccept<Gravel, Soil, Material>(visitor, *this); }
-
-int Gravel::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const Gravel, const Soil, const Material>(visitor, *this);
-}
 
 }  // namespace Morrowfell

@@ -10,20 +10,8 @@ namespace Morrowfell {
 using namespace SoilsText;
 
 OrganicSoil::OrganicSoil(const std::string& name, const std::string& notes)
-    : CohesiveSoil(name, notes, Soil::Defaults{5151, 5186, 10.0, 12.0, 22.0, 3.0, 20.0, 1.0, 0.35},
-                   CohesiveSoil::UndrainedDefaults{15.0, 0.0, 1.0, 0.02}) {}
-
-OrganicSoil::OrganicSoil(const OrganicSoil& other) : CohesiveSoil(other) {}
-
-OrganicSoil& OrganicSoil::operator=(const OrganicSoil& other) {
-  OrganicSoil copy(other);
-  Swap(copy);
-  return *this;
-}
-
-OrganicSoil::~OrganicSoil() = default;
-
-void OrganicSoil::Swap(OrganicSoil& other) { CohesiveSoil::Swap(other); }
+    : ItemOf(name, notes, Soil::Defaults{5151, 5186, 10.0, 12.0, 22.0, 3.0, 20.0, 1.0, 0.35},
+             CohesiveSoil::UndrainedDefaults{15.0, 0.0, 1.0, 0.02}) {}
 
 std::vector<std::string> OrganicSoil::AdmissibleClasses() const { return Texts(5150, 5152); }
 
@@ -40,17 +28,5 @@ BitmapResource OrganicSoil::PatternBitmap() const { return BitmapResource(5039, 
 std::string OrganicSoil::Type() const { return Load(5008); }
 
 BitmapResource OrganicSoil::TypeImage(bool large) const { return BitmapResource(5008, SoilsDLL::Instance(), large); }
-
-Item* OrganicSoil::Clone() const { return new OrganicSoil(*this); }
-
-void OrganicSoil::Copy(const Item& other) { *this = dynamic_cast<const OrganicSoil&>(other); }
-
-int OrganicSoil::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<OrganicSoil, CohesiveSoil, Soil, Material>(visitor, *this);
-}
-
-int OrganicSoil::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const OrganicSoil, const CohesiveSoil, const Soil, const Material>(visitor, *this);
-}
 
 }  // namespace Morrowfell

@@ -10,20 +10,8 @@ namespace Morrowfell {
 using namespace SoilsText;
 
 RiverSoil::RiverSoil(const std::string& name, const std::string& notes)
-    : CohesiveSoil(name, notes, Soil::Defaults{5155, 5186, 16.0, 18.0, 24.0, 0.0, 22.0, 2.0, 0.3},
-                   CohesiveSoil::UndrainedDefaults{20.0, 0.0, 1.0, 0.02}) {}
-
-RiverSoil::RiverSoil(const RiverSoil& other) : CohesiveSoil(other) {}
-
-RiverSoil& RiverSoil::operator=(const RiverSoil& other) {
-  RiverSoil copy(other);
-  Swap(copy);
-  return *this;
-}
-
-RiverSoil::~RiverSoil() = default;
-
-void RiverSoil::Swap(RiverSoil& other) { CohesiveSoil::Swap(other); }
+    : ItemOf(name, notes, Soil::Defaults{5155, 5186, 16.0, 18.0, 24.0, 0.0, 22.0, 2.0, 0.3},
+             CohesiveSoil::UndrainedDefaults{20.0, 0.0, 1.0, 0.02}) {}
 
 std::vector<std::string> RiverSoil::AdmissibleClasses() const { return Texts(5155, 5157); }
 
@@ -40,17 +28,5 @@ BitmapResource RiverSoil::PatternBitmap() const { return BitmapResource(5040, So
 std::string RiverSoil::Type() const { return Load(5009); }
 
 BitmapResource RiverSoil::TypeImage(bool large) const { return BitmapResource(5009, SoilsDLL::Instance(), large); }
-
-Item* RiverSoil::Clone() const { return new RiverSoil(*this); }
-
-void RiverSoil::Copy(const Item& other) { *this = dynamic_cast<const RiverSoil&>(other); }
-
-int RiverSoil::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<RiverSoil, CohesiveSoil, Soil, Material>(visitor, *this);
-}
-
-int RiverSoil::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const RiverSoil, const CohesiveSoil, const Soil, const Material>(visitor, *this);
-}
 
 }  // namespace Morrowfell

@@ -10,19 +10,7 @@ namespace Morrowfell {
 using namespace SoilsText;
 
 Rock::Rock(const std::string& name, const std::string& notes)
-    : Soil(name, notes, Soil::Defaults{5170, 5198, 24.0, 25.0, 40.0, 100.0, 35.0, 2000.0, 0.25}) {}
-
-Rock::Rock(const Rock& other) : Soil(other) {}
-
-Rock& Rock::operator=(const Rock& other) {
-  Rock copy(other);
-  Swap(copy);
-  return *this;
-}
-
-Rock::~Rock() = default;
-
-void Rock::Swap(Rock& other) { Soil::Swap(other); }
+    : ItemOf(name, notes, Soil::Defaults{5170, 5198, 24.0, 25.0, 40.0, 100.0, 35.0, 2000.0, 0.25}) {}
 
 std::vector<std::string> Rock::AdmissibleClasses() const { return Texts(5170, 5172); }
 
@@ -39,15 +27,5 @@ BitmapResource Rock::PatternBitmap() const { return BitmapResource(5044, SoilsDL
 std::string Rock::Type() const { return Load(5013); }
 
 BitmapResource Rock::TypeImage(bool large) const { return BitmapResource(5013, SoilsDLL::Instance(), large); }
-
-Item* Rock::Clone() const { return new Rock(*this); }
-
-void Rock::Copy(const Item& other) { *this = dynamic_cast<const Rock&>(other); }
-
-int Rock::Accept(BaseVisitor& visitor) { return DispatchAccept<Rock, Soil, Material>(visitor, *this); }
-
-int Rock::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const Rock, const Soil, const Material>(visitor, *this);
-}
 
 }  // namespace Morrowfell

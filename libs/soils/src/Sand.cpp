@@ -10,22 +10,7 @@ namespace Morrowfell {
 using namespace SoilsText;
 
 Sand::Sand(const std::string& name, const std::string& notes)
-    : Soil(name, notes, Soil::Defaults{5111, 5182, 17.0, 20.0, 35.0, 0.0, 32.0, 15.0, 0.3}), carbonate_(0.0) {}
-
-Sand::Sand(const Sand& other) : Soil(other), carbonate_(other.carbonate_) {}
-
-Sand& Sand::operator=(const Sand& other) {
-  Sand copy(other);
-  Swap(copy);
-  return *this;
-}
-
-Sand::~Sand() = default;
-
-void Sand::Swap(Sand& other) {
-  Soil::Swap(other);
-  std::swap(carbonate_, other.carbonate_);
-}
+    : ItemOf(name, notes, Soil::Defaults{5111, 5182, 17.0, 20.0, 35.0, 0.0, 32.0, 15.0, 0.3}), carbonate_(0.0) {}
 
 Soil::Limits<Soil::Scalar> Sand::CarbonateContentLimits() { return {Scalar(0.0), Scalar(1.0)}; }
 
@@ -55,15 +40,5 @@ BitmapResource Sand::PatternBitmap() const { return BitmapResource(5033, SoilsDL
 std::string Sand::Type() const { return Load(5002); }
 
 BitmapResource Sand::TypeImage(bool large) const { return BitmapResource(5002, SoilsDLL::Instance(), large); }
-
-Item* Sand::Clone() const { return new Sand(*this); }
-
-void Sand::Copy(const Item& other) { *this = dynamic_cast<const Sand&>(other); }
-
-int Sand::Accept(BaseVisitor& visitor) { return DispatchAccept<Sand, Soil, Material>(visitor, *this); }
-
-int Sand::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const Sand, const Soil, const Material>(visitor, *this);
-}
 
 }  // namespace Morrowfell

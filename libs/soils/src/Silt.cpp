@@ -10,20 +10,8 @@ namespace Morrowfell {
 using namespace SoilsText;
 
 Silt::Silt(const std::string& name, const std::string& notes)
-    : CohesiveSoil(name, notes, Soil::Defaults{5120, 5187, 17.0, 19.0, 28.0, 0.0, 27.0, 5.0, 0.3},
-                   CohesiveSoil::UndrainedDefaults{40.0, 0.0, 1.0, 0.01}) {}
-
-Silt::Silt(const Silt& other) : CohesiveSoil(other) {}
-
-Silt& Silt::operator=(const Silt& other) {
-  Silt copy(other);
-  Swap(copy);
-  return *this;
-}
-
-Silt::~Silt() = default;
-
-void Silt::Swap(Silt& other) { CohesiveSoil::Swap(other); }
+    : ItemOf(name, notes, Soil::Defaults{5120, 5187, 17.0, 19.0, 28.0, 0.0, 27.0, 5.0, 0.3},
+             CohesiveSoil::UndrainedDefaults{40.0, 0.0, 1.0, 0.01}) {}
 
 std::vector<std::string> Silt::AdmissibleClasses() const { return Texts(5120, 5122); }
 
@@ -40,15 +28,5 @@ BitmapResource Silt::PatternBitmap() const { return BitmapResource(5034, SoilsDL
 std::string Silt::Type() const { return Load(5003); }
 
 BitmapResource Silt::TypeImage(bool large) const { return BitmapResource(5003, SoilsDLL::Instance(), large); }
-
-Item* Silt::Clone() const { return new Silt(*this); }
-
-void Silt::Copy(const Item& other) { *this = dynamic_cast<const Silt&>(other); }
-
-int Silt::Accept(BaseVisitor& visitor) { return DispatchAccept<Silt, CohesiveSoil, Soil, Material>(visitor, *this); }
-
-int Silt::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const Silt, const CohesiveSoil, const Soil, const Material>(visitor, *this);
-}
 
 }  // namespace Morrowfell

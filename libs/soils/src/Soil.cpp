@@ -35,38 +35,6 @@ Soil::Soil(const std::string& name, const std::string& notes, const Defaults& de
   stiffness_[0] = std::make_shared<Stiffness>(default_G_, default_nu_);
 }
 
-// A copy owns stiffnesses of its own.
-Soil::Soil(const Soil& other)
-    : Material(other),
-      class_(other.class_),
-      state_(other.state_),
-      strict_(other.strict_),
-      dry_(other.dry_),
-      wet_(other.wet_),
-      peak_(other.peak_),
-      critical_(other.critical_),
-      default_G_(other.default_G_),
-      default_nu_(other.default_nu_) {
-  for (unsigned level = 0; level < no_of_strain_levels; ++level)
-    if (other.stiffness_[level]) stiffness_[level] = std::make_shared<Stiffness>(*other.stiffness_[level]);
-}
-
-Soil::~Soil() = default;
-
-void Soil::Swap(Soil& other) {
-  Material::Swap(other);
-  std::swap(class_, other.class_);
-  std::swap(state_, other.state_);
-  std::swap(strict_, other.strict_);
-  std::swap(dry_, other.dry_);
-  std::swap(wet_, other.wet_);
-  std::swap(peak_, other.peak_);
-  std::swap(critical_, other.critical_);
-  std::swap(stiffness_, other.stiffness_);
-  std::swap(default_G_, other.default_G_);
-  std::swap(default_nu_, other.default_nu_);
-}
-
 std::vector<std::string> Soil::Texts(int first, int last) {
   std::vector<std::string> texts;
   for (int id = first; id <= last; ++id) texts.push_back(Load(id));

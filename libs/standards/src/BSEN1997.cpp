@@ -23,23 +23,8 @@ constexpr double uk_r4_bored[2][4] = {{2.0, 1.6, 2.0, 2.0}, {1.7, 1.4, 1.7, 2.0}
 
 BSEN1997::BSEN1997(const std::string& name, StructureType structure, LimitState limitState, unsigned combination,
                    PileTesting testing, const std::string& notes)
-    : EN1997(name, structure, limitState, 1u, combination, notes), testing_(PileTesting::None) {
+    : ItemOf(name, structure, limitState, 1u, combination, notes), testing_(PileTesting::None) {
   SetPileTesting(testing);
-}
-
-BSEN1997::BSEN1997(const BSEN1997& other) = default;
-
-BSEN1997& BSEN1997::operator=(const BSEN1997& other) {
-  BSEN1997 copy(other);
-  Swap(copy);
-  return *this;
-}
-
-BSEN1997::~BSEN1997() = default;
-
-void BSEN1997::Swap(BSEN1997& other) {
-  EN1997::Swap(other);
-  std::swap(testing_, other.testing_);
 }
 
 bool BSEN1997::IsValidDesignApproach(unsigned approach) const { return approach == 1; }
@@ -94,16 +79,6 @@ std::string BSEN1997::Type() const { return StandardsDLL::Instance().LoadString(
 
 BitmapResource BSEN1997::TypeImage(bool large) const {
   return BitmapResource(british_bitmap, StandardsDLL::Instance(), large);
-}
-
-BSEN1997* BSEN1997::Clone() const { return new BSEN1997(*this); }
-
-void BSEN1997::Copy(const Item& other) { *this = dynamic_cast<const BSEN1997&>(other); }
-
-int BSEN1997::Accept(BaseVisitor& visitor) { return DispatchAccept<BSEN1997, EN1997, DesignStandard>(visitor, *this); }
-
-int BSEN1997::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const BSEN1997, const EN1997, const DesignStandard>(visitor, *this);
 }
 
 }  // namespace Morrowfell

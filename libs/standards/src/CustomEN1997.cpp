@@ -29,7 +29,7 @@ constexpr double starting_factors[3][7] = {
 
 CustomEN1997::CustomEN1997(const std::string& name, StructureType structure, LimitState limitState,
                            unsigned combination, const std::string& notes)
-    : EN1997(name, structure, limitState, 1u, combination, notes) {
+    : ItemOf(name, structure, limitState, 1u, combination, notes) {
   const double* f = starting_factors[Combination() - 1];
   gammaG_ = Scalar(f[0]);
   gammaQ_ = Scalar(f[1]);
@@ -38,27 +38,6 @@ CustomEN1997::CustomEN1997(const std::string& name, StructureType structure, Lim
   gammaCu_ = Scalar(f[4]);
   gammaRv_ = Scalar(f[5]);
   gammaRh_ = Scalar(f[6]);
-}
-
-CustomEN1997::CustomEN1997(const CustomEN1997& other) = default;
-
-CustomEN1997& CustomEN1997::operator=(const CustomEN1997& other) {
-  CustomEN1997 copy(other);
-  Swap(copy);
-  return *this;
-}
-
-CustomEN1997::~CustomEN1997() = default;
-
-void CustomEN1997::Swap(CustomEN1997& other) {
-  EN1997::Swap(other);
-  std::swap(gammaG_, other.gammaG_);
-  std::swap(gammaQ_, other.gammaQ_);
-  std::swap(gammaPhi_, other.gammaPhi_);
-  std::swap(gammaC_, other.gammaC_);
-  std::swap(gammaCu_, other.gammaCu_);
-  std::swap(gammaRv_, other.gammaRv_);
-  std::swap(gammaRh_, other.gammaRh_);
 }
 
 bool CustomEN1997::IsValidFactorOnUnfavourablePermanentAction(const Scalar& factor) const {
@@ -175,18 +154,6 @@ std::string CustomEN1997::Type() const { return StandardsDLL::Instance().LoadStr
 
 BitmapResource CustomEN1997::TypeImage(bool large) const {
   return BitmapResource(user_bitmap, StandardsDLL::Instance(), large);
-}
-
-CustomEN1997* CustomEN1997::Clone() const { return new CustomEN1997(*this); }
-
-void CustomEN1997::Copy(const Item& other) { *this = dynamic_cast<const CustomEN1997&>(other); }
-
-int CustomEN1997::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<CustomEN1997, EN1997, DesignStandard>(visitor, *this);
-}
-
-int CustomEN1997::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const CustomEN1997, const EN1997, const DesignStandard>(visitor, *this);
 }
 
 }  // namespace Morrowfell

@@ -21,12 +21,6 @@ std::string DesignStandard::OutOfRangeError::Text(const std::string& property) {
 
 DesignStandard::DesignStandard(const std::string& name, const std::string& notes) : Item(name, notes) {}
 
-DesignStandard::DesignStandard(const DesignStandard& other) = default;
-
-DesignStandard::~DesignStandard() = default;
-
-void DesignStandard::Swap(DesignStandard& other) { Item::Swap(other); }
-
 unsigned DesignStandard::SituationIndex(const Situation& situation) {
   const int persistence = static_cast<int>(situation.GetPersistence());
   if (persistence < Situation::persistent || persistence > Situation::seismic)
@@ -158,6 +152,8 @@ CursorResource DesignStandard::CopyingCursor() const {
   return CursorResource(copying_cursor, StandardsDLL::Instance());
 }
 
+// Stages and standards are made outside the libraries too (by the program, by tests): those that
+// do not derive through ItemOf are visited as the library class.
 int DesignStandard::Accept(BaseVisitor& visitor) { return DispatchAccept<DesignStandard>(visitor, *this); }
 
 int DesignStandard::Accept(BaseVisitor& visitor) const { return DispatchAccept<const DesignStandard>(visitor, *this); }

@@ -62,7 +62,7 @@ unsigned PileIndex(PileType pile) {
 
 EN1997::EN1997(const std::string& name, StructureType structure, LimitState limitState, unsigned designApproach,
                unsigned combination, const std::string& notes)
-    : DesignStandard(name, notes),
+    : ItemOf(name, notes),
       structure_(StructureType::SpreadFoundations),
       limitState_(LimitState::GEO),
       designApproach_(1),
@@ -72,25 +72,6 @@ EN1997::EN1997(const std::string& name, StructureType structure, LimitState limi
   SetLimitState(limitState);
   EN1997::SetDesignApproach(designApproach);
   SetCombination(combination);
-}
-
-EN1997::EN1997(const EN1997& other) = default;
-
-EN1997& EN1997::operator=(const EN1997& other) {
-  EN1997 copy(other);
-  Swap(copy);
-  return *this;
-}
-
-EN1997::~EN1997() = default;
-
-void EN1997::Swap(EN1997& other) {
-  DesignStandard::Swap(other);
-  std::swap(structure_, other.structure_);
-  std::swap(limitState_, other.limitState_);
-  std::swap(designApproach_, other.designApproach_);
-  std::swap(combination_, other.combination_);
-  std::swap(modelFactor_, other.modelFactor_);
 }
 
 void EN1997::SetStructureType(StructureType structure) {
@@ -289,16 +270,6 @@ std::string EN1997::Type() const { return StandardsDLL::Instance().LoadString(ty
 
 BitmapResource EN1997::TypeImage(bool large) const {
   return BitmapResource(eurocode_bitmap, StandardsDLL::Instance(), large);
-}
-
-EN1997* EN1997::Clone() const { return new EN1997(*this); }
-
-void EN1997::Copy(const Item& other) { *this = dynamic_cast<const EN1997&>(other); }
-
-int EN1997::Accept(BaseVisitor& visitor) { return DispatchAccept<EN1997, DesignStandard>(visitor, *this); }
-
-int EN1997::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const EN1997, const DesignStandard>(visitor, *this);
 }
 
 }  // namespace Morrowfell

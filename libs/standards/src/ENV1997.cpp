@@ -29,25 +29,9 @@ constexpr double pile_factors[3][4] = {{1.3, 1.3, 1.3, 1.6}, {1.6, 1.3, 1.5, 1.6
 }  // namespace
 
 ENV1997::ENV1997(const std::string& name, StructureType structure, DesignCase designCase, const std::string& notes)
-    : DesignStandard(name, notes), structure_(StructureType::SpreadFoundations), designCase_(DesignCase::C) {
+    : ItemOf(name, notes), structure_(StructureType::SpreadFoundations), designCase_(DesignCase::C) {
   SetStructureType(structure);
   SetDesignCase(designCase);
-}
-
-ENV1997::ENV1997(const ENV1997& other) = default;
-
-ENV1997& ENV1997::operator=(const ENV1997& other) {
-  ENV1997 copy(other);
-  Swap(copy);
-  return *this;
-}
-
-ENV1997::~ENV1997() = default;
-
-void ENV1997::Swap(ENV1997& other) {
-  DesignStandard::Swap(other);
-  std::swap(structure_, other.structure_);
-  std::swap(designCase_, other.designCase_);
 }
 
 void ENV1997::SetStructureType(StructureType structure) {
@@ -149,16 +133,6 @@ std::string ENV1997::Type() const { return StandardsDLL::Instance().LoadString(t
 
 BitmapResource ENV1997::TypeImage(bool large) const {
   return BitmapResource(eurocode_bitmap, StandardsDLL::Instance(), large);
-}
-
-ENV1997* ENV1997::Clone() const { return new ENV1997(*this); }
-
-void ENV1997::Copy(const Item& other) { *this = dynamic_cast<const ENV1997&>(other); }
-
-int ENV1997::Accept(BaseVisitor& visitor) { return DispatchAccept<ENV1997, DesignStandard>(visitor, *this); }
-
-int ENV1997::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const ENV1997, const DesignStandard>(visitor, *this);
 }
 
 }  // namespace Morrowfell

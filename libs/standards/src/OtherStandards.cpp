@@ -58,15 +58,6 @@ void TestPile(PileType pile) {
 ReportedStandard::ReportedStandard(const std::string& name, const std::string& notes, const ReportedFactors& factors)
     : DesignStandard(name, notes), factors_(&factors) {}
 
-ReportedStandard::ReportedStandard(const ReportedStandard& other) = default;
-
-ReportedStandard::~ReportedStandard() = default;
-
-void ReportedStandard::Swap(ReportedStandard& other) {
-  DesignStandard::Swap(other);
-  std::swap(factors_, other.factors_);
-}
-
 DesignStandard::Scalar ReportedStandard::FactorOnStructuralAction(const Situation& situation,
                                                                   const Variability& variability, bool favourable,
                                                                   const std::any&) const {
@@ -131,47 +122,21 @@ BitmapResource ReportedStandard::TypeImage(bool large) const {
   return BitmapResource(factors_->bitmap, StandardsDLL::Instance(), large);
 }
 
-CP2::CP2(const std::string& name, const std::string& notes) : ReportedStandardOf(name, notes, cp2_factors) {}
-CP2* CP2::Clone() const { return CloneByCopy(); }
+CP2::CP2(const std::string& name, const std::string& notes) : ItemOf(name, notes, cp2_factors) {}
 
 PilingHandbook::PilingHandbook(const std::string& name, const std::string& notes)
-    : ReportedStandardOf(name, notes, pilinghandbook_factors) {}
-PilingHandbook* PilingHandbook::Clone() const { return CloneByCopy(); }
+    : ItemOf(name, notes, pilinghandbook_factors) {}
 
-CIRIA104::CIRIA104(const std::string& name, const std::string& notes)
-    : ReportedStandardOf(name, notes, ciria104_factors) {}
-CIRIA104* CIRIA104::Clone() const { return CloneByCopy(); }
+CIRIA104::CIRIA104(const std::string& name, const std::string& notes) : ItemOf(name, notes, ciria104_factors) {}
 
-Geoguide1::Geoguide1(const std::string& name, const std::string& notes)
-    : ReportedStandardOf(name, notes, geoguide1_factors) {}
-Geoguide1* Geoguide1::Clone() const { return CloneByCopy(); }
+Geoguide1::Geoguide1(const std::string& name, const std::string& notes) : ItemOf(name, notes, geoguide1_factors) {}
 
-CIRIAC580::CIRIAC580(const std::string& name, const std::string& notes)
-    : ReportedStandardOf(name, notes, ciriac580_factors) {}
-CIRIAC580* CIRIAC580::Clone() const { return CloneByCopy(); }
+CIRIAC580::CIRIAC580(const std::string& name, const std::string& notes) : ItemOf(name, notes, ciriac580_factors) {}
 
-APIRP2A::APIRP2A(const std::string& name, const std::string& notes)
-    : ReportedStandardOf(name, notes, apirp2a_factors) {}
-APIRP2A* APIRP2A::Clone() const { return CloneByCopy(); }
+APIRP2A::APIRP2A(const std::string& name, const std::string& notes) : ItemOf(name, notes, apirp2a_factors) {}
 
 BS8002::BS8002(const std::string& name, const std::string& notes)
-    : ReportedStandardOf(name, notes, bs8002_factors), designCase_(1) {}
-
-BS8002::BS8002(const BS8002& other) = default;
-
-BS8002& BS8002::operator=(const BS8002& other) {
-  AssignByCopyAndSwap(other);
-  return *this;
-}
-
-BS8002::~BS8002() = default;
-
-void BS8002::Swap(BS8002& other) {
-  ReportedStandardOf::Swap(other);
-  std::swap(designCase_, other.designCase_);
-}
-
-BS8002* BS8002::Clone() const { return CloneByCopy(); }
+    : ItemOf(name, notes, bs8002_factors), designCase_(1) {}
 
 namespace {
 constexpr int bs8002_case_caption = 9080;

@@ -15,24 +15,7 @@ constexpr int total_caption = 9155;
 }  // namespace
 
 BS8004::BS8004(const std::string& name, const std::string& notes)
-    : DesignStandard(name, notes), base_(3.0), shaft_(1.5), total_(2.5) {}
-
-BS8004::BS8004(const BS8004& other) = default;
-
-BS8004& BS8004::operator=(const BS8004& other) {
-  BS8004 copy(other);
-  Swap(copy);
-  return *this;
-}
-
-BS8004::~BS8004() = default;
-
-void BS8004::Swap(BS8004& other) {
-  DesignStandard::Swap(other);
-  std::swap(base_, other.base_);
-  std::swap(shaft_, other.shaft_);
-  std::swap(total_, other.total_);
-}
+    : ItemOf(name, notes), base_(3.0), shaft_(1.5), total_(2.5) {}
 
 DesignStandard::Scalar BS8004::FactorOnBaseResistance(const Situation&, PileType, bool, const std::any&) const {
   return base_;
@@ -86,32 +69,8 @@ BitmapResource BS8004::TypeImage(bool large) const {
   return BitmapResource(british_bitmap, StandardsDLL::Instance(), large);
 }
 
-BS8004* BS8004::Clone() const { return new BS8004(*this); }
-
-void BS8004::Copy(const Item& other) { *this = dynamic_cast<const BS8004&>(other); }
-
-int BS8004::Accept(BaseVisitor& visitor) { return DispatchAccept<BS8004, DesignStandard>(visitor, *this); }
-
-int BS8004::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const BS8004, const DesignStandard>(visitor, *this);
-}
-
 CustomWorkingStressDesignStandard::CustomWorkingStressDesignStandard(const std::string& name, const std::string& notes)
-    : DesignStandard(name, notes) {}
-
-CustomWorkingStressDesignStandard::CustomWorkingStressDesignStandard(const CustomWorkingStressDesignStandard& other) =
-    default;
-
-CustomWorkingStressDesignStandard& CustomWorkingStressDesignStandard::operator=(
-    const CustomWorkingStressDesignStandard& other) {
-  CustomWorkingStressDesignStandard copy(other);
-  Swap(copy);
-  return *this;
-}
-
-CustomWorkingStressDesignStandard::~CustomWorkingStressDesignStandard() = default;
-
-void CustomWorkingStressDesignStandard::Swap(CustomWorkingStressDesignStandard& other) { DesignStandard::Swap(other); }
+    : ItemOf(name, notes) {}
 
 std::string CustomWorkingStressDesignStandard::DescriptiveText1() const {
   return StandardsDLL::Instance().LoadString(9212);
@@ -126,22 +85,6 @@ std::string CustomWorkingStressDesignStandard::Type() const {
 
 BitmapResource CustomWorkingStressDesignStandard::TypeImage(bool large) const {
   return BitmapResource(user_bitmap, StandardsDLL::Instance(), large);
-}
-
-CustomWorkingStressDesignStandard* CustomWorkingStressDesignStandard::Clone() const {
-  return new CustomWorkingStressDesignStandard(*this);
-}
-
-void CustomWorkingStressDesignStandard::Copy(const Item& other) {
-  *this = dynamic_cast<const CustomWorkingStressDesignStandard&>(other);
-}
-
-int CustomWorkingStressDesignStandard::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<CustomWorkingStressDesignStandard, DesignStandard>(visitor, *this);
-}
-
-int CustomWorkingStressDesignStandard::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const CustomWorkingStressDesignStandard, const DesignStandard>(visitor, *this);
 }
 
 }  // namespace Morrowfell

@@ -16,12 +16,12 @@ SpaceItem::Length metres(double value) { return SpaceItem::Length(value); }
 }  // namespace
 
 AreaSurcharge::AreaSurcharge(const std::string& name, const std::string& notes)
-    : Surcharge(name, notes), magnitude_(kPa(10.0)), xWidth_(metres(1.0)), yWidth_(metres(1.0)) {}
+    : ItemOf(name, notes), magnitude_(kPa(10.0)), xWidth_(metres(1.0)), yWidth_(metres(1.0)) {}
 
 AreaSurcharge::AreaSurcharge(const std::string& name, const Stress& magnitude, const Length& xWidth,
                              const Length& yWidth, const Length& p1, const Length& p2, const Length& p3,
                              const Variability& v, const std::string& notes)
-    : Surcharge(name, p1, p2, p3, v, notes), magnitude_(kPa(10.0)), xWidth_(metres(1.0)), yWidth_(metres(1.0)) {
+    : ItemOf(name, p1, p2, p3, v, notes), magnitude_(kPa(10.0)), xWidth_(metres(1.0)), yWidth_(metres(1.0)) {
   SetMagnitude(magnitude);
   SetXWidth(xWidth);
   SetYWidth(yWidth);
@@ -50,40 +50,10 @@ void AreaSurcharge::SetYWidth(const Length& width) {
   yWidth_ = width.InBaseUnits();
 }
 
-AreaSurcharge::AreaSurcharge(const AreaSurcharge& other) = default;
-
-AreaSurcharge& AreaSurcharge::operator=(const AreaSurcharge& other) {
-  AreaSurcharge copy(other);
-  Swap(copy);
-  return *this;
-}
-
-AreaSurcharge::~AreaSurcharge() = default;
-
-void AreaSurcharge::Swap(AreaSurcharge& other) {
-  Surcharge::Swap(other);
-  std::swap(magnitude_, other.magnitude_);
-  std::swap(xWidth_, other.xWidth_);
-  std::swap(yWidth_, other.yWidth_);
-}
-
 std::string AreaSurcharge::Type() const { return SurchargesDLL::Instance().LoadString(6511); }
 
 BitmapResource AreaSurcharge::TypeImage(bool large) const {
   return BitmapResource(6511, SurchargesDLL::Instance(), large);
-}
-
-AreaSurcharge* AreaSurcharge::Clone() const { return new AreaSurcharge(*this); }
-
-void AreaSurcharge::Copy(const Item& other) { *this = dynamic_cast<const AreaSurcharge&>(other); }
-
-int AreaSurcharge::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<AreaSurcharge, Surcharge, DirectAction, Action, SpaceItem>(visitor, *this);
-}
-
-int AreaSurcharge::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const AreaSurcharge, const Surcharge, const DirectAction, const Action, const SpaceItem>(
-      visitor, *this);
 }
 
 }  // namespace Morrowfell

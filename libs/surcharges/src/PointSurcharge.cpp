@@ -13,11 +13,11 @@ Action::Force kN(double value) { return Action::Force(value * SIUnits::kN.SIValu
 }  // namespace
 
 PointSurcharge::PointSurcharge(const std::string& name, const std::string& notes)
-    : Surcharge(name, notes), magnitude_(kN(100.0)) {}
+    : ItemOf(name, notes), magnitude_(kN(100.0)) {}
 
 PointSurcharge::PointSurcharge(const std::string& name, const Force& magnitude, const Length& p1, const Length& p2,
                                const Length& p3, const Variability& v, const std::string& notes)
-    : Surcharge(name, p1, p2, p3, v, notes), magnitude_(kN(100.0)) {
+    : ItemOf(name, p1, p2, p3, v, notes), magnitude_(kN(100.0)) {
   SetMagnitude(magnitude);
 }
 
@@ -33,38 +33,10 @@ void PointSurcharge::SetMagnitude(const Force& magnitude) {
 // The one surcharge that is also a vertical action: its force acts downwards.
 Action::Force PointSurcharge::F_z() const { return magnitude_; }
 
-PointSurcharge::PointSurcharge(const PointSurcharge& other) = default;
-
-PointSurcharge& PointSurcharge::operator=(const PointSurcharge& other) {
-  PointSurcharge copy(other);
-  Swap(copy);
-  return *this;
-}
-
-PointSurcharge::~PointSurcharge() = default;
-
-void PointSurcharge::Swap(PointSurcharge& other) {
-  Surcharge::Swap(other);
-  std::swap(magnitude_, other.magnitude_);
-}
-
 std::string PointSurcharge::Type() const { return SurchargesDLL::Instance().LoadString(6508); }
 
 BitmapResource PointSurcharge::TypeImage(bool large) const {
   return BitmapResource(6508, SurchargesDLL::Instance(), large);
-}
-
-PointSurcharge* PointSurcharge::Clone() const { return new PointSurcharge(*this); }
-
-void PointSurcharge::Copy(const Item& other) { *this = dynamic_cast<const PointSurcharge&>(other); }
-
-int PointSurcharge::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<PointSurcharge, Surcharge, DirectAction, Action, SpaceItem>(visitor, *this);
-}
-
-int PointSurcharge::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const PointSurcharge, const Surcharge, const DirectAction, const Action, const SpaceItem>(
-      visitor, *this);
 }
 
 }  // namespace Morrowfell

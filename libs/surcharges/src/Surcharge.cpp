@@ -25,12 +25,6 @@ Surcharge::Surcharge(const std::string& name, const Length& p1, const Length& p2
                      const Variability& v, const std::string& notes)
     : DirectAction(name, p1, p2, p3, v, notes) {}
 
-Surcharge::Surcharge(const Surcharge& other) = default;
-
-Surcharge::~Surcharge() = default;
-
-void Surcharge::Swap(Surcharge& other) { DirectAction::Swap(other); }
-
 // A surcharge loads the ground, not the foundation.
 Action::Force Surcharge::F_x() const { return Force(); }
 Action::Force Surcharge::F_y() const { return Force(); }
@@ -55,33 +49,10 @@ CursorResource Surcharge::DroppingCursor() const { return CursorResource(droppin
 
 CursorResource Surcharge::CopyingCursor() const { return CursorResource(copying_cursor, SurchargesDLL::Instance()); }
 
-int Surcharge::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<Surcharge, DirectAction, Action, SpaceItem>(visitor, *this);
-}
-
-int Surcharge::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const Surcharge, const DirectAction, const Action, const SpaceItem>(visitor, *this);
-}
-
 UniformSurcharge::UniformSurcharge(const std::string& name, const std::string& notes) : Surcharge(name, notes) {}
 
 UniformSurcharge::UniformSurcharge(const std::string& name, const Length& p1, const Length& p2, const Length& p3,
                                    const Variability& v, const std::string& notes)
     : Surcharge(name, p1, p2, p3, v, notes) {}
-
-UniformSurcharge::UniformSurcharge(const UniformSurcharge& other) = default;
-
-UniformSurcharge::~UniformSurcharge() = default;
-
-void UniformSurcharge::Swap(UniformSurcharge& other) { Surcharge::Swap(other); }
-
-int UniformSurcharge::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<UniformSurcharge, Surcharge, DirectAction, Action, SpaceItem>(visitor, *this);
-}
-
-int UniformSurcharge::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const UniformSurcharge, const Surcharge, const DirectAction, const Action, const SpaceItem>(
-      visitor, *this);
-}
 
 }  // namespace Morrowfell

@@ -33,12 +33,12 @@ unsigned LoadingByName(int firstName, unsigned count, const std::string& text, c
 // ---- custom
 
 CustomUniformSurcharge::CustomUniformSurcharge(const std::string& name, const std::string& notes)
-    : UniformSurcharge(name, notes), pressure_(kPa(10.0)) {}
+    : ItemOf(name, notes), pressure_(kPa(10.0)) {}
 
 CustomUniformSurcharge::CustomUniformSurcharge(const std::string& name, const Stress& pressure, const Length& p1,
                                                const Length& p2, const Length& p3, const Variability& v,
                                                const std::string& notes)
-    : UniformSurcharge(name, p1, p2, p3, v, notes), pressure_(kPa(10.0)) {
+    : ItemOf(name, p1, p2, p3, v, notes), pressure_(kPa(10.0)) {
   SetMagnitude(pressure);
 }
 
@@ -51,39 +51,10 @@ void CustomUniformSurcharge::SetMagnitude(const Stress& pressure) {
   pressure_ = pressure.InBaseUnits();
 }
 
-CustomUniformSurcharge::CustomUniformSurcharge(const CustomUniformSurcharge& other) = default;
-
-CustomUniformSurcharge& CustomUniformSurcharge::operator=(const CustomUniformSurcharge& other) {
-  CustomUniformSurcharge copy(other);
-  Swap(copy);
-  return *this;
-}
-
-CustomUniformSurcharge::~CustomUniformSurcharge() = default;
-
-void CustomUniformSurcharge::Swap(CustomUniformSurcharge& other) {
-  UniformSurcharge::Swap(other);
-  std::swap(pressure_, other.pressure_);
-}
-
 std::string CustomUniformSurcharge::Type() const { return SurchargesDLL::Instance().LoadString(6501); }
 
 BitmapResource CustomUniformSurcharge::TypeImage(bool large) const {
   return BitmapResource(6501, SurchargesDLL::Instance(), large);
-}
-
-CustomUniformSurcharge* CustomUniformSurcharge::Clone() const { return new CustomUniformSurcharge(*this); }
-
-void CustomUniformSurcharge::Copy(const Item& other) { *this = dynamic_cast<const CustomUniformSurcharge&>(other); }
-
-int CustomUniformSurcharge::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<CustomUniformSurcharge, UniformSurcharge, Surcharge, DirectAction, Action, SpaceItem>(visitor,
-                                                                                                              *this);
-}
-
-int CustomUniformSurcharge::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const CustomUniformSurcharge, const UniformSurcharge, const Surcharge, const DirectAction,
-                        const Action, const SpaceItem>(visitor, *this);
 }
 
 // ---- traffic
@@ -97,16 +68,6 @@ TrafficSurcharge::TrafficSurcharge(const std::string& name, int loadingType, con
     : UniformSurcharge(name, p1, p2, p3, v, notes), loadings_(&loadings), loading_(0) {
   R::TestOption(*this, R::Own(loading_caption), loadingType, 0, loadings_->count - 1);
   loading_ = static_cast<unsigned>(loadingType);
-}
-
-TrafficSurcharge::TrafficSurcharge(const TrafficSurcharge& other) = default;
-
-TrafficSurcharge::~TrafficSurcharge() = default;
-
-void TrafficSurcharge::Swap(TrafficSurcharge& other) {
-  UniformSurcharge::Swap(other);
-  std::swap(loadings_, other.loadings_);
-  std::swap(loading_, other.loading_);
 }
 
 bool TrafficSurcharge::IsValidLoadingType(unsigned loadingType) const { return loadingType < loadings_->count; }
@@ -133,45 +94,28 @@ BitmapResource TrafficSurcharge::TypeImage(bool large) const {
 }
 
 HighwaySurcharge::HighwaySurcharge(const std::string& name, const std::string& notes)
-    : TrafficSurchargeOf(name, notes, highway_loadings) {}
+    : ItemOf(name, notes, highway_loadings) {}
 
 HighwaySurcharge::HighwaySurcharge(const std::string& name, int loadingType, const Length& p1, const Length& p2,
                                    const Length& p3, const Variability& v, const std::string& notes)
-    : TrafficSurchargeOf(name, loadingType, p1, p2, p3, v, notes, highway_loadings) {}
-
-HighwaySurcharge* HighwaySurcharge::Clone() const { return CloneByCopy(); }
+    : ItemOf(name, loadingType, p1, p2, p3, v, notes, highway_loadings) {}
 
 RailwaySurcharge::RailwaySurcharge(const std::string& name, const std::string& notes)
-    : TrafficSurchargeOf(name, notes, railway_loadings) {}
+    : ItemOf(name, notes, railway_loadings) {}
 
 RailwaySurcharge::RailwaySurcharge(const std::string& name, int loadingType, const Length& p1, const Length& p2,
                                    const Length& p3, const Variability& v, const std::string& notes)
-    : TrafficSurchargeOf(name, loadingType, p1, p2, p3, v, notes, railway_loadings) {}
-
-RailwaySurcharge* RailwaySurcharge::Clone() const { return CloneByCopy(); }
+    : ItemOf(name, loadingType, p1, p2, p3, v, notes, railway_loadings) {}
 
 // ---- footpath
 
-FootpathSurcharge::FootpathSurcharge(const std::string& name, const std::string& notes)
-    : UniformSurcharge(name, notes) {}
+FootpathSurcharge::FootpathSurcharge(const std::string& name, const std::string& notes) : ItemOf(name, notes) {}
 
 FootpathSurcharge::FootpathSurcharge(const std::string& name, const Length& p1, const Length& p2, const Length& p3,
                                      const Variability& v, const std::string& notes)
-    : UniformSurcharge(name, p1, p2, p3, v, notes) {}
+    : ItemOf(name, p1, p2, p3, v, notes) {}
 
 UniformSurcharge::Stress FootpathSurcharge::Magnitude() const { return kPa(5.0); }
-
-FootpathSurcharge::FootpathSurcharge(const FootpathSurcharge& other) = default;
-
-FootpathSurcharge& FootpathSurcharge::operator=(const FootpathSurcharge& other) {
-  FootpathSurcharge copy(other);
-  Swap(copy);
-  return *this;
-}
-
-FootpathSurcharge::~FootpathSurcharge() = default;
-
-void FootpathSurcharge::Swap(FootpathSurcharge& other) { UniformSurcharge::Swap(other); }
 
 std::string FootpathSurcharge::Type() const { return SurchargesDLL::Instance().LoadString(6504); }
 
@@ -179,28 +123,14 @@ BitmapResource FootpathSurcharge::TypeImage(bool large) const {
   return BitmapResource(6504, SurchargesDLL::Instance(), large);
 }
 
-FootpathSurcharge* FootpathSurcharge::Clone() const { return new FootpathSurcharge(*this); }
-
-void FootpathSurcharge::Copy(const Item& other) { *this = dynamic_cast<const FootpathSurcharge&>(other); }
-
-int FootpathSurcharge::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<FootpathSurcharge, UniformSurcharge, Surcharge, DirectAction, Action, SpaceItem>(visitor,
-                                                                                                         *this);
-}
-
-int FootpathSurcharge::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const FootpathSurcharge, const UniformSurcharge, const Surcharge, const DirectAction,
-                        const Action, const SpaceItem>(visitor, *this);
-}
-
 // ---- building
 
 BuildingSurcharge::BuildingSurcharge(const std::string& name, const std::string& notes)
-    : UniformSurcharge(name, notes), storeys_(1) {}
+    : ItemOf(name, notes), storeys_(1) {}
 
 BuildingSurcharge::BuildingSurcharge(const std::string& name, int storeys, const Length& p1, const Length& p2,
                                      const Length& p3, const Variability& v, const std::string& notes)
-    : UniformSurcharge(name, p1, p2, p3, v, notes), storeys_(1) {
+    : ItemOf(name, p1, p2, p3, v, notes), storeys_(1) {
   R::TestOption(*this, R::Own(storeys_caption), storeys, 1, 4);
   storeys_ = static_cast<unsigned>(storeys);
 }
@@ -215,39 +145,10 @@ void BuildingSurcharge::SetNoOfStories(unsigned storeys) {
 // About 10 kN/m2 for each floor.
 UniformSurcharge::Stress BuildingSurcharge::Magnitude() const { return kPa(10.0 * storeys_); }
 
-BuildingSurcharge::BuildingSurcharge(const BuildingSurcharge& other) = default;
-
-BuildingSurcharge& BuildingSurcharge::operator=(const BuildingSurcharge& other) {
-  BuildingSurcharge copy(other);
-  Swap(copy);
-  return *this;
-}
-
-BuildingSurcharge::~BuildingSurcharge() = default;
-
-void BuildingSurcharge::Swap(BuildingSurcharge& other) {
-  UniformSurcharge::Swap(other);
-  std::swap(storeys_, other.storeys_);
-}
-
 std::string BuildingSurcharge::Type() const { return SurchargesDLL::Instance().LoadString(6505); }
 
 BitmapResource BuildingSurcharge::TypeImage(bool large) const {
   return BitmapResource(6505, SurchargesDLL::Instance(), large);
-}
-
-BuildingSurcharge* BuildingSurcharge::Clone() const { return new BuildingSurcharge(*this); }
-
-void BuildingSurcharge::Copy(const Item& other) { *this = dynamic_cast<const BuildingSurcharge&>(other); }
-
-int BuildingSurcharge::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<BuildingSurcharge, UniformSurcharge, Surcharge, DirectAction, Action, SpaceItem>(visitor,
-                                                                                                         *this);
-}
-
-int BuildingSurcharge::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const BuildingSurcharge, const UniformSurcharge, const Surcharge, const DirectAction,
-                        const Action, const SpaceItem>(visitor, *this);
 }
 
 }  // namespace Morrowfell

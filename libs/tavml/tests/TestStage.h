@@ -9,19 +9,11 @@
 
 namespace TavMLTest {
 
-class Stage : public ConstructionStage {
+class Stage : public ItemOf<Stage, ConstructionStage, ConstructionStage> {
  public:
-  using ConstructionStage::ConstructionStage;
-  Stage(const Stage&) = default;
+  using ItemOf::ItemOf;
   std::string Type() const override { return "Test Stage"; }
   BitmapResource TypeImage(bool large) const override { return CategoryImage(large); }
-  Item* Clone() const override { return new Stage(*this); }
-  void Copy(const Item& other) override { *this = Stage(dynamic_cast<const Stage&>(other)); }
-  Stage& operator=(const Stage& other) {
-    Stage copy(other);
-    Swap(copy);
-    return *this;
-  }
   // Refuses reference points that are observation points, as a product stage may refuse items.
   bool InsertElement(std::weak_ptr<Item> element) override {
     if (std::dynamic_pointer_cast<ObservationPoint>(element.lock())) return false;

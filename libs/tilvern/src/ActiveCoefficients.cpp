@@ -14,40 +14,8 @@ ActiveCoefficients::ActiveCoefficients(const std::string& name, const std::strin
     : ActiveCoefficients(name, 1, notes) {}
 
 ActiveCoefficients::ActiveCoefficients(const std::string& name, unsigned option, const std::string& notes)
-    : LimitingCoefficients(name, option, notes), custom_ka_(0.33), custom_kac_(1.15) {
+    : ItemOf(name, option, notes), custom_ka_(0.33), custom_kac_(1.15) {
   CheckOption();
-}
-
-ActiveCoefficients::ActiveCoefficients(const ActiveCoefficients& other)
-    : LimitingCoefficients(other), custom_ka_(other.custom_ka_), custom_kac_(other.custom_kac_) {}
-
-void ActiveCoefficients::Swap(ActiveCoefficients& other) {
-  LimitingCoefficients::Swap(other);
-  std::swap(custom_ka_, other.custom_ka_);
-  std::swap(custom_kac_, other.custom_kac_);
-}
-
-ActiveCoefficients& ActiveCoefficients::operator=(const ActiveCoefficients& other) {
-  if (this != &other) {
-    ActiveCoefficients copy(other);
-    Swap(copy);
-  }
-  return *this;
-}
-
-ActiveCoefficients::~ActiveCoefficients() = default;
-
-ActiveCoefficients* ActiveCoefficients::Clone() const { return new ActiveCoefficients(*this); }
-
-void ActiveCoefficients::Copy(const Item& other) { *this = dynamic_cast<const ActiveCoefficients&>(other); }
-
-int ActiveCoefficients::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<ActiveCoefficients, LimitingCoefficients, OptionAlgorithm, Algorithm>(visitor, *this);
-}
-
-int ActiveCoefficients::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const ActiveCoefficients, const LimitingCoefficients, const OptionAlgorithm, const Algorithm>(
-      visitor, *this);
 }
 
 std::string ActiveCoefficients::Type() const { return TilvernDLL::Instance().LoadString(5502); }

@@ -13,39 +13,8 @@ AtRestCoefficients::AtRestCoefficients(const std::string& name, const std::strin
     : AtRestCoefficients(name, 1, notes) {}
 
 AtRestCoefficients::AtRestCoefficients(const std::string& name, unsigned option, const std::string& notes)
-    : LimitingCoefficients(name, option, notes), custom_k0_(0.5) {
+    : ItemOf(name, option, notes), custom_k0_(0.5) {
   CheckOption();
-}
-
-AtRestCoefficients::AtRestCoefficients(const AtRestCoefficients& other)
-    : LimitingCoefficients(other), custom_k0_(other.custom_k0_) {}
-
-void AtRestCoefficients::Swap(AtRestCoefficients& other) {
-  LimitingCoefficients::Swap(other);
-  std::swap(custom_k0_, other.custom_k0_);
-}
-
-AtRestCoefficients& AtRestCoefficients::operator=(const AtRestCoefficients& other) {
-  if (this != &other) {
-    AtRestCoefficients copy(other);
-    Swap(copy);
-  }
-  return *this;
-}
-
-AtRestCoefficients::~AtRestCoefficients() = default;
-
-AtRestCoefficients* AtRestCoefficients::Clone() const { return new AtRestCoefficients(*this); }
-
-void AtRestCoefficients::Copy(const Item& other) { *this = dynamic_cast<const AtRestCoefficients&>(other); }
-
-int AtRestCoefficients::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<AtRestCoefficients, LimitingCoefficients, OptionAlgorithm, Algorithm>(visitor, *this);
-}
-
-int AtRestCoefficients::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const AtRestCoefficients, const LimitingCoefficients, const OptionAlgorithm, const Algorithm>(
-      visitor, *this);
 }
 
 std::string AtRestCoefficients::Type() const { return TilvernDLL::Instance().LoadString(5504); }

@@ -9,12 +9,6 @@ namespace Morrowfell {
 LimitingCoefficients::LimitingCoefficients(const std::string& name, unsigned option, const std::string& notes)
     : OptionAlgorithm(name, option, notes) {}
 
-LimitingCoefficients::LimitingCoefficients(const LimitingCoefficients& other) : OptionAlgorithm(other) {}
-
-LimitingCoefficients::~LimitingCoefficients() = default;
-
-void LimitingCoefficients::Swap(LimitingCoefficients& other) { OptionAlgorithm::Swap(other); }
-
 std::string LimitingCoefficients::Kind() const { return TilvernDLL::Instance().LoadString(TilvernTexts::kind); }
 
 std::string LimitingCoefficients::Category() const { return TilvernDLL::Instance().LoadString(TilvernTexts::category); }

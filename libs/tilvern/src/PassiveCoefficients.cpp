@@ -14,40 +14,8 @@ PassiveCoefficients::PassiveCoefficients(const std::string& name, const std::str
     : PassiveCoefficients(name, 1, notes) {}
 
 PassiveCoefficients::PassiveCoefficients(const std::string& name, unsigned option, const std::string& notes)
-    : LimitingCoefficients(name, option, notes), custom_kp_(3.0), custom_kpc_(3.46) {
+    : ItemOf(name, option, notes), custom_kp_(3.0), custom_kpc_(3.46) {
   CheckOption();
-}
-
-PassiveCoefficients::PassiveCoefficients(const PassiveCoefficients& other)
-    : LimitingCoefficients(other), custom_kp_(other.custom_kp_), custom_kpc_(other.custom_kpc_) {}
-
-void PassiveCoefficients::Swap(PassiveCoefficients& other) {
-  LimitingCoefficients::Swap(other);
-  std::swap(custom_kp_, other.custom_kp_);
-  std::swap(custom_kpc_, other.custom_kpc_);
-}
-
-PassiveCoefficients& PassiveCoefficients::operator=(const PassiveCoefficients& other) {
-  if (this != &other) {
-    PassiveCoefficients copy(other);
-    Swap(copy);
-  }
-  return *this;
-}
-
-PassiveCoefficients::~PassiveCoefficients() = default;
-
-PassiveCoefficients* PassiveCoefficients::Clone() const { return new PassiveCoefficients(*this); }
-
-void PassiveCoefficients::Copy(const Item& other) { *this = dynamic_cast<const PassiveCoefficients&>(other); }
-
-int PassiveCoefficients::Accept(BaseVisitor& visitor) {
-  return DispatchAccept<PassiveCoefficients, LimitingCoefficients, OptionAlgorithm, Algorithm>(visitor, *this);
-}
-
-int PassiveCoefficients::Accept(BaseVisitor& visitor) const {
-  return DispatchAccept<const PassiveCoefficients, const LimitingCoefficients, const OptionAlgorithm, const Algorithm>(
-      visitor, *this);
 }
 
 std::string PassiveCoefficients::Type() const { return TilvernDLL::Instance().LoadString(5503); }

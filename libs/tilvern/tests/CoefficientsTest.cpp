@@ -160,7 +160,7 @@ TEST(LimitingCoefficients, OptionsCopiesAndSwaps) {
   EXPECT_THROW(PassiveCoefficients("p", 3, ""), Algorithm::OutOfRangeError);
 
   a.SetOptionByName("Coulomb");
-  std::unique_ptr<ActiveCoefficients> clone(a.Clone());
+  std::unique_ptr<ActiveCoefficients> clone(dynamic_cast<ActiveCoefficients*>(a.Clone()));
   EXPECT_EQ(clone->Name(), "A");
   EXPECT_EQ(clone->Notes(), "first");
   EXPECT_NEAR(clone->Ka(Angle(30), Angle(20)).Value(), 0.297314, 1e-6);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <corvale/LimitState.h>
+#include <morrowfell/MemberCopy.h>
 
 #include <morrowfell/Quantity.h>
 
@@ -16,26 +17,12 @@ namespace Corvale {
 
 // The ultimate limit state of bearing of the stage's foundation: the representative vertical action
 // on it and the design vertical action under the design standard's partial factors.
-class BearingULS : public LimitState, public CopyAssignable<BearingULS>, public Cloneable<BearingULS> {
+class BearingULS : public ItemOf<BearingULS, LimitState> {
  public:
   using Force = Quantity<1, 1, -2>;
 
   BearingULS(const std::string& name, std::weak_ptr<ConstructionStage> stage, std::weak_ptr<DesignStandard> standard,
              bool flag, const std::string& notes);
-  // Shares the algorithm and the base friction; both actions start at 0.
-  BearingULS(const BearingULS& other);
-  BearingULS& operator=(const BearingULS& other);
-  ~BearingULS() override;
-
-  // Every member, the two actions included.
-  void Swap(BearingULS& other);
-
-  // std::bad_cast for an item that is not a bearing calculation.
-  void Copy(const Item& other) override;
-  BearingULS* Clone() const override;
-
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   // "Bearing ULS".
   std::string Type() const override;
@@ -61,8 +48,9 @@ class BearingULS : public LimitState, public CopyAssignable<BearingULS>, public 
   std::string BaseFrictionName() const;
 
  private:
-  Force frep_;
-  Force fd_;
+  // The actions belong to the run that worked them out: a copy starts at 0.
+  NotCopied<Force> frep_;
+  NotCopied<Force> fd_;
   std::shared_ptr<WallFriction> base_friction_;
   std::shared_ptr<BearingCapacityAlgorithm> algorithm_;
 };

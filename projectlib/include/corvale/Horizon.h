@@ -31,7 +31,7 @@ class HorizonError : public Error {
 // A node of the ground at one depth under a spread foundation: the state of the ground there during a
 // calculation of axial resistance (stresses, actions, friction, bearing pressure, resistances). The
 // concrete kinds supply the soil model. Values marked "cached" are worked out on first use and kept.
-class Horizon : public Item {
+class Horizon : public UnnamedCopies<false> {
  public:
   using Length = Quantity<0, 1, 0>;
   using Area = Quantity<0, 2, 0>;
@@ -45,13 +45,6 @@ class Horizon : public Item {
   // A horizon without soil; its foundation self-weight starts at 0.
   Horizon(const Length& depth, const Length& secondLength, std::shared_ptr<const SpreadFoundation> foundation,
           std::shared_ptr<const WaterTable> water);
-  // Copies every value and shares the items; the item part (name, notes) starts afresh.
-  Horizon(const Horizon& other);
-  Horizon& operator=(const Horizon&) = delete;
-  ~Horizon() override;
-
-  // Every value and the item part.
-  void Swap(Horizon& other);
 
   // "Horizon".
   std::string DefaultName() const override;
@@ -184,21 +177,11 @@ class Horizon : public Item {
 };
 
 // A horizon without soil: no friction, no bearing pressure, no resistance.
-class NullHorizon : public Horizon, public CopyAssignable<NullHorizon>, public Cloneable<NullHorizon> {
+class NullHorizon : public ItemOf<NullHorizon, Horizon> {
  public:
   NullHorizon(const Length& depth, const Length& secondLength, std::shared_ptr<const SpreadFoundation> foundation,
               std::shared_ptr<const WaterTable> water);
-  NullHorizon(const NullHorizon& other);
-  NullHorizon& operator=(const NullHorizon& other);
-  ~NullHorizon() override;
 
-  void Swap(NullHorizon& other);
-
-  NullHorizon* Clone() const override;
-  // std::bad_cast for an item that is not a null horizon.
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
   // "Null Horizon".
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
@@ -215,7 +198,7 @@ class NullHorizon : public Horizon, public CopyAssignable<NullHorizon>, public C
 
 // Drained soil: skin friction from a lateral earth-pressure coefficient Ks and an interface friction
 // angle delta, base pressure from the bearing-capacity factor Nq.
-class DrainedHorizon : public Horizon, public CopyAssignable<DrainedHorizon>, public Cloneable<DrainedHorizon> {
+class DrainedHorizon : public ItemOf<DrainedHorizon, Horizon> {
  public:
   // Reads the layer's peak angle of shearing resistance and cohesion: std::invalid_argument without a
   // layer. The three items may be empty; defaults are used in their place.
@@ -223,15 +206,7 @@ class DrainedHorizon : public Horizon, public CopyAssignable<DrainedHorizon>, pu
                  std::shared_ptr<const SoilLayer> layer, std::shared_ptr<const WaterTable> water,
                  std::shared_ptr<LateralEarthPressureCoefficient> coefficient,
                  std::shared_ptr<WallFriction> wallFriction, std::shared_ptr<BearingCapacityAlgorithm> algorithm);
-  DrainedHorizon(const DrainedHorizon& other);
-  DrainedHorizon& operator=(const DrainedHorizon& other);
-  ~DrainedHorizon() override;
 
-  void Swap(DrainedHorizon& other);
-
-  DrainedHorizon* Clone() const override;
-  // std::bad_cast for an item that is not a drained horizon.
-  void Copy(const Item& other) override;
   // "Drained Horizon".
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
@@ -287,7 +262,7 @@ class DrainedHorizon : public Horizon, public CopyAssignable<DrainedHorizon>, pu
 
 // Undrained soil: skin friction from the adhesion factor alpha and the undrained strength below a
 // cut-off depth, base pressure from the bearing-capacity factor Nc.
-class UndrainedHorizon : public Horizon, public CopyAssignable<UndrainedHorizon>, public Cloneable<UndrainedHorizon> {
+class UndrainedHorizon : public ItemOf<UndrainedHorizon, Horizon> {
  public:
   // Reads the layer's undrained strength at the horizon's depth: std::invalid_argument without a
   // layer. The two items may be empty; defaults are used in their place.
@@ -295,15 +270,7 @@ class UndrainedHorizon : public Horizon, public CopyAssignable<UndrainedHorizon>
                    std::shared_ptr<const SoilLayer> layer, std::shared_ptr<const WaterTable> water,
                    std::shared_ptr<AlphaAlgorithm> adhesion, std::shared_ptr<BearingCapacityAlgorithm> algorithm,
                    const Length& cutOffDepth);
-  UndrainedHorizon(const UndrainedHorizon& other);
-  UndrainedHorizon& operator=(const UndrainedHorizon& other);
-  ~UndrainedHorizon() override;
 
-  void Swap(UndrainedHorizon& other);
-
-  UndrainedHorizon* Clone() const override;
-  // std::bad_cast for an item that is not an undrained horizon.
-  void Copy(const Item& other) override;
   // "Undrained Horizon".
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;

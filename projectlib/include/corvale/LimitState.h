@@ -23,10 +23,6 @@ class LimitState : public Calculation {
  public:
   LimitState(const std::string& name, std::weak_ptr<ConstructionStage> stage, std::weak_ptr<DesignStandard> standard,
              bool flag, const std::string& notes);
-  LimitState(const LimitState& other);
-  ~LimitState() override;
-
-  void Swap(LimitState& other);
 
   // "Design Options".
   std::string Category() const override;

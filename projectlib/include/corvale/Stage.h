@@ -20,23 +20,14 @@ namespace Corvale {
 // action (any force, moment, combination or surcharge), any number of other positioned items, and
 // nothing that has no position. The queries skip elements whose item has been destroyed and, between
 // equal candidates, take the first in element order.
-class Stage : public ConstructionStage, public CopyAssignable<Stage>, public Cloneable<Stage> {
+class Stage : public ItemOf<Stage, ConstructionStage, ConstructionStage> {
  public:
   using Length = Quantity<0, 1, 0>;
 
   // The flag is only stored, copied and swapped.
   Stage(const std::string& name, bool flag, const std::string& notes);
-  Stage(const Stage& other);
-  Stage& operator=(const Stage& other);
-  ~Stage() override;
-
-  void Swap(Stage& other);
 
   bool Flag() const { return flag_; }
-
-  Stage* Clone() const override;
-  // std::bad_cast for an item that is not a stage; the stage is then unchanged.
-  void Copy(const Item& other) override;
 
   // A ground, borehole, spread foundation or action replaces every element of its kind; any other
   // positioned item is added; an item without a position is refused (false).
@@ -67,9 +58,6 @@ class Stage : public ConstructionStage, public CopyAssignable<Stage>, public Clo
 
   // Every type but the stage's own.
   bool AcceptType(const std::string& type) const override;
-
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   // "Construction Stage".
   std::string Type() const override;

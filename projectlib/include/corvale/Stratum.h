@@ -12,28 +12,15 @@ class Horizon;
 
 // The slice of ground between two consecutive horizons. It carries the total vertical stress and the
 // pore pressure from the top horizon down to the bottom one.
-class Stratum : public Item, public CopyAssignable<Stratum>, public Cloneable<Stratum> {
+class Stratum : public ItemOf<Stratum, UnnamedCopies<true>> {
  public:
   using Length = Quantity<0, 1, 0>;
   using Stress = Quantity<1, -1, -2>;
 
   Stratum(std::shared_ptr<Horizon> top, std::shared_ptr<Horizon> bottom);
-  // Shares both horizons; the item part (name, notes) starts afresh.
-  Stratum(const Stratum& other);
-  // Takes the other's horizons and keeps this stratum's name and notes.
-  Stratum& operator=(const Stratum& other);
-  ~Stratum() override;
-
-  // The two horizons only.
-  void Swap(Stratum& other);
 
   // "Stratum".
   std::string DefaultName() const override;
-  Stratum* Clone() const override;
-  // std::bad_cast for an item that is not a stratum.
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
   std::string Kind() const override;
   std::string Category() const override;
   std::string Type() const override;

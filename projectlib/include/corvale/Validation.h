@@ -48,29 +48,15 @@ class IsBelowDepth {
 // The calculation a user creates: checks whether a construction stage is complete and consistent
 // enough to be calculated. Every finding is a message of the command's log, never an exception; each
 // check writes into a titled section of its own.
-class Validation : public Morrowfell::Validation,
-                   public CopyAssignable<Corvale::Validation>,
-                   public Cloneable<Corvale::Validation> {
+class Validation : public ItemOf<Validation, Morrowfell::Validation> {
  public:
   Validation(const std::string& name, std::weak_ptr<ConstructionStage> stage, std::weak_ptr<DesignStandard> standard,
              const std::string& notes);
-  Validation(const Validation& other);
-  Validation& operator=(const Validation& other);
-  ~Validation() override;
-
-  void Swap(Validation& other);
 
   // The category text, "Validation".
   std::string DefaultName() const override;
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
-
-  Validation* Clone() const override;
-  // std::bad_cast for an item that is not a validation.
-  void Copy(const Item& other) override;
-
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   // "Validating construction stage '<stage name>'".
   std::string Description() const override;

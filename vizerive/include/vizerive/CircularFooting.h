@@ -5,7 +5,7 @@
 namespace Morrowfell {
 
 // A circular footing of given diameter.
-class CircularFooting : public SpreadFoundation {
+class CircularFooting : public ItemOf<CircularFooting, SpreadFoundation, SpaceItem> {
  public:
   class DiameterOutOfRangeError : public OutOfRangeError {
    public:
@@ -17,15 +17,7 @@ class CircularFooting : public SpreadFoundation {
   CircularFooting(const std::string& name, const Length& thickness, const Length& diameter, const Length& p1,
                   const Length& p2, const Length& p3, std::shared_ptr<Concrete> material,
                   std::shared_ptr<SoilStructureInterface> interface, const std::string& notes);
-  CircularFooting(const CircularFooting& other);
-  ~CircularFooting() override;
-  CircularFooting& operator=(const CircularFooting& other);
-  void Swap(CircularFooting& other);
 
-  Item* Clone() const override;
-  void Copy(const Item& item) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
   Quantity<0, 2, 0> GrossBaseArea() const override;
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;

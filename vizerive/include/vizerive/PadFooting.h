@@ -5,7 +5,7 @@
 namespace Morrowfell {
 
 // A rectangular footing of given breadth and length.
-class PadFooting : public SpreadFoundation {
+class PadFooting : public ItemOf<PadFooting, SpreadFoundation, SpaceItem> {
  public:
   // A member function is named Length, so the pad spells its length type differently.
   using Dimension = Quantity<0, 1, 0>;
@@ -21,15 +21,7 @@ class PadFooting : public SpreadFoundation {
   PadFooting(const std::string& name, const Dimension& thickness, const Dimension& breadth, const Dimension& length,
              const Dimension& p1, const Dimension& p2, const Dimension& p3, std::shared_ptr<Concrete> material,
              std::shared_ptr<SoilStructureInterface> interface, const std::string& notes);
-  PadFooting(const PadFooting& other);
-  ~PadFooting() override;
-  PadFooting& operator=(const PadFooting& other);
-  void Swap(PadFooting& other);
 
-  Item* Clone() const override;
-  void Copy(const Item& item) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
   Quantity<0, 2, 0> GrossBaseArea() const override;
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;

@@ -40,8 +40,6 @@ class SpreadFoundation : public SpaceItem, public StructuralElement {
   SpreadFoundation(const std::string& name, const Length& thickness, const Length& p1, const Length& p2,
                    const Length& p3, std::shared_ptr<Concrete> material,
                    std::shared_ptr<SoilStructureInterface> interface, const std::string& notes);
-  SpreadFoundation(const SpreadFoundation& other);
-  ~SpreadFoundation() override;
 
   std::string DefaultName() const override;
   Limits DepthLimits() const override;
@@ -71,9 +69,6 @@ class SpreadFoundation : public SpaceItem, public StructuralElement {
   // A removed concrete or interface is no longer referenced.
   void DropReferencesTo(const Item& gone) override;
   void OnItemDestroyed(std::shared_ptr<const Item> item);
-
- protected:
-  void Swap(SpreadFoundation& other);
 
  private:
   Length thickness_;

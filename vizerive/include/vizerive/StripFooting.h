@@ -5,7 +5,7 @@
 namespace Morrowfell {
 
 // A strip of given breadth, infinitely long.
-class StripFooting : public SpreadFoundation {
+class StripFooting : public ItemOf<StripFooting, SpreadFoundation, SpaceItem> {
  public:
   class BreadthOutOfRangeError : public OutOfRangeError {
    public:
@@ -17,15 +17,7 @@ class StripFooting : public SpreadFoundation {
   StripFooting(const std::string& name, const Length& thickness, const Length& breadth, const Length& p1,
                const Length& p2, const Length& p3, std::shared_ptr<Concrete> material,
                std::shared_ptr<SoilStructureInterface> interface, const std::string& notes);
-  StripFooting(const StripFooting& other);
-  ~StripFooting() override;
-  StripFooting& operator=(const StripFooting& other);
-  void Swap(StripFooting& other);
 
-  Item* Clone() const override;
-  void Copy(const Item& item) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
   // Positive infinity, whatever the breadth.
   Quantity<0, 2, 0> GrossBaseArea() const override;
   std::string Type() const override;

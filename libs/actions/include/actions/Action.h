@@ -32,10 +32,6 @@ class Action : public SpaceItem {
   Action(const std::string& name, const std::string& notes);
   // p1, p2, p3 go to SpaceItem unchanged (depth, x, y).
   Action(const std::string& name, const Length& p1, const Length& p2, const Length& p3, const std::string& notes);
-  Action(const Action& other);
-  ~Action() override;
-
-  void Swap(Action& other);
 
   virtual Force F_x() const = 0;
   virtual Force F_y() const = 0;
@@ -57,9 +53,6 @@ class Action : public SpaceItem {
   BitmapResource CategoryImage(bool large) const override;
   CursorResource DroppingCursor() const override;
   CursorResource CopyingCursor() const override;
-
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
  protected:
   // Text 6080 filled for property caption (actions text) with the values written in kN or kNm.

@@ -10,18 +10,12 @@ namespace Morrowfell {
 
 // Direct actions taken together. Forces are summed; moments are summed and the members' forces
 // are transferred to the combination's own point. A member destroyed in the document leaves it.
-class CombinationOfActions : public Action {
+class CombinationOfActions : public ItemOf<CombinationOfActions, Action, Action, SpaceItem> {
  public:
   using ActionList = std::vector<std::shared_ptr<DirectAction>>;
 
   // No members, at (0, 0, 0).
   CombinationOfActions(const std::string& name, const std::string& notes);
-  // The copy lists the same member objects.
-  CombinationOfActions(const CombinationOfActions& other);
-  CombinationOfActions& operator=(const CombinationOfActions& other);
-  ~CombinationOfActions() override;
-
-  void Swap(CombinationOfActions& other);
 
   // Members in the order added.
   const ActionList& Actions() const { return actions_; }
@@ -44,11 +38,6 @@ class CombinationOfActions : public Action {
   std::string Kind() const override;
   BitmapResource TypeImage(bool large) const override;
   BitmapResource KindImage(bool large) const override;
-
-  CombinationOfActions* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   // A removed action leaves the combination.
   void DropReferencesTo(const Item& gone) override;

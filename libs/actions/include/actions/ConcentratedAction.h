@@ -10,16 +10,9 @@ class ConcentratedAction : public DirectAction {
   ConcentratedAction(const std::string& name, const std::string& notes);
   ConcentratedAction(const std::string& name, const Length& p1, const Length& p2, const Length& p3,
                      const Variability& v, const std::string& notes);
-  ConcentratedAction(const ConcentratedAction& other);
-  ~ConcentratedAction() override;
-
-  void Swap(ConcentratedAction& other);
 
   std::string Kind() const override;
   BitmapResource KindImage(bool large) const override;
-
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 };
 
 }  // namespace Morrowfell

@@ -12,10 +12,6 @@ class DirectAction : public Action {
   DirectAction(const std::string& name, const std::string& notes);
   DirectAction(const std::string& name, const Length& p1, const Length& p2, const Length& p3, const Variability& v,
                const std::string& notes);
-  DirectAction(const DirectAction& other);
-  ~DirectAction() override;
-
-  void Swap(DirectAction& other);
 
   const Variability& GetVariability() const { return variability_; }
   // The property grid sets the option by name on this one.
@@ -24,9 +20,6 @@ class DirectAction : public Action {
 
   // F_z when v is this action's variability, else 0.
   Force VerticalForce(const Variability& v) const override;
-
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
  private:
   Variability variability_;

@@ -5,14 +5,10 @@
 namespace Morrowfell {
 
 // A point force. A new force is (0, 0, 100 kN), variable.
-class ForceAction : public ConcentratedAction {
+class ForceAction
+    : public ItemOf<ForceAction, ConcentratedAction, ConcentratedAction, DirectAction, Action, SpaceItem> {
  public:
   ForceAction(const std::string& name, const std::string& notes);
-  ForceAction(const ForceAction& other);
-  ForceAction& operator=(const ForceAction& other);
-  ~ForceAction() override;
-
-  void Swap(ForceAction& other);
 
   Force F_x() const override { return fx_; }
   Force F_y() const override { return fy_; }
@@ -34,11 +30,6 @@ class ForceAction : public ConcentratedAction {
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
-
-  ForceAction* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
  private:
   Force fx_;

@@ -5,14 +5,10 @@
 namespace Morrowfell {
 
 // A point moment. A new moment is (0, 100 kNm, 0), variable; its forces are 0.
-class MomentAction : public ConcentratedAction {
+class MomentAction
+    : public ItemOf<MomentAction, ConcentratedAction, ConcentratedAction, DirectAction, Action, SpaceItem> {
  public:
   MomentAction(const std::string& name, const std::string& notes);
-  MomentAction(const MomentAction& other);
-  MomentAction& operator=(const MomentAction& other);
-  ~MomentAction() override;
-
-  void Swap(MomentAction& other);
 
   Force F_x() const override { return Force(); }
   Force F_y() const override { return Force(); }
@@ -34,11 +30,6 @@ class MomentAction : public ConcentratedAction {
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
-
-  MomentAction* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
  private:
   Moment mx_;

@@ -30,8 +30,6 @@ class Algorithm : public Item {
     explicit DomainError(const std::string& text) : Error(text) {}
   };
 
-  ~Algorithm() override;
-
   // A few lines on the method family, for the inspector's description row.
   virtual std::string Description() const = 0;
 
@@ -44,8 +42,6 @@ class Algorithm : public Item {
 
  protected:
   Algorithm(const std::string& name, const std::string& notes);
-  Algorithm(const Algorithm& other);
-  void Swap(Algorithm& other);
 
   // Fills a range template of any of our libraries ("<Property/> of '<Name/>' must be ...") and throws.
   // Stresses are best passed in kPa and weights in kN/m³ (ConvertedTo) so the text reads naturally.

@@ -9,18 +9,9 @@ namespace Morrowfell {
 
 // The adhesion factor α of undrained shaft friction, fs = α·cu.
 // Options: 0 user-defined; 1 API RP 2A (1987); 2 API RP 2A with a length factor; 3 Skempton (1959).
-class AlphaAlgorithm : public OptionAlgorithm {
+class AlphaAlgorithm : public ItemOf<AlphaAlgorithm, OptionAlgorithm, OptionAlgorithm, Algorithm> {
  public:
   AlphaAlgorithm(const std::string& name, unsigned option, const std::string& notes);
-  AlphaAlgorithm(const AlphaAlgorithm& other);
-  AlphaAlgorithm& operator=(const AlphaAlgorithm& other);
-  ~AlphaAlgorithm() override;
-  void Swap(AlphaAlgorithm& other);
-
-  AlphaAlgorithm* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;

@@ -9,19 +9,10 @@ namespace Morrowfell {
 
 // The base bearing factor Nc of a pile or deep footing in clay.
 // Options: 0 user-defined; 1 Skempton (1951), Nc = 6(1 + 0.2·D/B) <= 9 (square or circular base); 2 Nc = 9.
-class BearingCoefficient : public OptionAlgorithm {
+class BearingCoefficient : public ItemOf<BearingCoefficient, OptionAlgorithm, OptionAlgorithm, Algorithm> {
  public:
   BearingCoefficient(const std::string& name, const std::string& notes);
   BearingCoefficient(const std::string& name, unsigned option, const std::string& notes);
-  BearingCoefficient(const BearingCoefficient& other);
-  BearingCoefficient& operator=(const BearingCoefficient& other);
-  ~BearingCoefficient() override;
-  void Swap(BearingCoefficient& other);
-
-  BearingCoefficient* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;

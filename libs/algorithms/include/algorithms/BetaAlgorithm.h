@@ -9,18 +9,9 @@ namespace Morrowfell {
 
 // The shaft friction factor β of drained shaft friction, fs = β·σ'v.
 // Options: 0 user-defined; 1 O'Neill and Reese (1999); 2 Bhushan (1982).
-class BetaAlgorithm : public OptionAlgorithm {
+class BetaAlgorithm : public ItemOf<BetaAlgorithm, OptionAlgorithm, OptionAlgorithm, Algorithm> {
  public:
   BetaAlgorithm(const std::string& name, unsigned option, const std::string& notes);
-  BetaAlgorithm(const BetaAlgorithm& other);
-  BetaAlgorithm& operator=(const BetaAlgorithm& other);
-  ~BetaAlgorithm() override;
-  void Swap(BetaAlgorithm& other);
-
-  BetaAlgorithm* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;

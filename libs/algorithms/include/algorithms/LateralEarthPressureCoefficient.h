@@ -10,18 +10,10 @@ namespace Morrowfell {
 // The coefficient Ks of horizontal effective stress on a pile shaft, in compression (Kc) and tension (Kt).
 // Options: 0 user-defined; 1 full-displacement piles (API RP 2A); 2 open-ended piles (API RP 2A);
 // 3 bored piles.
-class LateralEarthPressureCoefficient : public OptionAlgorithm {
+class LateralEarthPressureCoefficient
+    : public ItemOf<LateralEarthPressureCoefficient, OptionAlgorithm, OptionAlgorithm, Algorithm> {
  public:
   LateralEarthPressureCoefficient(const std::string& name, unsigned option, const std::string& notes);
-  LateralEarthPressureCoefficient(const LateralEarthPressureCoefficient& other);
-  LateralEarthPressureCoefficient& operator=(const LateralEarthPressureCoefficient& other);
-  ~LateralEarthPressureCoefficient() override;
-  void Swap(LateralEarthPressureCoefficient& other);
-
-  LateralEarthPressureCoefficient* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;

@@ -9,19 +9,10 @@ namespace Morrowfell {
 
 // The minimum design earth pressure on a retaining wall, as an equivalent fluid pressure gradient.
 // Options: 0 user-defined; 1 5 kN/m² per m depth (BS 8002, CIRIA C580).
-class MinimumActivePressure : public OptionAlgorithm {
+class MinimumActivePressure : public ItemOf<MinimumActivePressure, OptionAlgorithm, OptionAlgorithm, Algorithm> {
  public:
   MinimumActivePressure(const std::string& name, const std::string& notes);
   MinimumActivePressure(const std::string& name, unsigned option, const std::string& notes);
-  MinimumActivePressure(const MinimumActivePressure& other);
-  MinimumActivePressure& operator=(const MinimumActivePressure& other);
-  ~MinimumActivePressure() override;
-  void Swap(MinimumActivePressure& other);
-
-  MinimumActivePressure* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;

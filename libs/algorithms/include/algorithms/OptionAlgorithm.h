@@ -11,8 +11,6 @@ namespace Morrowfell {
 // "User-defined" and uses the item's custom values; option 1 is the first published method.
 class OptionAlgorithm : public Algorithm {
  public:
-  ~OptionAlgorithm() override;
-
   // The texts of the class's options, in order.
   virtual std::vector<std::string> OptionNames() const = 0;
   // OptionNames()[Option()].
@@ -28,8 +26,6 @@ class OptionAlgorithm : public Algorithm {
  protected:
   // The option is checked by the concrete class's constructor (CheckOption), which alone knows the list.
   OptionAlgorithm(const std::string& name, unsigned option, const std::string& notes);
-  OptionAlgorithm(const OptionAlgorithm& other);
-  void Swap(OptionAlgorithm& other);
 
   // Throws OutOfRangeError when the stored option is not one of OptionNames().
   void CheckOption() const;

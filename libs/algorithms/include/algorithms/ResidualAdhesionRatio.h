@@ -8,18 +8,9 @@
 namespace Morrowfell {
 
 // The ratio of residual to peak adhesion; user-defined only.
-class ResidualAdhesionRatio : public OptionAlgorithm {
+class ResidualAdhesionRatio : public ItemOf<ResidualAdhesionRatio, OptionAlgorithm, OptionAlgorithm, Algorithm> {
  public:
   ResidualAdhesionRatio(const std::string& name, const std::string& notes);
-  ResidualAdhesionRatio(const ResidualAdhesionRatio& other);
-  ResidualAdhesionRatio& operator=(const ResidualAdhesionRatio& other);
-  ~ResidualAdhesionRatio() override;
-  void Swap(ResidualAdhesionRatio& other);
-
-  ResidualAdhesionRatio* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;

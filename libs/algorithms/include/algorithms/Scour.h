@@ -10,19 +10,10 @@ namespace Morrowfell {
 // Scour depths at a foundation in water: the general (global) scour is site-specific and always the
 // custom value; the local scour is user-defined (option 0) or after Breusers, Nicollet and Shen (1977)
 // (option 1), 1.5·b·tanh(h/b) for a structure of width b in water of depth h.
-class Scour : public OptionAlgorithm {
+class Scour : public ItemOf<Scour, OptionAlgorithm, OptionAlgorithm, Algorithm> {
  public:
   Scour(const std::string& name, const std::string& notes);
   Scour(const std::string& name, unsigned option, const std::string& notes);
-  Scour(const Scour& other);
-  Scour& operator=(const Scour& other);
-  ~Scour() override;
-  void Swap(Scour& other);
-
-  Scour* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;

@@ -9,18 +9,9 @@ namespace Morrowfell {
 
 // The depth to which a shrinkable clay's volume change reaches: a minimum foundation depth.
 // Options: 0 user-defined; 1 NHBC Standards, Chapter 4.2.
-class Shrinkage : public OptionAlgorithm {
+class Shrinkage : public ItemOf<Shrinkage, OptionAlgorithm, OptionAlgorithm, Algorithm> {
  public:
   Shrinkage(const std::string& name, unsigned option, const std::string& notes);
-  Shrinkage(const Shrinkage& other);
-  Shrinkage& operator=(const Shrinkage& other);
-  ~Shrinkage() override;
-  void Swap(Shrinkage& other);
-
-  Shrinkage* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;

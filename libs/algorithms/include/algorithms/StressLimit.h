@@ -14,8 +14,6 @@ class Soil;
 // API RP 2A-WSD (2000) limits for cohesionless soil by the soil's kind and state.
 class StressLimit : public OptionAlgorithm {
  public:
-  ~StressLimit() override;
-
   std::vector<std::string> OptionNames() const override;
 
   // The limit for the soil; +infinity when no limit applies (no soil, or a soil that has no
@@ -27,8 +25,6 @@ class StressLimit : public OptionAlgorithm {
 
  protected:
   StressLimit(const std::string& name, unsigned option, const std::string& notes);
-  StressLimit(const StressLimit& other);
-  void Swap(StressLimit& other);
 
   // The user-defined limit.
   virtual Stress CustomLimit() const = 0;
@@ -37,19 +33,10 @@ class StressLimit : public OptionAlgorithm {
 };
 
 // The limiting unit skin friction on a pile shaft.
-class SkinFrictionLimit : public StressLimit {
+class SkinFrictionLimit : public ItemOf<SkinFrictionLimit, StressLimit, StressLimit, OptionAlgorithm, Algorithm> {
  public:
   SkinFrictionLimit(const std::string& name, const std::string& notes);
   SkinFrictionLimit(const std::string& name, unsigned option, const std::string& notes);
-  SkinFrictionLimit(const SkinFrictionLimit& other);
-  SkinFrictionLimit& operator=(const SkinFrictionLimit& other);
-  ~SkinFrictionLimit() override;
-  void Swap(SkinFrictionLimit& other);
-
-  SkinFrictionLimit* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
@@ -69,19 +56,10 @@ class SkinFrictionLimit : public StressLimit {
 };
 
 // The limiting unit end bearing under a pile base.
-class BearingPressureLimit : public StressLimit {
+class BearingPressureLimit : public ItemOf<BearingPressureLimit, StressLimit, StressLimit, OptionAlgorithm, Algorithm> {
  public:
   BearingPressureLimit(const std::string& name, const std::string& notes);
   BearingPressureLimit(const std::string& name, unsigned option, const std::string& notes);
-  BearingPressureLimit(const BearingPressureLimit& other);
-  BearingPressureLimit& operator=(const BearingPressureLimit& other);
-  ~BearingPressureLimit() override;
-  void Swap(BearingPressureLimit& other);
-
-  BearingPressureLimit* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;

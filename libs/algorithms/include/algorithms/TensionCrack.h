@@ -7,18 +7,9 @@
 namespace Morrowfell {
 
 // Retaining-wall design option: a water-filled tension crack in cohesive retained ground (described, no value).
-class TensionCrack : public Algorithm {
+class TensionCrack : public ItemOf<TensionCrack, Algorithm, Algorithm> {
  public:
   TensionCrack(const std::string& name, const std::string& notes);
-  TensionCrack(const TensionCrack& other);
-  TensionCrack& operator=(const TensionCrack& other);
-  ~TensionCrack() override;
-  void Swap(TensionCrack& other);
-
-  TensionCrack* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;

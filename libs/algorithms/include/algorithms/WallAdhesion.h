@@ -9,19 +9,10 @@ namespace Morrowfell {
 
 // The adhesion cw between a wall or shaft and the soil.
 // Options: 0 user-defined; 1 cw = c; 2 cw = ½c, at most 50 kPa (BS 8002); 3 cw = α·c with α after API RP 2A.
-class WallAdhesion : public OptionAlgorithm {
+class WallAdhesion : public ItemOf<WallAdhesion, OptionAlgorithm, OptionAlgorithm, Algorithm> {
  public:
   WallAdhesion(const std::string& name, const std::string& notes);
   WallAdhesion(const std::string& name, unsigned option, const std::string& notes);
-  WallAdhesion(const WallAdhesion& other);
-  WallAdhesion& operator=(const WallAdhesion& other);
-  ~WallAdhesion() override;
-  void Swap(WallAdhesion& other);
-
-  WallAdhesion* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;

@@ -10,18 +10,9 @@ namespace Morrowfell {
 // The interface friction angle δ from the angle of shearing resistance φ'.
 // Options: 0 user-defined; 1 δ = φ'; 2 δ = ⅔φ'; 3 δ = φ' − 5° (not below 0°).
 // When limited to the angle of shearing resistance, δ never exceeds φ'.
-class WallFriction : public OptionAlgorithm {
+class WallFriction : public ItemOf<WallFriction, OptionAlgorithm, OptionAlgorithm, Algorithm> {
  public:
   WallFriction(const std::string& name, unsigned option, bool limitedToAngle, const std::string& notes);
-  WallFriction(const WallFriction& other);
-  WallFriction& operator=(const WallFriction& other);
-  ~WallFriction() override;
-  void Swap(WallFriction& other);
-
-  WallFriction* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;

@@ -7,18 +7,9 @@
 namespace Morrowfell {
 
 // Lateral load-deflection (p-y) curves after Wesselink (described, no value).
-class WesselinkPYCurve : public Algorithm {
+class WesselinkPYCurve : public ItemOf<WesselinkPYCurve, Algorithm, Algorithm> {
  public:
   WesselinkPYCurve(const std::string& name, const std::string& notes);
-  WesselinkPYCurve(const WesselinkPYCurve& other);
-  WesselinkPYCurve& operator=(const WesselinkPYCurve& other);
-  ~WesselinkPYCurve() override;
-  void Swap(WesselinkPYCurve& other);
-
-  WesselinkPYCurve* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;

@@ -14,7 +14,7 @@ namespace Morrowfell {
 // A column of layers at a plan position, top layer first. A layer may be held by several boreholes (each
 // lists the same object) but at most once by one borehole. Depths within the borehole are measured from
 // its top, the top of its first layer.
-class Borehole : public SpaceItem, public GeotechnicalConstituent {
+class Borehole : public ItemOf<Borehole, SpaceItem, SpaceItem>, public GeotechnicalConstituent {
  public:
   typedef std::vector<std::shared_ptr<Layer>> LayerList;
 
@@ -22,16 +22,6 @@ class Borehole : public SpaceItem, public GeotechnicalConstituent {
   Borehole(const std::string& name, const Quantity<0, 1, 0>& p1, const Quantity<0, 1, 0>& p2,
            const Quantity<0, 1, 0>& p3, const std::string& notes);
   Borehole(const std::string& name, const std::string& notes);
-  // The copy lists the same layer objects.
-  Borehole(const Borehole& other);
-  Borehole& operator=(const Borehole& other);
-  ~Borehole() override;
-
-  void Swap(Borehole& other);
-  Item* Clone() const override;
-  void Copy(const Item& item) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   std::string Type() const override;
   std::string Category() const override;

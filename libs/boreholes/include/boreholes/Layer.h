@@ -36,8 +36,6 @@ class Layer : public Item {
         : Morrowfell::OutOfRangeError(text, name, value, minimum, maximum) {}
   };
 
-  ~Layer() override;
-
   std::string Kind() const override;
   std::string Category() const override;
   BitmapResource KindImage(bool large) const override;
@@ -89,9 +87,6 @@ class Layer : public Item {
  protected:
   // 1 m thick, no dip, no references.
   Layer(const std::string& name, const std::string& notes);
-  // Copies the values and shares the referenced items.
-  Layer(const Layer& other);
-  void Swap(Layer& other);
 
  private:
   Length thickness_;

@@ -8,19 +8,10 @@
 namespace Morrowfell {
 
 // A layer of non-soil material (a rock mass or an obstruction) that only has a unit weight.
-class RigidLayer : public Layer {
+class RigidLayer : public ItemOf<RigidLayer, Layer, Layer> {
  public:
   // 24 kN/m³.
   RigidLayer(const std::string& name, const std::string& notes);
-  RigidLayer(const RigidLayer& other);
-  RigidLayer& operator=(const RigidLayer& other);
-  ~RigidLayer() override;
-
-  void Swap(RigidLayer& other);
-  Item* Clone() const override;
-  void Copy(const Item& item) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;

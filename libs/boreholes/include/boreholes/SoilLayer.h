@@ -14,7 +14,7 @@ class LateralEarthPressureCoefficient;
 
 // A layer of soil. Its strength and unit weight are those of the soil it refers to; the soil is shared
 // with the project (a copy refers to the same soil) and dropped when the project destroys it.
-class SoilLayer : public Layer {
+class SoilLayer : public ItemOf<SoilLayer, Layer, Layer> {
  public:
   // Raised when a strength is asked of a layer that has no soil.
   class NoSoilError : public Error {
@@ -24,15 +24,6 @@ class SoilLayer : public Layer {
 
   // No soil, drained, not saturated, no references.
   SoilLayer(const std::string& name, const std::string& notes);
-  SoilLayer(const SoilLayer& other);
-  SoilLayer& operator=(const SoilLayer& other);
-  ~SoilLayer() override;
-
-  void Swap(SoilLayer& other);
-  Item* Clone() const override;
-  void Copy(const Item& item) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;

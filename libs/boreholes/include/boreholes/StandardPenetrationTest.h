@@ -11,7 +11,7 @@
 namespace Morrowfell {
 
 // The result of a standard penetration test: the blow count N at a depth.
-class StandardPenetrationTest : public Item {
+class StandardPenetrationTest : public ItemOf<StandardPenetrationTest, Item> {
  public:
   using Length = Quantity<0, 1, 0>;
 
@@ -26,15 +26,6 @@ class StandardPenetrationTest : public Item {
 
   // At 1 m, N = 10.
   StandardPenetrationTest(const std::string& name, const std::string& notes);
-  StandardPenetrationTest(const StandardPenetrationTest& other);
-  StandardPenetrationTest& operator=(const StandardPenetrationTest& other);
-  ~StandardPenetrationTest() override;
-
-  void Swap(StandardPenetrationTest& other);
-  Item* Clone() const override;
-  void Copy(const Item& item) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   std::string Type() const override;
   std::string Kind() const override;

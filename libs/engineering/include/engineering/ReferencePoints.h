@@ -8,14 +8,9 @@
 namespace Morrowfell {
 
 // The level reference of the site.
-class OrdnanceDatum : public SpaceItem, public GeometricalObject {
+class OrdnanceDatum : public ItemOf<OrdnanceDatum, SpaceItem, SpaceItem>, public GeometricalObject {
  public:
   OrdnanceDatum(const std::string& name, const std::string& notes);
-  OrdnanceDatum(const OrdnanceDatum& other);
-  OrdnanceDatum& operator=(const OrdnanceDatum& other);
-  ~OrdnanceDatum() override;
-
-  void Swap(OrdnanceDatum& other);
 
   std::string DefaultName() const override;
   std::string Type() const override;
@@ -25,22 +20,13 @@ class OrdnanceDatum : public SpaceItem, public GeometricalObject {
   CursorResource DroppingCursor() const override;
   CursorResource CopyingCursor() const override;
 
-  Item* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
   bool IsValid() const override;
 };
 
 // A point of interest of the site.
-class ObservationPoint : public SpaceItem, public GeometricalObject {
+class ObservationPoint : public ItemOf<ObservationPoint, SpaceItem, SpaceItem>, public GeometricalObject {
  public:
   ObservationPoint(const std::string& name, const std::string& notes);
-  ObservationPoint(const ObservationPoint& other);
-  ObservationPoint& operator=(const ObservationPoint& other);
-  ~ObservationPoint() override;
-
-  void Swap(ObservationPoint& other);
 
   std::string DefaultName() const override;
   std::string Type() const override;
@@ -50,10 +36,6 @@ class ObservationPoint : public SpaceItem, public GeometricalObject {
   CursorResource DroppingCursor() const override;
   CursorResource CopyingCursor() const override;
 
-  Item* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
   bool IsValid() const override;
 };
 

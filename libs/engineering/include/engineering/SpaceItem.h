@@ -26,10 +26,6 @@ class SpaceItem : public Item {
   SpaceItem(const std::string& name, const std::string& notes);
   // The lengths are stored as given; IsValid of the concrete class reports bad values.
   SpaceItem(const std::string& name, const Length& depth, const Length& x, const Length& y, const std::string& notes);
-  SpaceItem(const SpaceItem& other);
-  ~SpaceItem() override;
-
-  void Swap(SpaceItem& other);
 
   // A visitor of SpaceItem, else the catch-all; concrete classes try their own class first.
   int Accept(BaseVisitor& visitor) override;

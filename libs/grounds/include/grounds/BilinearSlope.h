@@ -10,15 +10,11 @@ namespace Morrowfell {
 // slope, then the upper part at the upper slope. An upper height above the height makes the whole
 // face the upper part; the two are not tested against each other, so readers may set them in any
 // order. The upper part starts 1.5 m high at 1 in 3.
-class BilinearSlope : public Slope {
+class BilinearSlope : public ItemOf<BilinearSlope, Slope, Slope, Ground, SpaceItem> {
  public:
   explicit BilinearSlope(const std::string& name, const std::string& notes = "");
   BilinearSlope(const std::string& name, const Length& p1, const Length& p2, const Length& p3,
                 const std::string& notes);
-  BilinearSlope(const BilinearSlope& other);
-  BilinearSlope& operator=(const BilinearSlope& other);
-  ~BilinearSlope() override;
-  void Swap(BilinearSlope& other);
 
   Length UpperHeight() const;
   void SetUpperHeight(const Length& h);
@@ -31,10 +27,6 @@ class BilinearSlope : public Slope {
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
-  Item* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
  private:
   Length upper_height_;

@@ -20,8 +20,6 @@ class Ground : public SpaceItem, public GeometricalObject {
     using Morrowfell::OutOfRangeError::OutOfRangeError;
   };
 
-  ~Ground() override;
-
   Length XStart() const;
   Length XEnd() const;
   Length YStart() const;
@@ -44,8 +42,6 @@ class Ground : public SpaceItem, public GeometricalObject {
   Ground(const std::string& name, const std::string& notes);
   // The three lengths go to SpaceItem unchanged: depth, x, y.
   Ground(const std::string& name, const Length& p1, const Length& p2, const Length& p3, const std::string& notes);
-  Ground(const Ground& other);
-  void Swap(Ground& other);
 
   // Range refusals in the library's wording (texts 7050 and 7051), with the row caption given.
   template <class V>

@@ -8,14 +8,10 @@ namespace Morrowfell {
 
 // A plane ground surface, level or sloping along x: a positive slope angle makes the surface rise
 // towards +x.
-class PlaneGround : public Ground {
+class PlaneGround : public ItemOf<PlaneGround, Ground, Ground, SpaceItem> {
  public:
   explicit PlaneGround(const std::string& name, const std::string& notes = "");
   PlaneGround(const std::string& name, const Length& p1, const Length& p2, const Length& p3, const std::string& notes);
-  PlaneGround(const PlaneGround& other);
-  PlaneGround& operator=(const PlaneGround& other);
-  ~PlaneGround() override;
-  void Swap(PlaneGround& other);
 
   virtual Angle SlopeAngle() const;
   void SetSlopeAngle(const Angle& alpha);
@@ -24,10 +20,6 @@ class PlaneGround : public Ground {
 
   std::string Type() const override;  // "Plane Ground", also the factory name
   BitmapResource TypeImage(bool large) const override;
-  Item* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
  private:
   Angle alpha_;

@@ -10,8 +10,6 @@ namespace Morrowfell {
 // the horizontal and the slope of the ground above the crest. Starts 3 m high at 1 in 2, crest level.
 class Slope : public Ground {
  public:
-  ~Slope() override;
-
   virtual Length Height() const;
   void SetHeight(const Length& h);
   bool IsValidHeight(const Length& h) const;
@@ -30,8 +28,6 @@ class Slope : public Ground {
  protected:
   Slope(const std::string& name, const std::string& notes);
   Slope(const std::string& name, const Length& p1, const Length& p2, const Length& p3, const std::string& notes);
-  Slope(const Slope& other);
-  void Swap(Slope& other);
 
  private:
   Length height_;

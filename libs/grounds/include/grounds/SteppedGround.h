@@ -8,15 +8,11 @@ namespace Morrowfell {
 
 // A level ground that steps down by a height over a width at x = 0 and then runs level for a flat
 // length. Starts at 1 m, 1 m and 2 m.
-class SteppedGround : public Ground {
+class SteppedGround : public ItemOf<SteppedGround, Ground, Ground, SpaceItem> {
  public:
   explicit SteppedGround(const std::string& name, const std::string& notes = "");
   SteppedGround(const std::string& name, const Length& p1, const Length& p2, const Length& p3,
                 const std::string& notes);
-  SteppedGround(const SteppedGround& other);
-  SteppedGround& operator=(const SteppedGround& other);
-  ~SteppedGround() override;
-  void Swap(SteppedGround& other);
 
   Length Width() const;
   void SetWidth(const Length& w);
@@ -31,10 +27,6 @@ class SteppedGround : public Ground {
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
-  Item* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
  private:
   Length width_;

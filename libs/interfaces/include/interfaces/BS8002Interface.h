@@ -7,18 +7,9 @@
 namespace Morrowfell {
 
 // After BS 8002:1994: tanδ = 0.75·tanφ'; adhesion ½c' and ½cu, each at most 50 kPa.
-class BS8002Interface : public SoilStructureInterface {
+class BS8002Interface : public ItemOf<BS8002Interface, SoilStructureInterface, SoilStructureInterface, Algorithm> {
  public:
   BS8002Interface(const std::string& name, const std::string& notes);
-  BS8002Interface(const BS8002Interface& other);
-  BS8002Interface& operator=(const BS8002Interface& other);
-  ~BS8002Interface() override;
-  void Swap(BS8002Interface& other);
-
-  BS8002Interface* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;

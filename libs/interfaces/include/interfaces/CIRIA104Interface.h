@@ -7,18 +7,9 @@
 namespace Morrowfell {
 
 // After CIRIA Report 104: δ = ⅔φ'; drained adhesion ½c'; undrained adhesion ½cu.
-class CIRIA104Interface : public SoilStructureInterface {
+class CIRIA104Interface : public ItemOf<CIRIA104Interface, SoilStructureInterface, SoilStructureInterface, Algorithm> {
  public:
   CIRIA104Interface(const std::string& name, const std::string& notes);
-  CIRIA104Interface(const CIRIA104Interface& other);
-  CIRIA104Interface& operator=(const CIRIA104Interface& other);
-  ~CIRIA104Interface() override;
-  void Swap(CIRIA104Interface& other);
-
-  CIRIA104Interface* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;

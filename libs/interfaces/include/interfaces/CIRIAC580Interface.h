@@ -7,18 +7,10 @@
 namespace Morrowfell {
 
 // After CIRIA C580: δ = ⅔φ'; no drained adhesion; undrained adhesion ½cu.
-class CIRIAC580Interface : public SoilStructureInterface {
+class CIRIAC580Interface
+    : public ItemOf<CIRIAC580Interface, SoilStructureInterface, SoilStructureInterface, Algorithm> {
  public:
   CIRIAC580Interface(const std::string& name, const std::string& notes);
-  CIRIAC580Interface(const CIRIAC580Interface& other);
-  CIRIAC580Interface& operator=(const CIRIAC580Interface& other);
-  ~CIRIAC580Interface() override;
-  void Swap(CIRIAC580Interface& other);
-
-  CIRIAC580Interface* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;

@@ -7,18 +7,9 @@
 namespace Morrowfell {
 
 // After CP 2: δ = ½φ'; no drained adhesion; undrained adhesion ½cu, at most 50 kPa.
-class CP2Interface : public SoilStructureInterface {
+class CP2Interface : public ItemOf<CP2Interface, SoilStructureInterface, SoilStructureInterface, Algorithm> {
  public:
   CP2Interface(const std::string& name, const std::string& notes);
-  CP2Interface(const CP2Interface& other);
-  CP2Interface& operator=(const CP2Interface& other);
-  ~CP2Interface() override;
-  void Swap(CP2Interface& other);
-
-  CP2Interface* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;

@@ -8,18 +8,10 @@ namespace Morrowfell {
 
 // A user-defined interface given as ratios to the soil's strength, each with an upper limit:
 // δ = min(r·φ', δmax), adhesion = min(r·c', limit), undrained adhesion = min(r·cu, limit).
-class CustomInterfaceRatios : public SoilStructureInterface {
+class CustomInterfaceRatios
+    : public ItemOf<CustomInterfaceRatios, SoilStructureInterface, SoilStructureInterface, Algorithm> {
  public:
   CustomInterfaceRatios(const std::string& name, const std::string& notes);
-  CustomInterfaceRatios(const CustomInterfaceRatios& other);
-  CustomInterfaceRatios& operator=(const CustomInterfaceRatios& other);
-  ~CustomInterfaceRatios() override;
-  void Swap(CustomInterfaceRatios& other);
-
-  CustomInterfaceRatios* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;

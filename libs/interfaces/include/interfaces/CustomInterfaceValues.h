@@ -7,18 +7,10 @@
 namespace Morrowfell {
 
 // A user-defined interface given as values, whatever the soil.
-class CustomInterfaceValues : public SoilStructureInterface {
+class CustomInterfaceValues
+    : public ItemOf<CustomInterfaceValues, SoilStructureInterface, SoilStructureInterface, Algorithm> {
  public:
   CustomInterfaceValues(const std::string& name, const std::string& notes);
-  CustomInterfaceValues(const CustomInterfaceValues& other);
-  CustomInterfaceValues& operator=(const CustomInterfaceValues& other);
-  ~CustomInterfaceValues() override;
-  void Swap(CustomInterfaceValues& other);
-
-  CustomInterfaceValues* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;

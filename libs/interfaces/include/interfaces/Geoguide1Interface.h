@@ -7,18 +7,10 @@
 namespace Morrowfell {
 
 // After Geoguide 1: δ = ½φ'; no drained adhesion; undrained adhesion ½cu.
-class Geoguide1Interface : public SoilStructureInterface {
+class Geoguide1Interface
+    : public ItemOf<Geoguide1Interface, SoilStructureInterface, SoilStructureInterface, Algorithm> {
  public:
   Geoguide1Interface(const std::string& name, const std::string& notes);
-  Geoguide1Interface(const Geoguide1Interface& other);
-  Geoguide1Interface& operator=(const Geoguide1Interface& other);
-  ~Geoguide1Interface() override;
-  void Swap(Geoguide1Interface& other);
-
-  Geoguide1Interface* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;

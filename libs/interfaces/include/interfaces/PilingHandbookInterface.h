@@ -7,18 +7,10 @@
 namespace Morrowfell {
 
 // After the Piling Handbook: δ = ⅔φ'; no drained adhesion; undrained adhesion ½cu, at most 50 kPa.
-class PilingHandbookInterface : public SoilStructureInterface {
+class PilingHandbookInterface
+    : public ItemOf<PilingHandbookInterface, SoilStructureInterface, SoilStructureInterface, Algorithm> {
  public:
   PilingHandbookInterface(const std::string& name, const std::string& notes);
-  PilingHandbookInterface(const PilingHandbookInterface& other);
-  PilingHandbookInterface& operator=(const PilingHandbookInterface& other);
-  ~PilingHandbookInterface() override;
-  void Swap(PilingHandbookInterface& other);
-
-  PilingHandbookInterface* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;

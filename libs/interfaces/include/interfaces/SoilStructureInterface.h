@@ -9,8 +9,6 @@ namespace Morrowfell {
 // The friction and adhesion between a structure and the soil, after a published document or user-defined.
 class SoilStructureInterface : public Algorithm {
  public:
-  ~SoilStructureInterface() override;
-
   // The interface friction angle δ for the soil's angle of shearing resistance φ'.
   virtual Angle InterfaceFriction(const Angle& phi) const = 0;
   // The drained adhesion for the soil's cohesion c'.
@@ -27,8 +25,6 @@ class SoilStructureInterface : public Algorithm {
 
  protected:
   SoilStructureInterface(const std::string& name, const std::string& notes);
-  SoilStructureInterface(const SoilStructureInterface& other);
-  void Swap(SoilStructureInterface& other);
 
   // ½·c, not more than 50 kPa: the wall adhesion of several documents.
   static Stress HalfUpTo50kPa(const Stress& c);

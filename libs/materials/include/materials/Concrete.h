@@ -9,8 +9,6 @@ namespace Morrowfell {
 // The material of a footing.
 class Concrete : public ManMadeMaterial {
  public:
-  ~Concrete() override;
-
   // Characteristic cube strength f_ck,cube; zero means "not given".
   virtual Stress CubeStrength() const = 0;
   // Characteristic cylinder strength f_ck; zero means "not given".
@@ -25,8 +23,6 @@ class Concrete : public ManMadeMaterial {
 
  protected:
   using ManMadeMaterial::ManMadeMaterial;
-  Concrete(const Concrete& other);
-  void Swap(Concrete& other);
 };
 
 }  // namespace Morrowfell

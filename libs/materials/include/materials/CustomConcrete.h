@@ -9,13 +9,9 @@ namespace Morrowfell {
 // A concrete whose strengths the user enters. Starts as C30/37: cube 37 MPa, cylinder 30 MPa,
 // 2400 kg/m³, 33 GPa, 0.2. The two strengths are not tested against each other, so that readers may
 // set them in any order.
-class CustomConcrete : public Concrete {
+class CustomConcrete : public ItemOf<CustomConcrete, Concrete, Concrete, ManMadeMaterial, Material> {
  public:
   explicit CustomConcrete(const std::string& name, const std::string& notes = "");
-  CustomConcrete(const CustomConcrete& other);
-  CustomConcrete& operator=(const CustomConcrete& other);
-  ~CustomConcrete() override;
-  void Swap(CustomConcrete& other);
 
   Stress CubeStrength() const override;
   Stress CylinderStrength() const override;
@@ -26,10 +22,6 @@ class CustomConcrete : public Concrete {
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
-  Item* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
  private:
   Stress cube_;

@@ -7,13 +7,9 @@
 namespace Morrowfell {
 
 // A user-defined material with a single strength. Starts at 2000 kg/m³, 10 GPa, 0.25 and 10 MPa.
-class CustomMaterial : public ManMadeMaterial {
+class CustomMaterial : public ItemOf<CustomMaterial, ManMadeMaterial, ManMadeMaterial, Material> {
  public:
   explicit CustomMaterial(const std::string& name, const std::string& notes = "");
-  CustomMaterial(const CustomMaterial& other);
-  CustomMaterial& operator=(const CustomMaterial& other);
-  ~CustomMaterial() override;
-  void Swap(CustomMaterial& other);
 
   Stress Strength() const;
   void SetStrength(const Stress& f);
@@ -24,10 +20,6 @@ class CustomMaterial : public ManMadeMaterial {
   std::string Kind() const override;  // "Custom Materials"
   BitmapResource TypeImage(bool large) const override;
   BitmapResource KindImage(bool large) const override;
-  Item* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
  private:
   Stress strength_;

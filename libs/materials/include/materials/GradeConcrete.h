@@ -9,14 +9,10 @@ namespace Morrowfell {
 
 // A concrete of a named grade, read from a file of the materials folder. Its strengths are the
 // grade's and are not edited; its density and stiffness may be.
-class GradeConcrete : public Concrete {
+class GradeConcrete : public ItemOf<GradeConcrete, Concrete, Concrete, ManMadeMaterial, Material> {
  public:
   // An empty grade with no strengths, 2400 kg/m³, 33 GPa and 0.2 until the library reader fills it.
   GradeConcrete(const std::string& name, const std::filesystem::path& file);
-  GradeConcrete(const GradeConcrete& other);
-  GradeConcrete& operator=(const GradeConcrete& other);
-  ~GradeConcrete() override;
-  void Swap(GradeConcrete& other);
 
   std::string Grade() const;  // e.g. "C30/37"
   std::filesystem::path LibraryFile() const;
@@ -31,10 +27,6 @@ class GradeConcrete : public Concrete {
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
-  Item* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
  private:
   std::string grade_;

@@ -2,6 +2,7 @@
 
 #include <materials/Material.h>
 #include <engineering/Stiffness.h>
+#include <morrowfell/MemberCopy.h>
 #include <morrowfell/Quantity.h>
 #include <platform/Error.h>
 
@@ -27,8 +28,6 @@ class ManMadeMaterial : public Material {
    public:
     using Morrowfell::OutOfRangeError::OutOfRangeError;
   };
-
-  ~ManMadeMaterial() override;
 
   Density MassDensity() const;
   void SetMassDensity(const Density& rho);
@@ -61,8 +60,6 @@ class ManMadeMaterial : public Material {
  protected:
   ManMadeMaterial(const std::string& name, const std::string& notes, const Density& rho, const Stress& E,
                   const Scalar& nu);
-  ManMadeMaterial(const ManMadeMaterial& other);
-  void Swap(ManMadeMaterial& other);
 
   // Fills a range text ("<Property/> of '<Name/>' must be ...") and throws; the value is shown in the
   // unit of the limits so the text reads in one unit.
@@ -71,7 +68,8 @@ class ManMadeMaterial : public Material {
 
  private:
   Density rho_;
-  std::shared_ptr<Stiffness> stiffness_;
+  // A copy owns a stiffness of its own, so editing a copy's stiffness leaves the original alone.
+  DeepCopied<Stiffness> stiffness_;
 };
 
 }  // namespace Morrowfell

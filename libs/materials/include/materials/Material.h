@@ -10,8 +10,6 @@ namespace Morrowfell {
 // soils of the soils library. The project file writes every material in one pass.
 class Material : public Item {
  public:
-  ~Material() override;
-
   // "Materials": the registry's and the palette's group of the soils.
   std::string Category() const override;
   BitmapResource CategoryImage(bool large) const override;
@@ -20,8 +18,6 @@ class Material : public Item {
 
  protected:
   Material(const std::string& name, const std::string& notes);
-  Material(const Material& other);
-  void Swap(Material& other);
 };
 
 }  // namespace Morrowfell

@@ -11,8 +11,6 @@ namespace Morrowfell {
 // Both start as S355: 355 MPa, 7850 kg/m³, 210 GPa, 0.3.
 class Steel : public ManMadeMaterial {
  public:
-  ~Steel() override;
-
   Stress YieldStrength() const;
   void SetYieldStrength(const Stress& fy);
   bool IsValidYieldStrength(const Stress& fy) const;
@@ -24,21 +22,15 @@ class Steel : public ManMadeMaterial {
 
  protected:
   Steel(const std::string& name, const std::string& notes);
-  Steel(const Steel& other);
-  void Swap(Steel& other);
 
  private:
   Stress fy_;
 };
 
 // A steel of a named grade, read from a library file.
-class GradeSteel : public Steel {
+class GradeSteel : public ItemOf<GradeSteel, Steel, Steel, ManMadeMaterial, Material> {
  public:
   GradeSteel(const std::string& name, const std::filesystem::path& file);
-  GradeSteel(const GradeSteel& other);
-  GradeSteel& operator=(const GradeSteel& other);
-  ~GradeSteel() override;
-  void Swap(GradeSteel& other);
 
   std::string Grade() const;  // e.g. "S355"
   std::filesystem::path LibraryFile() const;
@@ -47,10 +39,6 @@ class GradeSteel : public Steel {
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
-  Item* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
  private:
   std::string grade_;
@@ -58,20 +46,12 @@ class GradeSteel : public Steel {
 };
 
 // A steel whose values the user enters.
-class CustomSteel : public Steel {
+class CustomSteel : public ItemOf<CustomSteel, Steel, Steel, ManMadeMaterial, Material> {
  public:
   explicit CustomSteel(const std::string& name, const std::string& notes = "");
-  CustomSteel(const CustomSteel& other);
-  CustomSteel& operator=(const CustomSteel& other);
-  ~CustomSteel() override;
-  void Swap(CustomSteel& other);
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
-  Item* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 };
 
 }  // namespace Morrowfell

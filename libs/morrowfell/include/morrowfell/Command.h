@@ -62,9 +62,12 @@ class Command {
 
  protected:
   Command();
-  // Copies the state; the log is not shared (the copy's log is empty).
+  // A copy has not run: it starts idle with an empty log, and a copy assignment makes the target so.
   Command(const Command& other);
   Command& operator=(const Command& other);
+  // A move carries the state and the log, so a swap of two commands exchanges them.
+  Command(Command&&) = default;
+  Command& operator=(Command&&) = default;
   // Swaps state and log.
   void Swap(Command& other);
 

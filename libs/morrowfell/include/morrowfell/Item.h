@@ -31,9 +31,6 @@ class NameInterface {
   // A copy is held by no document's index.
   NameInterface(const NameInterface& other) : name_(other.name_) {}
   NameInterface& operator=(const NameInterface& other);
-  // Exchanges the names only.
-  void SwapName(NameInterface& other);
-
   std::string name_;
 
  private:
@@ -112,23 +109,6 @@ class BaseCopyable {
   virtual void Copy(const T& other) = 0;
 };
 
-// Helpers for a concrete item class T: Clone() { return CloneByCopy(); }.
-template <class T>
-class Cloneable {
- protected:
-  T* CloneByCopy() const { return new T(static_cast<const T&>(*this)); }
-};
-
-// Copy(other) { AssignByCopyAndSwap(dynamic_cast<const T&>(other)); } with T::Swap(T&).
-template <class T>
-class CopyAssignable {
- protected:
-  void AssignByCopyAndSwap(const T& other) {
-    T copy(other);
-    static_cast<T&>(*this).Swap(copy);
-  }
-};
-
 class Item : public NameInterface,
              public NotesInterface,
              public virtual TypeInterface,
@@ -142,7 +122,6 @@ class Item : public NameInterface,
              public std::enable_shared_from_this<Item> {
  public:
   ~Item() override;
-  Item& operator=(const Item&) = delete;
 
   // Type() by default. New items are named after Type(), not after this (BaseDocument::Create).
   virtual std::string DefaultName() const;
@@ -157,11 +136,74 @@ class Item : public NameInterface,
  protected:
   Item();
   Item(const std::string& name, const std::string& notes);
-  // Copies the name and the notes only.
+  // Copies the name and the notes only: no signal connection, no place in a document's index.
   Item(const Item& other);
+  // Takes the name (noting the rename for the indexes holding this item) and the notes.
+  Item& operator=(const Item& other);
+};
 
-  // Swaps the name and the notes.
-  void Swap(Item& other);
+// The item part of a class whose copies leave the name and the notes behind: such items (the
+// horizons and strata of a calculation) take their identity from where they are put, so a clone
+// starts unnamed and without notes. On copy assignment (Copy) the target keeps its own name and
+// notes when keep_own is true; otherwise it ends up with none, as a copy-and-swap from an unnamed
+// copy would leave it. Moves carry the name and notes unless keep_own, so a swap exchanges them
+// exactly when keep_own is false.
+template <bool keep_own>
+class UnnamedCopies : public Item {
+ protected:
+  using Item::Item;
+  UnnamedCopies() = default;
+  UnnamedCopies(const UnnamedCopies&) : Item() {}
+  UnnamedCopies(UnnamedCopies&& other) : Item(other) {}
+  UnnamedCopies& operator=(const UnnamedCopies&) {
+    if (!keep_own) {
+      Rename("");
+      SetNotes("");
+    }
+    return *this;
+  }
+  UnnamedCopies& operator=(UnnamedCopies&& other) {
+    if (!keep_own) Item::operator=(other);
+    return *this;
+  }
+};
+
+// The base of every concrete item class Derived, put between Derived and its Base:
+//   class Clay : public ItemOf<Clay, CohesiveSoil, CohesiveSoil, Soil, Material> { ... };
+// It gives Derived Clone, Copy, Swap and Accept, all drawn from Derived's copy and move, which the
+// compiler writes member by member, so a member added later is copied and swapped with the rest.
+// A class whose copy must leave something out says so in that member's type (NotCopied) or in its
+// own copy constructor, next to the reason. Accept offers the item to a visitor of Derived, then of
+// each of VisitedAs in order, then to the catch-all.
+template <class Derived, class Base, class... VisitedAs>
+class ItemOf : public Base {
+ public:
+  using Base::Base;
+
+  // The type Base's Clone returns: Derived is not complete here, so Clone cannot return Derived*.
+  using CloneResult = decltype(std::declval<const Base&>().Clone());
+
+  CloneResult Clone() const override { return new Derived(Self()); }
+
+  // Assignment from an object of the same class; std::bad_cast for any other class.
+  void Copy(const Item& other) override { Self() = dynamic_cast<const Derived&>(other); }
+
+  // Exchanges every member by moving the two objects through a third.
+  void Swap(Derived& other) {
+    if (&other == &Self()) return;
+    Derived held(std::move(Self()));
+    Self() = std::move(other);
+    other = std::move(held);
+  }
+
+  int Accept(BaseVisitor& visitor) override { return DispatchAccept<Derived, VisitedAs...>(visitor, Self()); }
+  int Accept(BaseVisitor& visitor) const override {
+    return DispatchAccept<const Derived, const VisitedAs...>(visitor, Self());
+  }
+
+ private:
+  Derived& Self() { return static_cast<Derived&>(*this); }
+  const Derived& Self() const { return static_cast<const Derived&>(*this); }
 };
 
 }  // namespace Morrowfell

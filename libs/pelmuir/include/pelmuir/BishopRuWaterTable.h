@@ -7,15 +7,11 @@
 namespace Morrowfell {
 
 // Pore pressure as a fraction of the overburden, u = ru sigma_v (Bishop and Morgenstern, 1960).
-class BishopRuWaterTable : public WaterTable {
+class BishopRuWaterTable : public ItemOf<BishopRuWaterTable, WaterTable, WaterTable, SpaceItem> {
  public:
   explicit BishopRuWaterTable(const std::string& name, const std::string& notes = "");
   BishopRuWaterTable(const std::string& name, const Length& p1, const Length& p2, const Length& p3,
                      const std::string& notes);
-  BishopRuWaterTable(const BishopRuWaterTable& other);
-  BishopRuWaterTable& operator=(const BishopRuWaterTable& other);
-  ~BishopRuWaterTable() override;
-  void Swap(BishopRuWaterTable& other);
 
   Scalar Ru() const;
   void SetRu(const Scalar& ru);
@@ -24,10 +20,6 @@ class BishopRuWaterTable : public WaterTable {
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
-  Item* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
  private:
   Scalar ru_;

@@ -8,15 +8,11 @@ namespace Morrowfell {
 
 // The phreatic surface in the ground. By default the pore pressure is zero at the water level and
 // grows hydrostatically below it; a gradient and a pressure at the level may be specified instead.
-class GroundWaterTable : public WaterTable {
+class GroundWaterTable : public ItemOf<GroundWaterTable, WaterTable, WaterTable, SpaceItem> {
  public:
   explicit GroundWaterTable(const std::string& name, const std::string& notes = "");
   GroundWaterTable(const std::string& name, const Length& p1, const Length& p2, const Length& p3,
                    const std::string& notes);
-  GroundWaterTable(const GroundWaterTable& other);
-  GroundWaterTable& operator=(const GroundWaterTable& other);
-  ~GroundWaterTable() override;
-  void Swap(GroundWaterTable& other);
 
   // Whether the stored gradient applies (otherwise the gradient is hydrostatic).
   bool IsHydraulicGradientSpecified() const { return gradient_specified_; }
@@ -45,10 +41,6 @@ class GroundWaterTable : public WaterTable {
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
-  Item* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
  private:
   bool gradient_specified_ = false;

@@ -8,17 +8,13 @@ namespace Morrowfell {
 
 // Ground water in a slope, with a flow type: 0 hydrostatic, 1 parallel to the slope, 2 horizontal,
 // 3 given by a pore-pressure ratio.
-class SlopeFlowWaterTable : public WaterTable {
+class SlopeFlowWaterTable : public ItemOf<SlopeFlowWaterTable, WaterTable, WaterTable, SpaceItem> {
  public:
   static constexpr unsigned no_of_flows = 4;
 
   explicit SlopeFlowWaterTable(const std::string& name, const std::string& notes = "");
   SlopeFlowWaterTable(const std::string& name, const Length& p1, const Length& p2, const Length& p3,
                       const std::string& notes);
-  SlopeFlowWaterTable(const SlopeFlowWaterTable& other);
-  SlopeFlowWaterTable& operator=(const SlopeFlowWaterTable& other);
-  ~SlopeFlowWaterTable() override;
-  void Swap(SlopeFlowWaterTable& other);
 
   unsigned Flow() const;
   void SetFlow(unsigned flow);
@@ -30,10 +26,6 @@ class SlopeFlowWaterTable : public WaterTable {
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
-  Item* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
  private:
   unsigned flow_ = 0;

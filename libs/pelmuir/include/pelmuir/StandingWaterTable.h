@@ -7,15 +7,11 @@
 namespace Morrowfell {
 
 // Open water standing above the ground, possibly tidal. Its gradient is hydrostatic.
-class StandingWaterTable : public WaterTable {
+class StandingWaterTable : public ItemOf<StandingWaterTable, WaterTable, WaterTable, SpaceItem> {
  public:
   explicit StandingWaterTable(const std::string& name, const std::string& notes = "");
   StandingWaterTable(const std::string& name, const Length& p1, const Length& p2, const Length& p3,
                      const std::string& notes);
-  StandingWaterTable(const StandingWaterTable& other);
-  StandingWaterTable& operator=(const StandingWaterTable& other);
-  ~StandingWaterTable() override;
-  void Swap(StandingWaterTable& other);
 
   bool IsTidal() const;
   void SetTidal(bool tidal);
@@ -32,10 +28,6 @@ class StandingWaterTable : public WaterTable {
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
-  Item* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
  private:
   bool tidal_ = false;

@@ -25,8 +25,6 @@ class WaterTable : public SpaceItem, public GeotechnicalConstituent {
     using Morrowfell::OutOfRangeError::OutOfRangeError;
   };
 
-  ~WaterTable() override;
-
   MassDensity Density() const;
   void SetDensity(const MassDensity& rho);
   bool IsValidDensity(const MassDensity& rho) const;
@@ -50,8 +48,6 @@ class WaterTable : public SpaceItem, public GeotechnicalConstituent {
   WaterTable(const std::string& name, const std::string& notes);
   // The three lengths go to SpaceItem unchanged: depth, x, y.
   WaterTable(const std::string& name, const Length& p1, const Length& p2, const Length& p3, const std::string& notes);
-  WaterTable(const WaterTable& other);
-  void Swap(WaterTable& other);
 
   // Range refusals in the library's wording (text 8550), with the row caption given.
   template <class V>

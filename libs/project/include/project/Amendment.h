@@ -8,17 +8,12 @@
 namespace Morrowfell {
 
 // One amendment of the project documents: revision letter, author and date.
-class Amendment : public ProjectInfo {
+class Amendment : public ItemOf<Amendment, ProjectInfo, ProjectInfo> {
  public:
   using Date_t = std::chrono::year_month_day;
 
   // The date defaults to today's local date.
   Amendment(const std::string& name, const std::string& notes);
-  Amendment(const Amendment& other);
-  Amendment& operator=(const Amendment& other);
-  ~Amendment() override;
-
-  void Swap(Amendment& other);
 
   // A blank or a capital letter A to Z.
   char Revision() const;
@@ -42,10 +37,6 @@ class Amendment : public ProjectInfo {
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
 
-  Item* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
   bool IsValid() const override;
 
  private:

@@ -9,14 +9,9 @@
 namespace Morrowfell {
 
 // The site of the project: its description, project identifier and address.
-class ConstructionSite : public ProjectInfo {
+class ConstructionSite : public ItemOf<ConstructionSite, ProjectInfo, ProjectInfo> {
  public:
   ConstructionSite(const std::string& name, const std::string& notes);
-  ConstructionSite(const ConstructionSite& other);
-  ConstructionSite& operator=(const ConstructionSite& other);
-  ~ConstructionSite() override;
-
-  void Swap(ConstructionSite& other);
 
   std::string ProjectID() const;
   // One line of at most 40 characters; otherwise an Error naming the site, unchanged.
@@ -30,10 +25,6 @@ class ConstructionSite : public ProjectInfo {
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
 
-  Item* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
   bool IsValid() const override;
 
  private:

@@ -10,17 +10,12 @@
 namespace Morrowfell {
 
 // A party to the project; its role is a one-byte code.
-class Party : public ProjectInfo {
+class Party : public ItemOf<Party, ProjectInfo, ProjectInfo> {
  public:
   enum RoleCode : std::uint8_t { client = 0, consultant = 1, engineer = 2, contractor = 3, other_party = 4 };
   static constexpr std::uint8_t last_role = other_party;
 
   Party(const std::string& name, const std::string& notes);
-  Party(const Party& other);
-  Party& operator=(const Party& other);
-  ~Party() override;
-
-  void Swap(Party& other);
 
   std::uint8_t Role() const;
   // A code above 4: OutOfRangeError, unchanged.
@@ -39,10 +34,6 @@ class Party : public ProjectInfo {
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
 
-  Item* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
   bool IsValid() const override;
 
  private:

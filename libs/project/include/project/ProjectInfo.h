@@ -10,10 +10,6 @@ namespace Morrowfell {
 class ProjectInfo : public Item {
  public:
   ProjectInfo(const std::string& name, const std::string& notes);
-  ProjectInfo(const ProjectInfo& other);
-  ~ProjectInfo() override;
-
-  void Swap(ProjectInfo& other);
 
   // Any text, several lines.
   std::string Description() const;

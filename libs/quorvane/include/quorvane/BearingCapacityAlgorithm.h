@@ -11,18 +11,9 @@ namespace Morrowfell {
 // Nq, Nγ, Nc; shape and depth factors 1); 1 Terzaghi (1943); 2 Meyerhof (1963); 3 Brinch Hansen (1970);
 // 4 Vesic (1973); 5 Vesic (1977), pile base; 6 Berezantzev et al. (1961), pile base; 7 API RP 2A,
 // pile base; 8 EN 1997-1 Annex D.
-class BearingCapacityAlgorithm : public OptionAlgorithm {
+class BearingCapacityAlgorithm : public ItemOf<BearingCapacityAlgorithm, OptionAlgorithm, OptionAlgorithm, Algorithm> {
  public:
   BearingCapacityAlgorithm(const std::string& name, unsigned option, const std::string& notes);
-  BearingCapacityAlgorithm(const BearingCapacityAlgorithm& other);
-  BearingCapacityAlgorithm& operator=(const BearingCapacityAlgorithm& other);
-  ~BearingCapacityAlgorithm() override;
-  void Swap(BearingCapacityAlgorithm& other);
-
-  BearingCapacityAlgorithm* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;

@@ -11,8 +11,6 @@ namespace Morrowfell {
 // DomainError; D < 0 is taken as 0.
 class BearingCapacityFactors : public Algorithm {
  public:
-  ~BearingCapacityFactors() override;
-
   virtual Scalar Nq(const Angle& phi) const = 0;
   virtual Scalar Nc(const Angle& phi) const = 0;
   virtual Scalar Ny(const Angle& phi) const = 0;
@@ -36,8 +34,6 @@ class BearingCapacityFactors : public Algorithm {
 
  protected:
   BearingCapacityFactors(const std::string& name, const std::string& notes);
-  BearingCapacityFactors(const BearingCapacityFactors& other);
-  void Swap(BearingCapacityFactors& other);
 
   // The angle in radians; DomainError outside 0°-50°.
   double CheckedAngle(const Angle& phi) const;

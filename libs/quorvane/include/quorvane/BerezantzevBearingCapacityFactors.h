@@ -8,18 +8,10 @@ namespace Morrowfell {
 
 // Berezantzev et al. (1961), pile base (L/D about 20): Nq from the published chart, linear between its
 // points; Nc = (Nq − 1)cotφ, 9 at φ = 0; Nγ = 0.
-class BerezantzevBearingCapacityFactors : public BearingCapacityFactors {
+class BerezantzevBearingCapacityFactors
+    : public ItemOf<BerezantzevBearingCapacityFactors, BearingCapacityFactors, BearingCapacityFactors, Algorithm> {
  public:
   BerezantzevBearingCapacityFactors(const std::string& name, const std::string& notes);
-  BerezantzevBearingCapacityFactors(const BerezantzevBearingCapacityFactors& other);
-  BerezantzevBearingCapacityFactors& operator=(const BerezantzevBearingCapacityFactors& other);
-  ~BerezantzevBearingCapacityFactors() override;
-  void Swap(BerezantzevBearingCapacityFactors& other);
-
-  BerezantzevBearingCapacityFactors* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;

@@ -7,18 +7,10 @@
 namespace Morrowfell {
 
 // Brinch Hansen (1970): Prandtl's Nq and Nc; Nγ = 1.5(Nq − 1)tanφ; Hansen's shape and depth factors.
-class BrinchHansenBearingCapacityFactors : public BearingCapacityFactors {
+class BrinchHansenBearingCapacityFactors
+    : public ItemOf<BrinchHansenBearingCapacityFactors, BearingCapacityFactors, BearingCapacityFactors, Algorithm> {
  public:
   BrinchHansenBearingCapacityFactors(const std::string& name, const std::string& notes);
-  BrinchHansenBearingCapacityFactors(const BrinchHansenBearingCapacityFactors& other);
-  BrinchHansenBearingCapacityFactors& operator=(const BrinchHansenBearingCapacityFactors& other);
-  ~BrinchHansenBearingCapacityFactors() override;
-  void Swap(BrinchHansenBearingCapacityFactors& other);
-
-  BrinchHansenBearingCapacityFactors* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;

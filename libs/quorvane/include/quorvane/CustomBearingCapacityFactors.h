@@ -7,19 +7,11 @@
 namespace Morrowfell {
 
 // User-defined bearing-capacity factors: the same constants for every angle; shape and depth factors 1.
-class CustomBearingCapacityFactors : public BearingCapacityFactors {
+class CustomBearingCapacityFactors
+    : public ItemOf<CustomBearingCapacityFactors, BearingCapacityFactors, BearingCapacityFactors, Algorithm> {
  public:
   // 18.40, 30.14 and 20.09: EN 1997-1 Annex D at φ = 30°.
   CustomBearingCapacityFactors(const std::string& name, const std::string& notes);
-  CustomBearingCapacityFactors(const CustomBearingCapacityFactors& other);
-  CustomBearingCapacityFactors& operator=(const CustomBearingCapacityFactors& other);
-  ~CustomBearingCapacityFactors() override;
-  void Swap(CustomBearingCapacityFactors& other);
-
-  CustomBearingCapacityFactors* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;

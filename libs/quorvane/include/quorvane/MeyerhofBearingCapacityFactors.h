@@ -7,18 +7,10 @@
 namespace Morrowfell {
 
 // Meyerhof (1963): Prandtl's Nq and Nc; Nγ = (Nq − 1)tan(1.4φ); shape and depth factors with Kp.
-class MeyerhofBearingCapacityFactors : public BearingCapacityFactors {
+class MeyerhofBearingCapacityFactors
+    : public ItemOf<MeyerhofBearingCapacityFactors, BearingCapacityFactors, BearingCapacityFactors, Algorithm> {
  public:
   MeyerhofBearingCapacityFactors(const std::string& name, const std::string& notes);
-  MeyerhofBearingCapacityFactors(const MeyerhofBearingCapacityFactors& other);
-  MeyerhofBearingCapacityFactors& operator=(const MeyerhofBearingCapacityFactors& other);
-  ~MeyerhofBearingCapacityFactors() override;
-  void Swap(MeyerhofBearingCapacityFactors& other);
-
-  MeyerhofBearingCapacityFactors* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;

@@ -8,18 +8,10 @@ namespace Morrowfell {
 
 // Terzaghi (1943): Nq = a²/(2cos²(45° + φ/2)), a = e^((3π/4 − φ/2)tanφ); Nc = (Nq − 1)cotφ (5.71 at
 // φ = 0); Nγ = 2(Nq + 1)tanφ/(1 + 0.4 sin 4φ) (Coduto's fit). sc = 1 + 0.3·B/L, sγ = 1 − 0.2·B/L.
-class TerzaghiBearingCapacityFactors : public BearingCapacityFactors {
+class TerzaghiBearingCapacityFactors
+    : public ItemOf<TerzaghiBearingCapacityFactors, BearingCapacityFactors, BearingCapacityFactors, Algorithm> {
  public:
   TerzaghiBearingCapacityFactors(const std::string& name, const std::string& notes);
-  TerzaghiBearingCapacityFactors(const TerzaghiBearingCapacityFactors& other);
-  TerzaghiBearingCapacityFactors& operator=(const TerzaghiBearingCapacityFactors& other);
-  ~TerzaghiBearingCapacityFactors() override;
-  void Swap(TerzaghiBearingCapacityFactors& other);
-
-  TerzaghiBearingCapacityFactors* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;

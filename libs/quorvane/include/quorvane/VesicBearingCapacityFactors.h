@@ -11,7 +11,8 @@ namespace Morrowfell {
 // Nσ* = [3/(3 − sinφ)]·e^((π/2 − φ)tanφ)·tan²(45° + φ/2)·Irr^(4sinφ/(3(1 + sinφ)));
 // Nq = ((1 + 2K0)/3)·Nσ* (on the vertical effective stress); Nc = (Nσ* − 1)cotφ,
 // (4/3)(ln Irr + 1) + π/2 + 1 at φ = 0; Nγ = 0.
-class VesicBearingCapacityFactors : public BearingCapacityFactors {
+class VesicBearingCapacityFactors
+    : public ItemOf<VesicBearingCapacityFactors, BearingCapacityFactors, BearingCapacityFactors, Algorithm> {
  public:
   // K0 of a normally consolidated sand (1 − sin 30°) and a typical rigidity index of sand.
   static constexpr double default_k0 = 0.5;
@@ -20,15 +21,6 @@ class VesicBearingCapacityFactors : public BearingCapacityFactors {
   // K0 in (0, 3], Irr in [1, 1000]; otherwise throws and no object is made.
   VesicBearingCapacityFactors(const std::string& name, const std::string& notes, double k0 = default_k0,
                               double irr = default_irr);
-  VesicBearingCapacityFactors(const VesicBearingCapacityFactors& other);
-  VesicBearingCapacityFactors& operator=(const VesicBearingCapacityFactors& other);
-  ~VesicBearingCapacityFactors() override;
-  void Swap(VesicBearingCapacityFactors& other);
-
-  VesicBearingCapacityFactors* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;

@@ -13,10 +13,6 @@ class Calculation : public ScenarioCommand {
   // startSuspended: the command starts suspended, else idle. option: stored, copied and swapped.
   Calculation(const std::string& name, bool startSuspended, std::weak_ptr<ConstructionStage> stage,
               std::weak_ptr<DesignStandard> standard, bool option, const std::string& notes);
-  Calculation(const Calculation& other);
-  ~Calculation() override;
-
-  void Swap(Calculation& other);
 
   bool Option() const;
 

@@ -20,12 +20,6 @@ class ConstructionStage : public Scenario {
 
   // Persistent design situation, no elements, no components.
   ConstructionStage(const std::string& name, const std::string& notes);
-  // Elements copied as weak pointers, components shared, situation copied.
-  ConstructionStage(const ConstructionStage& other);
-  ~ConstructionStage() override;
-
-  // The scenario part, the elements, the components and the situation.
-  void Swap(ConstructionStage& other);
 
   std::string DefaultName() const override;
   std::string Category() const override;

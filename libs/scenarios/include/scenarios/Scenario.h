@@ -11,11 +11,6 @@ namespace Morrowfell {
 class Scenario : public Item {
  public:
   Scenario(const std::string& name, const std::string& notes);
-  Scenario(const Scenario& other);
-  ~Scenario() override;
-
-  // The item part (name and notes).
-  void Swap(Scenario& other);
 
   std::string Kind() const override;
   BitmapResource KindImage(bool large) const override;

@@ -21,12 +21,6 @@ class ScenarioCommand : public Item, public Command {
 
   ScenarioCommand(const std::string& name, std::weak_ptr<ConstructionStage> stage,
                   std::weak_ptr<DesignStandard> standard, const std::string& notes);
-  // Stage and standard shared weakly, components shared; the command part starts idle with an empty log.
-  ScenarioCommand(const ScenarioCommand& other);
-  ~ScenarioCommand() override;
-
-  // The item part, the command part, the stage, the standard and the components.
-  void Swap(ScenarioCommand& other);
 
   void SetStage(std::weak_ptr<ConstructionStage> stage);
   void SetStandard(std::weak_ptr<DesignStandard> standard);

@@ -12,10 +12,6 @@ class Validation : public ScenarioCommand {
  public:
   Validation(const std::string& name, std::weak_ptr<ConstructionStage> stage, std::weak_ptr<DesignStandard> standard,
              const std::string& notes);
-  Validation(const Validation& other);
-  ~Validation() override;
-
-  void Swap(Validation& other);
 
   std::string Category() const override;
   BitmapResource CategoryImage(bool large) const override;

@@ -7,17 +7,12 @@
 namespace Morrowfell {
 
 // A solid circle of diameter D.
-class CircularSection : public MouldedSection {
+class CircularSection : public ItemOf<CircularSection, MouldedSection, MouldedSection, Section> {
  public:
   // Diameter 0.6 m.
   CircularSection(const std::string& name, const std::string& notes);
   // Empty name and notes; an invalid diameter throws and no section is made.
   explicit CircularSection(const Length& diameter);
-  CircularSection(const CircularSection& other);
-  CircularSection& operator=(const CircularSection& other);
-  ~CircularSection() override;
-
-  void Swap(CircularSection& other);
 
   Length Diameter() const;
   void SetDiameter(const Length& diameter);
@@ -34,10 +29,6 @@ class CircularSection : public MouldedSection {
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
 
-  Item* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
   bool IsValid() const override;
 
  private:

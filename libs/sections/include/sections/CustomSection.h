@@ -7,15 +7,10 @@
 namespace Morrowfell {
 
 // A section whose four values are entered directly; nothing relates them to each other.
-class CustomSection : public MouldedSection {
+class CustomSection : public ItemOf<CustomSection, MouldedSection, MouldedSection, Section> {
  public:
   // The values of a 0.3 m square.
   CustomSection(const std::string& name, const std::string& notes);
-  CustomSection(const CustomSection& other);
-  CustomSection& operator=(const CustomSection& other);
-  ~CustomSection() override;
-
-  void Swap(CustomSection& other);
 
   AreaQuantity Area() const override;
   Length Circumference() const override;
@@ -34,10 +29,6 @@ class CustomSection : public MouldedSection {
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
 
-  Item* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
   bool IsValid() const override;
 
  private:

@@ -10,8 +10,6 @@ namespace Morrowfell {
 // A rolled steel section whose values come from a section library; readers set them.
 class HotRolledSection : public Section {
  public:
-  ~HotRolledSection() override;
-
   // e.g. "LX16".
   std::string Designation() const;
   // The section's drawing; empty when there is none.
@@ -32,8 +30,6 @@ class HotRolledSection : public Section {
  protected:
   // All values 0 until set.
   HotRolledSection(const std::string& name, const std::string& notes);
-  HotRolledSection(const HotRolledSection& other);
-  void Swap(HotRolledSection& other);
 
  private:
   std::string designation_;

@@ -7,15 +7,10 @@
 namespace Morrowfell {
 
 // A solid rectangle of breadth B and depth D, bent about the axis parallel to B.
-class RectangularSection : public MouldedSection {
+class RectangularSection : public ItemOf<RectangularSection, MouldedSection, MouldedSection, Section> {
  public:
   // 0.3 m by 0.3 m.
   RectangularSection(const std::string& name, const std::string& notes);
-  RectangularSection(const RectangularSection& other);
-  RectangularSection& operator=(const RectangularSection& other);
-  ~RectangularSection() override;
-
-  void Swap(RectangularSection& other);
 
   Length Breadth() const;
   void SetBreadth(const Length& breadth);
@@ -32,10 +27,6 @@ class RectangularSection : public MouldedSection {
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
 
-  Item* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
   bool IsValid() const override;
 
  private:

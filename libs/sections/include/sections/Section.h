@@ -32,8 +32,6 @@ class Section : public Item {
     static std::string TextFor(const std::string& property);
   };
 
-  ~Section() override;
-
   virtual AreaQuantity Area() const = 0;
   virtual Length Circumference() const = 0;
   virtual Volume SectionModulus() const = 0;
@@ -53,8 +51,6 @@ class Section : public Item {
 
  protected:
   Section(const std::string& name, const std::string& notes);
-  Section(const Section& other);
-  void Swap(Section& other);
 
   // Refuses a value outside its range with the caption of the property (a text of this library).
   template <class Q>

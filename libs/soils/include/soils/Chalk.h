@@ -9,13 +9,9 @@
 namespace Morrowfell {
 
 // Chalk, graded by its density.
-class Chalk : public Soil {
+class Chalk : public ItemOf<Chalk, Soil, Soil, Material> {
  public:
   explicit Chalk(const std::string& name = "", const std::string& notes = "");
-  Chalk(const Chalk& other);
-  Chalk& operator=(const Chalk& other);
-  ~Chalk() override;
-  void Swap(Chalk& other);
 
   std::vector<std::string> AdmissibleClasses() const override;
   std::vector<std::string> AdmissibleStates() const override;
@@ -24,10 +20,6 @@ class Chalk : public Soil {
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
-  Item* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 };
 
 }  // namespace Morrowfell

@@ -9,13 +9,9 @@
 namespace Morrowfell {
 
 // A fine-grained plastic soil.
-class Clay : public CohesiveSoil {
+class Clay : public ItemOf<Clay, CohesiveSoil, CohesiveSoil, Soil, Material> {
  public:
   explicit Clay(const std::string& name = "", const std::string& notes = "");
-  Clay(const Clay& other);
-  Clay& operator=(const Clay& other);
-  ~Clay() override;
-  void Swap(Clay& other);
 
   std::vector<std::string> AdmissibleClasses() const override;
   std::vector<std::string> AdmissibleStates() const override;
@@ -24,10 +20,6 @@ class Clay : public CohesiveSoil {
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
-  Item* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 };
 
 }  // namespace Morrowfell

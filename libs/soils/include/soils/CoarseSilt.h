@@ -9,13 +9,9 @@
 namespace Morrowfell {
 
 // A coarse silt, which behaves as a granular soil.
-class CoarseSilt : public Soil {
+class CoarseSilt : public ItemOf<CoarseSilt, Soil, Soil, Material> {
  public:
   explicit CoarseSilt(const std::string& name = "", const std::string& notes = "");
-  CoarseSilt(const CoarseSilt& other);
-  CoarseSilt& operator=(const CoarseSilt& other);
-  ~CoarseSilt() override;
-  void Swap(CoarseSilt& other);
 
   std::vector<std::string> AdmissibleClasses() const override;
   std::vector<std::string> AdmissibleStates() const override;
@@ -24,10 +20,6 @@ class CoarseSilt : public Soil {
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
-  Item* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 };
 
 }  // namespace Morrowfell

@@ -9,13 +9,9 @@
 namespace Morrowfell {
 
 // Cohesive fill placed by man.
-class CohesiveMadeGround : public CohesiveSoil {
+class CohesiveMadeGround : public ItemOf<CohesiveMadeGround, CohesiveSoil, CohesiveSoil, Soil, Material> {
  public:
   explicit CohesiveMadeGround(const std::string& name = "", const std::string& notes = "");
-  CohesiveMadeGround(const CohesiveMadeGround& other);
-  CohesiveMadeGround& operator=(const CohesiveMadeGround& other);
-  ~CohesiveMadeGround() override;
-  void Swap(CohesiveMadeGround& other);
 
   std::vector<std::string> AdmissibleClasses() const override;
   std::vector<std::string> AdmissibleStates() const override;
@@ -24,10 +20,6 @@ class CohesiveMadeGround : public CohesiveSoil {
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
-  Item* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 };
 
 }  // namespace Morrowfell

@@ -10,8 +10,6 @@ namespace Morrowfell {
 // z_min, cu,min + dcu from z_max = z_min + dz on, linear in between. Cohesive soils can be fissured.
 class CohesiveSoil : public Soil {
  public:
-  ~CohesiveSoil() override;
-
   Stress MinimumUndrainedStrength() const;
   // Keeps the increase, so the maximum moves with the minimum.
   void SetMinimumUndrainedStrength(const Stress& cu);
@@ -72,8 +70,6 @@ class CohesiveSoil : public Soil {
 
   CohesiveSoil(const std::string& name, const std::string& notes, const Defaults& defaults,
                const UndrainedDefaults& undrained);
-  CohesiveSoil(const CohesiveSoil& other);
-  void Swap(CohesiveSoil& other);
 
  private:
   Stress cu_min_;

@@ -9,13 +9,9 @@
 namespace Morrowfell {
 
 // A granular soil described by the user; it has no typical ranges and no peak strength to begin with.
-class CustomGranularSoil : public Soil {
+class CustomGranularSoil : public ItemOf<CustomGranularSoil, Soil, Soil, Material> {
  public:
   explicit CustomGranularSoil(const std::string& name = "", const std::string& notes = "");
-  CustomGranularSoil(const CustomGranularSoil& other);
-  CustomGranularSoil& operator=(const CustomGranularSoil& other);
-  ~CustomGranularSoil() override;
-  void Swap(CustomGranularSoil& other);
 
   std::vector<std::string> AdmissibleClasses() const override;
   std::vector<std::string> AdmissibleStates() const override;
@@ -24,10 +20,6 @@ class CustomGranularSoil : public Soil {
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
-  Item* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 };
 
 }  // namespace Morrowfell

@@ -9,13 +9,9 @@
 namespace Morrowfell {
 
 // A coarse granular soil.
-class Gravel : public Soil {
+class Gravel : public ItemOf<Gravel, Soil, Soil, Material> {
  public:
   explicit Gravel(const std::string& name = "", const std::string& notes = "");
-  Gravel(const Gravel& other);
-  Gravel& operator=(const Gravel& other);
-  ~Gravel() override;
-  void Swap(Gravel& other);
 
   std::vector<std::string> AdmissibleClasses() const override;
   std::vector<std::string> AdmissibleStates() const override;
@@ -24,10 +20,6 @@ class Gravel : public Soil {
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
-  Item* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 };
 
 }  // namespace Morrowfell

@@ -9,13 +9,9 @@
 namespace Morrowfell {
 
 // Granular fill placed by man.
-class MadeGround : public Soil {
+class MadeGround : public ItemOf<MadeGround, Soil, Soil, Material> {
  public:
   explicit MadeGround(const std::string& name = "", const std::string& notes = "");
-  MadeGround(const MadeGround& other);
-  MadeGround& operator=(const MadeGround& other);
-  ~MadeGround() override;
-  void Swap(MadeGround& other);
 
   std::vector<std::string> AdmissibleClasses() const override;
   std::vector<std::string> AdmissibleStates() const override;
@@ -24,10 +20,6 @@ class MadeGround : public Soil {
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
-  Item* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 };
 
 }  // namespace Morrowfell

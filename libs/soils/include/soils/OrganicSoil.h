@@ -9,13 +9,9 @@
 namespace Morrowfell {
 
 // Peat and organic clays and silts.
-class OrganicSoil : public CohesiveSoil {
+class OrganicSoil : public ItemOf<OrganicSoil, CohesiveSoil, CohesiveSoil, Soil, Material> {
  public:
   explicit OrganicSoil(const std::string& name = "", const std::string& notes = "");
-  OrganicSoil(const OrganicSoil& other);
-  OrganicSoil& operator=(const OrganicSoil& other);
-  ~OrganicSoil() override;
-  void Swap(OrganicSoil& other);
 
   std::vector<std::string> AdmissibleClasses() const override;
   std::vector<std::string> AdmissibleStates() const override;
@@ -24,10 +20,6 @@ class OrganicSoil : public CohesiveSoil {
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
-  Item* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 };
 
 }  // namespace Morrowfell

@@ -9,13 +9,9 @@
 namespace Morrowfell {
 
 // Alluvial and estuarine deposits.
-class RiverSoil : public CohesiveSoil {
+class RiverSoil : public ItemOf<RiverSoil, CohesiveSoil, CohesiveSoil, Soil, Material> {
  public:
   explicit RiverSoil(const std::string& name = "", const std::string& notes = "");
-  RiverSoil(const RiverSoil& other);
-  RiverSoil& operator=(const RiverSoil& other);
-  ~RiverSoil() override;
-  void Swap(RiverSoil& other);
 
   std::vector<std::string> AdmissibleClasses() const override;
   std::vector<std::string> AdmissibleStates() const override;
@@ -24,10 +20,6 @@ class RiverSoil : public CohesiveSoil {
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
-  Item* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 };
 
 }  // namespace Morrowfell

@@ -9,13 +9,9 @@
 namespace Morrowfell {
 
 // Rock, graded by its strength.
-class Rock : public Soil {
+class Rock : public ItemOf<Rock, Soil, Soil, Material> {
  public:
   explicit Rock(const std::string& name = "", const std::string& notes = "");
-  Rock(const Rock& other);
-  Rock& operator=(const Rock& other);
-  ~Rock() override;
-  void Swap(Rock& other);
 
   std::vector<std::string> AdmissibleClasses() const override;
   std::vector<std::string> AdmissibleStates() const override;
@@ -24,10 +20,6 @@ class Rock : public Soil {
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
-  Item* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 };
 
 }  // namespace Morrowfell

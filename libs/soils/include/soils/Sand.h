@@ -9,13 +9,9 @@
 namespace Morrowfell {
 
 // A granular soil of sand-sized grains; it may hold some carbonate.
-class Sand : public Soil {
+class Sand : public ItemOf<Sand, Soil, Soil, Material> {
  public:
   explicit Sand(const std::string& name = "", const std::string& notes = "");
-  Sand(const Sand& other);
-  Sand& operator=(const Sand& other);
-  ~Sand() override;
-  void Swap(Sand& other);
 
   // Mass fraction of carbonate, 0 to 1.
   Scalar CarbonateContent() const;
@@ -30,10 +26,6 @@ class Sand : public Soil {
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
-  Item* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
  private:
   Scalar carbonate_;

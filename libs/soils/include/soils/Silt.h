@@ -9,13 +9,9 @@
 namespace Morrowfell {
 
 // A fine-grained soil of silt-sized grains.
-class Silt : public CohesiveSoil {
+class Silt : public ItemOf<Silt, CohesiveSoil, CohesiveSoil, Soil, Material> {
  public:
   explicit Silt(const std::string& name = "", const std::string& notes = "");
-  Silt(const Silt& other);
-  Silt& operator=(const Silt& other);
-  ~Silt() override;
-  void Swap(Silt& other);
 
   std::vector<std::string> AdmissibleClasses() const override;
   std::vector<std::string> AdmissibleStates() const override;
@@ -24,10 +20,6 @@ class Silt : public CohesiveSoil {
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
-  Item* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 };
 
 }  // namespace Morrowfell

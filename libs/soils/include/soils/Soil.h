@@ -3,6 +3,7 @@
 #include <soils/DrainedStrength.h>
 #include <materials/Material.h>
 #include <engineering/Stiffness.h>
+#include <morrowfell/MemberCopy.h>
 #include <morrowfell/Angle.h>
 #include <morrowfell/Quantity.h>
 #include <platform/Error.h>
@@ -54,8 +55,6 @@ class Soil : public Material {
   };
 
   static constexpr unsigned no_of_strain_levels = 2;
-
-  ~Soil() override;
 
   // Classification: texts from the kind's own lists.
   std::string Class() const;
@@ -180,8 +179,6 @@ class Soil : public Material {
   };
 
   Soil(const std::string& name, const std::string& notes, const Defaults& defaults);
-  Soil(const Soil& other);
-  void Swap(Soil& other);
 
   // The texts first..last of the soils library, in order.
   static std::vector<std::string> Texts(int first, int last);
@@ -206,7 +203,8 @@ class Soil : public Material {
   Weight wet_;
   std::optional<DrainedStrength> peak_;
   DrainedStrength critical_;
-  std::array<std::shared_ptr<Stiffness>, no_of_strain_levels> stiffness_;
+  // A copy owns stiffnesses of its own, so editing a copy's stiffness leaves the original alone.
+  std::array<DeepCopied<Stiffness>, no_of_strain_levels> stiffness_;
   Stress default_G_;
   Scalar default_nu_;
 };

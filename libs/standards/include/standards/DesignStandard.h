@@ -56,10 +56,6 @@ class DesignStandard : public Item {
   };
 
   DesignStandard(const std::string& name, const std::string& notes);
-  DesignStandard(const DesignStandard& other);
-  ~DesignStandard() override;
-
-  void Swap(DesignStandard& other);
 
   // Title, publisher and year of the document.
   virtual std::string DescriptiveText1() const = 0;

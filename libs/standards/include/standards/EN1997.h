@@ -10,7 +10,7 @@ namespace Morrowfell {
 //   DA1 C1: A1 + M1 + R1 (piles R1); DA1 C2: A2 + M2 + R1 (piles R4);
 //   DA1 C2 for piles and anchorages: A2 + M1 + R1 (piles R4);
 //   DA2 and DA2*: A1 + M1 + R2; DA3: A1 on structural, A2 on geotechnical actions + M2 + R3.
-class EN1997 : public DesignStandard {
+class EN1997 : public ItemOf<EN1997, DesignStandard, DesignStandard> {
  public:
   enum class LimitState : unsigned { EQU = 1, STR = 2, GEO = 3, UPL = 4, HYD = 5, SLS = 6 };
 
@@ -18,11 +18,6 @@ class EN1997 : public DesignStandard {
   // Values out of range throw and no object is made. gamma_R;d starts at 1.0.
   EN1997(const std::string& name, StructureType structure, LimitState limitState, unsigned designApproach,
          unsigned combination, const std::string& notes);
-  EN1997(const EN1997& other);
-  EN1997& operator=(const EN1997& other);
-  ~EN1997() override;
-
-  void Swap(EN1997& other);
 
   StructureType GetStructureType() const { return structure_; }
   void SetStructureType(StructureType structure);
@@ -73,11 +68,6 @@ class EN1997 : public DesignStandard {
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
 
-  EN1997* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
-
  protected:
   // Pile resistance sets of Annex A: 1 R1, 2 R2, 3 R3, 4 R4.
   unsigned PileResistanceSet() const;
@@ -101,17 +91,12 @@ class EN1997 : public DesignStandard {
 
 // BS EN 1997-1 with the UK National Annex: Design Approach 1 only, the UK pile factors and a model
 // factor set by the pile testing.
-class BSEN1997 : public EN1997 {
+class BSEN1997 : public ItemOf<BSEN1997, EN1997, EN1997, DesignStandard> {
  public:
   enum class PileTesting : unsigned { None = 0, StaticLoadTest = 1, StaticLoadTestAndSLS = 2 };
 
   BSEN1997(const std::string& name, StructureType structure, LimitState limitState, unsigned combination,
            PileTesting testing, const std::string& notes);
-  BSEN1997(const BSEN1997& other);
-  BSEN1997& operator=(const BSEN1997& other);
-  ~BSEN1997() override;
-
-  void Swap(BSEN1997& other);
 
   // Any approach but Design Approach 1 is refused.
   bool IsValidDesignApproach(unsigned approach) const override;
@@ -131,11 +116,6 @@ class BSEN1997 : public EN1997 {
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
 
-  BSEN1997* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
-
  protected:
   void PileFactors(const Situation& situation, PileType pile, double factors[4]) const override;
 
@@ -144,40 +124,25 @@ class BSEN1997 : public EN1997 {
 };
 
 // I.S. EN 1997-1 (Ireland): Design Approach 1 at first, recommended values.
-class ISEN1997 : public EN1997 {
+class ISEN1997 : public ItemOf<ISEN1997, EN1997, EN1997, DesignStandard> {
  public:
   ISEN1997(const std::string& name, StructureType structure, LimitState limitState, unsigned combination,
            const std::string& notes);
-  ISEN1997(const ISEN1997& other);
-  ISEN1997& operator=(const ISEN1997& other);
-  ~ISEN1997() override;
-
-  void Swap(ISEN1997& other);
 
   std::string DescriptiveText1() const override;
   std::string DescriptiveText2() const override;
   unsigned DescriptiveNumber() const override;
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
-
-  ISEN1997* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 };
 
 // EN 1997-1 with user-defined partial factors. They start at Design Approach 1's recommended set
 // for the combination and replace the tables in persistent, transient and seismic situations
 // (accidental: 1.0). Pile factors and gamma_R;d are EN1997's.
-class CustomEN1997 : public EN1997 {
+class CustomEN1997 : public ItemOf<CustomEN1997, EN1997, EN1997, DesignStandard> {
  public:
   CustomEN1997(const std::string& name, StructureType structure, LimitState limitState, unsigned combination,
                const std::string& notes);
-  CustomEN1997(const CustomEN1997& other);
-  CustomEN1997& operator=(const CustomEN1997& other);
-  ~CustomEN1997() override;
-
-  void Swap(CustomEN1997& other);
 
   // gamma_G and gamma_Q on unfavourable actions; 1.0 to 2.0.
   Scalar FactorOnUnfavourablePermanentAction() const { return gammaG_; }
@@ -227,11 +192,6 @@ class CustomEN1997 : public EN1997 {
   unsigned DescriptiveNumber() const override;
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
-
-  CustomEN1997* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
  private:
   // The stored factor, or 1.0 in an accidental situation.

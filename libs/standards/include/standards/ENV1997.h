@@ -6,17 +6,12 @@ namespace Morrowfell {
 
 // The prestandard ENV 1997-1:1994 with its Cases A, B and C of partial factors on actions and
 // soil parameters, and pile resistance factors.
-class ENV1997 : public DesignStandard {
+class ENV1997 : public ItemOf<ENV1997, DesignStandard, DesignStandard> {
  public:
   enum class DesignCase : unsigned { A = 1, B = 2, C = 3, Serviceability = 4 };
 
   // A case out of range throws and no object is made.
   ENV1997(const std::string& name, StructureType structure, DesignCase designCase, const std::string& notes);
-  ENV1997(const ENV1997& other);
-  ENV1997& operator=(const ENV1997& other);
-  ~ENV1997() override;
-
-  void Swap(ENV1997& other);
 
   StructureType GetStructureType() const { return structure_; }
   void SetStructureType(StructureType structure);
@@ -48,11 +43,6 @@ class ENV1997 : public DesignStandard {
   unsigned DescriptiveNumber() const override;
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
-
-  ENV1997* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
  private:
   double MaterialFactor(const Situation& situation, unsigned i) const;

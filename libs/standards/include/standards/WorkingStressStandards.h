@@ -6,15 +6,10 @@ namespace Morrowfell {
 
 // BS 8004:1986, a working-stress code: actions and soil parameters unfactored, global factors of
 // safety on resistance. The pile factors are stored and do not depend on the arguments.
-class BS8004 : public DesignStandard {
+class BS8004 : public ItemOf<BS8004, DesignStandard, DesignStandard> {
  public:
   // Base 3.0, shaft 1.5, total 2.5.
   BS8004(const std::string& name, const std::string& notes);
-  BS8004(const BS8004& other);
-  BS8004& operator=(const BS8004& other);
-  ~BS8004() override;
-
-  void Swap(BS8004& other);
 
   Scalar FactorOnBaseResistance(const Situation& situation, PileType pile, bool drained,
                                 const std::any& extra) const override;
@@ -40,11 +35,6 @@ class BS8004 : public DesignStandard {
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
 
-  BS8004* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
-
  private:
   Scalar base_;
   Scalar shaft_;
@@ -52,25 +42,16 @@ class BS8004 : public DesignStandard {
 };
 
 // Working-stress design without partial factors: every factor is 1.0.
-class CustomWorkingStressDesignStandard : public DesignStandard {
+class CustomWorkingStressDesignStandard
+    : public ItemOf<CustomWorkingStressDesignStandard, DesignStandard, DesignStandard> {
  public:
   CustomWorkingStressDesignStandard(const std::string& name, const std::string& notes);
-  CustomWorkingStressDesignStandard(const CustomWorkingStressDesignStandard& other);
-  CustomWorkingStressDesignStandard& operator=(const CustomWorkingStressDesignStandard& other);
-  ~CustomWorkingStressDesignStandard() override;
-
-  void Swap(CustomWorkingStressDesignStandard& other);
 
   std::string DescriptiveText1() const override;
   std::string DescriptiveText2() const override;
   unsigned DescriptiveNumber() const override;
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
-
-  CustomWorkingStressDesignStandard* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 };
 
 }  // namespace Morrowfell

@@ -6,16 +6,11 @@ namespace Morrowfell {
 
 // A pressure on a rectangle of the ground surface: 0 to 500 kPa (10 kPa by default), widths in x
 // and y of more than 0 and up to 100 m (1 m by default).
-class AreaSurcharge : public Surcharge {
+class AreaSurcharge : public ItemOf<AreaSurcharge, Surcharge, Surcharge, DirectAction, Action, SpaceItem> {
  public:
   AreaSurcharge(const std::string& name, const std::string& notes);
   AreaSurcharge(const std::string& name, const Stress& magnitude, const Length& xWidth, const Length& yWidth,
                 const Length& p1, const Length& p2, const Length& p3, const Variability& v, const std::string& notes);
-  AreaSurcharge(const AreaSurcharge& other);
-  AreaSurcharge& operator=(const AreaSurcharge& other);
-  ~AreaSurcharge() override;
-
-  void Swap(AreaSurcharge& other);
 
   Stress Magnitude() const { return magnitude_; }
   bool IsValidMagnitude(const Stress& magnitude) const;
@@ -31,11 +26,6 @@ class AreaSurcharge : public Surcharge {
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
-
-  AreaSurcharge* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
  private:
   Stress magnitude_;

@@ -5,16 +5,11 @@
 namespace Morrowfell {
 
 // A point load on the ground surface, 0 to 50 000 kN (100 kN by default); its F_z is its force.
-class PointSurcharge : public Surcharge {
+class PointSurcharge : public ItemOf<PointSurcharge, Surcharge, Surcharge, DirectAction, Action, SpaceItem> {
  public:
   PointSurcharge(const std::string& name, const std::string& notes);
   PointSurcharge(const std::string& name, const Force& magnitude, const Length& p1, const Length& p2, const Length& p3,
                  const Variability& v, const std::string& notes);
-  PointSurcharge(const PointSurcharge& other);
-  PointSurcharge& operator=(const PointSurcharge& other);
-  ~PointSurcharge() override;
-
-  void Swap(PointSurcharge& other);
 
   Force Magnitude() const { return magnitude_; }
   bool IsValidMagnitude(const Force& magnitude) const;
@@ -24,11 +19,6 @@ class PointSurcharge : public Surcharge {
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
-
-  PointSurcharge* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
  private:
   Force magnitude_;

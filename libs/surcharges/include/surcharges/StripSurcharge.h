@@ -11,10 +11,6 @@ class StripSurcharge : public Surcharge {
   StripSurcharge(const std::string& name, const std::string& notes);
   StripSurcharge(const std::string& name, const Stress& magnitude, const Length& width, const Length& p1,
                  const Length& p2, const Length& p3, const Variability& v, const std::string& notes);
-  StripSurcharge(const StripSurcharge& other);
-  ~StripSurcharge() override;
-
-  void Swap(StripSurcharge& other);
 
   Stress Magnitude() const { return magnitude_; }
   bool IsValidMagnitude(const Stress& magnitude) const;
@@ -24,91 +20,57 @@ class StripSurcharge : public Surcharge {
   bool IsValidWidth(const Length& width) const;
   void SetWidth(const Length& width);
 
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
-
  private:
   Stress magnitude_;
   Length width_;
 };
 
 // A strip perpendicular to the cross-section.
-class PerpStripSurcharge : public StripSurcharge {
+class PerpStripSurcharge
+    : public ItemOf<PerpStripSurcharge, StripSurcharge, StripSurcharge, Surcharge, DirectAction, Action, SpaceItem> {
  public:
   PerpStripSurcharge(const std::string& name, const std::string& notes);
   PerpStripSurcharge(const std::string& name, const Stress& magnitude, const Length& width, const Length& p1,
                      const Length& p2, const Length& p3, const Variability& v, const std::string& notes);
-  PerpStripSurcharge(const PerpStripSurcharge& other);
-  PerpStripSurcharge& operator=(const PerpStripSurcharge& other);
-  ~PerpStripSurcharge() override;
-
-  void Swap(PerpStripSurcharge& other);
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
-
-  PerpStripSurcharge* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 };
 
 // A strip parallel to the cross-section.
-class ParaStripSurcharge : public StripSurcharge {
+class ParaStripSurcharge
+    : public ItemOf<ParaStripSurcharge, StripSurcharge, StripSurcharge, Surcharge, DirectAction, Action, SpaceItem> {
  public:
   ParaStripSurcharge(const std::string& name, const std::string& notes);
   ParaStripSurcharge(const std::string& name, const Stress& magnitude, const Length& width, const Length& p1,
                      const Length& p2, const Length& p3, const Variability& v, const std::string& notes);
-  ParaStripSurcharge(const ParaStripSurcharge& other);
-  ParaStripSurcharge& operator=(const ParaStripSurcharge& other);
-  ~ParaStripSurcharge() override;
-
-  void Swap(ParaStripSurcharge& other);
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
-
-  ParaStripSurcharge* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 };
 
 // A parallel strip whose pressure rises linearly from 0 at its first edge to Magnitude() at the other.
-class RampSurcharge : public ParaStripSurcharge {
+class RampSurcharge : public ItemOf<RampSurcharge, ParaStripSurcharge, ParaStripSurcharge, StripSurcharge, Surcharge,
+                                    DirectAction, Action, SpaceItem> {
  public:
   RampSurcharge(const std::string& name, const std::string& notes);
   RampSurcharge(const std::string& name, const Stress& magnitude, const Length& width, const Length& p1,
                 const Length& p2, const Length& p3, const Variability& v, const std::string& notes);
-  RampSurcharge(const RampSurcharge& other);
-  RampSurcharge& operator=(const RampSurcharge& other);
-  ~RampSurcharge() override;
-
-  void Swap(RampSurcharge& other);
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
-
-  RampSurcharge* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 };
 
 // A parallel strip whose pressure is 0 at both edges and Magnitude() at the peak, PeakOffset() from
 // the first edge (0 to 100 m, 0.5 m by default; an offset beyond the width puts the peak at the far
 // edge when used).
-class TriangularSurcharge : public ParaStripSurcharge {
+class TriangularSurcharge : public ItemOf<TriangularSurcharge, ParaStripSurcharge, ParaStripSurcharge, StripSurcharge,
+                                          Surcharge, DirectAction, Action, SpaceItem> {
  public:
   TriangularSurcharge(const std::string& name, const std::string& notes);
   TriangularSurcharge(const std::string& name, const Stress& magnitude, const Length& width, const Length& peakOffset,
                       const Length& p1, const Length& p2, const Length& p3, const Variability& v,
                       const std::string& notes);
-  TriangularSurcharge(const TriangularSurcharge& other);
-  TriangularSurcharge& operator=(const TriangularSurcharge& other);
-  ~TriangularSurcharge() override;
-
-  void Swap(TriangularSurcharge& other);
 
   Length PeakOffset() const { return peakOffset_; }
   bool IsValidPeakOffset(const Length& offset) const;
@@ -116,11 +78,6 @@ class TriangularSurcharge : public ParaStripSurcharge {
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
-
-  TriangularSurcharge* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
  private:
   Length peakOffset_;

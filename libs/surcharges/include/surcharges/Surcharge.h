@@ -31,10 +31,6 @@ class Surcharge : public DirectAction {
   Surcharge(const std::string& name, const std::string& notes);
   Surcharge(const std::string& name, const Length& p1, const Length& p2, const Length& p3, const Variability& v,
             const std::string& notes);
-  Surcharge(const Surcharge& other);
-  ~Surcharge() override;
-
-  void Swap(Surcharge& other);
 
   Force F_x() const override;
   Force F_y() const override;
@@ -49,9 +45,6 @@ class Surcharge : public DirectAction {
   BitmapResource CategoryImage(bool large) const override;
   CursorResource DroppingCursor() const override;
   CursorResource CopyingCursor() const override;
-
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 };
 
 // A pressure over the whole ground surface at the item's depth.
@@ -60,15 +53,8 @@ class UniformSurcharge : public Surcharge {
   UniformSurcharge(const std::string& name, const std::string& notes);
   UniformSurcharge(const std::string& name, const Length& p1, const Length& p2, const Length& p3, const Variability& v,
                    const std::string& notes);
-  UniformSurcharge(const UniformSurcharge& other);
-  ~UniformSurcharge() override;
-
-  void Swap(UniformSurcharge& other);
 
   virtual Stress Magnitude() const = 0;
-
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 };
 
 }  // namespace Morrowfell

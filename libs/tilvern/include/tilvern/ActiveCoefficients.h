@@ -8,19 +8,11 @@
 namespace Morrowfell {
 
 // Active earth pressure coefficients. Options: 0 user-defined; 1 Rankine; 2 Coulomb (vertical wall).
-class ActiveCoefficients : public LimitingCoefficients {
+class ActiveCoefficients
+    : public ItemOf<ActiveCoefficients, LimitingCoefficients, LimitingCoefficients, OptionAlgorithm, Algorithm> {
  public:
   ActiveCoefficients(const std::string& name, const std::string& notes);
   ActiveCoefficients(const std::string& name, unsigned option, const std::string& notes);
-  ActiveCoefficients(const ActiveCoefficients& other);
-  ActiveCoefficients& operator=(const ActiveCoefficients& other);
-  ~ActiveCoefficients() override;
-  void Swap(ActiveCoefficients& other);
-
-  ActiveCoefficients* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;

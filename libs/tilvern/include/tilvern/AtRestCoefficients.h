@@ -8,19 +8,11 @@
 namespace Morrowfell {
 
 // Coefficients of earth pressure at rest. Options: 0 user-defined; 1 Jaky (1944); 2 Mayne and Kulhawy (1982).
-class AtRestCoefficients : public LimitingCoefficients {
+class AtRestCoefficients
+    : public ItemOf<AtRestCoefficients, LimitingCoefficients, LimitingCoefficients, OptionAlgorithm, Algorithm> {
  public:
   AtRestCoefficients(const std::string& name, const std::string& notes);
   AtRestCoefficients(const std::string& name, unsigned option, const std::string& notes);
-  AtRestCoefficients(const AtRestCoefficients& other);
-  AtRestCoefficients& operator=(const AtRestCoefficients& other);
-  ~AtRestCoefficients() override;
-  void Swap(AtRestCoefficients& other);
-
-  AtRestCoefficients* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;

@@ -12,8 +12,6 @@ namespace Morrowfell {
 // −φ'-φ' throw DomainError.
 class LimitingCoefficients : public OptionAlgorithm {
  public:
-  ~LimitingCoefficients() override;
-
   std::string Kind() const override;
   std::string Category() const override;
   BitmapResource KindImage(bool large) const override;
@@ -23,8 +21,6 @@ class LimitingCoefficients : public OptionAlgorithm {
 
  protected:
   LimitingCoefficients(const std::string& name, unsigned option, const std::string& notes);
-  LimitingCoefficients(const LimitingCoefficients& other);
-  void Swap(LimitingCoefficients& other);
 
   // Each returns its argument in radians after the domain test.
   double CheckedAngle(const Angle& phi) const;

@@ -8,19 +8,11 @@
 namespace Morrowfell {
 
 // Passive earth pressure coefficients. Options: 0 user-defined; 1 Rankine; 2 Coulomb (vertical wall).
-class PassiveCoefficients : public LimitingCoefficients {
+class PassiveCoefficients
+    : public ItemOf<PassiveCoefficients, LimitingCoefficients, LimitingCoefficients, OptionAlgorithm, Algorithm> {
  public:
   PassiveCoefficients(const std::string& name, const std::string& notes);
   PassiveCoefficients(const std::string& name, unsigned option, const std::string& notes);
-  PassiveCoefficients(const PassiveCoefficients& other);
-  PassiveCoefficients& operator=(const PassiveCoefficients& other);
-  ~PassiveCoefficients() override;
-  void Swap(PassiveCoefficients& other);
-
-  PassiveCoefficients* Clone() const override;
-  void Copy(const Item& other) override;
-  int Accept(BaseVisitor& visitor) override;
-  int Accept(BaseVisitor& visitor) const override;
 
   std::string Type() const override;
   BitmapResource TypeImage(bool large) const override;
