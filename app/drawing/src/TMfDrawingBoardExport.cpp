@@ -178,11 +178,12 @@ void TMfDrawingBoard::CopyActionExecute(QAction*) {
 }
 
 void TMfDrawingBoard::BuildPrintActions() {
+  // Ctrl+P is the window's report print.
   const ActionRow rows[] = {
       {"PrintPreviewAction", "Print", "Print Pre&view", "", &TMfDrawingBoard::PrintPreviewActionExecute,
        &TMfDrawingBoard::PrintActionUpdate},
       {"PrintAction", "Print", "&Print...", "", &TMfDrawingBoard::PrintActionExecute,
-       &TMfDrawingBoard::PrintActionUpdate, "Ctrl+P"},
+       &TMfDrawingBoard::PrintActionUpdate},
       {"SavePictureAsAction", "File", "Save Picture As...", "Save the picture to disk",
        &TMfDrawingBoard::SavePictureAsActionExecute, nullptr},
       {"CopyAction", "Edit", "&Copy to Clipboard", "", &TMfDrawingBoard::CopyActionExecute, nullptr},

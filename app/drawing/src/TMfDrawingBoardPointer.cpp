@@ -442,6 +442,8 @@ void TMfDrawingBoard::SendBackwardsActionUpdate(QAction* sender) {
 }
 
 void TMfDrawingBoard::BuildSelectionActions() {
+  // The window's panel toggles hold Ctrl+Alt+B and Ctrl+Alt+S, so Bring Forwards and Send Backwards
+  // have no key of their own.
   const ActionRow rows[] = {
       {"FindObjectAction", "Object", "&Find", "Find the selected object", &TMfDrawingBoard::FindObjectActionExecute,
        &TMfDrawingBoard::FindObjectActionUpdate},
@@ -458,9 +460,9 @@ void TMfDrawingBoard::BuildSelectionActions() {
       {"BringToFrontAction", "Arrange", "Bring to &Front", "", &TMfDrawingBoard::BringToFrontActionExecute,
        &TMfDrawingBoard::BringForwardsActionUpdate, "Ctrl+Alt+F"},
       {"BringForwardsAction", "Arrange", "&Bring Forwards", "", &TMfDrawingBoard::BringForwardsActionExecute,
-       &TMfDrawingBoard::BringForwardsActionUpdate, "Ctrl+Alt+B"},
+       &TMfDrawingBoard::BringForwardsActionUpdate},
       {"SendBackwardsAction", "Arrange", "&Send Backwards", "", &TMfDrawingBoard::SendBackwardsActionExecute,
-       &TMfDrawingBoard::SendBackwardsActionUpdate, "Ctrl+Alt+S"},
+       &TMfDrawingBoard::SendBackwardsActionUpdate},
       {"SendToBackAction", "Arrange", "Send to Bac&k", "", &TMfDrawingBoard::SendToBackActionExecute,
        &TMfDrawingBoard::SendBackwardsActionUpdate, "Ctrl+Alt+K"},
   };

@@ -149,7 +149,7 @@ TEST_F(ExportTest, PrintingWaitsForAProject) {
   Project({});
   board->UpdateActions();
   EXPECT_TRUE(board->Action("PrintAction")->isEnabled());
-  EXPECT_EQ(board->Action("PrintAction")->shortcut(), QKeySequence("Ctrl+P"));
+  EXPECT_TRUE(board->Action("PrintAction")->shortcut().isEmpty()) << "the window's report print has Ctrl+P";
 }
 
 }  // namespace
