@@ -22,6 +22,8 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -83,20 +85,30 @@ void ReportLayout(benchmark::State& state) {
   for (auto _ : state) reporter.ReportControl().Prepare();
 }
 
-// The data sources alone: every record of every item data source, two fields each, as the layout
-// reads them.
+// The data sources alone: every record of every item data source, each asked the fields its band of
+// the shipped template prints, as the layout reads them.
 void ReportData(benchmark::State& state) {
   TMfReporter reporter;
   reporter.SetApplication(ApplicationWith(static_cast<int>(state.range(0))));
   reporter.RefreshActionExecute(nullptr);
+  std::vector<std::pair<ReportDataSource*, QStringList>> sources;
+  for (ReportDataSource* data : reporter.DataSources()) {
+    const auto* band = dynamic_cast<const ReportBand*>(reporter.ReportControl().FindObject(data->UserName()));
+    if (!data->HasEndHandler() || !band) continue;
+    QStringList fields;
+    for (const auto& memo : band->memos) {
+      for (const auto& part : memo->parts) {
+        if (part.kind == ReportMemo::Part::field) fields << part.text;
+      }
+    }
+    sources.emplace_back(data, fields);
+  }
   std::size_t records = 0;
   for (auto _ : state) {
     records = 0;
-    for (ReportDataSource* data : reporter.DataSources()) {
-      if (!data->HasEndHandler()) continue;
+    for (const auto& [data, fields] : sources) {
       for (data->First(); !data->Eof(); data->Next()) {
-        benchmark::DoNotOptimize(data->Value("name"));
-        benchmark::DoNotOptimize(data->Value("type"));
+        for (const QString& field : fields) benchmark::DoNotOptimize(data->Value(field));
         ++records;
       }
     }

@@ -483,8 +483,15 @@ void TMfReporter::ReportNoneActionExecute(QObject*) {
 
 void TMfReporter::GetFirst(ReportDataSource*) {
   record_no_ = 1;
-  // A new pass over a data source: the project may have changed since the last one.
-  positions_.clear();
+  // A new pass over a data source: the project may have changed since the last one. Comparing the
+  // list with the one the positions were gathered from touches no item, so the passes of one report
+  // over the kinds of a large project gather them once.
+  const auto document = CurrentDocument();
+  bool same = document && positions_document_.lock() == document && positions_items_.size() == document->Items().size();
+  for (std::size_t i = 0; same && i < positions_items_.size(); ++i) {
+    same = positions_items_[i] == document->Items()[i].get();
+  }
+  if (!same) positions_.clear();
 }
 
 void TMfReporter::GetNext(ReportDataSource*) { ++record_no_; }
@@ -492,10 +499,11 @@ void TMfReporter::GetNext(ReportDataSource*) { ++record_no_; }
 template <class T>
 const std::vector<std::size_t>& TMfReporter::PositionsOfKind(const std::shared_ptr<BaseDocument>& document) {
   const auto& items = document->Items();
-  if (positions_document_.lock() != document || positions_list_size_ != items.size()) {
-    positions_.clear();
+  if (positions_document_.lock() != document || positions_items_.size() != items.size()) positions_.clear();
+  if (positions_.empty()) {
     positions_document_ = document;
-    positions_list_size_ = items.size();
+    positions_items_.clear();
+    for (const auto& item : items) positions_items_.push_back(item.get());
   }
   const auto [found, made] = positions_.try_emplace(std::type_index(typeid(T)));
   if (made) {

@@ -19,9 +19,12 @@ Report::~Report() = default;
 
 std::string Report::GetDisplayText(const std::string& itemName, const std::string& field) const {
   try {
-    const auto item = records_.find(itemName);
-    if (item == records_.end()) return "";
-    for (const auto& [name, text] : item->second) {
+    if (!last_ || last_->first != itemName) {
+      const auto item = records_.find(itemName);
+      if (item == records_.end()) return "";
+      last_ = &*item;
+    }
+    for (const auto& [name, text] : last_->second) {
       if (name == field) return text;
     }
     return "";
@@ -37,7 +40,10 @@ int Report::Visit(const BaseVisitable<int>& visitable) {
   return 1;
 }
 
-void Report::Clear() { records_.clear(); }
+void Report::Clear() {
+  last_ = nullptr;
+  records_.clear();
+}
 
 void Report::BeginItem(const Item& item) {
   records_[item.Name()].clear();

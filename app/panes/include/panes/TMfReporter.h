@@ -162,9 +162,9 @@ class TMfReporter : public QWidget {
   void MakeActions();
   void MakeDataSources();
 
-  // Where the items of kind T stand in the document's item list. Gathered once for each pass of the
-  // engine over a data source and kept while the document and the length of its list stay the same:
-  // looking every record up from the start of the list would cost the square of the items.
+  // Where the items of kind T stand in the document's item list. Gathered once and kept while the
+  // document and its list stay the same (checked at every first record, and the list's length at
+  // every call): looking every record up from the start of the list would cost the square of the items.
   template <class T>
   const std::vector<std::size_t>& PositionsOfKind(const std::shared_ptr<BaseDocument>& document);
   template <class T>
@@ -175,7 +175,7 @@ class TMfReporter : public QWidget {
   std::weak_ptr<const BaseApplication> application_;
   std::uint32_t record_no_ = 0;
   std::weak_ptr<const BaseDocument> positions_document_;
-  std::size_t positions_list_size_ = 0;
+  std::vector<const Item*> positions_items_;  // the list the positions were gathered from
   std::unordered_map<std::type_index, std::vector<std::size_t>> positions_;
   ReportEngine report_;
   std::vector<std::unique_ptr<ReportDataSource>> owned_sources_;

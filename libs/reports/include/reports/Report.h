@@ -60,6 +60,9 @@ class Report : public Visitor<const BaseVisitable<int>, int> {
   // fields side by side, so a large project costs no more per lookup than a small one.
   typedef std::vector<std::pair<std::string, std::string>> Fields;
   std::unordered_map<std::string, Fields> records_;
+  // The item asked for last: a report asks every field of a record in a row. The map's entries stay
+  // where they are while it grows; Clear forgets it.
+  mutable const std::pair<const std::string, Fields>* last_ = nullptr;
 };
 
 }  // namespace Morrowfell
