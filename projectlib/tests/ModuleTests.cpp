@@ -95,15 +95,6 @@ TEST(CorvaleModule, DeploymentTextsAreSet) {
   EXPECT_FALSE(module.LoadString(22757).empty());
 }
 
-// Width and height from a PNG's header.
-std::pair<int, int> Size(std::span<const std::uint8_t> png) {
-  const auto word = [&png](std::size_t at) {
-    return static_cast<int>(png[at]) << 24 | static_cast<int>(png[at + 1]) << 16 | static_cast<int>(png[at + 2]) << 8 |
-           static_cast<int>(png[at + 3]);
-  };
-  return {word(16), word(20)};
-}
-
 TEST(CorvaleModule, PicturesAreFoundByNumberAtTheirSizes) {
   const auto& module = CorvaleDLL::Instance();
   // Small item pictures, whose large forms are the number plus 16.
@@ -129,9 +120,10 @@ TEST(CorvaleModule, PicturesAreFoundByNumberAtTheirSizes) {
 TEST(CorvaleModule, CursorsHaveTheirHotSpot) {
   const auto& module = CorvaleDLL::Instance();
   for (const int id : {22506, 22507}) {
-    const auto cursor = CursorResource(id, module).Load();
+    const CursorResource resource(id, module);
+    const auto cursor = resource.Load();
     ASSERT_TRUE(cursor) << id;
-    EXPECT_EQ(Size(cursor->png), std::make_pair(32, 32));
+    EXPECT_EQ(std::make_pair(resource.Width(), resource.Height()), std::make_pair(32, 32));
     EXPECT_EQ(cursor->hot_x, 17);
     EXPECT_EQ(cursor->hot_y, 4);
   }

@@ -328,8 +328,6 @@ TEST(Footings, AcceptTriesOwnClassThenSpaceItemThenCatchAll) {
   EXPECT_EQ(other.calls, std::vector<std::string>{"space"});
 }
 
-int PngWidth(std::span<const std::uint8_t> png) { return (png[16] << 24) | (png[17] << 16) | (png[18] << 8) | png[19]; }
-
 TEST(Module, SingletonTextsPicturesAndCursors) {
   EXPECT_EQ(&RudivovaDOD::Instance(), &RudivovaDOD::Instance());
   EXPECT_EQ(RudivovaDOD::Instance().FileName(), "Vizerive.dll");
@@ -360,7 +358,7 @@ TEST(Module, SingletonTextsPicturesAndCursors) {
     ASSERT_TRUE(image);
     EXPECT_EQ(image->hot_x, 3);
     EXPECT_EQ(image->hot_y, 2);
-    EXPECT_EQ(PngWidth(image->png), 32);
+    EXPECT_EQ(cursor.Width(), 32);
   }
   EXPECT_EQ(pad.DroppingCursor().Id(), 14000);
   EXPECT_EQ(pad.CopyingCursor().Id(), 14001);

@@ -22,9 +22,9 @@ int CursorLookup::Find(const CursorResource& resource) {
 
 int CursorLookup::Add(const CursorResource& resource) {
   int number = static_cast<int>(numbers_.size()) + 1;
-  QPixmap picture;
   const auto image = resource.Load();
-  if (image && picture.loadFromData(image->png.data(), static_cast<uint>(image->png.size()), "PNG")) {
+  const QPixmap picture = image ? PicturePixmap(image->data, QSize(resource.Width(), resource.Height())) : QPixmap();
+  if (!picture.isNull()) {
     cursors_[number] = QCursor(picture, image->hot_x, image->hot_y);
   } else {
     number = drag_cursor;

@@ -95,22 +95,29 @@ QIcon ResourceIcon(const BitmapResource& resource) {
   return QIcon(new SvgIconEngine(svg, QSize(resource.Width(), resource.Height())));
 }
 
-QPixmap ResourcePixmap(const BitmapResource& resource, QSize size) {
-  const auto bytes = Bytes(resource);
+QPixmap PicturePixmap(std::span<const std::uint8_t> bytes, QSize size) {
   QPixmap picture;
   if (!IsSvg(bytes)) {
-    if (!picture.loadFromData(bytes.data(), static_cast<uint>(bytes.size()), "PNG")) {
-      throw Error("Bitmap resource " + std::to_string(resource.Id()) + " not found");
-    }
-    return size.isEmpty() ? picture : picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (!picture.loadFromData(bytes.data(), static_cast<uint>(bytes.size()), "PNG")) return {};
+    return size.isEmpty() || picture.size() == size
+               ? picture
+               : picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   }
   const auto svg = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
   QSvgRenderer renderer(svg);
-  if (!renderer.isValid()) throw Error("Bitmap resource " + std::to_string(resource.Id()) + " cannot be drawn");
-  if (size.isEmpty()) size = QSize(resource.Width(), resource.Height());
+  if (!renderer.isValid()) return {};
+  if (size.isEmpty()) size = renderer.defaultSize();
   const qreal ratio = qApp != nullptr ? qApp->devicePixelRatio() : 1.0;
   picture = QPixmap::fromImage(Render(renderer, (QSizeF(size) * ratio).toSize()));
   picture.setDevicePixelRatio(ratio);
+  return picture;
+}
+
+QPixmap ResourcePixmap(const BitmapResource& resource, QSize size) {
+  const auto bytes = Bytes(resource);
+  if (size.isEmpty() && IsSvg(bytes)) size = QSize(resource.Width(), resource.Height());
+  QPixmap picture = PicturePixmap(bytes, size);
+  if (picture.isNull()) throw Error("Bitmap resource " + std::to_string(resource.Id()) + " cannot be drawn");
   return picture;
 }
 

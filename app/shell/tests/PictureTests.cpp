@@ -4,6 +4,7 @@
 
 #include <shell/RibbonTable.h>
 
+#include <services/CursorLookup.h>
 #include <services/ResourcePictures.h>
 
 #include <QAction>
@@ -71,6 +72,18 @@ TEST_F(ItemPictures, EveryItemKindHasItsTypeKindAndCategoryPicturesAtEverySize) 
         ASSERT_NO_THROW(icon = ResourceIcon(resource)) << label;
         ExpectDrawnAtEverySize(icon, label);
       }
+    }
+  }
+}
+
+TEST_F(ItemPictures, EveryItemKindsDragCursorsAreTheirOwnPictures) {
+  CursorLookup lookup;
+  for (const auto& [name, prototype] : BaseApplication::factory) {
+    if (!prototype) continue;
+    for (const CursorResource& cursor : {prototype->DroppingCursor(), prototype->CopyingCursor()}) {
+      const int number = lookup.Find(cursor);
+      EXPECT_NE(number, CursorLookup::drag_cursor) << name << " cursor " << cursor.Id();
+      EXPECT_FALSE(lookup.Cursor(number).pixmap().isNull()) << name << " cursor " << cursor.Id();
     }
   }
 }

@@ -56,7 +56,7 @@ TEST(MorrowfellDLL, PicturesCursorsAndIcon) {
     ASSERT_TRUE(cursor.has_value()) << id;
     EXPECT_EQ(cursor->hot_x, 3);
     EXPECT_EQ(cursor->hot_y, 2);
-    EXPECT_GT(cursor->png.size(), 8u);
+    EXPECT_GT(cursor->data.size(), 8u);
   }
   EXPECT_TRUE(IconResource(1500, module).Load().has_value());
 }

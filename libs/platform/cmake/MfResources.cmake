@@ -3,7 +3,7 @@
 #                           TRADEMARKS <t> COMMENTS <t> SPECIAL_BUILD <t>])
 # Compiles a module's texts, pictures, cursors and version block into the target as the constant-initialised
 # table `<key>_resources`. Pictures are <id>.svg (drawn as vectors; one drawn 16 pixels wide also serves as the
-# large picture <id + 16>) or <id>.png; cursors <id>_<hotx>_<hoty>.png.
+# large picture <id + 16>) or <id>.png; cursors <id>_<hotx>_<hoty>.svg or .png.
 function(mf_add_resources target)
   cmake_parse_arguments(ARG "" "MODULE;STRINGS;BITMAPS;CURSORS;ICONS" "VERSION" ${ARGN})
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp)

@@ -130,14 +130,16 @@ std::vector<Image> ReadImages(const fs::path& dir, bool cursors) {
   if (!fs::is_directory(dir)) Fail(dir.string() + " is not a folder");
   for (const auto& entry : fs::directory_iterator(dir)) {
     const bool svg = entry.path().extension() == ".svg";
-    if (entry.path().extension() != ".png" && (cursors || !svg)) continue;
+    if (entry.path().extension() != ".png" && !svg) continue;
     const std::string stem = entry.path().stem().string();
     const std::string where = entry.path().string();
     Image image;
     if (cursors) {
       const auto a = stem.find('_');
       const auto b = stem.find('_', a == std::string::npos ? a : a + 1);
-      if (a == std::string::npos || b == std::string::npos) Fail(where + ": cursors are named <id>_<hotx>_<hoty>.png");
+      if (a == std::string::npos || b == std::string::npos) {
+        Fail(where + ": cursors are named <id>_<hotx>_<hoty>.svg or .png");
+      }
       image.id = ParseId(stem.substr(0, a), where);
       image.hot_x = ParseId(stem.substr(a + 1, b - a - 1), where);
       image.hot_y = ParseId(stem.substr(b + 1), where);

@@ -11,6 +11,9 @@
 #include <QPixmap>
 #include <QSize>
 
+#include <cstdint>
+#include <span>
+
 namespace Morrowfell {
 
 // The name of the icon theme the program ships (in its Qt resources, under :/icons).
@@ -25,6 +28,10 @@ QIcon ResourceIcon(const BitmapResource& resource);
 // The resource's picture at `size` logical pixels (its own size when empty), rendered for the application's
 // device pixel ratio; an Error naming the number when the module has no such picture.
 QPixmap ResourcePixmap(const BitmapResource& resource, QSize size = {});
+
+// PNG or SVG bytes as a pixmap of `size` logical pixels (the picture's own size when empty) at the
+// application's device pixel ratio; a null pixmap when the bytes are no picture.
+QPixmap PicturePixmap(std::span<const std::uint8_t> bytes, QSize size = {});
 
 // The command picture of a theme name: the desktop theme's, else the program's own.
 QIcon ThemePicture(const char* name);

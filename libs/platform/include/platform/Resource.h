@@ -56,7 +56,7 @@ class IconResource : public Resource {
 class CursorResource : public Resource {
  public:
   struct CursorImage {
-    std::span<const std::uint8_t> png;
+    std::span<const std::uint8_t> data;  // PNG or SVG
     int hot_x;
     int hot_y;
   };
