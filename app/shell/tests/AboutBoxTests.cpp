@@ -79,7 +79,9 @@ TEST_F(ShellTest, TheSplashBuildTextRisesAcrossThePicture) {
   const auto fixed = version.GetFixedFileInfo();
   const bool pre_release = (fixed.file_flags & fixed.file_flags_mask & ModuleVersionInfo::pre_release) != 0;
   EXPECT_EQ(!label->isHidden(), pre_release && !version.SpecialBuild().empty());
-  if (!label->isHidden()) EXPECT_EQ(label->Caption().toStdString(), version.SpecialBuild());
+  if (!label->isHidden()) {
+    EXPECT_EQ(label->Caption().toStdString(), version.SpecialBuild());
+  }
 
   label->SetCaption("Release Candidate");
   QImage image(label->size(), QImage::Format_RGB32);
