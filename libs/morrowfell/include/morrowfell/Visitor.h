@@ -23,6 +23,7 @@ class Visitor : public virtual BaseVisitor {
 // internal linkage (a local or unnamed-namespace class with several Visitor bases), then inlines
 // that thunk into a call of memcpy with a garbage length: a crash only optimised builds show.
 // A call through a member pointer is not a candidate for that speculation.
+// tests/VisitorTests.cpp crashes in a Release build without it.
 template <class T, class R>
 R CallVisit(Visitor<T, R>& visitor, T& object) {
   R (Visitor<T, R>::*visit)(T&) = &Visitor<T, R>::Visit;
