@@ -53,9 +53,6 @@
 #include <standards/ENV1997.h>
 #include <standards/WorkingStressStandards.h>
 #include <surcharges/UniformSurcharges.h>
-#include <tavml/Factories.h>
-#include <tavml/ObjectModel.h>
-#include <tavml/Writer.h>
 #include <tilvern/ActiveCoefficients.h>
 #include <tilvern/AtRestCoefficients.h>
 #include <tilvern/PassiveCoefficients.h>
@@ -78,16 +75,8 @@ using Stress = Quantity<1, -1, -2>;
 using Weight = Quantity<1, -2, -2>;
 using Scalar = Quantity<0, 0, 0>;
 
-// The item as its registered writer puts it into the project file.
-std::string Form(const Item& item) {
-  XML::ObjectModel model;
-  auto root = model.CreateElement("Corvale");
-  model.Document().AppendChild(root);
-  XML::WriterFactory::Instance().Call(WriterKey(typeid(item)), &item, model);
-  std::string text;
-  XML::Writer(model).SaveDocument(text);
-  return text;
-}
+// The item as the project file holds it.
+std::string Form(const Item& item) { return Testing::WrittenForm(item); }
 
 // Moves an item away from its defaults through the setters of every family it belongs to.
 void ChangeFamilyValues(Item& item) {

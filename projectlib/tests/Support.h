@@ -1,9 +1,15 @@
 #pragma once
 // Helpers shared by the product library's tests.
 
+#include <corvale/RegisterXML.h>
+#include <morrowfell/Item.h>
 #include <morrowfell/Message.h>
 #include <morrowfell/Quantity.h>
 #include <morrowfell/SignalManager.h>
+
+#include <tavml/Factories.h>
+#include <tavml/ObjectModel.h>
+#include <tavml/Writer.h>
 
 #include <boost/signals2/connection.hpp>
 
@@ -18,6 +24,17 @@
 namespace Morrowfell::Corvale::Testing {
 
 inline Quantity<0, 1, 0> Metres(double value) { return Quantity<0, 1, 0>(value); }
+
+// One item as its registered writer puts it under a project root (RegisterXML must have run).
+inline std::string WrittenForm(const Item& item) {
+  XML::ObjectModel model;
+  auto root = model.CreateElement("Corvale");
+  model.Document().AppendChild(root);
+  XML::WriterFactory::Instance().Call(WriterKey(typeid(item)), &item, model);
+  std::string text;
+  XML::Writer(model).SaveDocument(text);
+  return text;
+}
 
 // Every message broadcast while it lives: (text, severity).
 class MessageRecorder {

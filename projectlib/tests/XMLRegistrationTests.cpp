@@ -58,12 +58,7 @@ TEST(XMLRegistration, EveryStoredOutsideClassHasAReaderAndAWriter) {
 // Writes one item with its registered writer under a project root and reads the text back into an
 // empty document through the registered readers.
 std::shared_ptr<Item> RoundTrip(const Item& item) {
-  XML::ObjectModel model;
-  auto root = model.CreateElement("Corvale");
-  model.Document().AppendChild(root);
-  XML::WriterFactory::Instance().Call(WriterKey(typeid(item)), &item, model);
-  std::string text;
-  XML::Writer(model).SaveDocument(text);
+  const std::string text = Testing::WrittenForm(item);
   const auto document = std::make_shared<Document>();
   document->ReadMemory(text.data(), static_cast<int>(text.size()));
   if (document->Items().size() != 1) return {};
