@@ -37,6 +37,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -334,6 +335,48 @@ void ClickStrip(benchmark::State& state) {
   }
 }
 BENCHMARK(ClickStrip)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The pointer over the picture of a stage of n items of the drawn kinds: a hover (the hit search, the
+// name under the pointer and the position announced to the status bar and the rulers) and a click (the
+// hit search, the selection announced to the panes that listen, the repaint asked for), each at one of
+// a hundred points spread over the picture in turn.
+std::vector<QPoint> PointerPoints() {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> x(0, 2219), y(300, 1000);
+  std::vector<QPoint> points(100);
+  for (auto& point : points) point = QPoint(x(random), y(random));
+  return points;
+}
+
+void HoverPicture(benchmark::State& state) {
+  TMfDrawingBoard& board = BoardWith(static_cast<int>(state.range(0)));
+  const auto points = PointerPoints();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const QPoint& at = points[i++ % points.size()];
+    board.HoverAt(at.x(), at.y());
+  }
+}
+BENCHMARK(HoverPicture)->Arg(250)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+void ClickPicture(benchmark::State& state) {
+  TMfDrawingBoard& board = BoardWith(static_cast<int>(state.range(0)));
+  const auto points = PointerPoints();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const QPoint& at = points[i++ % points.size()];
+    board.SelectAt(at.x(), at.y());
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(ClickPicture)->Arg(250)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// The picture the print, save and copy commands make, as SVG, of a stage of n items.
+void MakePictureSvg(benchmark::State& state) {
+  TMfDrawingBoard& board = BoardWith(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(board.MakeSvg());
+}
+BENCHMARK(MakePictureSvg)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
