@@ -277,7 +277,7 @@ constexpr std::array<PictureRow, command_count> picture_rows = {{
     {DesktopWelcomeAction, "corvale-desktop-welcome"},
     {DesktopNormalAction, "corvale-desktop-normal"},
     {DesktopConstructAction, "corvale-desktop-construct"},
-    {DesktopSpecifyAction, "corvale-desktop-specify"},
+    {DesktopSpecifyAction, "corvale-desktop-properties"},
     {DesktopCheckAction, "corvale-desktop-check"},
     {DesktopReviewAction, "corvale-desktop-review"},
     {DesktopNewsAction, "corvale-desktop-news"},
