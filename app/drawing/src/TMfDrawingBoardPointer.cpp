@@ -164,6 +164,9 @@ void TMfDrawingBoard::RecordPress(int x, int y) {
 }
 
 void TMfDrawingBoard::FinishPress(int x, int y) {
+  // Any press on the picture ends a selection in the strips, also a Ctrl+click that selected nothing.
+  for (const auto& painter : {left_painter_, right_painter_})
+    if (painter) painter->SetSelected(false);
   paint_box_->update();
   strip_boxes_[0]->update();
   strip_boxes_[1]->update();
@@ -245,7 +248,7 @@ void TMfDrawingBoard::ScaleAbout(unsigned scale, QPoint picturePixel) {
   const Length h = adapter_.HorizontalLength(picturePixel.x());
   const Length v = adapter_.VerticalLength(picturePixel.y());
   SetScale(scale);
-  // The scale keeps the origin in place; the point asked for goes to the middle of the viewport.
+  // The scale keeps the middle of the viewport; the point asked for goes there.
   const QPoint now = paint_box_->pos() + QPoint(adapter_.HorizontalPixel(h), adapter_.VerticalPixel(v));
   PanBy(picture_scroller_->width() / 2 - now.x(), picture_scroller_->height() / 2 - now.y());
   SignalManager::Instance().DrawingChanged(Handle());

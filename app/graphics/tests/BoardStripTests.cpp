@@ -300,9 +300,17 @@ TEST_F(StripTest, AClickOnTheOtherStripDeselectsTheFirstAndAnEmptyStripSelectsNo
   EXPECT_FALSE(Graphic(0)->IsSelected());
   EXPECT_TRUE(Graphic(1)->IsSelected());
   EXPECT_EQ(selected.back(), other);
-  // A click on the picture clears the strips too.
+  // A click on the picture clears the strips too, and so does a Ctrl+click on a graphic that is not a
+  // combination, which changes nothing else.
   QTest::mouseClick(board->Picture(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
   EXPECT_FALSE(Graphic(1)->IsSelected());
+  Click(1, 5, 0.5);
+  ASSERT_TRUE(Graphic(1)->IsSelected());
+  const QPoint on_footing(board->Adapter().HorizontalPixel(M(1)), Y(0));
+  ASSERT_EQ(board->FindGraphicAt(on_footing.x(), on_footing.y())->GetItem(), footing);
+  QTest::mouseClick(board->Picture(), Qt::LeftButton, Qt::ControlModifier, on_footing);
+  EXPECT_FALSE(Graphic(1)->IsSelected());
+  EXPECT_FALSE(board->Graphics().front()->IsSelected());
 
   // A strip whose borehole is destroyed empties; a click on it selects nothing but deselects the other.
   SignalManager::Instance().ItemDestroyed(other);
