@@ -133,17 +133,21 @@ void TMfDrawingBoard::DoDrop(QWidget* paintBox, const QMimeData& data, int x, in
   const auto name = DragFormatData(data, DragDropFormatNames::object);
   const auto document = OpenDocument();
   if (!name || !document) return;
-  std::shared_ptr<Item> item;
-  if (TrimmedDragFormatData(data, DragDropFormatNames::window) == DragDropFormatNames::item_palette_window) {
-    // A palette drag names a prototype, not an item of the project: the drop makes the item, as a drop
-    // on the project tree does.
-    if (!current_stage_.lock()) return;
-    const auto prototype = FindPrototype(BaseApplication::factory, *name);
-    item = document->Create(prototype);
-  } else {
-    item = document->FindItem(*name);
+  if (TrimmedDragFormatData(data, DragDropFormatNames::window) != DragDropFormatNames::item_palette_window) {
+    DropItem(paintBox, document->FindItem(*name), x, y);
+    return;
   }
-  DropItem(paintBox, item, x, y);
+  // A palette drag names a prototype, not an item of the project: the drop makes the item, as a drop on
+  // the project tree does, but the project takes it only once the drop has used it, so a refused drop
+  // leaves neither a stray item nor a modified project. It is named as the project names a new item.
+  const auto prototype = FindPrototype(BaseApplication::factory, *name);
+  const std::shared_ptr<Item> item(prototype->Clone());
+  item->Rename(document->UnusedName(prototype->Type()));
+  const auto changed = ApplyDrop(paintBox, item, y);
+  if (!changed) return;
+  document->AddItem(item);
+  if (document->emits_signals) SignalManager::Instance().ItemCreated(item);
+  SignalManager::Instance().ItemChanged(changed);
 }
 
 bool TMfDrawingBoard::DropTargetBinDragOver(const QMimeData& data, const QPoint& at) const {

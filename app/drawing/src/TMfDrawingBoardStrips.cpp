@@ -183,26 +183,30 @@ void TMfDrawingBoard::BoreholeMouseDown(BoreholePainter& painter, Qt::MouseButto
 }
 
 void TMfDrawingBoard::DropItem(QWidget* target, std::shared_ptr<Item> item, int, int y) {
+  if (const auto changed = ApplyDrop(target, item, y)) SignalManager::Instance().ItemChanged(changed);
+}
+
+std::shared_ptr<Item> TMfDrawingBoard::ApplyDrop(QWidget* target, const std::shared_ptr<Item>& item, int y) {
   const auto stage = current_stage_.lock();
-  if (!stage || !item) return;
+  if (!stage || !item) return {};
   const auto borehole = (target == strip_boxes_[0] ? left_borehole_ : right_borehole_).lock();
-  auto& hub = SignalManager::Instance();
   if (const auto layer = std::dynamic_pointer_cast<Layer>(item)) {
-    if (!borehole) return;
+    if (!borehole) return {};
     const auto found = borehole->FindLayerAtDepth(GetRealWorldCoordinates(0, y).depth);
     // A layer the borehole already holds is refused, so the column never lists one layer twice.
     const bool inserted = found ? borehole->InsertBefore(layer, found) : Borehole::AppendLayer(*borehole, layer);
-    if (inserted) hub.ItemChanged(borehole);
-  } else if (const auto soil = std::dynamic_pointer_cast<Soil>(item)) {
-    if (!borehole) return;
+    return inserted ? borehole : nullptr;
+  }
+  if (const auto soil = std::dynamic_pointer_cast<Soil>(item)) {
+    if (!borehole) return {};
     const auto found =
         std::dynamic_pointer_cast<SoilLayer>(borehole->FindLayerAtDepth(GetRealWorldCoordinates(0, y).depth));
-    if (!found || found->GetSoil() == soil) return;
+    if (!found || found->GetSoil() == soil) return {};
     found->SetSoil(soil);
-    hub.ItemChanged(found);
-  } else if (!std::dynamic_pointer_cast<ConstructionStage>(item)) {
-    if (stage->InsertElement(item)) hub.ItemChanged(stage);
+    return found;
   }
+  if (std::dynamic_pointer_cast<ConstructionStage>(item) || !stage->InsertElement(item)) return {};
+  return stage;
 }
 
 }  // namespace Morrowfell

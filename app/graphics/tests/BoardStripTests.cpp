@@ -20,6 +20,7 @@
 #include <morrowfell/ClassName.h>
 #include <morrowfell/SignalManager.h>
 #include <morrowfell/SoundBlaster.h>
+#include <project/Party.h>
 #include <soils/Clay.h>
 #include <soils/Sand.h>
 #include <vizerive/PadFooting.h>
@@ -508,6 +509,11 @@ TEST_F(StripTest, APaletteEntryDroppedOnAStripMakesTheItemAndAppliesIt) {
   auto data = std::make_unique<ItemDragData>(DragDropFormatNames::item_palette_window, label, Sand().Type(),
                                              [] { return QByteArray("Dummy"); });
   const std::size_t items = document->Items().size();
+  std::vector<std::string> events;
+  boost::signals2::scoped_connection made_connection = SignalManager::Instance().ConnectToItemCreated(
+      [&events](ItemSignalPtr item) { events.push_back("made " + item->Name()); });
+  boost::signals2::scoped_connection changed_connection = SignalManager::Instance().ConnectToItemChanged(
+      [&events](ItemSignalPtr item) { events.push_back("changed " + item->Name()); });
   const bool accepted = DragOnto(ScrollBox(0), *data, QPoint(5, Y(2) + Strip(0)->y()));
   BaseApplication::factory.erase(label);
   ASSERT_TRUE(accepted);
@@ -515,6 +521,47 @@ TEST_F(StripTest, APaletteEntryDroppedOnAStripMakesTheItemAndAppliesIt) {
   const auto made = std::dynamic_pointer_cast<Sand>(document->Items().back());
   ASSERT_TRUE(made);
   EXPECT_EQ(clay->GetSoil(), made);
+  // The new item is announced before the layer that now uses it.
+  EXPECT_EQ(events, (std::vector<std::string>{"made " + made->Name(), "changed " + clay->Name()}));
+  EXPECT_TRUE(document->IsModified());
+  EXPECT_TRUE(reports.empty()) << reports.front();
+}
+
+TEST_F(StripTest, ARefusedPaletteDropMakesNoItemAndLeavesTheProjectUnmodified) {
+  // Each entry is one the stage's type check lets through, so the drag is taken, but the drop itself
+  // finds nothing to change.
+  const struct {
+    const char* what;
+    std::shared_ptr<Item> prototype;
+    QWidget* target;
+    QPoint at;
+  } rows[] = {
+      {"a layer on the picture, with no borehole in the right strip", std::make_shared<SoilLayer>("L", ""),
+       board->PictureScroller(), QPoint(5, 5)},
+      {"a soil below the left strip's column", std::make_shared<Sand>(), ScrollBox(0),
+       QPoint(5, Y(8) + Strip(0)->y())},
+      {"an item without a place, which the stage refuses", std::make_shared<Party>("P", ""),
+       board->PictureScroller(), QPoint(5, 5)},
+  };
+  std::vector<ItemSignalPtr> created;
+  boost::signals2::scoped_connection connection = SignalManager::Instance().ConnectToItemCreated(
+      [&created](ItemSignalPtr item) { created.push_back(item); });
+  for (const auto& row : rows) {
+    const std::string label = "Strip Test Entry";
+    BaseApplication::AddToFactory(row.prototype, label);
+    auto data = std::make_unique<ItemDragData>(DragDropFormatNames::item_palette_window, label,
+                                               row.prototype->Type(), [] { return QByteArray("Dummy"); });
+    const auto before = State();
+    const std::size_t items = document->Items().size();
+    const bool accepted = DragOnto(row.target, *data, row.at);
+    BaseApplication::factory.erase(label);
+    EXPECT_TRUE(accepted) << row.what;
+    EXPECT_EQ(document->Items().size(), items) << row.what;
+    EXPECT_FALSE(document->IsModified()) << row.what;
+    EXPECT_EQ(State(), before) << row.what;
+    EXPECT_TRUE(changed.empty()) << row.what;
+    EXPECT_TRUE(created.empty()) << row.what;
+  }
   EXPECT_TRUE(reports.empty()) << reports.front();
 }
 

@@ -314,6 +314,9 @@ class TMfDrawingBoard : public QWidget {
   void BuildDropTargets();
   bool DropTargetEvent(QObject* watched, QEvent* event);
   GraphicPtr SelectedGraphicForDrag() const;
+  // The change of a drop without its announcement: the item whose change is to be announced, or none
+  // when the drop changed nothing.
+  std::shared_ptr<Item> ApplyDrop(QWidget* target, const std::shared_ptr<Item>& item, int y);
 
   // Pointer on the picture.
   void SetGraphicSelected(Graphic& graphic, bool selected);
