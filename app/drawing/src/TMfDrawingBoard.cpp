@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRect>
 #include <QStatusBar>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -68,6 +69,42 @@ QWidget* MakeScrollBox(QWidget* parent, const char* name) {
 int TruncatedSize(double metres, int pixelsPerMetre) {
   return static_cast<int>(std::trunc(static_cast<long double>(metres) * pixelsPerMetre));
 }
+
+// A canvas that draws nothing and keeps the smallest pixel rectangle holding everything drawn on it.
+class FrameCanvas : public Canvas {
+ public:
+  FrameCanvas(int dpiX, int dpiY) : dpi_x_(dpiX), dpi_y_(dpiY) {}
+
+  int DpiX() const override { return dpi_x_; }
+  int DpiY() const override { return dpi_y_; }
+  void LineTo(int x, int y) override {
+    Take(position_.x, position_.y);
+    Take(x, y);
+    position_ = {x, y};
+  }
+  void Polygon(const std::vector<PixelPoint>& points) override {
+    if (points.size() < 2) return;
+    for (const auto& point : points) Take(point.x, point.y);
+  }
+  void Rectangle(int left, int top, int right, int bottom) override { Take(left, top), Take(right, bottom); }
+  void FrameRect(int left, int top, int right, int bottom) override { Take(left, top), Take(right, bottom); }
+  void Ellipse(int left, int top, int right, int bottom) override { Take(left, top), Take(right, bottom); }
+  void Arc(int x1, int y1, int x2, int y2, int, int, int, int) override { Take(x1, y1), Take(x2, y2); }
+  void SetPixel(int x, int y, Colour) override { Take(x, y); }
+  void TextOut(int x, int y, const std::string&) override { Take(x, y); }
+
+  const std::optional<QRect>& Frame() const { return frame_; }
+
+ private:
+  void Take(int x, int y) {
+    const QRect point(x, y, 1, 1);
+    frame_ = frame_ ? frame_->united(point) : point;
+  }
+
+  int dpi_x_;
+  int dpi_y_;
+  std::optional<QRect> frame_;
+};
 
 }  // namespace
 
@@ -447,8 +484,11 @@ void TMfDrawingBoard::ApplyDrawingExtents() {
 }
 
 void TMfDrawingBoard::SetScale(unsigned scale) {
-  const int oh = adapter_.HorizontalPixel(Length());
-  const int ov = adapter_.VerticalPixel(Length());
+  // The world point in the middle of the viewport stays there, so the part of the drawing looked at
+  // stays in view at every scale.
+  const QPoint middle = ViewportMiddle();
+  const Length across = adapter_.HorizontalLength(middle.x());
+  const Length down = adapter_.VerticalLength(middle.y());
   adapter_.SetScale(scale);
   ShowScale(adapter_.Scale());
   const LengthRect view = adapter_.ViewRect();
@@ -472,15 +512,63 @@ void TMfDrawingBoard::SetScale(unsigned scale) {
   }
   paint_box_->resize(w, h);
   SyncRulerAdapters();
-  paint_box_->move(paint_box_->x() + oh - adapter_.HorizontalPixel(Length()),
-                   paint_box_->y() + ov - adapter_.VerticalPixel(Length()));
+  paint_box_->move(picture_scroller_->width() / 2 - adapter_.HorizontalPixel(across),
+                   picture_scroller_->height() / 2 - adapter_.VerticalPixel(down));
   SignalManager::Instance().ScaleChanged(static_cast<int>(adapter_.Scale()));
   SignalManager::Instance().DrawingChanged(Handle());
 }
 
+QPoint TMfDrawingBoard::ViewportMiddle() const {
+  return QPoint(picture_scroller_->width() / 2, picture_scroller_->height() / 2) - paint_box_->pos();
+}
+
+std::optional<QRect> TMfDrawingBoard::StageFrame() const {
+  if (!current_stage_.lock()) return std::nullopt;
+  // The graphics drawn once more onto a canvas that only measures, through an adapter of their own.
+  FrameCanvas canvas(paint_box_->logicalDpiX(), paint_box_->logicalDpiY());
+  CanvasAdapter adapter;
+  adapter.CopySettingsFrom(adapter_);
+  adapter.SetCanvas(&canvas);
+  adapter.UpdateMapping();
+  for (const auto& graphic : graphics_)
+    if (graphic->IsVisible()) graphic->Paint(adapter);
+  std::optional<QRect> frame = canvas.Frame();
+  // The strips' boreholes stand level with the picture from the ground surface down.
+  if (adapter_.View() != DrawingView::Plan) {
+    for (const auto& borehole : {left_borehole_.lock(), right_borehole_.lock()}) {
+      if (!borehole) continue;
+      const int top = adapter_.VerticalPixel(Length());
+      const int bottom = adapter_.VerticalPixel(borehole->Length());
+      const int across = frame ? frame->center().x() : adapter_.HorizontalPixel(Length());
+      const QRect column(QPoint(across, std::min(top, bottom)), QPoint(across, std::max(top, bottom)));
+      frame = frame ? frame->united(column) : column;
+    }
+  }
+  if (!frame) return std::nullopt;
+  const QRect picture(QPoint(0, 0), paint_box_->size());
+  const QRect inside = frame->intersected(picture);
+  return inside.isEmpty() ? std::nullopt : std::optional<QRect>(inside);
+}
+
 void TMfDrawingBoard::CentrePicture() {
-  paint_box_->move((picture_scroller_->width() - paint_box_->width()) / 2,
-                   (picture_scroller_->height() - paint_box_->height()) / 2);
+  const int width = picture_scroller_->width();
+  const int height = picture_scroller_->height();
+  QPoint at((width - paint_box_->width()) / 2, (height - paint_box_->height()) / 2);
+  if (current_stage_.lock()) {
+    // The stage's items in the middle of the viewport (the origin when it draws nothing), with the
+    // ground surface kept in view when the items reach deeper than the viewport shows.
+    const std::optional<QRect> frame = StageFrame();
+    const QPoint centre = frame ? frame->center()
+                                : QPoint(adapter_.HorizontalPixel(Length()), adapter_.VerticalPixel(Length()));
+    at = QPoint(width / 2 - centre.x(), height / 2 - centre.y());
+    if (adapter_.View() != DrawingView::Plan) {
+      const int margin = height / 10;
+      const int ground = at.y() + adapter_.VerticalPixel(Length());
+      if (ground < margin) at.ry() += margin - ground;
+      if (ground > height - margin) at.ry() -= ground - (height - margin);
+    }
+  }
+  paint_box_->move(at);
   SignalManager::Instance().DrawingChanged(Handle());
 }
 
@@ -807,7 +895,7 @@ bool TMfDrawingBoard::PictureScrollerMouse(QEvent* event) {
       picture_scroller_->setFocus();
       picture_scroller_->setCursor(Qt::ClosedHandCursor);
       if (event->type() == QEvent::MouseButtonDblClick) {
-        // Brings the whole picture back into the middle of its viewport.
+        // Brings what the stage draws back into the middle of the viewport.
         CentrePicture();
       } else {
         pan_from_ = screen;

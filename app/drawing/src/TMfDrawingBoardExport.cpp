@@ -69,7 +69,7 @@ void TMfDrawingBoard::PaintExport(QPainter& painter, const QSizeF& pixels) {
   adapter.SetResolution(painter.device()->logicalDpiX(), painter.device()->logicalDpiY());
   adapter.UpdateMapping();
   // The world point in the middle of the viewport comes to the middle of the picture.
-  const QPoint middle = QPoint(picture_scroller_->width() / 2, picture_scroller_->height() / 2) - paint_box_->pos();
+  const QPoint middle = ViewportMiddle();
   const Length h = adapter_.HorizontalLength(middle.x());
   const Length v = adapter_.VerticalLength(middle.y());
   const QPoint shift(static_cast<int>(pixels.width() / 2) - adapter.HorizontalPixel(h),

@@ -11,6 +11,7 @@
 #include <ui/CommandGuard.h>
 
 #include <boreholes/Borehole.h>
+#include <boreholes/SoilLayer.h>
 #include <corvale/Application.h>
 #include <corvale/Document.h>
 #include <corvale/Stage.h>
@@ -172,7 +173,7 @@ TEST_F(BoardTest, ThePointerPositionIsShownInMetresOrInFeetAsTheProjectUses) {
   EXPECT_EQ(Panel(2), "1.00 : -10.00 : 0.00 ft");
 }
 
-TEST_F(BoardTest, ThePictureSizeFollowsTheTruncatedPixelsPerMetreAndTheOriginStaysPut) {
+TEST_F(BoardTest, ThePictureSizeFollowsTheTruncatedPixelsPerMetreAndTheMiddleOfTheViewStaysPut) {
   const struct {
     unsigned scale;
     int size;
@@ -181,16 +182,95 @@ TEST_F(BoardTest, ThePictureSizeFollowsTheTruncatedPixelsPerMetreAndTheOriginSta
     board->SetScale(c.scale);
     EXPECT_EQ(board->Picture()->size(), QSize(c.size, c.size)) << "1:" << c.scale;
   }
+  // Zooming out, the world point in the middle of the viewport stays on its pixel there; zooming in,
+  // within what one pixel of the coarser scale covers.
   board->SetScale(100);
-  board->CentrePicture();
-  const QPoint before = board->Picture()->pos();
+  board->PanBy(-300, -500);
+  const QPoint middle(board->PictureScroller()->width() / 2, board->PictureScroller()->height() / 2);
+  Length h, v;
+  const auto look_at_middle = [&] {
+    h = board->Adapter().HorizontalLength(middle.x() - board->Picture()->x());
+    v = board->Adapter().VerticalLength(middle.y() - board->Picture()->y());
+  };
+  const auto on_screen = [&] {
+    return board->Picture()->pos() + QPoint(board->Adapter().HorizontalPixel(h), board->Adapter().VerticalPixel(v));
+  };
+  look_at_middle();
+  for (unsigned scale : {200u, 500u, 1000u}) {
+    board->SetScale(scale);
+    EXPECT_LE((on_screen() - middle).manhattanLength(), 2) << "1:" << scale;
+  }
+  board->SetScale(100);
+  look_at_middle();
   board->SetScale(50);
-  EXPECT_EQ(board->Picture()->pos() - before, QPoint(1110 - 2250, 370 - 750));
+  EXPECT_LE((on_screen() - middle).manhattanLength(), 4) << "1:50";
   EXPECT_EQ(Panel(1), "1:50");
 
   board->Adapter().SetMirrored(true);
   board->SetScale(100);
   EXPECT_EQ(board->Picture()->size(), QSize(2220, 2220)) << "a mirrored picture keeps a positive width";
+}
+
+TEST_F(BoardTest, AStageComesIntoViewCentredOnWhatItDrawsWithTheGroundSurfaceInView) {
+  QWidget* scroller = board->PictureScroller();
+  const auto on_screen = [&](double h, double v) {
+    return board->Picture()->pos() + QPoint(board->Adapter().HorizontalPixel(M(h)), board->Adapter().VerticalPixel(M(v)));
+  };
+  const auto middle = [&] { return QPoint(scroller->width() / 2, scroller->height() / 2); };
+  const auto in_view = [&](double h, double v) { return scroller->rect().contains(on_screen(h, v)); };
+
+  // Two footings 3 m apart, 1 m deep below the ground surface: the frame's middle is (4.5, 0.5).
+  Project({Footing("F1", 3, Colours::red), Footing("F2", 6, Colours::blue)});
+  EXPECT_LE((on_screen(4.5, 0.5) - middle()).manhattanLength(), 2) << "a stage chosen";
+
+  // Every view, and a change of scale from there, keeps what the stage draws in the middle.
+  for (const char* view : {"ViewPlanAction", "ViewElevationAction", "ViewCrossSectionAction"}) {
+    board->Action(view)->trigger();
+    SCOPED_TRACE(view);
+    // The test's footings draw the same box in every view.
+    EXPECT_LE((on_screen(4.5, 0.5) - middle()).manhattanLength(), 2);
+    for (const char* scale : {"Scale1To500Action", "Scale1To1000Action", "Scale1To100Action"}) {
+      board->Action(scale)->trigger();
+      EXPECT_TRUE(in_view(4.5, 0.5)) << scale;
+    }
+  }
+
+  // A resized viewport brings them back to its middle.
+  board->PanBy(700, -900);
+  scroller->setFixedSize(500, 300);
+  QApplication::processEvents();
+  EXPECT_LE((on_screen(4.5, 0.5) - middle()).manhattanLength(), 2) << "after a resize";
+}
+
+TEST_F(BoardTest, AStageReachingDeeperThanTheViewKeepsTheGroundSurfaceInView) {
+  // A borehole 40 m deep in its strip, and a footing: together deeper than the viewport at 1:100.
+  auto borehole = Hole("BH1", -2);
+  auto layer = std::make_shared<SoilLayer>("L1", "");
+  layer->SetThickness(M(40));
+  Borehole::AppendLayer(*borehole, layer);
+  QWidget* scroller = board->PictureScroller();
+  Project({Footing("F1", 0, Colours::red), borehole});
+  const int height = scroller->height();
+  ASSERT_LT(height, 40 * board->Adapter().PixelsPerMetreDepth());
+  const int ground = board->Picture()->y() + board->Adapter().VerticalPixel(M(0));
+  EXPECT_GE(ground, height / 10 - 1);
+  EXPECT_LE(ground, height / 2) << "the ground near the top, the column below it";
+
+  // Not in the plan, where nothing is deep.
+  board->Action("ViewPlanAction")->trigger();
+  EXPECT_LE((board->Picture()->pos() + QPoint(board->Adapter().HorizontalPixel(M(0)),
+                                               board->Adapter().VerticalPixel(M(0.5))) -
+             QPoint(scroller->width() / 2, height / 2))
+                .manhattanLength(),
+            2);
+}
+
+TEST_F(BoardTest, AStageThatDrawsNothingShowsTheOriginInTheMiddle) {
+  Project({});
+  QWidget* scroller = board->PictureScroller();
+  EXPECT_EQ(board->Picture()->pos() +
+                QPoint(board->Adapter().HorizontalPixel(M(0)), board->Adapter().VerticalPixel(M(0))),
+            QPoint(scroller->width() / 2, scroller->height() / 2));
 }
 
 TEST_F(BoardTest, ScaleKeysZoomInOutAndBackTo1To100) {
@@ -333,8 +413,12 @@ TEST_F(BoardTest, NewExtentsResizeRecentreAndRebuildThePicture) {
   app->SignalProgramOptionsChanged();
   EXPECT_EQ(board->Picture()->size(), QSize(2220, 70 * 37));
   EXPECT_EQ(board->Adapter().VerticalPixel(M(0)), 20 * 37);
-  EXPECT_EQ(board->Picture()->pos(),
-            QPoint((board->PictureScroller()->width() - 2220) / 2, (board->PictureScroller()->height() - 2590) / 2));
+  // Recentred on the footing, 1 m deep under the origin.
+  const QPoint footing = board->Picture()->pos() +
+                         QPoint(board->Adapter().HorizontalPixel(M(0)), board->Adapter().VerticalPixel(M(0.5)));
+  EXPECT_LE((footing - QPoint(board->PictureScroller()->width() / 2, board->PictureScroller()->height() / 2))
+                .manhattanLength(),
+            2);
   EXPECT_FALSE(board->Graphics().front()->IsSelected()) << "rebuilt";
   EXPECT_EQ(board->LeftRuler()->Adapter().VerticalPixel(M(0)), 20 * 37) << "the rulers follow";
 }

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QByteArray>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 
@@ -77,13 +78,21 @@ class TMfDrawingBoard : public QWidget {
   // How often the main window asked for a refresh.
   int RefreshCount() const { return refresh_count_; }
 
-  // Clamped to the adapter's range; the origin keeps its place on the screen.
+  // Clamped to the adapter's range; the world point in the middle of the viewport stays there.
   void SetScale(unsigned scale);
   // True: dragging on the picture zooms to a window (size-all cursor); false: it selects (cross).
   void SetZoomWindowMode(bool zoom);
   bool ZoomWindowMode() const { return zoom_window_mode_; }
   void ApplyDrawingExtents();
+  // With a stage, brings the middle of what it draws (its graphics and its boreholes in the strips)
+  // to the middle of the viewport, the ground surface kept in view outside the plan; without one,
+  // centres the whole picture.
   void CentrePicture();
+  // The picture pixels that what the stage draws covers, inside the picture; none without a stage or
+  // when it draws nothing.
+  std::optional<QRect> StageFrame() const;
+  // The picture pixel at the middle of the viewport.
+  QPoint ViewportMiddle() const;
   void SyncRulerAdapters();
   void RebuildGraphics();
   void RebuildAndRefresh();
