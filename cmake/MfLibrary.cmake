@@ -39,7 +39,10 @@ function(mf_add_library name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/include/*.h)
   add_library(${name} SHARED ${sources} ${headers})
-  install(TARGETS ${name} LIBRARY DESTINATION lib)
+  # Installed in the program's private folder, where they find each other; names as plain as
+  # libplatform.so must not meet other packages' libraries in the system's folder.
+  set_target_properties(${name} PROPERTIES INSTALL_RPATH "$ORIGIN")
+  install(TARGETS ${name} LIBRARY DESTINATION ${MF_INSTALL_LIBDIR})
   if(ARG_OUTPUT_NAME)
     set_target_properties(${name} PROPERTIES OUTPUT_NAME ${ARG_OUTPUT_NAME})
   else()
