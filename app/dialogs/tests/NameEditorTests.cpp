@@ -126,5 +126,31 @@ TEST_F(NameEditorTest, TheBoxClosesAsCancelledOnlyWhenItLosesAnActivationItHad) 
   EXPECT_EQ(form.result(), QDialog::Rejected);
 }
 
+// The window system takes the activation from a box as it hides: OK must stay OK, whether the
+// deactivation comes during the hiding or after it.
+TEST_F(NameEditorTest, OKIsNotTurnedIntoCancelByTheDeactivationThatHidingBrings) {
+  struct DeactivateOnHide : QObject {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Hide) {
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(watched, &deactivate);
+      }
+      return false;
+    }
+  } platform;
+  TMfRenameBox form;
+  form.installEventFilter(&platform);
+  form.show();
+  QEvent activate(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(&form, &activate);
+  form.NameEdit()->setText("Renamed");
+  form.OKButton()->click();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(form.result(), QDialog::Accepted);
+  QEvent deactivate(QEvent::WindowDeactivate);
+  QCoreApplication::sendEvent(&form, &deactivate);
+  EXPECT_EQ(form.result(), QDialog::Accepted);
+}
+
 }  // namespace
 }  // namespace wizard_test
