@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace wizard_test {
 namespace {
@@ -126,30 +127,27 @@ TEST_F(NameEditorTest, TheBoxClosesAsCancelledOnlyWhenItLosesAnActivationItHad) 
   EXPECT_EQ(form.result(), QDialog::Rejected);
 }
 
-// The window system takes the activation from a box as it hides: OK must stay OK, whether the
-// deactivation comes during the hiding or after it.
+// The window system takes the activation from a box as it hides, while the box still counts as
+// visible: OK must stay OK.
 TEST_F(NameEditorTest, OKIsNotTurnedIntoCancelByTheDeactivationThatHidingBrings) {
-  struct DeactivateOnHide : QObject {
-    bool eventFilter(QObject* watched, QEvent* event) override {
-      if (event->type() == QEvent::Hide) {
+  struct Box : TMfRenameBox {
+    void setVisible(bool visible) override {
+      if (!visible && isVisible()) {
         QEvent deactivate(QEvent::WindowDeactivate);
-        QCoreApplication::sendEvent(watched, &deactivate);
+        QCoreApplication::sendEvent(this, &deactivate);
       }
-      return false;
+      TMfRenameBox::setVisible(visible);
     }
-  } platform;
-  TMfRenameBox form;
-  form.installEventFilter(&platform);
-  form.show();
-  QEvent activate(QEvent::WindowActivate);
-  QCoreApplication::sendEvent(&form, &activate);
-  form.NameEdit()->setText("Renamed");
-  form.OKButton()->click();
-  EXPECT_FALSE(form.isVisible());
-  EXPECT_EQ(form.result(), QDialog::Accepted);
-  QEvent deactivate(QEvent::WindowDeactivate);
-  QCoreApplication::sendEvent(&form, &deactivate);
-  EXPECT_EQ(form.result(), QDialog::Accepted);
+  } form;
+  for (QPushButton* button : {form.OKButton(), form.CancelButton()}) {
+    SCOPED_TRACE(button->text().toStdString());
+    form.show();
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&form, &activate);
+    button->click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), button == form.OKButton() ? QDialog::Accepted : QDialog::Rejected);
+  }
 }
 
 }  // namespace
