@@ -146,7 +146,7 @@ TEST_F(ReportTest, AGroundsUnboundedExtentReadsUnbounded) {
   MakeProject();
   const auto ground = std::dynamic_pointer_cast<PlaneGround>(app->GetDocument()->FindItem("Level Ground"));
   ASSERT_TRUE(ground);
-  ground->SetXExtent(Length(-12.5), Length(1.0e5));
+  ground->SetXExtent(SpaceItem::Length(-12.5), SpaceItem::Length(1.0e5));
   for (const bool detailed : {false, true}) {
     SCOPED_TRACE(detailed ? "detailed" : "summary");
     if (detailed) {
