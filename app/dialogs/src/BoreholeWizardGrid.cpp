@@ -319,14 +319,20 @@ QLabel* Picture(QWidget* parent) {
   return label;
 }
 
-// A page: its numbered group with the controls, then its explanation.
+// A page: its numbered group with the controls, then its explanation. A page without controls (the
+// Finish page) holds its explanation in the group rather than under an empty one.
 QWidget* MakePage(const QString& caption, QLayout* controls, const QStringList& explanation, QWidget* parent) {
   auto* page = new QWidget(parent);
   auto* layout = new QVBoxLayout(page);
   auto* group = new QGroupBox(caption, page);
   group->setLayout(controls);
   layout->addWidget(group, 1);
-  if (!explanation.isEmpty()) layout->addWidget(Explanation(explanation, page));
+  if (explanation.isEmpty()) return page;
+  if (controls->isEmpty()) {
+    controls->addWidget(Explanation(explanation, group));
+  } else {
+    layout->addWidget(Explanation(explanation, page));
+  }
   return page;
 }
 

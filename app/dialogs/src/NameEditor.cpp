@@ -101,11 +101,17 @@ void TMfRenameBox::showEvent(QShowEvent* event) {
 bool TMfRenameBox::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) {
     activated_ = true;
-  } else if (event->type() == QEvent::WindowDeactivate && activated_ && isVisible()) {
+  } else if (event->type() == QEvent::WindowDeactivate && activated_ && isVisible() && !closing_) {
     activated_ = false;
     reject();
   }
   return QDialog::event(event);
+}
+
+void TMfRenameBox::done(int result) {
+  closing_ = true;
+  QDialog::done(result);
+  closing_ = false;
 }
 
 // The form with its way back to the editor and the names in use of the current rename.

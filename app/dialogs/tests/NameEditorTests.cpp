@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace wizard_test {
 namespace {
@@ -124,6 +125,29 @@ TEST_F(NameEditorTest, TheBoxClosesAsCancelledOnlyWhenItLosesAnActivationItHad) 
   QCoreApplication::sendEvent(&form, &deactivate);
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(form.result(), QDialog::Rejected);
+}
+
+// The window system takes the activation from a box as it hides, while the box still counts as
+// visible: OK must stay OK.
+TEST_F(NameEditorTest, OKIsNotTurnedIntoCancelByTheDeactivationThatHidingBrings) {
+  struct Box : TMfRenameBox {
+    void setVisible(bool visible) override {
+      if (!visible && isVisible()) {
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(this, &deactivate);
+      }
+      TMfRenameBox::setVisible(visible);
+    }
+  } form;
+  for (QPushButton* button : {form.OKButton(), form.CancelButton()}) {
+    SCOPED_TRACE(button->text().toStdString());
+    form.show();
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&form, &activate);
+    button->click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), button == form.OKButton() ? QDialog::Accepted : QDialog::Rejected);
+  }
 }
 
 }  // namespace

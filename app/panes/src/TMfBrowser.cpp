@@ -217,15 +217,18 @@ QAction* TMfBrowser::AddAction(const char* name, const char* category, const QSt
   action->setStatusTip(hint);
   if (execute) {
     connect(action, &QAction::triggered, this, [action, execute] { UI::CommandGuard::Run([&] { execute(action); }); });
+  } else {
+    // A command with nothing behind it is shown greyed rather than doing nothing when chosen.
+    action->setEnabled(false);
   }
   actions_[name] = action;
   return action;
 }
 
 void TMfBrowser::BuildMenus() {
-  summary_menu_ = new QMenu("Summary Reports", this);
+  summary_menu_ = new QMenu("&Summary", this);
   summary_menu_->setObjectName("SummaryReportsMenu");
-  detailed_menu_ = new QMenu("Detailed Reports", this);
+  detailed_menu_ = new QMenu("&Detailed", this);
   detailed_menu_->setObjectName("DetailedReportsMenu");
   for (std::size_t i = 0; i < summary_actions_.size(); ++i) {
     summary_menu_->addAction(summary_actions_[i]);
@@ -238,8 +241,10 @@ void TMfBrowser::BuildMenus() {
 
   popup_menu_ = new QMenu(this);
   popup_menu_->setObjectName("PopupMenu");
-  QMenu* summary = popup_menu_->addMenu("&Summary");
-  summary->addAction(Action("GeometricalReportAction"));
+  // Every category's summary and detailed report is reached from here: the pane's menu is the only
+  // way to them.
+  popup_menu_->addMenu(summary_menu_);
+  popup_menu_->addMenu(detailed_menu_);
   popup_menu_->addSeparator();
   popup_menu_->addAction(Action("OpenReportAction"));
   popup_menu_->addAction(Action("SaveReportAsAction"));

@@ -140,6 +140,29 @@ TEST_F(ReportTest, EveryStylesheetListsTheItemsOfItsCategoryAndNoOthers) {
   EXPECT_TRUE(messages.empty());
 }
 
+// A ground without bounds is written with an extent of 100 km either way; the reports say it is
+// unbounded, and a bounded extent keeps its number.
+TEST_F(ReportTest, AGroundsUnboundedExtentReadsUnbounded) {
+  MakeProject();
+  const auto ground = std::dynamic_pointer_cast<PlaneGround>(app->GetDocument()->FindItem("Level Ground"));
+  ASSERT_TRUE(ground);
+  ground->SetXExtent(SpaceItem::Length(-12.5), SpaceItem::Length(1.0e5));
+  for (const bool detailed : {false, true}) {
+    SCOPED_TRACE(detailed ? "detailed" : "summary");
+    if (detailed) {
+      browser->ShowDetailedReport("Geometrical Objects");
+    } else {
+      browser->ShowSummaryReport("Geometrical Objects");
+    }
+    const std::string html = ReadText(ReportsOutput() / "Geometrical Objects.html");
+    EXPECT_EQ(html.find("e+05"), std::string::npos) << html;
+    EXPECT_NE(html.find("-12.5 m"), std::string::npos) << html;
+    std::size_t unbounded = 0;
+    for (auto at = html.find("unbounded"); at != std::string::npos; at = html.find("unbounded", at + 1)) ++unbounded;
+    EXPECT_EQ(unbounded, 3u) << html;
+  }
+}
+
 TEST_F(ReportTest, AllItemsListsEveryItemAndTheDetailedReportEveryValue) {
   MakeProject();
   browser->ShowSummaryReport("All Items");

@@ -163,6 +163,10 @@ TEST_F(BrowserTest, ActionsAndMenusInTheirOrder) {
   EXPECT_EQ(browser->Action("DetailedGeometricalReportAction")->statusTip(),
             "Show a detailed report of the geometrical objects in this project");
   EXPECT_EQ(browser->Action("XMLReportAction")->statusTip(), "Show the project in XML format");
+  for (const char* name : {"SaveReportAsAction", "HelpAction", "TestAction", "DisplayWelcomeAction"}) {
+    EXPECT_FALSE(browser->Action(name)->isEnabled()) << name;
+  }
+  EXPECT_TRUE(browser->Action("OpenReportAction")->isEnabled());
 
   auto captions = [](const QMenu* menu) {
     std::vector<std::string> texts;
@@ -190,10 +194,11 @@ TEST_F(BrowserTest, ActionsAndMenusInTheirOrder) {
   EXPECT_EQ(captions(browser->DetailedReportsMenu()), reports);
   EXPECT_EQ(browser->DetailedReportsMenu()->actions().front(), browser->Action("DetailedAllItemsReportAction"));
   EXPECT_EQ(captions(browser->PopupMenu()),
-            (std::vector<std::string>{"&Summary", "-", "&Open Report...", "Sa&ve Report As...", "-", "Test Browser",
-                                      "Go &Back", "Go &Forward", "Re&fresh"}));
-  EXPECT_EQ(captions(browser->PopupMenu()->actions().front()->menu()),
-            (std::vector<std::string>{"Geometrical &Objects"}));
+            (std::vector<std::string>{"&Summary", "&Detailed", "-", "&Open Report...", "Sa&ve Report As...", "-",
+                                      "Test Browser", "Go &Back", "Go &Forward", "Re&fresh"}));
+  // The pane's menu reaches every report: its two submenus are the report menus.
+  EXPECT_EQ(browser->PopupMenu()->actions()[0]->menu(), browser->SummaryReportsMenu());
+  EXPECT_EQ(browser->PopupMenu()->actions()[1]->menu(), browser->DetailedReportsMenu());
 }
 
 }  // namespace browser_test

@@ -184,14 +184,14 @@ void TMfApplicationUI::AppNewActionExecute() {
 void TMfApplicationUI::AppOpenActionExecute() {
   DockingControllerUpdate update(layout_);
   try {
-    if (app_->GetDocument()) AppCloseActionExecute();
+    // The file is chosen before anything is closed, and Cancel on the save prompt keeps the open
+    // project and ends the command: a cancelled Open leaves everything as it was.
     OpenProjectBox box(ProductString(22739));
     if (box.Execute() != 1) return;
     const std::string path = box.FileName();
-    const auto current = app_->GetDocument();
-    if (current && current->IsModified()) {
-      StartNewInstance(*app_, path);
-      return;
+    if (app_->GetDocument()) {
+      AppCloseActionExecute();
+      if (app_->GetDocument()) return;
     }
     if (app_->OpenDocument(path)) {
       AddRecentProject(Morrowfell::RecentProjects::NativePath(path));

@@ -7,6 +7,8 @@
 
 #include <tavui/TavUIDLL.h>
 
+#include <boreholes/Borehole.h>
+
 #include <filesystem>
 #include <sstream>
 
@@ -97,17 +99,28 @@ void TMfApplicationUI::OnItemCreated(std::shared_ptr<const Item> item) {
 }
 
 void TMfApplicationUI::OnItemSelected(std::shared_ptr<const Item> item) {
+  selected_item_ = item;
   ShowSelectedItemName(item ? item->Name() : std::string());
   SyncWorkbookSelectors(nullptr);
 }
 
-void TMfApplicationUI::OnItemDeselected(std::shared_ptr<const Item>) { ShowSelectedItemName(""); }
+void TMfApplicationUI::OnItemDeselected(std::shared_ptr<const Item>) {
+  selected_item_.reset();
+  ShowSelectedItemName("");
+}
 
 void TMfApplicationUI::OnItemEditing(std::shared_ptr<const Item>) { ShowDockPanel(DockPanelId::property_inspector); }
 
-void TMfApplicationUI::OnItemChanged(std::shared_ptr<const Item>) {
+// A change may be a rename: the status bar and the borehole selector, which show items by name,
+// take the new name.
+void TMfApplicationUI::OnItemChanged(std::shared_ptr<const Item> item) {
   SetModifiedIndicator(true);
-  SyncWorkbookSelectors(nullptr);
+  if (item && item == selected_item_.lock()) ShowSelectedItemName(item->Name());
+  if (std::dynamic_pointer_cast<const Borehole>(item)) {
+    RefreshWorkbookSelectors();
+  } else {
+    SyncWorkbookSelectors(nullptr);
+  }
 }
 
 void TMfApplicationUI::OnItemDestroyed(std::shared_ptr<const Item> item) {

@@ -73,24 +73,67 @@ TEST_F(ShellTest, OpenCancelledChangesNothing) {
   EXPECT_TRUE(ui.RecentProjects().isEmpty());
 }
 
-TEST_F(ShellTest, OpenWhileTheUserKeepsAModifiedProjectOpensTheChoiceInAnotherInstance) {
+// A cancelled Open, at the file box or at the save prompt, leaves the open project as it was and
+// starts nothing; the project is only asked about once a file has been chosen.
+TEST_F(ShellTest, OpenCancelledAtEitherQuestionKeepsTheOpenProject) {
   const std::string path = MakeProject("other.cvx");
-  auto& ui = Start();
-  ui.AppNewActionExecute();
-  const auto kept = app->GetDocument();
-  kept->SetModified(true);
-  answers = {BaseApplication::SaveAnswer::cancel};
-  choices = {path};
-  ui.AppOpenActionExecute();
-  EXPECT_EQ(app->GetDocument(), kept);
-  ASSERT_EQ(launches.size(), 1u);
-  EXPECT_EQ(launches[0], (std::vector<std::string>{path}));
+  struct Case {
+    const char* name;
+    bool choose_file;
+    int prompts;
+  };
+  for (const Case& c : {Case{"file box", false, 0}, Case{"save prompt", true, 1}}) {
+    SCOPED_TRACE(c.name);
+    auto& ui = Start();
+    ui.AppNewActionExecute();
+    const auto kept = app->GetDocument();
+    kept->SetModified(true);
+    prompts = 0;
+    answers = {BaseApplication::SaveAnswer::cancel};
+    choices.clear();
+    if (c.choose_file) choices = {path};
+    ui.AppOpenActionExecute();
+    EXPECT_EQ(app->GetDocument(), kept);
+    EXPECT_TRUE(kept->IsModified());
+    EXPECT_EQ(prompts, c.prompts);
+    EXPECT_TRUE(launches.empty());
+    EXPECT_TRUE(ui.RecentProjects().isEmpty());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(ui.Layout().UpdateDepth(), 0);
+    app->GetDocument()->SetModified(false);
+    ui.AppCloseActionExecute();
+  }
 }
 
-TEST_F(ShellTest, OpenClosesAnUnmodifiedProjectFirst) {
+// Yes saves the modified project and No drops its changes; either way the chosen file opens here.
+TEST_F(ShellTest, OpenAfterTheSavePromptOpensTheChosenProjectHere) {
+  const std::string path = MakeProject("other.cvx");
+  for (const auto answer : {BaseApplication::SaveAnswer::yes, BaseApplication::SaveAnswer::no}) {
+    SCOPED_TRACE(answer == BaseApplication::SaveAnswer::yes ? "yes" : "no");
+    const auto first = folder / (answer == BaseApplication::SaveAnswer::yes ? "kept.cvx" : "dropped.cvx");
+    auto& ui = Start();
+    ui.AppNewActionExecute();
+    app->SaveDocumentAs(first.string());
+    std::filesystem::remove(first);
+    app->GetDocument()->SetModified(true);
+    answers = {answer};
+    choices = {path};
+    ui.AppOpenActionExecute();
+    ASSERT_TRUE(app->GetDocument());
+    EXPECT_EQ(app->GetDocument()->Path(), path);
+    EXPECT_TRUE(launches.empty());
+    EXPECT_EQ(std::filesystem::exists(first), answer == BaseApplication::SaveAnswer::yes);
+    ui.AppCloseActionExecute();
+  }
+}
+
+TEST_F(ShellTest, OpenClosesAnUnmodifiedProjectOnceAFileIsChosen) {
   const std::string path = MakeProject("second.cvx");
   auto& ui = Start();
   ui.AppNewActionExecute();
+  const auto first = app->GetDocument();
+  ui.AppOpenActionExecute();
+  EXPECT_EQ(app->GetDocument(), first);
   choices = {path};
   ui.AppOpenActionExecute();
   ASSERT_TRUE(app->GetDocument());

@@ -39,7 +39,8 @@ class FirstProjectTest : public ProductTest {
     ProductTest::SetUp();
     product->show_splash_screen = false;
     product->write_program_log = false;
-    product->create_document_on_startup = false;
+    // As the program starts by default: with a blank project open.
+    product->create_document_on_startup = true;
     product->RegisterInspectors();
     ProjectWizard::SetQuestion([](const std::string&, const std::string&) { return false; });
   }
@@ -109,8 +110,14 @@ class FirstProjectTest : public ProductTest {
 TEST_F(FirstProjectTest, FromTheWizardsToARunValidationSavedAndOpenedAgain) {
   StartWindow();
   std::string footing;
-  ASSERT_FALSE(product->GetDocument());
-
+  {
+    SCOPED_TRACE("close the blank project the program starts with");
+    ASSERT_TRUE(product->GetDocument());
+    window->Updater().UpdateActions();
+    EXPECT_FALSE(window->Action(CommandId::ProjectWizardAction)->isEnabled());
+    Trigger(CommandId::AppCloseAction);
+    ASSERT_FALSE(product->GetDocument());
+  }
   {
     SCOPED_TRACE("project wizard");
     ProjectWizard::SetRunner([&](TMfProjectWizard& form) {
@@ -244,16 +251,22 @@ TEST_F(FirstProjectTest, FromTheWizardsToARunValidationSavedAndOpenedAgain) {
   }
   {
     SCOPED_TRACE("summary report");
-    QStringList offered;
-    QAction* report = nullptr;
-    for (auto* action : window->Browser()->SummaryReportsMenu()->actions()) {
-      offered << action->text();
-      if (!report && !action->isSeparator()) report = action;
+    // The browser's menu: Summary, Structural Elements.
+    QMenu* summary = nullptr;
+    for (auto* action : window->Browser()->PopupMenu()->actions()) {
+      if (action->text() == "&Summary") summary = action->menu();
     }
-    ASSERT_TRUE(report) << "no summary report offered";
+    ASSERT_TRUE(summary) << "no Summary menu";
+    QAction* report = nullptr;
+    for (auto* action : summary->actions()) {
+      if (action->text() == "&Structural Elements") report = action;
+    }
+    ASSERT_TRUE(report) << "no Structural Elements report";
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(report->isEnabled());
     report->trigger();
     const auto page = window->Browser()->CurrentReport();
-    ASSERT_FALSE(page.empty()) << offered.join(", ").toStdString();
+    ASSERT_EQ(page.filename(), "Structural Elements.html");
     std::ifstream in(page);
     std::stringstream text;
     text << in.rdbuf();

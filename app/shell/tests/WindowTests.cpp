@@ -411,4 +411,33 @@ TEST_F(ShellTest, BoreholeSelectorFollowsCreatedOpenedAndDestroyedBoreholes) {
   EXPECT_EQ(boreholes->count(), 0);
 }
 
+// A rename announced as a change shows at once wherever the window names the item: the item panel
+// (only for the selected item) and the borehole selector.
+TEST_F(ShellTest, ARenamedItemIsShownByItsNewNameInTheStatusBarAndTheSelector) {
+  auto& ui = Start();
+  app->NewDocument();
+  auto borehole = std::make_shared<Borehole>("BH1", "");
+  auto site = std::make_shared<ConstructionSite>("Quay", "");
+  for (std::shared_ptr<Item> item : std::vector<std::shared_ptr<Item>>{borehole, site}) {
+    app->GetDocument()->AddItem(item);
+    SignalManager::Instance().ItemCreated(item);
+  }
+  SignalManager::Instance().ItemSelected(borehole);
+  borehole->Rename("North");
+  SignalManager::Instance().ItemChanged(borehole);
+  EXPECT_EQ(ui.SelectedItemText(), "North");
+  QComboBox* boreholes = ui.WorkbookSelectors().front();
+  ASSERT_EQ(boreholes->count(), 1);
+  EXPECT_EQ(boreholes->itemText(0), "North");
+  // Another item's change leaves the panel on the selected one.
+  site->Rename("Wharf");
+  SignalManager::Instance().ItemChanged(site);
+  EXPECT_EQ(ui.SelectedItemText(), "North");
+  SignalManager::Instance().ItemDeselected(borehole);
+  borehole->Rename("South");
+  SignalManager::Instance().ItemChanged(borehole);
+  EXPECT_EQ(ui.SelectedItemText(), "No item selected");
+  app->CloseDocument();
+}
+
 }  // namespace shell_test

@@ -108,6 +108,8 @@
   <xsl:template name="value">
     <xsl:choose>
       <xsl:when test="@ref"><xsl:value-of select="@ref"/></xsl:when>
+      <!-- A ground reaching without bound has its extent written as plus or minus 100 km. -->
+      <xsl:when test="starts-with(name(), 'Ground.') and (@value = '1e+05' or @value = '-1e+05')">unbounded</xsl:when>
       <xsl:when test="@units = 'rad'">
         <xsl:value-of select="format-number(@value * 57.29577951308232, '0.###')"/>
         <xsl:text>&#176;</xsl:text>

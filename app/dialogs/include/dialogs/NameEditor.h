@@ -39,6 +39,7 @@ class TMfRenameBox : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   bool event(QEvent* event) override;
+  void done(int result) override;
 
  private:
   QLabel* name_label_;
@@ -49,6 +50,9 @@ class TMfRenameBox : public QDialog {
   // The box closes when it loses the activation, but only one that it has had: a box shown while the
   // program itself is in the background stays open.
   bool activated_ = false;
+  // Set while OK or Cancel hides the box: the box gives up the activation as it hides, and that
+  // must not turn an OK into a cancel.
+  bool closing_ = false;
 };
 
 class NameEditor {

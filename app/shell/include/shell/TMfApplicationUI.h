@@ -255,6 +255,8 @@ class TMfApplicationUI : public QMainWindow {
   QElapsedTimer progress_clock_;
   UI::StatusIndicators* messages_panel_ = nullptr;
   QLabel* item_panel_ = nullptr;
+  // The item panel 4 names, so that a rename of it shows there at once.
+  std::weak_ptr<const Item> selected_item_;
   UI::KeyboardStatePanel* keyboard_panel_ = nullptr;
   std::unique_ptr<Morrowfell::RecentProjects> recent_;
   std::unique_ptr<BrowserAddress> address_;
