@@ -1,7 +1,7 @@
 // Reading and writing large projects through the project file's memory form, beside pugixml's own
 // parse and serialisation of the same text (the floor any reader or writer on top of it stands on).
 //   project_file_bench --benchmark_filter=. (sizes 10,000 and 20,000 items; reading also 11,000 and
-//   1,100,000: --benchmark_filter='ReadProject/1100*')
+//   1,100,000: --benchmark_filter='ReadProject/1100*'; a block with a 32 MB name: ReadLargeBlock)
 
 #include <corvale/Document.h>
 #include <corvale/RegisterXML.h>
@@ -114,6 +114,26 @@ void ReadProject(benchmark::State& state) {
   }
 }
 
+// A project information block of n parties, the first of them named with n * 1,600 letters (32 MB for
+// 20,000): a very long value and many small items read in one go.
+void ReadLargeBlock(benchmark::State& state) {
+  static const bool registered = (Corvale::RegisterXML(), true);
+  (void)registered;
+  const auto parties = static_cast<std::size_t>(state.range(0));
+  std::string text = "<?xml version=\"1.0\"?>\n<Corvale version=\"1.0\"><ProjectInformation><Party name=\"" +
+                     std::string(parties * 1600, 'n') + "\"/>";
+  for (std::size_t i = 1; i < parties; ++i) text += "<Party name=\"P" + std::to_string(i) + "\"/>";
+  text += "</ProjectInformation></Corvale>";
+  for (auto _ : state) {
+    auto document = std::make_shared<Document>();
+    document->emits_signals = false;
+    document->ReadMemory(text.data(), static_cast<int>(text.size()));
+    if (document->Items().size() != parties) state.SkipWithError("items lost");
+    benchmark::DoNotOptimize(document.get());
+  }
+  state.counters["bytes"] = static_cast<double>(text.size());
+}
+
 // The items of the project made in code, then dropped: what reading them can cost at the least.
 void BuildItems(benchmark::State& state) {
   for (auto _ : state) {
@@ -164,6 +184,7 @@ BENCHMARK(ReadProject)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 // A project a hundred times larger (about 200 MB): reading must grow with the items, not faster.
 BENCHMARK(ReadProject)->Arg(11000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadProject)->Arg(1100000)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadLargeBlock)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildItems)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(DeleteItem)->Arg(5000)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PugiParse)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);

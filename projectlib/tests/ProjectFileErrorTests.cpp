@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 
 namespace Morrowfell::Corvale {
 namespace {
@@ -219,19 +218,17 @@ TEST_F(BadProjectFile, AProjectAsTheWriterWritesItOpensWithoutAWarning) {
 }
 
 TEST_F(BadProjectFile, AVeryLargeBlockIsReadWhole) {
-  // One name of 32 MB and 20,000 small items: read in full, in reasonable time.
+  // One name of 32 MB and 20,000 small items: read in full. What such a read costs is measured in
+  // bench/ProjectFileBench.cpp.
   std::string body = "<ProjectInformation><Party name=\"" + std::string(32u << 20, 'n') + "\"/>";
   for (int i = 0; i < 20000; ++i) body += "<Party name=\"P" + std::to_string(i) + "\"/>";
   body += "</ProjectInformation>";
   const std::string text = Project(body);
   const auto document = std::make_shared<Document>();
-  const auto start = std::chrono::steady_clock::now();
   document->ReadMemory(text.data(), static_cast<int>(text.size()));
-  const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   ASSERT_EQ(document->Items().size(), 20001u);
   EXPECT_EQ(document->Items().front()->Name().size(), 32u << 20);
   EXPECT_EQ(document->Items().back()->Name(), "P19999");
-  EXPECT_LT(seconds, 20.0);
 }
 
 TEST_F(BadProjectFile, ALargeReadTellsHowFarItHasComeAndASmallOneSaysNothing) {

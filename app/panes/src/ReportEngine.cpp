@@ -211,8 +211,9 @@ class BodyPager {
     double visible;  // points of that page that belong to the sheet
   };
 
-  BodyPager(const std::vector<BodyPiece>& pieces, const std::vector<BodyTable>& tables, QSizeF body, double fontSize)
-      : pieces_(pieces), tables_(tables), body_(body), font_size_(fontSize) {}
+  BodyPager(const std::vector<BodyPiece>& pieces, const std::vector<BodyTable>& tables, QSizeF body, double fontSize,
+            ReportEngine::LayoutWork& work)
+      : pieces_(pieces), tables_(tables), body_(body), font_size_(fontSize), work_(work) {}
 
   // `progress` hears how many pieces are placed after every sheet.
   std::vector<Sheet> Sheets(const std::function<void(std::size_t)>& progress) const {
@@ -265,6 +266,8 @@ class BodyPager {
   // The pieces [first, first + count) in one document laid out at the body's size, and where each
   // of them lies in it.
   std::shared_ptr<QTextDocument> Trial(std::size_t first, std::size_t count, std::vector<Place>& places) const {
+    work_.laid_out += count;
+    work_.largest_document = std::max(work_.largest_document, count);
     QString html;
     std::vector<std::pair<std::size_t, std::size_t>> runs;  // a table's rows: first piece, count
     int open_table = -1;
@@ -326,6 +329,7 @@ class BodyPager {
   const std::vector<BodyTable>& tables_;
   QSizeF body_;
   double font_size_;
+  ReportEngine::LayoutWork& work_;
 };
 
 }  // namespace
@@ -422,9 +426,11 @@ void ReportEngine::Prepare(const ProgressHandler& progress) {
 
   std::vector<Page> pages;
   std::size_t done = 0;
+  LayoutWork work;
+  work.pieces = total;
   for (const Body& body : bodies) {
     const Section& section = *body.section;
-    const BodyPager pager(body.pieces, body.tables, section.body.size(), section.font_size);
+    const BodyPager pager(body.pieces, body.tables, section.body.size(), section.font_size, work);
     const auto sheets = pager.Sheets([&](std::size_t placed) {
       if (progress) progress(done + placed, total);
     });
@@ -437,6 +443,7 @@ void ReportEngine::Prepare(const ProgressHandler& progress) {
     }
   }
   pages_ = std::move(pages);
+  layout_work_ = work;
 }
 
 QSizeF ReportEngine::PageSize(int index) const {

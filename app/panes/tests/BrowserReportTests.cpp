@@ -24,11 +24,12 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <QFile>
 #include <QProgressBar>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <map>
 
@@ -185,29 +186,62 @@ TEST_F(ReportTest, AllItemsListsEveryItemAndTheDetailedReportEveryValue) {
   EXPECT_EQ(html.find("strict validation"), std::string::npos);
 }
 
-// A stylesheet whose cost grows with the square of the items (a path step such as "//*[...]" taken
-// from every node) needs tens of seconds for this project; each shipped one needs well under one.
-// The project is written out once and every stylesheet runs over it as a report does.
-TEST_F(ReportTest, EveryShippedStylesheetKeepsUpWithALargeProject) {
-  const auto document = app->NewDocument();
-  ASSERT_TRUE(document);
-  Testing::FillLargeProject(*document, 300);
-  const auto xml = app->GenerateXMLReport();
-  const std::string project = ReadText(xml);
-  for (const std::string folder : {"HTML", "Detailed"}) {
-    for (const auto& entry : std::filesystem::directory_iterator(app->ReportsPath() / folder)) {
-      const std::string name = folder + "/" + entry.path().stem().string();
-      const HTMLReport report(entry.path(), xml, project, {{"title", "Large"}}, {app->ReportsPath()},
-                              ReportsOutput() / (name + ".html"), "<File/>: <Error/>");
-      const auto start = std::chrono::steady_clock::now();
-      ASSERT_NO_THROW(report.Make()) << name;
-      const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-      EXPECT_LT(taken.count(), 5.0) << name;
+// A stylesheet whose work grows with the square of the items needs tens of seconds for a large project
+// where each shipped one needs well under one. The work is checked in two ways that the machine's load
+// does not move (the time is measured in bench/ReportBench.cpp):
+// - a project ten times larger takes each stylesheet at most about ten times the XPath steps; looking up
+//   each item's references by a walk over the project would take a hundred times;
+// - no stylesheet takes a "//" step. libxml2 merges the results of such a step node by node against
+//   those gathered so far, at a cost that grows with the square of the nodes and that it counts in no
+//   step; walking down once from each family ("Family/descendant::*") costs the same as its nodes.
+// The projects are written out once each and every stylesheet runs over them as a report does.
+TEST_F(ReportTest, EveryShippedStylesheetsWorkGrowsWithTheProject) {
+  const auto steps_over = [&](int sites) {
+    const auto document = app->NewDocument();
+    Testing::FillLargeProject(*document, sites);
+    const auto xml = app->GenerateXMLReport();
+    const std::string project = ReadText(xml);
+    std::map<std::string, unsigned long> steps;
+    for (const std::string folder : {"HTML", "Detailed"}) {
+      for (const auto& entry : std::filesystem::directory_iterator(app->ReportsPath() / folder)) {
+        const std::string name = folder + "/" + entry.path().stem().string();
+        const HTMLReport report(entry.path(), xml, project, {{"title", "Large"}}, {app->ReportsPath()},
+                                ReportsOutput() / (name + ".html"), "<File/>: <Error/>");
+        EXPECT_NO_THROW(report.Make(steps[name])) << name;
+      }
     }
+    return steps;
+  };
+  const auto small = steps_over(30);
+  const auto large = steps_over(300);
+  ASSERT_EQ(small.size(), 24u);
+  ASSERT_EQ(large.size(), small.size());
+  for (const auto& [name, steps] : small) {
+    EXPECT_GT(steps, 0u) << name;
+    EXPECT_LE(large.at(name), 12 * steps) << name << ": " << steps << " then " << large.at(name);
   }
   const std::string html = ReadText(ReportsOutput() / "Detailed" / "All Items.html");
   for (const char* name : {"Sand 0", "Lower 17", "Concrete 205", "Stage 299"}) {
     EXPECT_NE(html.find(name), std::string::npos) << name;
+  }
+
+  for (const std::string folder : {"HTML", "Detailed"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(app->ReportsPath() / folder)) {
+      QFile file(QString::fromStdString(entry.path().string()));
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << entry.path();
+      QXmlStreamReader reader(&file);
+      while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement) continue;
+        // Namespace declarations are not among the attributes.
+        for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+          EXPECT_FALSE(attribute.value().contains(QLatin1String("//")))
+              << entry.path() << ": " << reader.name().toString().toStdString() << " "
+              << attribute.qualifiedName().toString().toStdString() << "=\""
+              << attribute.value().toString().toStdString() << "\"";
+        }
+      }
+      EXPECT_FALSE(reader.hasError()) << entry.path() << ": " << reader.errorString().toStdString();
+    }
   }
 }
 

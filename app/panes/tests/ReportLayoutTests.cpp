@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <QTimer>
 
-#include <chrono>
 #include <utility>
 
 namespace Morrowfell::Testing {
@@ -46,19 +45,23 @@ class ReportLayoutTest : public ReporterTest {
 };
 
 // A layout that lays the report out again for every record grows with the square of the records and
-// takes minutes for 2,500 rows; a sheet at a time, the layout and the preview's drawing take about a
-// second per thousand rows here.
-TEST_F(ReportLayoutTest, ThousandsOfRecordsAreLaidOutOnceEachAndInTime) {
+// takes minutes for 2,500 rows; laid out a sheet at a time, each row goes into about one document of a
+// sheet and a bit. (What it costs is measured in bench/ReportBench.cpp.)
+TEST_F(ReportLayoutTest, ThousandsOfRecordsAreLaidOutOnceEachASheetAtATime) {
   OpenSands(2500);
-  const auto start = std::chrono::steady_clock::now();
   reporter->RefreshActionExecute(nullptr);
-  const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-  EXPECT_LT(taken.count(), 30.0);
   const int pages = reporter->ReportControl().PreparedPageCount();
   ASSERT_GT(pages, 25);
   EXPECT_EQ(reporter->Preview()->PageCount(), pages);
   EXPECT_EQ(reporter->Preview()->Thumbnails()->count(), pages);
   ExpectEverySandOnceInOrder(2500);
+  // The rows, the band's title and the template's other bands; a document is tried with twice the
+  // pieces while all of them fit, and each sheet's pieces go into the next document after the one that
+  // did not fit.
+  const auto& work = reporter->ReportControl().LastLayoutWork();
+  EXPECT_GE(work.pieces, 2501u);
+  EXPECT_LE(work.laid_out, 3 * work.pieces) << work.pieces;
+  EXPECT_LE(work.largest_document, 3 * work.pieces / static_cast<std::size_t>(pages)) << pages;
   // Each sheet that continues the table repeats its headings.
   for (int page : {1, pages / 2, pages - 1}) {
     EXPECT_TRUE(reporter->ReportControl().PageText(page).startsWith("Client: ")) << page;

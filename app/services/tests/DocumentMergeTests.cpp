@@ -19,8 +19,6 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-#include <chrono>
-
 namespace {
 
 using namespace Morrowfell;
@@ -70,8 +68,10 @@ TEST(DocumentMergeTest, TakenNamesGetTheNextFreeNumberAndFreeNamesStay) {
 }
 
 // Every name of a large project is taken when it is merged into a copy of itself; each renamed item
-// must not make the target's look-up by name start over.
-TEST(DocumentMergeTest, MergingALargeProjectIntoItselfStaysFast) {
+// must not make the target's look-up by name start over. The target's index then takes each copy once
+// and answers each look-up in one step: a few steps per item, where one rebuild per rename would take
+// 20,000 each.
+TEST(DocumentMergeTest, MergingALargeProjectIntoItselfTakesAFewStepsPerItem) {
   constexpr int count = 20000;
   auto target = Carrier();
   auto source = Carrier();
@@ -80,9 +80,10 @@ TEST(DocumentMergeTest, MergingALargeProjectIntoItselfStaysFast) {
     source->AddItem(std::make_shared<CustomCohesiveSoil>("Soil " + std::to_string(i)), nullptr);
   }
   ASSERT_TRUE(source->IsNameUsed("Soil 0"));  // the source's own index is built and holds its items
-  const auto start = std::chrono::steady_clock::now();
+  const std::size_t before = target->NameIndexWork();
   DocumentMerge(target).Merge(source);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  // Per item: its name and two numbered candidates looked up, its copy added and found again.
+  EXPECT_LE(target->NameIndexWork() - before, 10u * count);
   ASSERT_EQ(target->Items().size(), 2u * count);
   EXPECT_EQ(target->Items()[count]->Name(), "Soil 0 [1]");
   EXPECT_EQ(target->Items().back()->Name(), "Soil 19999 [1]");

@@ -36,7 +36,9 @@ struct Recorder {
   }
 
   std::vector<std::string> Arguments() {
-    for (int i = 0; i < 200 && !std::filesystem::exists(output); ++i) {
+    // The launched program runs on its own: on a busy machine it may take a while to start. The
+    // bound only keeps a program that never writes from hanging the test.
+    for (int i = 0; i < 4800 && !std::filesystem::exists(output); ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
     std::ifstream in(output);

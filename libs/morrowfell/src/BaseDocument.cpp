@@ -48,6 +48,7 @@ BaseDocument::NameIndex& BaseDocument::Index() const {
     return *index_;
   }
   auto index = std::make_unique<NameIndex>(items_.size());
+  name_index_work_ += items_.size();
   for (std::size_t i = 0; i < items_.size(); ++i) {
     if (items_[i]) index->Hold(items_, i);
   }
@@ -131,10 +132,12 @@ void BaseDocument::AddItem(std::shared_ptr<Item> item, Message* message) {
     if (held != index.by_item.end()) {
       // The list changed behind the index: rebuild it and ask again.
       DropIndex();
+      name_index_work_ += items_.size();
       const bool found = std::find(items_.begin(), items_.end(), item) != items_.end();
       if (!found) items_.push_back(item);
     } else {
       items_.push_back(item);
+      ++name_index_work_;
       index.Hold(items_, items_.size() - 1);
       index.size = items_.size();
     }
@@ -164,12 +167,14 @@ void BaseDocument::RemoveItem(std::shared_ptr<Item> item, std::shared_ptr<BaseAp
 
 std::shared_ptr<Item> BaseDocument::FindItem(const std::string& name) const {
   const NameIndex& index = Index();
+  ++name_index_work_;
   const auto found = index.by_name.find(name);
   if (found == index.by_name.end()) return nullptr;
   const std::size_t p = found->second;
   if (p < items_.size() && items_[p] && items_[p]->name_ == name) return items_[p];
   // The list changed behind the index: the plain scan decides, and the index is built afresh.
   DropIndex();
+  name_index_work_ += items_.size();
   for (const auto& item : items_) {
     if (item && item->name_ == name) return item;
   }

@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -239,7 +240,11 @@ std::filesystem::path BaseApplication::GenerateHTMLReport(const std::filesystem:
   return PrepareHTMLReport(stylesheet).Make();
 }
 
-std::filesystem::path HTMLReport::Make() const {
+std::filesystem::path HTMLReport::Make() const { return Transform(nullptr); }
+
+std::filesystem::path HTMLReport::Make(unsigned long& xpathSteps) const { return Transform(&xpathSteps); }
+
+std::filesystem::path HTMLReport::Transform(unsigned long* xpathSteps) const {
   const xsltSecurityPrefsPtr prefs = SecurityPrefs();
   std::string errors;
   std::string refusals;
@@ -276,6 +281,8 @@ std::filesystem::path HTMLReport::Make() const {
   if (!context) throw fail(errors.empty() ? std::string("out of memory") : errors);
   xsltSetCtxtSecurityPrefs(prefs, context.get());
   xsltSetCtxtParseOptions(context.get(), safe_parse_options);
+  // libxml2 counts the operations only under a limit; this one is never reached.
+  if (xpathSteps) context->xpathCtxt->opLimit = std::numeric_limits<unsigned long>::max();
 
   std::vector<const char*> parameters;
   for (const auto& [name, value] : parameters_) {
@@ -287,6 +294,7 @@ std::filesystem::path HTMLReport::Make() const {
 
   std::unique_ptr<xmlDoc, DocFree> result(
       xsltApplyStylesheetUser(style.get(), input.get(), nullptr, nullptr, nullptr, context.get()));
+  if (xpathSteps) *xpathSteps = context->xpathCtxt->opCount;
   if (!result || context->state != XSLT_STATE_OK || !refusals.empty()) {
     throw fail(errors.empty() ? std::string("the transformation failed") : errors);
   }

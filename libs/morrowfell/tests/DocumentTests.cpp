@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <csignal>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -305,10 +304,10 @@ TEST(BaseDocument, NamesSharingADigestAreBothFound) {
 }
 
 // 50,000 items added, each looked up as it is added (a project being read resolves references the
-// same way): a linear look-up made this take minutes.
-TEST(BaseDocument, AddingAndFindingManyItemsStaysFast) {
+// same way): a linear look-up made this take minutes. The index takes each item once and answers each
+// look-up in one step, so the work stays a few steps per item; one started over would be 25,000 a look-up.
+TEST(BaseDocument, AddingAndFindingManyItemsTakesAFewStepsEach) {
   NamesDocument document;
-  const auto start = std::chrono::steady_clock::now();
   constexpr int count = 50000;
   for (int i = 0; i < count; ++i) {
     auto item = std::make_shared<Plain>();
@@ -319,7 +318,8 @@ TEST(BaseDocument, AddingAndFindingManyItemsStaysFast) {
   }
   EXPECT_EQ(document.UnusedName("Item"), "Item 50000");  // 50,001 look-ups
   EXPECT_EQ(document.Items().size(), static_cast<std::size_t>(count));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  // An addition and two look-ups per item, 50,001 look-ups for the unused name.
+  EXPECT_LE(document.NameIndexWork(), 5u * count);
 }
 
 TEST(BaseDocument, SortsAreStableAndByteWise) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <cmath>
 #include <cstring>
@@ -231,14 +230,24 @@ TEST(Loading, MalformedDataGivesALoadErrorThatSaysWhy) {
   EXPECT_EQ(model.DocumentElement().Attribute("version"), "1.0");
 }
 
-TEST(Loading, NestedEntitiesAreRefusedFast) {
-  std::string text = "<?xml version=\"1.0\"?><!DOCTYPE lolz [<!ENTITY lol \"lol\">";
-  for (int i = 1; i < 10; ++i) text += "<!ENTITY lol" + std::to_string(i) + " \"" + std::string(10, '&') + "\">";
+// Each entity ten of the one before: expanded, the name would be ten thousand million letters. The
+// declarations are refused where the first one stands, before anything is expanded.
+TEST(Loading, NestedEntitiesAreRefusedUnexpanded) {
+  const std::string head = "<?xml version=\"1.0\"?><!DOCTYPE lolz [";
+  std::string text = head + "<!ENTITY lol0 \"lol\">";
+  for (int i = 1; i < 10; ++i) {
+    std::string value;
+    for (int n = 0; n < 10; ++n) value += "&lol" + std::to_string(i - 1) + ";";
+    text += "<!ENTITY lol" + std::to_string(i) + " \"" + value + "\">";
+  }
   text += "]><Corvale><OrdnanceDatum name=\"&lol9;\"/></Corvale>";
-  const auto start = std::chrono::steady_clock::now();
   ObjectModel model;
   EXPECT_THROW(model.LoadMemory(text.data(), text.size()), LoadError);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  const std::string error = ErrorText([&] { model.LoadMemory(text.data(), text.size()); });
+  EXPECT_NE(error.find("Entity declarations are not allowed (offset " + std::to_string(head.size()) + ")"),
+            std::string::npos)
+      << error;
+  EXPECT_TRUE(model.DocumentElement().IsNull());
 }
 
 TEST(Loading, AnEntityReferenceIsNeverExpanded) {

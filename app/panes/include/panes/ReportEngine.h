@@ -52,6 +52,17 @@ class ReportEngine {
   // template nothing is prepared.
   void Prepare(const ProgressHandler& progress = {});
   int PreparedPageCount() const { return static_cast<int>(pages_.size()); }
+
+  // What the last Prepare's layout took: the pieces of the bodies (titles, records, table rows), how
+  // many pieces went into the documents laid out, counted once per document, and the most one of them
+  // held. A piece is laid out about once, in a document of a sheet and a bit: the layout grows with
+  // the records, not with their square.
+  struct LayoutWork {
+    std::size_t pieces = 0;
+    std::size_t laid_out = 0;
+    std::size_t largest_document = 0;
+  };
+  const LayoutWork& LastLayoutWork() const { return layout_work_; }
   // Size in points and orientation of a prepared page.
   QSizeF PageSize(int index) const;
   QPageLayout::Orientation PageOrientation(int index) const;
@@ -77,6 +88,7 @@ class ReportEngine {
   std::vector<ReportDataSource*> data_sets_;
   std::vector<ReportDataSource*> enabled_data_sets_;
   std::vector<Page> pages_;
+  LayoutWork layout_work_;
 };
 
 }  // namespace Morrowfell

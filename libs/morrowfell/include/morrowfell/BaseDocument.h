@@ -85,6 +85,10 @@ class BaseDocument : public std::enable_shared_from_this<BaseDocument> {
   // The first item of exactly that name; empty when none. Kept fast for large projects by an index.
   std::shared_ptr<Item> FindItem(const std::string& name) const;
   bool IsNameUsed(const std::string& name) const;
+  // The work of finding items by name since the document was made: one step for each item taken into
+  // the index (a rebuild takes the whole list), each look-up, and each item a plain scan compares. While
+  // the index holds it grows with the additions and look-ups; a look-up that starts over shows here.
+  std::size_t NameIndexWork() const { return name_index_work_; }
   // The names of every item but the given one (for UniqueRename).
   std::vector<std::string> OtherNames(const Item* except) const;
 
@@ -119,6 +123,7 @@ class BaseDocument : public std::enable_shared_from_this<BaseDocument> {
 
   ItemList items_;
   mutable std::unique_ptr<NameIndex> index_;
+  mutable std::size_t name_index_work_ = 0;
   mutable std::filesystem::path path_;
   mutable bool modified_ = false;
   std::array<bool, no_of_print_flags> print_flags_;

@@ -27,11 +27,16 @@ class HTMLReport {
   // writes nothing, so an earlier page of the same name stays as it was. Failure: Error with the
   // refusal text naming the stylesheet and the reason.
   std::filesystem::path Make() const;
+  // As Make(), and counts the stylesheet's XPath steps (each expression's operations and each node
+  // its axes visit): the stylesheet's work, which the machine's load does not change.
+  std::filesystem::path Make(unsigned long& xpathSteps) const;
 
   const std::filesystem::path& Stylesheet() const { return stylesheet_; }
   const std::filesystem::path& Output() const { return output_; }
 
  private:
+  std::filesystem::path Transform(unsigned long* xpathSteps) const;
+
   std::filesystem::path stylesheet_;
   std::filesystem::path project_file_;
   std::string project_;
