@@ -3,7 +3,9 @@
 #   -DMF_SANITIZE=address,undefined   every library, program and test built with those sanitizers;
 #                                      an undefined-behaviour report stops the program
 #   -DMF_FUZZ=ON                      (clang) as above, with coverage for libFuzzer everywhere, and the
-#                                      fuzzing program corvale_read_memory_fuzzer
+#                                      fuzzing programs corvale_read_memory_fuzzer and
+#                                      corvale_merge_fuzzer; optimised (RelWithDebInfo) unless a
+#                                      build type is given
 #
 # The programs of such a build read their sanitizer options from hooks compiled into them, so the
 # leak suppressions for system libraries (cmake/sanitizers/lsan.supp) apply to every run, ctest's

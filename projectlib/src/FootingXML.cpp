@@ -79,7 +79,8 @@ std::shared_ptr<Item> FootingReader::CreateItem(const std::string& elementName) 
 }
 
 Quantity<0, 1, 0> FootingReader::SelectLength(const std::string& name) const {
-  return SelectDouble(name, "value") * SIUnits::m;
+  // In the units the file gives ("ft", "mm"), metres when it gives none.
+  return SelectQuantity<0, 1, 0>(name);
 }
 
 int FootingReader::VisitSpreadFoundation(SpreadFoundation& footing) {

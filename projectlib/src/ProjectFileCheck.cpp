@@ -39,6 +39,12 @@ bool IsKnownContainer(std::string_view name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// The containers the writers put inside another: the footings' and the stages'.
+bool IsNestedContainer(std::string_view parent, std::string_view name) {
+  return (parent == "StructuralElements" && name == "SpreadFoundations") ||
+         (parent == "Scenarios" && name == "ConstructionStages");
+}
+
 bool IsItem(const XML::Element& element) { return element.FindAttribute("name") != nullptr; }
 
 // What the reader walks into: an element that is no item and no field (fields have a dot in their
@@ -85,10 +91,16 @@ std::size_t ProjectFileCheck::CheckStructure(const XML::Element& root) const {
       ++items;
       continue;
     }
-    if (IsContainer(node)) continue;
     const XML::Element parent = node.Parent();
-    if (parent == root && node.NameView() == "SiteDatum") continue;
-    if (IsKnownContainer(node.NameView())) continue;  // empty
+    if (parent == root) {
+      // A container of items whatever its name (an item it holds that no reader takes is refused by
+      // the reader), an empty family, or the site datum.
+      if (IsContainer(node) || IsKnownContainer(node.NameView()) || node.NameView() == "SiteDatum") continue;
+    } else if (IsNestedContainer(parent.NameView(), node.NameView())) {
+      // A family stands in another only where the writers put it: a family nested in itself, or
+      // nested thousands deep, is no project.
+      continue;
+    }
     throw XML::ReadError(Error(Text(22770))
                              .Replace("<Path/>", Where())
                              .Replace("<Element/>", node.Name())

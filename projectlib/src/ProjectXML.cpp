@@ -57,13 +57,12 @@ void ReadProjectXML(XML::ObjectModel& model, const std::shared_ptr<Document>& do
   try {
     scratch = ReadAll(model, path, check);
   } catch (const XML::ReaderFactory::NotRegisteredError&) {
-    throw;  // the registry's own failure, as the callers know it
+    throw;  // the registry's own failure, as the callers know it; it names the file itself
   } catch (const std::exception& error) {
-    if (path.empty() || std::string_view(error.what()).find(path.string()) != std::string_view::npos) throw;
     // Every failure names the file, a bad value in an item as much as broken XML; the kinds of error
     // that callers tell apart keep their kind.
-    const std::string text =
-        Error(XML::Text(11002)).Replace("<Path/>", path.string()).Replace("<Error/>", error.what()).what();
+    const std::string text = XML::InFile(path, error.what());
+    if (text == error.what()) throw;
     if (dynamic_cast<const XML::MissingElementError*>(&error)) throw XML::MissingElementError(text);
     if (dynamic_cast<const OutOfRangeError*>(&error)) throw OutOfRangeError(text);
     if (dynamic_cast<const InvalidArgument*>(&error)) throw InvalidArgument(text);

@@ -7,6 +7,9 @@
 #include <morrowfell/Progress.h>
 #include <platform/Error.h>
 #include <project/Party.h>
+#include <vizerive/CircularFooting.h>
+#include <vizerive/PadFooting.h>
+#include <vizerive/StripFooting.h>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +35,15 @@ std::string Pad(const std::string& thickness, const std::string& material = "n/a
          "</SpreadFoundation.material>"
          "<PadFooting.breadth value=\"1.5\" units=\"m\"/><PadFooting.length value=\"2\" units=\"m\"/>"
          "</PadFooting></SpreadFoundations></StructuralElements>";
+}
+
+// A pad footing whose breadth is written with those units ("" for none).
+std::string PadBreadth(const std::string& value, const std::string& units) {
+  std::string text = Pad("1");
+  const std::string written = "<PadFooting.breadth value=\"1.5\" units=\"m\"/>";
+  const std::string breadth = "<PadFooting.breadth value=\"" + value + "\"" +
+                              (units.empty() ? std::string() : " units=\"" + units + "\"") + "/>";
+  return text.replace(text.find(written), written.size(), breadth);
 }
 
 // The open project every bad read is tried against.
@@ -88,6 +100,19 @@ std::vector<BadFile> BadFiles() {
        "the element 'Gadget' in 'Corvale' is not part of a project"},
       {"a field where items stand", Project("<Materials><Soil.dryUnitWeight value=\"18\"/></Materials>"),
        "the element 'Soil.dryUnitWeight' in 'Materials' is not part of a project"},
+      {"footing breadth in an unknown unit", Project(party + PadBreadth("1.5", "furlong")),
+       "The unit 'furlong' of 'PadFooting.breadth' is not known"},
+      {"footing breadth in a unit of another kind", Project(party + PadBreadth("1.5", "kPa")),
+       "The unit 'kPa' of 'PadFooting.breadth' is not known"},
+      {"footing breadth in millimetres that is out of range", Project(party + PadBreadth("1.5", "mm")),
+       "Footing breadth must be >="},
+      {"a family nested in itself", Project(party + "<Materials><Materials><Sand name=\"S\"/></Materials></Materials>"),
+       "the element 'Materials' in 'Materials' is not part of a project"},
+      {"an empty family nested in another", Project(party + "<Materials><Boreholes/><Sand name=\"S\"/></Materials>"),
+       "the element 'Boreholes' in 'Materials' is not part of a project"},
+      {"the footings' family outside its own",
+       Project(party + "<Materials><SpreadFoundations><PadFooting name=\"P\"/></SpreadFoundations></Materials>"),
+       "the element 'SpreadFoundations' in 'Materials' is not part of a project"},
       {"items in a field, which is never walked",
        Project("<Materials.all><Party name=\"Hidden\"/></Materials.all>" + party),
        "the element 'Materials.all' in 'Corvale' is not part of a project"},
@@ -140,6 +165,9 @@ TEST_F(BadProjectFile, AnErrorOnAFileNamesTheFile) {
       {"missing field", Project("<StructuralElements><SpreadFoundations><PadFooting name=\"Pad\"/></SpreadFoundations>"
                                 "</StructuralElements>")},
       {"unknown element", Project("<Gadget/>")},
+      {"element no reader takes", Project("<Gadgets><Gadget name=\"g\"/></Gadgets>")},
+      {"unknown unit", Project(PadBreadth("2", "furlong"))},
+      {"family nested in itself", Project("<Materials><Materials><Sand name=\"S\"/></Materials></Materials>")},
   };
   for (const auto& [what, text] : cases) {
     SCOPED_TRACE(what);
@@ -155,16 +183,27 @@ TEST_F(BadProjectFile, AnErrorOnAFileNamesTheFile) {
   }
 }
 
+std::string Nested(const std::string& name, int depth, const std::string& inside = "") {
+  std::string text;
+  text.reserve(static_cast<std::size_t>(depth) * (2 * name.size() + 5) + inside.size());
+  for (int i = 0; i < depth; ++i) text += "<" + name + ">";
+  text += inside;
+  for (int i = 0; i < depth; ++i) text += "</" + name + ">";
+  return text;
+}
+
 TEST_F(BadProjectFile, ADeeplyNestedBlockIsRefusedWithoutCrashingAndAddsNothing) {
-  const int depth = 100000;
-  std::string nested;
-  nested.reserve(static_cast<std::size_t>(depth) * 8);
-  for (int i = 0; i < depth; ++i) nested += "<a>";
-  for (int i = 0; i < depth; ++i) nested += "</a>";
-  // Inside a project, and as a document of its own.
+  const std::string nested = Nested("a", 100000);
+  // Inside a project, and as a document of its own; families nested in families, empty or holding
+  // an item at the bottom, a hundred thousand and a million deep.
   const std::pair<std::string, std::string> cases[] = {
       {"<Corvale>" + nested + "</Corvale>", "the element 'a' in 'a' is not part of a project"},
       {nested, "does not hold a 'Corvale' document"},
+      {Project(Nested("Materials", 100000)), "the element 'Materials' in 'Materials' is not part of a project"},
+      {Project(Nested("Materials", 1000000, "<Sand name=\"S\"/>")),
+       "the element 'Materials' in 'Materials' is not part of a project"},
+      {Project("<StructuralElements>" + Nested("SpreadFoundations", 100000) + "</StructuralElements>"),
+       "the element 'SpreadFoundations' in 'SpreadFoundations' is not part of a project"},
   };
   for (const auto& [text, error] : cases) {
     OpenProject open;
@@ -176,6 +215,50 @@ TEST_F(BadProjectFile, ADeeplyNestedBlockIsRefusedWithoutCrashingAndAddsNothing)
     }
     open.ExpectUntouched();
   }
+  // A file says which file it is, once.
+  const auto path = folder.Write("nested.cvx", Project(Nested("Materials", 100000)));
+  OpenProject open;
+  try {
+    open.document->ReadFile(path);
+    ADD_FAILURE() << "read without complaint";
+  } catch (const Error& e) {
+    EXPECT_EQ(std::string(e.what()),
+              path.string() + ": the element 'Materials' in 'Materials' is not part of a project");
+  }
+  open.ExpectUntouched();
+}
+
+TEST_F(BadProjectFile, FootingLengthsAreReadInTheirUnitsAndSavedInMetres) {
+  const std::string text = Project(
+      "<StructuralElements><SpreadFoundations>"
+      "<PadFooting name=\"Pad\"><SpreadFoundation.thickness value=\"500\" units=\"mm\"/>"
+      "<SpreadFoundation.material>n/a</SpreadFoundation.material>"
+      "<PadFooting.breadth value=\"3\" units=\"ft\"/><PadFooting.length value=\"1500\" units=\"mm\"/></PadFooting>"
+      "<StripFooting name=\"Strip\"><SpreadFoundation.thickness value=\"1\"/>"
+      "<SpreadFoundation.material>n/a</SpreadFoundation.material>"
+      "<StripFooting.breadth value=\"75\" units=\"cm\"/></StripFooting>"
+      "<CircularFooting name=\"Circle\"><SpreadFoundation.thickness value=\"0.5\" units=\"m\"/>"
+      "<SpreadFoundation.material>n/a</SpreadFoundation.material>"
+      "<CircularFooting.diameter value=\"36\" units=\"in\"/></CircularFooting>"
+      "</SpreadFoundations></StructuralElements>");
+  const auto document = std::make_shared<Document>();
+  document->ReadMemory(text.data(), static_cast<int>(text.size()));
+  const auto pad = std::dynamic_pointer_cast<PadFooting>(document->FindItem("Pad"));
+  const auto strip = std::dynamic_pointer_cast<StripFooting>(document->FindItem("Strip"));
+  const auto circle = std::dynamic_pointer_cast<CircularFooting>(document->FindItem("Circle"));
+  ASSERT_TRUE(pad && strip && circle);
+  EXPECT_DOUBLE_EQ(pad->Thickness().SIValue(), 0.5);
+  EXPECT_DOUBLE_EQ(pad->Breadth().SIValue(), 0.9144);
+  EXPECT_DOUBLE_EQ(pad->Length().SIValue(), 1.5);
+  EXPECT_DOUBLE_EQ(strip->Thickness().SIValue(), 1.0);
+  EXPECT_DOUBLE_EQ(strip->Breadth().SIValue(), 0.75);
+  EXPECT_DOUBLE_EQ(circle->Thickness().SIValue(), 0.5);
+  EXPECT_DOUBLE_EQ(circle->Diameter().SIValue(), 0.9144);
+
+  std::string saved;
+  document->WriteMemory(saved);
+  EXPECT_NE(saved.find("<PadFooting.breadth value=\"0.9144"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("<PadFooting.length value=\"1.5\" units=\"m\""), std::string::npos) << saved;
 }
 
 TEST_F(BadProjectFile, WhatAnItemHoldsBeyondItsFieldsIsNamedInOneWarning) {

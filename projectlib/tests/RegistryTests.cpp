@@ -211,6 +211,24 @@ TEST_F(Registry, ABrokenGradeFileIsReportedOnceAndTheOthersStillLoad) {
   EXPECT_TRUE(BaseApplication::factory.count("Custom Concrete"));
 }
 
+TEST_F(Registry, AGradeFileInAnUnknownUnitIsReportedByItsFileElementAndUnit) {
+  TemporaryFolder data("data");
+  std::string text = GradeFile("C28/35", 35, 28, 32);
+  text.replace(text.find("GPa"), 3, "furlong");
+  const auto odd = data.Write("materials/Concretes/C28-35.xml", text);
+  BaseApplication::SetDataFolder(data.path);
+  TestApplication application;
+  MessageRecorder recorder;
+  application.RegisterItems();
+
+  ASSERT_EQ(recorder.messages.size(), 1u);
+  EXPECT_EQ(recorder.messages[0], std::make_pair("The XML file " + odd.string() +
+                                                     " could not be read: The unit 'furlong' of "
+                                                     "'ManMadeMaterial.youngsModulus' is not known",
+                                                 3));
+  EXPECT_FALSE(BaseApplication::factory.count("C28/35"));
+}
+
 TEST_F(Registry, AMissingGradeFolderIsOneCriticalMessageAndTheRestIsRegistered) {
   TemporaryFolder data("data");
   BaseApplication::SetDataFolder(data.path);

@@ -8,7 +8,9 @@
 #include <scenarios/ConstructionStage.h>
 #include <soils/Soil.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -59,7 +61,12 @@ std::pair<std::string, long> DocumentMerge::SplitNumberedName(const std::string&
   if (name.empty() || name.back() != ']' || open == std::string::npos || open + 1 >= name.size() - 1) {
     return {name, 0};
   }
-  const long number = std::atol(name.substr(open + 1, name.size() - open - 2).c_str());
+  // strtol rather than atol: a number too large for a long is reported, not undefined. Such a name
+  // has no number of its own; it is its own base.
+  const std::string digits = name.substr(open + 1, name.size() - open - 2);
+  errno = 0;
+  const long number = std::strtol(digits.c_str(), nullptr, 10);
+  if (errno == ERANGE) return {name, 0};
   if (open == 0) return {name, number};
   std::string base = name.substr(0, open);
   while (!base.empty() && base.back() == ' ') base.pop_back();
@@ -79,6 +86,11 @@ void DocumentMerge::Merge(std::shared_ptr<BaseDocument> source) {
     auto [base, number] = SplitNumberedName(item->Name());
     std::string candidate;
     do {
+      // The largest number has no next one: the whole name becomes the base and counts from 1.
+      if (number == std::numeric_limits<long>::max()) {
+        base = item->Name();
+        number = 0;
+      }
       candidate = base + " [" + std::to_string(++number) + "]";
     } while (source_names.count(candidate) != 0 || target_->IsNameUsed(candidate));
     if (--source_names[item->Name()] == 0) source_names.erase(item->Name());

@@ -37,11 +37,19 @@ std::shared_ptr<Corvale::Document> Carrier() {
 
 TEST(DocumentMergeTest, NumberedNamesSplitIntoBaseAndNumber) {
   const std::tuple<std::string, std::string, long> cases[] = {
-      {"Sand", "Sand", 0},        {"Sand [1]", "Sand", 1},
-      {"Sand  [12]", "Sand", 12}, {"Sand []", "Sand []", 0},
-      {"[3]", "[3]", 3},          {"Sand [x]", "Sand", 0},
-      {"Sand [ 4]", "Sand", 4},   {"Sand [2] clay", "Sand [2] clay", 0},
+      {"Sand", "Sand", 0},
+      {"Sand [1]", "Sand", 1},
+      {"Sand  [12]", "Sand", 12},
+      {"Sand []", "Sand []", 0},
+      {"[3]", "[3]", 3},
+      {"Sand [x]", "Sand", 0},
+      {"Sand [ 4]", "Sand", 4},
+      {"Sand [2] clay", "Sand [2] clay", 0},
       {"a[b]c [7]", "a[b]c", 7},
+      // A number too large for a long is no number: the name is its own base.
+      {"Sand [9223372036854775807]", "Sand", 9223372036854775807L},
+      {"Sand [9223372036854775808]", "Sand [9223372036854775808]", 0},
+      {"Sand [-99999999999999999999]", "Sand [-99999999999999999999]", 0},
   };
   for (const auto& [name, base, number] : cases) {
     const auto split = DocumentMerge::SplitNumberedName(name);
@@ -65,6 +73,21 @@ TEST(DocumentMergeTest, TakenNamesGetTheNextFreeNumberAndFreeNamesStay) {
   EXPECT_EQ(Names(*source), (std::vector<std::string>{"Sand [1]", "Sand [2]", "Clay [3]", "Silt", "Silt"}));
   EXPECT_EQ(Names(*target), (std::vector<std::string>{"Sand", "Clay [1]", "Clay [2]", "Sand [1]", "Sand [2]",
                                                       "Clay [3]", "Silt", "Silt"}));
+}
+
+// Names that end in the largest number, or in one larger still, are numbered without overflow.
+TEST(DocumentMergeTest, NamesEndingInHugeNumbersGetFreeNamesWithoutOverflow) {
+  const std::string largest = "Sand [9223372036854775807]", larger = "Clay [99999999999999999999]";
+  auto target = Carrier();
+  for (const auto& name : {largest, larger, largest + " [1]"})
+    target->AddItem(std::make_shared<CustomCohesiveSoil>(name), nullptr);
+  auto source = Carrier();
+  for (const auto& name : {largest, largest, larger, std::string("[9223372036854775807]")})
+    source->AddItem(std::make_shared<CustomCohesiveSoil>(name), nullptr);
+  target->AddItem(std::make_shared<CustomCohesiveSoil>("[9223372036854775807]"), nullptr);
+  DocumentMerge(target).Merge(source);
+  EXPECT_EQ(Names(*source), (std::vector<std::string>{largest + " [2]", largest + " [3]", larger + " [1]",
+                                                      "[9223372036854775807] [1]"}));
 }
 
 // Every name of a large project is taken when it is merged into a copy of itself; each renamed item

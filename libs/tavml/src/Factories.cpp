@@ -6,8 +6,8 @@
 
 namespace Morrowfell::XML {
 
-ReaderFactory::NotRegisteredError::NotRegisteredError(const std::string& key)
-    : Error(Error(Text(11000)).Replace("<Id/>", key).what()) {}
+ReaderFactory::NotRegisteredError::NotRegisteredError(const std::string& key, const std::filesystem::path& path)
+    : Error(InFile(path, Error(Text(11000)).Replace("<Id/>", key).what())) {}
 
 ReaderFactory& ReaderFactory::Instance() {
   static ReaderFactory factory;
@@ -24,7 +24,7 @@ std::unique_ptr<Reader> ReaderFactory::Call(const std::string& key, ObjectModel&
                                             std::shared_ptr<BaseDocument> document,
                                             const std::filesystem::path& path) const {
   const auto found = creators_.find(key);
-  if (found == creators_.end()) throw NotRegisteredError(key);
+  if (found == creators_.end()) throw NotRegisteredError(key, path);
   return std::unique_ptr<Reader>(found->second(model, std::move(document), path));
 }
 

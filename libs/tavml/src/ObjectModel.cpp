@@ -408,4 +408,9 @@ std::string ObjectModel::Serialise() const {
 
 std::string Text(int id) { return TavMLDLL::Instance().LoadString(id); }
 
+std::string InFile(const std::filesystem::path& path, const std::string& text) {
+  if (path.empty() || text.find(path.string()) != std::string::npos) return text;
+  return Error(Text(11002)).Replace("<Path/>", path.string()).Replace("<Error/>", text).what();
+}
+
 }  // namespace Morrowfell::XML

@@ -139,23 +139,24 @@ double NumberOf(const char* value, std::string_view elementName) {
 }  // namespace
 
 double Reader::SelectDouble(std::string_view elementName, std::string_view attribute) const {
+  if (attribute == "value") return SelectQuantity<0, 0, 0>(elementName).SIValue();
   const Element element = FieldNode(elementName);
   const char* value = element.FindAttribute(attribute);
   if (!value) {
     const std::string name(elementName);
-    throw MissingElementError(Error(Text(11004))
-                                  .Replace("<Element/>", !element.IsNull() ? name + "@" + std::string(attribute) : name)
-                                  .Replace("<Item/>", ItemName())
-                                  .what());
+    MissingField(!element.IsNull() ? name + "@" + std::string(attribute) : name);
   }
   return NumberOf(value, elementName);
 }
 
+void Reader::MissingField(std::string_view name) const {
+  throw MissingElementError(
+      Error(Text(11004)).Replace("<Element/>", std::string(name)).Replace("<Item/>", ItemName()).what());
+}
+
 std::string Reader::SelectString(std::string_view elementName) const {
   const Element element = FieldNode(elementName);
-  if (element.IsNull())
-    throw MissingElementError(
-        Error(Text(11004)).Replace("<Element/>", std::string(elementName)).Replace("<Item/>", ItemName()).what());
+  if (element.IsNull()) MissingField(elementName);
   return element.Text();
 }
 
@@ -163,9 +164,7 @@ bool Reader::FieldNumber(std::string_view name, double& number, std::optional<st
   const Element element = FieldNode(name);
   if (element.IsNull()) return false;
   const char* value = element.FindAttribute("value");
-  if (!value)
-    throw MissingElementError(
-        Error(Text(11004)).Replace("<Element/>", std::string(name) + "@value").Replace("<Item/>", ItemName()).what());
+  if (!value) MissingField(std::string(name) + "@value");
   number = NumberOf(value, name);
   const char* unit = element.FindAttribute("units");
   if (!unit) unit = element.FindAttribute("unit");
@@ -177,7 +176,9 @@ bool Reader::FieldNumber(std::string_view name, double& number, std::optional<st
 }
 
 void Reader::UnknownUnit(std::string_view name, const std::string& units) const {
-  throw ReadError(Error(Text(11006)).Replace("<Units/>", units).Replace("<Element/>", std::string(name)).what());
+  const std::string text =
+      Error(Text(11006)).Replace("<Units/>", units).Replace("<Element/>", std::string(name)).what();
+  throw ReadError(InFile(path_, text));
 }
 
 void Reader::NotAnOption(std::string_view name, const std::string& value) const {
@@ -259,9 +260,7 @@ bool Reader::TrySelectValue(std::string_view name, std::string& out) const {
   const Element element = FieldNode(name);
   if (element.IsNull()) return false;
   const char* value = element.FindAttribute("value");
-  if (!value)
-    throw MissingElementError(
-        Error(Text(11004)).Replace("<Element/>", std::string(name) + "@value").Replace("<Item/>", ItemName()).what());
+  if (!value) MissingField(std::string(name) + "@value");
   out = value;
   return true;
 }
@@ -271,9 +270,7 @@ std::vector<std::string> Reader::SelectReferences(std::string_view name) const {
   for (const NamedElement& field : FieldEntries()) {
     if (!SameName(field.name, name)) continue;
     const char* ref = field.element.FindAttribute("ref");
-    if (!ref)
-      throw MissingElementError(
-          Error(Text(11004)).Replace("<Element/>", std::string(name) + "@ref").Replace("<Item/>", ItemName()).what());
+    if (!ref) MissingField(std::string(name) + "@ref");
     result.emplace_back(ref);
   }
   return result;

@@ -469,7 +469,9 @@ TEST(ReaderBase, BadFieldValuesNameTheProblem) {
 
 TEST(ReaderBase, RequiredSelectorsAndTheRoot) {
   ObjectModel model;
-  const std::string text = "<Corvale><Pad name=\"F\"><A value=\"1.5\"/><B>concrete</B><C value=\"x\"/></Pad></Corvale>";
+  const std::string text =
+      "<Corvale><Pad name=\"F\"><A value=\"1.5\"/><B>concrete</B><C value=\"x\"/><D value=\"25\" units=\"%\"/>"
+      "<E value=\"3\" units=\"ft\"/><G value=\"2\" units=\"furlong\"/></Pad></Corvale>";
   Reader reader(model, nullptr, "");
   reader.LoadDocument(text.data(), static_cast<int>(text.size()));
   reader.SetBranch(model.DocumentElement().FirstChild("Pad"));
@@ -479,11 +481,30 @@ TEST(ReaderBase, RequiredSelectorsAndTheRoot) {
   EXPECT_EQ(ErrorText([&] { reader.SelectString("Z"); }), "The element 'Z' is missing from 'F'");
   EXPECT_EQ(ErrorText([&] { reader.SelectDouble("C", "value"); }), "The value 'x' of 'C' is not a number");
   EXPECT_THROW(reader.SelectDouble("A", "units"), MissingElementError);
+  // A number's units are never passed over: a pure number converts a dimensionless unit and refuses
+  // a length, which a required quantity converts.
+  EXPECT_DOUBLE_EQ(reader.SelectDouble("D", "value"), 0.25);
+  EXPECT_EQ(ErrorText([&] { reader.SelectDouble("E", "value"); }), "The unit 'ft' of 'E' is not known");
+  const Quantity<0, 1, 0> feet = reader.SelectQuantity<0, 1, 0>("E"), metres = reader.SelectQuantity<0, 1, 0>("A");
+  EXPECT_DOUBLE_EQ(feet.SIValue(), 0.9144);
+  EXPECT_DOUBLE_EQ(metres.SIValue(), 1.5);
+  EXPECT_EQ(ErrorText([&] { reader.SelectQuantity<0, 1, 0>("Z"); }), "The element 'Z' is missing from 'F'");
+  EXPECT_THROW((reader.SelectQuantity<0, 1, 0>("Z")), MissingElementError);
+  EXPECT_EQ(ErrorText([&] { reader.SelectQuantity<0, 1, 0>("G"); }), "The unit 'furlong' of 'G' is not known");
 
   auto document = std::make_shared<BaseDocument>();
   Reader other(model, document, "");
   EXPECT_EQ(ErrorText([&] { other.Visit("/Project", *document); }), "The XML data does not hold a 'Project' document");
   EXPECT_THROW(other.Visit("/Corvale", *document), ReaderFactory::NotRegisteredError);  // Pad has no reader
+
+  // A reader of a file names the file in what it refuses.
+  Reader ofFile(model, document, "/projects/site.cvx");
+  ofFile.SetBranch(model.DocumentElement().FirstChild("Pad"));
+  EXPECT_EQ(ErrorText([&] { ofFile.SelectQuantity<0, 1, 0>("G"); }),
+            "The XML file /projects/site.cvx could not be read: The unit 'furlong' of 'G' is not known");
+  EXPECT_EQ(ErrorText([&] { ofFile.Visit("/Corvale", *document); }),
+            "The XML file /projects/site.cvx could not be read: No XML reader has been registered for "
+            "'Morrowfell::Pad'");
 }
 
 TEST(ReaderBase, ReferencesMustNameItemsOfTheRightKind) {

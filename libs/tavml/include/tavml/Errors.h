@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include <platform/Error.h>
@@ -44,5 +45,9 @@ class RootNotFoundError : public Error {
 
 // The text of the library with that number.
 std::string Text(int id);
+
+// The text of an error met while reading the file: "The XML file <path> could not be read: <text>". A
+// memory block (empty path), or a text that names the file already, is left as it is.
+std::string InFile(const std::filesystem::path& path, const std::string& text);
 
 }  // namespace Morrowfell::XML

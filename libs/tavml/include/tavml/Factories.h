@@ -23,7 +23,8 @@ class ReaderFactory {
  public:
   class NotRegisteredError : public Error {
    public:
-    explicit NotRegisteredError(const std::string& key);
+    // The path names the file being read; empty for a memory block.
+    explicit NotRegisteredError(const std::string& key, const std::filesystem::path& path = {});
   };
 
   static ReaderFactory& Instance();

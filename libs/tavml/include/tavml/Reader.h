@@ -39,10 +39,22 @@ class Reader : public XMLBase {
   // Default: a clone of the prototype whose class name (without namespaces) is the element's name.
   virtual std::shared_ptr<Item> CreateItem(const std::string& elementName);
 
+  // A pure number. Of the attribute "value" the field's units are honoured as a quantity's are: a
+  // dimensionless unit ("%") converts, any other is refused.
   double SelectDouble(std::string_view elementName, std::string_view attribute) const;
   std::string SelectString(std::string_view elementName) const;
 
-  // False when the element is absent, so the property keeps its constructor value.
+  // A quantity the item cannot do without: the field must be there. Its units convert as in
+  // TrySelectQuantity.
+  template <int M, int L, int T>
+  Quantity<M, L, T> SelectQuantity(std::string_view name) const {
+    Quantity<M, L, T> out;
+    if (!TrySelectQuantity(name, out)) MissingField(name);
+    return out;
+  }
+
+  // False when the element is absent, so the property keeps its constructor value. A number without
+  // units is in SI units; known units are converted and any other unit is refused.
   template <int M, int L, int T>
   bool TrySelectQuantity(std::string_view name, Quantity<M, L, T>& out) const {
     double number = 0;
@@ -97,7 +109,9 @@ class Reader : public XMLBase {
  protected:
   // The number and the units of the field's "value" attribute; false when the field is absent.
   bool FieldNumber(std::string_view name, double& number, std::optional<std::string>& units) const;
+  // Names the file being read, when there is one.
   [[noreturn]] void UnknownUnit(std::string_view name, const std::string& units) const;
+  [[noreturn]] void MissingField(std::string_view name) const;
   // The first child element of that name of the element being read; null when none. No copy of
   // the name: fields are looked up many times per item.
   Element FieldNode(std::string_view name) const;
