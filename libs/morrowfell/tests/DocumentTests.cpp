@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "../../platform/tests/KilledWrite.h"
+
 #include <morrowfell/Message.h>
 #include <morrowfell/SignalManager.h>
 
@@ -18,7 +20,6 @@
 #include <vector>
 
 #include <sys/resource.h>
-#include <sys/wait.h>
 
 namespace Morrowfell {
 namespace {
@@ -662,24 +663,7 @@ TEST_F(Application, SavingAsAnotherFileOrAfterANewProjectAsksNothing) {
 TEST_F(Application, OpeningAProjectRemovesWhatKilledSavesLeftBesideIt) {
   const auto file = user.path() / "site.cvx";
   WriteAll(file, "Pad 1\n");
-  // A save killed halfway (SIGXFSZ at the file size limit, as SIGKILL or a power cut would).
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    std::signal(SIGXFSZ, SIG_DFL);
-    struct rlimit small {};
-    ::getrlimit(RLIMIT_FSIZE, &small);
-    small.rlim_cur = 4096;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    try {
-      WriteFileSafely(file, std::string(1 << 20, 'k'));
-    } catch (...) {
-    }
-    ::_exit(0);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_TRUE(Testing::KillAWriteOf(file));  // as a power cut or SIGKILL would leave it
   auto entries = [&] {
     return std::distance(std::filesystem::directory_iterator(user.path()), std::filesystem::directory_iterator());
   };

@@ -171,8 +171,10 @@ class HiddenLink {
     const std::string stem = (FolderOf(beside) / HiddenStem(beside)).string();
     for (int attempt = 0; attempt < 100; ++attempt) {
       // A file we may not read cannot be locked, nor opened by a cleaner, which then leaves it.
+      // A lock already on the file (this save's other link to it, or another save's) guards the
+      // link as well; waiting for it could wait for ourselves.
       fd_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-      if (fd_ >= 0) LockWhileInUse(fd_);
+      if (fd_ >= 0) ::flock(fd_, LOCK_EX | LOCK_NB);
       const std::string link = stem + RandomLetters();
       if (::link(file.c_str(), link.c_str()) != 0) {
         const int error = errno;

@@ -1,5 +1,7 @@
 #include <platform/SafeFile.h>
 
+#include "KilledWrite.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -274,6 +276,22 @@ TEST(BackupOnSave, TheBackupIsReplacedOnlyWithTheSaveAndAFailedSaveLeavesBothWho
   EXPECT_EQ(Read(backup), "previous");
 }
 
+// A save killed between taking the backup and replacing the file leaves the backup a second name of
+// the file itself.
+TEST(BackupOnSave, ABackupThatIsAlreadyTheFileItselfIsSavedOver) {
+  const Folder folder;
+  const fs::path file = folder.path / "p.cvx";
+  const fs::path backup = folder.path / "p.bak";
+  Write(file, "previous");
+  BackupFile(file, backup);
+  ASSERT_EQ(Inode(backup), Inode(file));
+  const BackupOnSave request(file, backup);
+  WriteFileSafely(file, "saved");
+  EXPECT_EQ(Read(file), "saved");
+  EXPECT_EQ(Read(backup), "previous");
+  EXPECT_EQ(Entries(folder.path), 2u);
+}
+
 TEST(BackupOnSave, ABackupThatCannotBeMadeFailsTheSaveNamingTheBackup) {
   const Folder folder;
   const fs::path file = folder.path / "p.cvx";
@@ -288,33 +306,11 @@ TEST(BackupOnSave, ABackupThatCannotBeMadeFailsTheSaveNamingTheBackup) {
   EXPECT_EQ(Entries(folder.path), 2u);
 }
 
-// A write killed in its window, as a power cut or SIGKILL leaves it: the file size limit kills the
-// writing child with SIGXFSZ halfway through the temporary file.
-void KillAWriteOf(const fs::path& file) {
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    std::signal(SIGXFSZ, SIG_DFL);
-    struct rlimit small {};
-    ::getrlimit(RLIMIT_FSIZE, &small);
-    small.rlim_cur = 4096;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    try {
-      WriteFileSafely(file, std::string(1 << 20, 'k'));
-    } catch (...) {
-    }
-    ::_exit(0);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the write was not killed";
-}
-
 TEST(RemoveStaleTemporaries, TheNextWriteRemovesWhatAKilledWriteLeftAndNothingElse) {
   const Folder folder;
   const fs::path file = folder.path / "p.cvx";
   Write(file, "old");
-  KillAWriteOf(file);
+  ASSERT_TRUE(Testing::KillAWriteOf(file));
   ASSERT_EQ(Entries(folder.path), 2u) << "the killed write left no temporary";
   std::string left;
   for (const auto& entry : fs::directory_iterator(folder.path)) {
@@ -349,7 +345,7 @@ TEST(RemoveStaleTemporaries, FindsTheTemporariesOfTheFileALinkNames) {
   const fs::path file = folder.path / "projects" / "p.cvx";
   Write(file, "old");
   fs::create_symlink("projects/p.cvx", folder.path / "p.cvx");
-  KillAWriteOf(folder.path / "p.cvx");
+  ASSERT_TRUE(Testing::KillAWriteOf(folder.path / "p.cvx"));
   EXPECT_EQ(Entries(folder.path / "projects"), 2u);
   RemoveStaleTemporaries(folder.path / "p.cvx");
   EXPECT_EQ(Entries(folder.path / "projects"), 1u);
