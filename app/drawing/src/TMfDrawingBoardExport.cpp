@@ -8,11 +8,11 @@
 
 #include <dialogs/FileBoxes.h>
 #include <services/PrinterPage.h>
+#include <services/SavedFiles.h>
 
 #include <morrowfell/Message.h>
 #include <morrowfell/MorrowfellDLL.h>
 #include <morrowfell/SignalManager.h>
-#include <services/TagReplacement.h>
 
 #include <QBuffer>
 #include <QClipboard>
@@ -22,7 +22,6 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
 
@@ -38,13 +37,6 @@ constexpr int picture_dpi = 96;
 
 void Report(const std::string& text, int severity) {
   SignalManager::Instance().Broadcast(std::make_shared<LeafMessage>(text, severity), false);
-}
-
-std::string Text(int id, const std::string& path, const std::string& error = std::string()) {
-  std::string text = MorrowfellDLL::Instance().LoadString(id);
-  SubstituteTag(text, "<Path/>", path);
-  SubstituteTag(text, "<Error/>", error);
-  return text;
 }
 
 }  // namespace
@@ -118,11 +110,8 @@ QImage TMfDrawingBoard::MakeImage() {
 
 std::string TMfDrawingBoard::SavePicture(const std::string& path) {
   const QByteArray svg = MakeSvg();
-  // Written whole or not at all: a failed save leaves no broken file behind.
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString().toStdString();
-  if (file.write(svg) != svg.size() || !file.commit()) return file.errorString().toStdString();
-  return {};
+  // Written whole or not at all, and a read-only file is refused as the project save refuses it.
+  return SaveFile(path, std::string_view(svg.constData(), static_cast<std::size_t>(svg.size())));
 }
 
 void TMfDrawingBoard::PrintDrawing(QPrinter& printer, bool preview) {
@@ -160,9 +149,9 @@ void TMfDrawingBoard::SavePictureAsActionExecute(QAction*) {
   const std::string path = QDir::toNativeSeparators(QString::fromStdString(box.FileName())).toStdString();
   const std::string error = SavePicture(box.FileName());
   if (error.empty()) {
-    Report(Text(1656, path), Message::information);
+    Report(SavedText(path), Message::information);
   } else {
-    Report(Text(1657, path, error), Message::error);
+    Report(NotSavedText(path, error), Message::error);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <morrowfell/Message.h>
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -138,6 +139,26 @@ TEST_F(ExportTest, AFolderThatCannotBeWrittenGivesOneMessageNamingThePath) {
   messages.clear();
   board->Action("SavePictureAsAction")->trigger();
   EXPECT_TRUE(messages.empty()) << "a cancelled box saves nothing and says nothing";
+}
+
+TEST_F(ExportTest, AReadOnlyPictureIsRefusedAsTheProjectSaveRefusesIt) {
+  const QString path = folder.filePath("drawing.svg");
+  {
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("last week's drawing");
+  }
+  ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+  messages.clear();
+  SaveAs(path.toStdString());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0]->Severity(), Message::error);
+  EXPECT_EQ(messages[0]->Text(), "Could not save '" + path.toStdString() + "'. The file is read-only");
+  QFile kept(path);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), "last week's drawing");
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"drawing.svg"});
 }
 
 TEST_F(ExportTest, PrintingWaitsForAProject) {

@@ -1,5 +1,6 @@
 #include <panes/ReportTemplateEditor.h>
 
+#include <services/SavedFiles.h>
 #include <ui/CommandGuard.h>
 
 #include <QDialogButtonBox>
@@ -7,7 +8,6 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace Morrowfell {
@@ -46,10 +46,14 @@ ReportTemplateEditor::ReportTemplateEditor(const std::filesystem::path& source, 
 bool ReportTemplateEditor::Save(QString* error) {
   std::error_code ec;
   std::filesystem::create_directories(target_.parent_path(), ec);
-  const QString path = QString::fromStdString(target_.string());
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(editor_->toPlainText().toUtf8()) < 0 || !file.commit()) {
-    if (error) *error = QString("The template cannot be saved as %1: %2").arg(path, file.errorString());
+  const QByteArray text = editor_->toPlainText().toUtf8();
+  const std::string reason =
+      SaveFile(target_, std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+  if (!reason.empty()) {
+    if (error) {
+      *error = QString("The template cannot be saved as %1: %2")
+                   .arg(QString::fromStdString(target_.string()), QString::fromStdString(reason));
+    }
     return false;
   }
   return true;

@@ -2,17 +2,16 @@
 
 #include <dialogs/FileBoxes.h>
 #include <services/PrinterPage.h>
-#include <services/TagReplacement.h>
+#include <services/SavedFiles.h>
 
 #include <morrowfell/Message.h>
-#include <morrowfell/MorrowfellDLL.h>
 #include <tavui/TavUIDLL.h>
 
 #include <QChart>
 #include <QChartView>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QFile>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QLabel>
@@ -311,15 +310,14 @@ bool TMfGraphPaper::SaveChart(const QString& path, QString& reason) {
   const QString name = QFileInfo(path).fileName();
   const int dot = name.lastIndexOf('.');
   const QString extension = dot < 0 ? QString() : name.mid(dot);
-  QFile file(path);
   const QSize size = view_->size().expandedTo(QSize(320, 240));
+  // The picture is made in memory and written whole, so a failed save leaves the old file as it was.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
   if (extension == ".svg") {
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-      reason = file.errorString();
-      return false;
-    }
     QSvgGenerator svg;
-    svg.setOutputDevice(&file);
+    svg.setOutputDevice(&buffer);
     svg.setResolution(96);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
@@ -327,14 +325,7 @@ bool TMfGraphPaper::SaveChart(const QString& path, QString& reason) {
     QPainter painter(&svg);
     PaintChart(painter, QRectF(QPointF(0, 0), size));
     painter.end();
-    file.close();
-    if (file.error() != QFileDevice::NoError) {
-      reason = file.errorString();
-      return false;
-    }
-    return true;
-  }
-  if (extension == ".png" || extension == ".bmp") {
+  } else if (extension == ".png" || extension == ".bmp") {
     QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::white);
     {
@@ -342,21 +333,17 @@ bool TMfGraphPaper::SaveChart(const QString& path, QString& reason) {
       painter.setRenderHint(QPainter::Antialiasing);
       PaintChart(painter, QRectF(QPointF(0, 0), size));
     }
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-      reason = file.errorString();
-      return false;
-    }
-    QImageWriter writer(&file, extension.mid(1).toLatin1());
+    QImageWriter writer(&buffer, extension.mid(1).toLatin1());
     if (!writer.write(image)) {
       reason = writer.errorString();
-      file.close();
-      file.remove();
       return false;
     }
-    return true;
+  } else {
+    reason = "Graphs are saved as .svg, .png or .bmp files";
+    return false;
   }
-  reason = "Graphs are saved as .svg, .png or .bmp files";
-  return false;
+  reason = QString::fromStdString(SaveFile(path.toStdString(), std::string_view(bytes.constData(), bytes.size())));
+  return reason.isEmpty();
 }
 
 void TMfGraphPaper::SaveAsActionExecute() {
@@ -366,15 +353,10 @@ void TMfGraphPaper::SaveAsActionExecute() {
   const std::string native = QDir::toNativeSeparators(path).toStdString();
   QString reason;
   if (SaveChart(path, reason)) {
-    std::string text = MorrowfellDLL::Instance().LoadString(1656);
-    SubstituteTag(text, "<Path/>", native);
-    Report(text, Message::information, false);
+    Report(SavedText(native), Message::information, false);
     return;
   }
-  std::string text = MorrowfellDLL::Instance().LoadString(1657);
-  SubstituteTag(text, "<Path/>", native);
-  SubstituteTag(text, "<Error/>", reason.toStdString());
-  Report(text, Message::error, false);
+  Report(NotSavedText(native, reason.toStdString()), Message::error, false);
 }
 
 }  // namespace Morrowfell

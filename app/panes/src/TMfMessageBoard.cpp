@@ -6,6 +6,7 @@
 #include <dialogs/FileBoxes.h>
 #include <services/CursorLookup.h>
 #include <services/ResourcePictures.h>
+#include <services/SavedFiles.h>
 #include <services/VisualStyles.h>
 
 #include <morrowfell/MorrowfellDLL.h>
@@ -19,7 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <fstream>
+#include <sstream>
 #include <iostream>
 #include <functional>
 
@@ -325,23 +326,14 @@ void TMfMessageBoard::ClearAllActionExecute(QObject*) {
 }
 
 bool TMfMessageBoard::SaveMessages(const std::filesystem::path& path) {
-  try {
-    std::ofstream stream(path, std::ios::out | std::ios::trunc);
-    if (stream) {
-      const auto held = messages_;
-      for (const auto& message : held) WriteMessage(*message, stream);
-      stream.close();
-    }
-    // A file that cannot be opened, written or closed must not pass for saved messages.
-    if (!stream) {
-      Broadcast("The messages could not be saved to " + path.string(), Message::error);
-      return false;
-    }
-    return true;
-  } catch (const std::exception& e) {
-    Broadcast(e.what(), Message::error);
-    return false;
-  }
+  std::ostringstream stream;
+  const auto held = messages_;
+  for (const auto& message : held) WriteMessage(*message, stream);
+  // A file that cannot be written must not pass for saved messages; the old one stays whole.
+  const std::string reason = SaveFile(path, stream.str());
+  if (reason.empty()) return true;
+  Broadcast(NotSavedText(path.string(), reason), Message::error);
+  return false;
 }
 
 void TMfMessageBoard::SaveAsActionExecute(QObject*) {

@@ -15,6 +15,9 @@
 #include <QPlainTextEdit>
 #include <QValueAxis>
 
+#include <filesystem>
+#include <fstream>
+
 namespace Morrowfell::Testing {
 namespace {
 
@@ -214,6 +217,26 @@ TEST_F(GraphPaperTest, SaveAsWritesSvgPngAndBmpAndReportsWhatItCouldNotWrite) {
   SetFileChooser([](const FileBoxRequest&) { return std::optional<std::string>(); });
   paper->SaveAsActionExecute();
   EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(GraphPaperTest, AReadOnlyGraphFileIsKeptWholeAndTheReasonGiven) {
+  EnterTwoLines();
+  for (const char* name : {"graph.svg", "graph.png"}) {
+    SCOPED_TRACE(name);
+    const std::string path = Folder().string() + "/" + name;
+    { std::ofstream(path) << "last week's graph"; }
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    messages.clear();
+    SetFileChooser([&](const FileBoxRequest&) { return std::optional<std::string>(path); });
+    paper->SaveAsActionExecute();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Could not save '" + path + "'. The file is read-only");
+    EXPECT_EQ(messages[0].severity, Message::error);
+    std::ifstream file(path);
+    std::string text;
+    std::getline(file, text);
+    EXPECT_EQ(text, "last week's graph");
+  }
 }
 
 }  // namespace

@@ -6,7 +6,12 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 
+#include <algorithm>
+#include <csignal>
 #include <fstream>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace Morrowfell::Testing {
 namespace {
@@ -178,6 +183,50 @@ TEST_F(MessageBoardTest, SavingToAnUnwritablePlaceSaysSoOnce) {
   EXPECT_EQ(messages[0].severity, Message::error);
   EXPECT_NE(messages[0].text.find(path.string()), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// Saving over a file writes a whole new one or nothing: the old file stays when the new one cannot
+// be written, and a read-only file is refused even to root, as the project save refuses it.
+TEST_F(MessageBoardTest, AFailedSaveLeavesTheOldFileWholeAndSaysWhyNamingThePath) {
+  Send(Leaf(std::string(8192, 'm')), false);
+  const auto path = Folder() / "messages.txt";
+  struct Case {
+    const char* what;
+    mode_t mode;
+    rlim_t size_limit;
+    std::string reason;
+  };
+  for (const Case& c : {Case{"read-only", 0444, RLIM_INFINITY, "The file is read-only"},
+                        Case{"a full disc", 0644, 1024, "File too large"}}) {
+    SCOPED_TRACE(c.what);
+    { std::ofstream(path, std::ios::trunc) << "yesterday's messages\n"; }
+    ::chmod(path.c_str(), c.mode);
+    messages.clear();
+    bool saved = true;
+    {
+      struct rlimit before {};
+      ::getrlimit(RLIMIT_FSIZE, &before);
+      const auto signal_before = std::signal(SIGXFSZ, SIG_IGN);
+      struct rlimit limit = before;
+      limit.rlim_cur = std::min(c.size_limit, before.rlim_max);
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      saved = board->SaveMessages(path);
+      ::setrlimit(RLIMIT_FSIZE, &before);
+      std::signal(SIGXFSZ, signal_before);
+    }
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].severity, Message::error);
+    EXPECT_EQ(messages[0].text, "Could not save '" + path.string() + "'. " + c.reason);
+    std::ifstream file(path);
+    std::string line;
+    std::getline(file, line);
+    EXPECT_EQ(line, "yesterday's messages");
+    for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
+      EXPECT_NE(entry.path().filename().string().rfind(".messages.txt", 0), 0u) << "left behind: " << entry.path();
+    }
+    ::chmod(path.c_str(), 0644);
+  }
 }
 
 // The order is that of the full time stamp, so a run across midnight stays in order.

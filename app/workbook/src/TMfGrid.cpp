@@ -3,11 +3,10 @@
 #include <workbook/GridData.h>
 
 #include <dialogs/FileBoxes.h>
-#include <services/TagReplacement.h>
+#include <services/SavedFiles.h>
 #include <tavui/TavUIDLL.h>
 
 #include <morrowfell/Message.h>
-#include <morrowfell/MorrowfellDLL.h>
 #include <platform/Error.h>
 
 #include <QAbstractTableModel>
@@ -367,16 +366,11 @@ void TMfGrid::ExportToFile(const std::string& path) {
   if (format) {
     error = WriteWorksheet(Sheet(windowTitle().toStdString()), path, *format);
     if (error.empty()) {
-      std::string text = MorrowfellDLL::Instance().LoadString(1656);
-      SubstituteTag(text, "<Path/>", path);
-      Report(text, 0);
+      Report(SavedText(path), 0);
       return;
     }
   }
-  std::string text = MorrowfellDLL::Instance().LoadString(1657);
-  SubstituteTag(text, "<Path/>", path);
-  SubstituteTag(text, "<Error/>", error);
-  Report(text, 2);
+  Report(NotSavedText(path, error), 2);
 }
 
 Worksheet TMfGrid::Sheet(const std::string& title) const {

@@ -13,9 +13,11 @@
 #include <cctype>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <system_error>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Morrowfell {
@@ -110,6 +112,7 @@ std::shared_ptr<BaseDocument> BaseApplication::NewDocument() {
   auto document = CreateDocument();
   if (!document) return nullptr;
   document_ = document;
+  stamp_.reset();
   document->SetModified(false);
   SignalManager::Instance().DocumentCreated(document);
   return document;
@@ -120,47 +123,75 @@ std::shared_ptr<BaseDocument> BaseApplication::OpenDocument(const std::filesyste
   if (document_ && !CloseDocument()) throw Error(Text(1517));
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
+  RemoveStaleTemporaries(path);
+  if (const auto backup = BackupPath(path); !backup.empty()) RemoveStaleTemporaries(backup);
+  // Taken before reading: a change made while the file is read is then seen at the next save.
+  auto stamp = StampOf(path);
   auto document = CreateDocumentFrom(path);
   if (!document) return nullptr;
   document->SetPath(path);
   document->SetModified(false);
   document_ = document;
+  stamp_ = std::move(stamp);
   SignalManager::Instance().DocumentOpened(document);
   return document;
 }
 
-void BaseApplication::Backup(const std::filesystem::path& path) const {
-  if (!auto_backup) return;
+std::optional<BaseApplication::FileStamp> BaseApplication::StampOf(const std::filesystem::path& path) {
+  const std::filesystem::path file = WriteTarget(path);
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0) return std::nullopt;
+  return FileStamp{file,
+                   static_cast<std::uint64_t>(status.st_dev),
+                   static_cast<std::uint64_t>(status.st_ino),
+                   static_cast<std::uint64_t>(status.st_size),
+                   static_cast<std::int64_t>(status.st_mtim.tv_sec),
+                   static_cast<std::int64_t>(status.st_mtim.tv_nsec)};
+}
+
+std::filesystem::path BaseApplication::BackupPath(const std::filesystem::path& path) const {
+  if (!auto_backup) return {};
   // Beside the file the save writes, which is not the link when the project was opened through one.
   const std::filesystem::path target = WriteTarget(path);
   std::filesystem::path backup = target;
   backup.replace_extension(backup_ext);
-  if (backup == target) return;
-  try {
-    BackupFile(target, backup);
-  } catch (const FileWriteError& e) {
-    throw Error(Text(1657)).Replace("<Path/>", backup.string()).Replace("<Error/>", e.what());
-  }
+  return backup == target ? std::filesystem::path() : backup;
 }
 
-void BaseApplication::SaveDocument() {
-  if (!document_) return;
+bool BaseApplication::WriteDocument(const std::filesystem::path& path) {
+  // Another instance may have saved the file since we read or wrote it: the last save must not
+  // silently win. Nothing is written before the person answers.
+  if (stamp_ && stamp_->file == WriteTarget(path)) {
+    const auto now = StampOf(path);
+    if (now && *now != *stamp_ && !(overwrite_prompt_ && overwrite_prompt_(*document_, stamp_->file))) return false;
+  }
+  {
+    std::optional<BackupOnSave> backup;
+    if (const auto file = BackupPath(path); !file.empty()) backup.emplace(path, file);
+    document_->WriteFile(path);
+  }
+  stamp_ = StampOf(path);
+  return true;
+}
+
+bool BaseApplication::SaveDocument() {
+  if (!document_) return false;
   const auto path = document_->Path();
   if (path.empty()) throw BaseDocument::NoPathError();
-  Backup(path);
-  document_->WriteFile(path);
+  if (!WriteDocument(path)) return false;
   document_->SetModified(false);
   SignalManager::Instance().DocumentSaved(document_);
+  return true;
 }
 
-void BaseApplication::SaveDocumentAs(const std::filesystem::path& path) {
-  if (!document_) return;
+bool BaseApplication::SaveDocumentAs(const std::filesystem::path& path) {
+  if (!document_) return false;
   if (path.empty()) throw BaseDocument::NoPathError();
-  Backup(path);
-  document_->WriteFile(path);
+  if (!WriteDocument(path)) return false;
   document_->SetPath(path);
   document_->SetModified(false);
   SignalManager::Instance().DocumentSaved(document_);
+  return true;
 }
 
 void BaseApplication::ExportDocument(const std::filesystem::path& path) const {
@@ -182,16 +213,18 @@ bool BaseApplication::CloseDocument() {
   if (document_->IsModified()) {
     const SaveAnswer answer = save_prompt_ ? save_prompt_(*document_) : SaveAnswer::no;
     if (answer == SaveAnswer::cancel) return false;
-    if (answer == SaveAnswer::yes) SaveDocument();
+    if (answer == SaveAnswer::yes && !SaveDocument()) return false;
   }
   auto document = document_;
   try {
     SignalManager::Instance().DocumentClosed(document);
   } catch (...) {
     document_.reset();
+    stamp_.reset();
     throw;
   }
   document_.reset();
+  stamp_.reset();
   return true;
 }
 
@@ -200,6 +233,12 @@ void BaseApplication::SetSavePrompt(SavePrompt prompt) { save_prompt_ = std::mov
 std::string BaseApplication::SavePromptText(const BaseDocument& document) {
   const std::string name = document.Path().empty() ? document.Description() : document.Path().string();
   return ReplaceEvery(Text(1512), "<Path/>", name);
+}
+
+void BaseApplication::SetOverwritePrompt(OverwritePrompt prompt) { overwrite_prompt_ = std::move(prompt); }
+
+std::string BaseApplication::OverwritePromptText(const std::filesystem::path& file) {
+  return ReplaceEvery(Text(1527), "<Path/>", file.string());
 }
 
 void BaseApplication::SetURLOpener(URLOpener opener) { url_opener_ = std::move(opener); }

@@ -77,6 +77,7 @@ void BaseApplication::ResetUserOptions() {
 
 void BaseApplication::LoadUserOptions() {
   ResetUserOptions();
+  refused_options_.clear();
   const auto path = ConfigFile();
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return;
@@ -90,42 +91,48 @@ void BaseApplication::LoadUserOptions() {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw fail(std::strerror(errno));
 
+  // Each reader stores the value and says true, or leaves the option and says false.
   auto set_bool = [](bool& member) {
     return [&member](std::string_view value) {
-      if (auto parsed = ParseBool(value)) member = *parsed;
+      const auto parsed = ParseBool(value);
+      if (parsed) member = *parsed;
+      return parsed.has_value();
     };
   };
   auto set_byte = [](std::uint8_t& member, unsigned maximum) {
     return [&member, maximum](std::string_view value) {
-      if (auto parsed = ParseUnsigned(value, maximum)) member = static_cast<std::uint8_t>(*parsed);
+      const auto parsed = ParseUnsigned(value, maximum);
+      if (parsed) member = static_cast<std::uint8_t>(*parsed);
+      return parsed.has_value();
     };
   };
   auto set_length = [](Quantity<0, 1, 0>& member) {
     return [&member](std::string_view value) {
-      if (auto parsed = ParseDouble(value); parsed && *parsed >= 1.0 && *parsed <= 10000.0) {
-        member = Quantity<0, 1, 0>(*parsed);
-      }
+      const auto parsed = ParseDouble(value);
+      if (!parsed || *parsed < 1.0 || *parsed > 10000.0) return false;
+      member = Quantity<0, 1, 0>(*parsed);
+      return true;
     };
   };
-  const std::map<std::string_view, std::function<void(std::string_view)>> readers = {
+  const std::map<std::string_view, std::function<bool(std::string_view)>> readers = {
       {"auto_hide_panels", set_bool(auto_hide_panels)},
       {"show_splash_screen", set_bool(show_splash_screen)},
       {"write_program_log", set_bool(write_program_log)},
       {"startup_view", set_byte(startup_view, 7)},
       {"visual_appearance",
        [this](std::string_view value) {
-         if (auto parsed = ParseUnsigned(value, green_skin)) {
-           visual_appearance = static_cast<VisualAppearanceType>(*parsed);
-         }
+         const auto parsed = ParseUnsigned(value, green_skin);
+         if (parsed) visual_appearance = static_cast<VisualAppearanceType>(*parsed);
+         return parsed.has_value();
        }},
       {"drawing_board_max_depth", set_length(drawing_board_max_depth)},
       {"drawing_board_max_height", set_length(drawing_board_max_height)},
       {"drawing_board_max_width", set_length(drawing_board_max_width)},
       {"open_message_board_threshold",
        [this](std::string_view value) {
-         if (auto parsed = ParseUnsigned(value, std::numeric_limits<std::uint32_t>::max())) {
-           open_message_board_threshold = static_cast<std::uint32_t>(*parsed);
-         }
+         const auto parsed = ParseUnsigned(value, std::numeric_limits<std::uint32_t>::max());
+         if (parsed) open_message_board_threshold = static_cast<std::uint32_t>(*parsed);
+         return parsed.has_value();
        }},
       {"internal_browser", set_bool(internal_browser)},
       {"create_document_on_startup", set_bool(create_document_on_startup)},
@@ -135,10 +142,13 @@ void BaseApplication::LoadUserOptions() {
       {"auto_backup", set_bool(auto_backup)},
       {"backup_ext",
        [](std::string_view value) {
-         if (IsBackupExtension(value)) backup_ext = std::string(value);
+         if (!IsBackupExtension(value)) return false;
+         backup_ext = std::string(value);
+         return true;
        }},
   };
 
+  // Keys we do not know are passed over quietly: a later version's options file stays usable.
   std::string line;
   while (std::getline(in, line)) {
     const std::string_view text = Trim(line);
@@ -146,9 +156,21 @@ void BaseApplication::LoadUserOptions() {
     const auto equals = text.find('=');
     if (equals == std::string_view::npos) continue;
     const auto found = readers.find(Trim(text.substr(0, equals)));
-    if (found != readers.end()) found->second(Trim(text.substr(equals + 1)));
+    if (found != readers.end() && !found->second(Trim(text.substr(equals + 1)))) {
+      refused_options_.emplace_back(text);
+    }
   }
   if (in.bad()) throw fail(std::strerror(errno));
+}
+
+std::string BaseApplication::RefusedUserOptionsText() const {
+  if (refused_options_.empty()) return {};
+  std::string values;
+  for (const auto& refused : refused_options_) values += (values.empty() ? "" : ", ") + refused;
+  return Error(MorrowfellDLL::Instance().LoadString(1528))
+      .Replace("<Path/>", ConfigFile().string())
+      .Replace("<Values/>", values)
+      .what();
 }
 
 void BaseApplication::SaveUserOptions() const {

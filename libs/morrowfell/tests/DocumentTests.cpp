@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "../../platform/tests/KilledWrite.h"
+
 #include <morrowfell/Message.h>
 #include <morrowfell/SignalManager.h>
 
@@ -575,9 +577,106 @@ TEST_F(Application, ASaveOnAFullDiscKeepsTheFileAndItsBackupAndSaysWhy) {
   std::signal(SIGXFSZ, previous);
 
   EXPECT_NE(error.find("File too large"), std::string::npos) << error;
+  EXPECT_NE(error.find(file.string()), std::string::npos) << error;
   EXPECT_EQ(ReadAll(file), "old contents\n");
-  EXPECT_EQ(ReadAll(user.path() / "site.bak"), "old contents\n");  // whole, never a truncated copy
+  // The save changed nothing: the backup still holds the older file, not the one the save kept.
+  EXPECT_EQ(ReadAll(user.path() / "site.bak"), "older contents\n");
   EXPECT_TRUE(document->IsModified());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(user.path()), std::filesystem::directory_iterator()), 2);
+}
+
+// Another instance saves the project between this one's open (or save) and its next save.
+TEST_F(Application, SavingOverAFileThatChangedOnDiskAsksFirstAndCancelWritesNothing) {
+  const auto file = user.path() / "site.cvx";
+  WriteAll(file, "Pad 1\n");
+  WriteAll(user.path() / "site.bak", "older contents\n");
+  auto document = std::dynamic_pointer_cast<NamesDocument>(app->OpenDocument(file));
+  ASSERT_TRUE(document);
+  std::vector<std::filesystem::path> asked;
+  bool overwrite = false;
+  app->SetOverwritePrompt([&](const BaseDocument& about, const std::filesystem::path& changed) {
+    EXPECT_EQ(&about, document.get());
+    asked.push_back(changed);
+    // Nothing is written while the person is asked.
+    EXPECT_EQ(ReadAll(file), "Theirs 1\n");
+    EXPECT_EQ(ReadAll(user.path() / "site.bak"), "older contents\n");
+    return overwrite;
+  });
+  document->AddItem(std::make_shared<Plain>("Mine 1"));
+  app->SaveDocument();  // unchanged on disk: no question
+  EXPECT_TRUE(asked.empty());
+  EXPECT_EQ(ReadAll(file), "Pad 1\nMine 1\n");
+
+  WriteAll(user.path() / "theirs", "Theirs 1\n");
+  std::filesystem::rename(user.path() / "theirs", file);
+  WriteAll(user.path() / "site.bak", "older contents\n");
+  document->SetModified(true);
+  SignalLog log;
+  EXPECT_FALSE(app->SaveDocument());
+  EXPECT_EQ(asked, std::vector<std::filesystem::path>{file});
+  EXPECT_EQ(document->writes, 1);
+  EXPECT_TRUE(document->IsModified());
+  EXPECT_TRUE(log.events.empty());
+  // Save As onto the same file asks too; closing with Yes keeps the project open when the person
+  // keeps the file.
+  EXPECT_FALSE(app->SaveDocumentAs(file));
+  app->SetSavePrompt([](const BaseDocument&) { return BaseApplication::SaveAnswer::yes; });
+  EXPECT_FALSE(app->CloseDocument());
+  EXPECT_EQ(app->GetDocument(), document);
+  EXPECT_EQ(asked.size(), 3u);
+  EXPECT_EQ(ReadAll(file), "Theirs 1\n");
+
+  overwrite = true;
+  EXPECT_TRUE(app->SaveDocument());
+  EXPECT_EQ(ReadAll(file), "Pad 1\nMine 1\n");
+  EXPECT_EQ(ReadAll(user.path() / "site.bak"), "Theirs 1\n");
+  EXPECT_FALSE(document->IsModified());
+  // Once saved over, the file is ours again: the next save asks nothing.
+  app->SaveDocument();
+  EXPECT_EQ(asked.size(), 4u);
+
+  // A file changed in place (an editor), and no one to ask: the file is kept.
+  WriteAll(file, "Edited 1\nEdited 2\n");
+  app->SetOverwritePrompt(nullptr);
+  EXPECT_FALSE(app->SaveDocument());
+  EXPECT_EQ(ReadAll(file), "Edited 1\nEdited 2\n");
+  app->SetSavePrompt(nullptr);
+}
+
+TEST_F(Application, SavingAsAnotherFileOrAfterANewProjectAsksNothing) {
+  const auto file = user.path() / "site.cvx";
+  WriteAll(file, "Pad 1\n");
+  int asked = 0;
+  app->SetOverwritePrompt([&](const BaseDocument&, const std::filesystem::path&) { return ++asked, false; });
+  ASSERT_TRUE(app->OpenDocument(file));
+  WriteAll(file, "Theirs 1\nTheirs 2\n");
+  EXPECT_TRUE(app->SaveDocumentAs(user.path() / "copy.cvx"));  // the person chose that file
+  WriteAll(user.path() / "copy.cvx", "Theirs 1\nTheirs 2\n");
+  EXPECT_FALSE(app->SaveDocument());  // but the copy changed since this save
+  EXPECT_EQ(asked, 1);
+  app->CloseDocument();
+  auto fresh = ModifiedDocument("site.cvx");  // never read from or written to that file
+  EXPECT_TRUE(app->SaveDocument());
+  EXPECT_EQ(asked, 1);
+}
+
+TEST_F(Application, OpeningAProjectRemovesWhatKilledSavesLeftBesideIt) {
+  const auto file = user.path() / "site.cvx";
+  WriteAll(file, "Pad 1\n");
+  ASSERT_TRUE(Testing::KillAWriteOf(file));  // as a power cut or SIGKILL would leave it
+  auto entries = [&] {
+    return std::distance(std::filesystem::directory_iterator(user.path()), std::filesystem::directory_iterator());
+  };
+  ASSERT_EQ(entries(), 2);
+  ASSERT_TRUE(app->OpenDocument(file));
+  EXPECT_EQ(entries(), 1);
+  EXPECT_EQ(ReadAll(file), "Pad 1\n");
+}
+
+TEST_F(Application, ThePromptTextNamesTheChangedFile) {
+  EXPECT_EQ(BaseApplication::OverwritePromptText("/projects/site.cvx"),
+            "/projects/site.cvx has been changed on disk since this program opened or last saved it. Do you want to "
+            "save over it?");
 }
 
 TEST_F(Application, AReadOnlyProjectIsNotSavedOverButSaveAsStillSaves) {

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace Morrowfell {
 namespace {
@@ -141,6 +142,19 @@ TEST_F(Options, ABadLineKeepsOnlyThatOptionsFactoryValue) {
   EXPECT_EQ(depth, Length(50.0));
   EXPECT_EQ(height, Length(10.0));
   EXPECT_EQ(width, Length(40.0));
+  // Each refused value once, as the file has it; unknown keys pass quietly.
+  EXPECT_EQ(app->RefusedUserOptions(),
+            (std::vector<std::string>{"visual_appearance=10", "startup_view=-1", "drawing_board_max_depth=0.5",
+                                      "drawing_board_max_height=nan", "backup_ext=../../x", "report_format=1x"}));
+  EXPECT_EQ(app->RefusedUserOptionsText(),
+            "These program options in '" + (user.path() / "Corvale1.cfg").string() +
+                "' were refused and keep their factory values: visual_appearance=10, startup_view=-1, "
+                "drawing_board_max_depth=0.5, drawing_board_max_height=nan, backup_ext=../../x, report_format=1x");
+  // A good file reads with nothing refused.
+  app->SaveUserOptions();
+  app->LoadUserOptions();
+  EXPECT_TRUE(app->RefusedUserOptions().empty());
+  EXPECT_EQ(app->RefusedUserOptionsText(), "");
 }
 
 TEST_F(Options, AnUnreadableFileIsReportedWithFactoryValuesInPlace) {

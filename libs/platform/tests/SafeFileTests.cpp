@@ -1,5 +1,7 @@
 #include <platform/SafeFile.h>
 
+#include "KilledWrite.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -7,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -239,6 +243,113 @@ TEST(BackupFile, ACopyThatFailsLeavesTheOlderBackupWhole) {
   EXPECT_EQ(Read(backup), std::string(8192, 'p'));
   EXPECT_EQ(Mode(backup), 0640u);
   EXPECT_EQ(Entries(there.path), 1u);
+}
+
+TEST(BackupOnSave, TheBackupIsReplacedOnlyWithTheSaveAndAFailedSaveLeavesBothWhole) {
+  const Folder folder;
+  const fs::path file = folder.path / "p.cvx";
+  const fs::path backup = folder.path / "p.bak";
+  Write(file, "previous");
+  Write(backup, "older");
+  {
+    const BackupOnSave request(file, backup);
+    std::string reason;
+    {
+      const FileSizeLimit limit(64);  // a full disc
+      reason = Failure([&] { WriteFileSafely(file, std::string(4096, 'x')); });
+    }
+    EXPECT_EQ(reason, "File too large");
+    EXPECT_EQ(Read(file), "previous");
+    EXPECT_EQ(Read(backup), "older");
+    EXPECT_EQ(Entries(folder.path), 2u);
+
+    WriteFileSafely(folder.path / "other.cvx", "x");  // another file: no backup of it
+    EXPECT_FALSE(fs::exists(folder.path / "other.bak"));
+    fs::remove(folder.path / "other.cvx");
+
+    WriteFileSafely(file, "saved");
+    EXPECT_EQ(Read(file), "saved");
+    EXPECT_EQ(Read(backup), "previous");
+    EXPECT_EQ(Entries(folder.path), 2u);
+  }
+  WriteFileSafely(file, "later");  // the request has ended
+  EXPECT_EQ(Read(backup), "previous");
+}
+
+// A save killed between taking the backup and replacing the file leaves the backup a second name of
+// the file itself.
+TEST(BackupOnSave, ABackupThatIsAlreadyTheFileItselfIsSavedOver) {
+  const Folder folder;
+  const fs::path file = folder.path / "p.cvx";
+  const fs::path backup = folder.path / "p.bak";
+  Write(file, "previous");
+  BackupFile(file, backup);
+  ASSERT_EQ(Inode(backup), Inode(file));
+  const BackupOnSave request(file, backup);
+  WriteFileSafely(file, "saved");
+  EXPECT_EQ(Read(file), "saved");
+  EXPECT_EQ(Read(backup), "previous");
+  EXPECT_EQ(Entries(folder.path), 2u);
+}
+
+TEST(BackupOnSave, ABackupThatCannotBeMadeFailsTheSaveNamingTheBackup) {
+  const Folder folder;
+  const fs::path file = folder.path / "p.cvx";
+  const fs::path backup = folder.path / "p.bak";
+  Write(file, "previous");
+  fs::create_directories(backup / "inside");  // a folder in the backup's place
+  const BackupOnSave request(file, backup);
+  const std::string reason = Failure([&] { WriteFileSafely(file, "saved"); });
+  EXPECT_EQ(reason, "The backup '" + backup.string() + "' could not be made: Is a directory");
+  EXPECT_EQ(Read(file), "previous");
+  EXPECT_TRUE(fs::is_directory(backup / "inside"));
+  EXPECT_EQ(Entries(folder.path), 2u);
+}
+
+TEST(RemoveStaleTemporaries, TheNextWriteRemovesWhatAKilledWriteLeftAndNothingElse) {
+  const Folder folder;
+  const fs::path file = folder.path / "p.cvx";
+  Write(file, "old");
+  ASSERT_TRUE(Testing::KillAWriteOf(file));
+  ASSERT_EQ(Entries(folder.path), 2u) << "the killed write left no temporary";
+  std::string left;
+  for (const auto& entry : fs::directory_iterator(folder.path)) {
+    if (entry.path() != file) left = entry.path().filename().string();
+  }
+  // What is not ours: other programs' hidden files, another file's temporaries, ours in use.
+  const std::string others[] = {".p.cvx.abc123",    ".p.cvx.swp",      "p.cvx.mf~abc123",
+                                ".q.cvx.mf~abc123", ".p.cvx.mf~abc12", ".p.cvx.mf~abc1234"};
+  for (const auto& name : others) Write(folder.path / name, "theirs");
+  const fs::path in_use = folder.path / ".p.cvx.mf~InUse1";
+  Write(in_use, "being written");
+  const int held = ::open(in_use.c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+  WriteFileSafely(file, "new");
+  EXPECT_EQ(Read(file), "new");
+  EXPECT_FALSE(fs::exists(folder.path / left)) << left;
+  for (const auto& name : others) EXPECT_EQ(Read(folder.path / name), "theirs") << name;
+  EXPECT_EQ(Read(in_use), "being written");
+
+  // Once its writer is gone, opening the project (which asks for this) removes it too.
+  ::close(held);
+  RemoveStaleTemporaries(file);
+  EXPECT_FALSE(fs::exists(in_use));
+  EXPECT_EQ(Entries(folder.path), 1u + std::size(others));
+}
+
+TEST(RemoveStaleTemporaries, FindsTheTemporariesOfTheFileALinkNames) {
+  const Folder folder;
+  fs::create_directories(folder.path / "projects");
+  const fs::path file = folder.path / "projects" / "p.cvx";
+  Write(file, "old");
+  fs::create_symlink("projects/p.cvx", folder.path / "p.cvx");
+  ASSERT_TRUE(Testing::KillAWriteOf(folder.path / "p.cvx"));
+  EXPECT_EQ(Entries(folder.path / "projects"), 2u);
+  RemoveStaleTemporaries(folder.path / "p.cvx");
+  EXPECT_EQ(Entries(folder.path / "projects"), 1u);
+  EXPECT_EQ(Read(file), "old");
 }
 
 }  // namespace

@@ -13,9 +13,11 @@
 #include <boost/signals2/connection.hpp>
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -31,6 +33,9 @@ class BaseApplication : public Module, public UserOptions, public std::enable_sh
 
   enum class SaveAnswer { yes, no, cancel };
   typedef std::function<SaveAnswer(const BaseDocument&)> SavePrompt;
+  // Whether to save the document over its file, which changed on disk since this program opened
+  // or last saved it (another instance saved it, say): true saves over it, false keeps the file.
+  typedef std::function<bool(const BaseDocument&, const std::filesystem::path& file)> OverwritePrompt;
   typedef std::function<void(const std::string& url)> URLOpener;
 
   BaseApplication(ModuleHandle program, const std::string& productName, const std::string& configFile,
@@ -68,21 +73,28 @@ class BaseApplication : public Module, public UserOptions, public std::enable_sh
   std::shared_ptr<BaseDocument> NewDocument();
   // Closes the open document first (an Error when the person keeps it); a path that names no
   // existing file gives an empty result; the reader's exceptions pass. Emits DocumentOpened.
+  // Removes what killed saves of that file left beside it.
   std::shared_ptr<BaseDocument> OpenDocument(const std::filesystem::path& path);
-  // No document: nothing. No path: NoPathError. Emits DocumentSaved.
-  void SaveDocument();
-  void SaveDocumentAs(const std::filesystem::path& path);
+  // No document: nothing. No path: NoPathError. Emits DocumentSaved. Saving over the file the
+  // document was opened from or last saved to, when it changed on disk since, asks the overwrite
+  // prompt first (without one, the file is kept). False when nothing was saved.
+  bool SaveDocument();
+  bool SaveDocumentAs(const std::filesystem::path& path);
   // The open document's memory form written to the path (atomically); path, modified flag and
   // signals untouched. Failure: an Error naming the path and the reason.
   void ExportDocument(const std::filesystem::path& path) const;
   // True when no document stays open. A modified document is offered to the save prompt first:
-  // cancel keeps it (false); yes saves (NoPathError passes to the caller); no discards.
+  // cancel keeps it (false); yes saves (NoPathError passes to the caller; a save the person
+  // refuses keeps it); no discards.
   bool CloseDocument();
 
   void SetSavePrompt(SavePrompt prompt);
   // The question a save prompt asks about that document (core text 1512 with its path, or its
   // description while it has none).
   static std::string SavePromptText(const BaseDocument& document);
+  void SetOverwritePrompt(OverwritePrompt prompt);
+  // The question the overwrite prompt asks about that file (core text 1527).
+  static std::string OverwritePromptText(const std::filesystem::path& file);
   void SetURLOpener(URLOpener opener);
 
   void RegisterManual(std::shared_ptr<ElectronicDocument> manual);
@@ -122,9 +134,13 @@ class BaseApplication : public Module, public UserOptions, public std::enable_sh
   // stylesheet is given. The report's Make() is the rest and may run on any thread.
   HTMLReport PrepareHTMLReport(const std::filesystem::path& stylesheet) const;
 
-  // Missing file: factory values. Unreadable file: Error text 1520. A line that does not parse
-  // keeps that option's factory value.
+  // Missing file: factory values. Unreadable file: factory values and Error text 1520. A line that
+  // does not parse keeps that option's factory value and is listed in RefusedUserOptions.
   void LoadUserOptions();
+  // The "key=value" lines of known options whose values the last LoadUserOptions refused.
+  const std::vector<std::string>& RefusedUserOptions() const { return refused_options_; }
+  // What to tell the person about them (core text 1528), or "" when none was refused.
+  std::string RefusedUserOptionsText() const;
   // Every option, through a temporary file; failure: Error text 1521.
   void SaveUserOptions() const;
   // Factory values, statics included; saves nothing.
@@ -146,13 +162,29 @@ class BaseApplication : public Module, public UserOptions, public std::enable_sh
   void TrackModified(const std::shared_ptr<const Item>& item);
   void OpenManual(const std::string& fileName);
   void OpenURL(const std::string& url) const;
-  void Backup(const std::filesystem::path& target) const;
+  // The file's identity and last change, to see whether it changed on disk.
+  struct FileStamp {
+    std::filesystem::path file;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t seconds = 0;
+    std::int64_t nanoseconds = 0;
+    bool operator==(const FileStamp&) const = default;
+  };
+  static std::optional<FileStamp> StampOf(const std::filesystem::path& path);
+  std::filesystem::path BackupPath(const std::filesystem::path& path) const;
+  bool WriteDocument(const std::filesystem::path& path);
 
   std::string config_file_;
   std::string log_file_;
   std::string help_file_;
   std::shared_ptr<BaseDocument> document_;
   SavePrompt save_prompt_;
+  OverwritePrompt overwrite_prompt_;
+  // The open document's file as this program last read or wrote it.
+  std::optional<FileStamp> stamp_;
+  std::vector<std::string> refused_options_;
   URLOpener url_opener_;
   std::vector<std::shared_ptr<ElectronicDocument>> manuals_;
   std::vector<boost::signals2::scoped_connection> tracker_;

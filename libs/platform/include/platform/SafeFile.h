@@ -2,7 +2,12 @@
 // Writing a whole file so that a failure at any point leaves the previous file as it was: the
 // new content goes to a temporary file in the same folder, is flushed to the disc and renamed
 // over the old file, and the folder is flushed so the rename itself survives a power cut.
-// Every file the program writes (projects, exports, reports, options) goes through here.
+// Every file the program writes (projects, exports, reports, options, pictures, the recent list)
+// goes through here.
+//
+// The temporary files are hidden, named ".<file name>.mf~" and six letters or digits, and locked
+// while they are written. A write that was killed (a power cut, SIGKILL) leaves one behind, with
+// no lock on it any more: the next write of that file, or RemoveStaleTemporaries, removes it.
 
 #include <platform/Error.h>
 
@@ -29,8 +34,37 @@ std::filesystem::path WriteTarget(const std::filesystem::path& path);
 // Replaces the content of the file (through its links) with the data. The new file keeps the old
 // file's permissions, or gets the usual ones for a new file. A file without write permission is
 // refused, for every user. On failure FileWriteError; the old file and an older backup are untouched
-// and no temporary file is left.
+// and no temporary file is left. While a BackupOnSave for the file lives on this thread, the backup
+// is replaced too, once the new content is whole on the disc. Removes the stale temporaries of the
+// file first.
 void WriteFileSafely(const std::filesystem::path& path, std::string_view data);
+
+// Asks the saves of one file (through its links) made on this thread while it lives to keep the
+// file's previous content as the backup. The backup is replaced only after the new content is
+// whole on the disc and just before it takes the file's place, and put back when that last step
+// fails, so a save that fails leaves both the file and the older backup as they were. A backup that
+// cannot be made fails the save, with a reason that names the backup.
+class BackupOnSave {
+ public:
+  BackupOnSave(const std::filesystem::path& file, std::filesystem::path backup);
+  ~BackupOnSave();
+  BackupOnSave(const BackupOnSave&) = delete;
+  BackupOnSave& operator=(const BackupOnSave&) = delete;
+
+  const std::filesystem::path& Backup() const { return backup_; }
+  // The request for that file on this thread, or null.
+  static const BackupOnSave* For(const std::filesystem::path& file);
+
+ private:
+  std::filesystem::path file_;
+  std::filesystem::path backup_;
+  const BackupOnSave* outer_;
+};
+
+// Removes the hidden temporary files that writes of this file (through its links) left behind
+// when they were killed: only files of the temporaries' own naming, owned by this user, and only
+// those that no running write holds locked. Never fails; what cannot be removed stays.
+void RemoveStaleTemporaries(const std::filesystem::path& path) noexcept;
 
 // Makes the backup hold the file's current content, replacing an older backup in one step, so a
 // failure leaves the older backup whole. Nothing happens when the file does not exist. Costs no copy
