@@ -23,6 +23,8 @@
 
 #include <sys/resource.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -160,6 +162,23 @@ void ReadProject(benchmark::State& state) {
   }
 }
 
+// The same project read from its file, as the program opens it.
+void ReadProjectFile(benchmark::State& state) {
+  const auto& project = ProjectOf(static_cast<int>(state.range(0)));
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("project-file-bench-" + std::to_string(state.range(0)) + ".cvx");
+  std::ofstream(path, std::ios::binary) << project.text;
+  const FaultCounter faults(state);
+  for (auto _ : state) {
+    auto document = std::make_shared<Document>();
+    document->emits_signals = false;
+    document->ReadFile(path);
+    if (document->Items().size() != project.document->Items().size()) state.SkipWithError("items lost");
+    benchmark::DoNotOptimize(document.get());
+  }
+  std::filesystem::remove(path);
+}
+
 // The items of the project made in code, then dropped: what reading them can cost at the least.
 void BuildItems(benchmark::State& state) {
   const FaultCounter faults(state);
@@ -213,6 +232,7 @@ BENCHMARK(WriteProject)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteTree)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteText)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadProject)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadProjectFile)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 // A project a hundred times larger (about 200 MB): reading must grow with the items, not faster.
 BENCHMARK(ReadProject)->Arg(11000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadProject)->Arg(1100000)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
