@@ -6,6 +6,7 @@
 #include <corvale/Document.h>
 #include <corvale/RegisterXML.h>
 #include <corvale/Stage.h>
+#include <corvale/Writer.h>
 
 #include <actions/ForceAction.h>
 #include <boreholes/Borehole.h>
@@ -20,6 +21,10 @@
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -66,6 +71,25 @@ std::shared_ptr<Document> MakeProject(int items) {
   return document;
 }
 
+// Fresh memory pages the process has touched so far. On a virtual machine a page touched for the
+// first time can cost more than writing the whole page many times over, so the benchmarks count them.
+long PageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt + usage.ru_majflt;
+}
+
+// Counts the pages a benchmark's loop touches afresh, per iteration.
+struct FaultCounter {
+  benchmark::State& state;
+  long start = PageFaults();
+  explicit FaultCounter(benchmark::State& s) : state(s) {}
+  ~FaultCounter() {
+    state.counters["faults"] =
+        benchmark::Counter(static_cast<double>(PageFaults() - start), benchmark::Counter::kAvgIterations);
+  }
+};
+
 struct Fixture {
   std::shared_ptr<Document> document;
   std::string text;
@@ -95,6 +119,7 @@ struct StringWriter : pugi::xml_writer {
 
 void WriteProject(benchmark::State& state) {
   const auto& project = ProjectOf(static_cast<int>(state.range(0)));
+  const FaultCounter faults(state);
   for (auto _ : state) {
     std::string text;
     project.document->WriteMemory(text);
@@ -103,8 +128,31 @@ void WriteProject(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(project.text.size());
 }
 
+// The writer's two halves: the items into the XML tree, and the tree into text.
+void WriteTree(benchmark::State& state) {
+  const auto& project = ProjectOf(static_cast<int>(state.range(0)));
+  const FaultCounter faults(state);
+  for (auto _ : state) {
+    Morrowfell::XML::ObjectModel model;
+    Corvale::Writer(model).Visit(*project.document);
+    benchmark::DoNotOptimize(model.DocumentElement().Native());
+  }
+}
+
+void WriteText(benchmark::State& state) {
+  const auto& project = ProjectOf(static_cast<int>(state.range(0)));
+  Morrowfell::XML::ObjectModel model;
+  Corvale::Writer(model).Visit(*project.document);
+  const FaultCounter faults(state);
+  for (auto _ : state) {
+    std::string text = model.Serialise();
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+
 void ReadProject(benchmark::State& state) {
   const auto& project = ProjectOf(static_cast<int>(state.range(0)));
+  const FaultCounter faults(state);
   for (auto _ : state) {
     auto document = std::make_shared<Document>();
     document->emits_signals = false;
@@ -134,8 +182,26 @@ void ReadLargeBlock(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(text.size());
 }
 
+// The same project read from its file, as the program opens it.
+void ReadProjectFile(benchmark::State& state) {
+  const auto& project = ProjectOf(static_cast<int>(state.range(0)));
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("project-file-bench-" + std::to_string(state.range(0)) + ".cvx");
+  std::ofstream(path, std::ios::binary) << project.text;
+  const FaultCounter faults(state);
+  for (auto _ : state) {
+    auto document = std::make_shared<Document>();
+    document->emits_signals = false;
+    document->ReadFile(path);
+    if (document->Items().size() != project.document->Items().size()) state.SkipWithError("items lost");
+    benchmark::DoNotOptimize(document.get());
+  }
+  std::filesystem::remove(path);
+}
+
 // The items of the project made in code, then dropped: what reading them can cost at the least.
 void BuildItems(benchmark::State& state) {
+  const FaultCounter faults(state);
   for (auto _ : state) {
     auto document = MakeProject(static_cast<int>(state.range(0)));
     benchmark::DoNotOptimize(document.get());
@@ -151,6 +217,7 @@ void DeleteItem(benchmark::State& state) {
   document->emits_signals = true;
   const auto& items = std::as_const(*document).Items();
   const std::shared_ptr<Item> sand = items[items.size() / 2 / 10 * 10];  // a soil the layers hold
+  const FaultCounter faults(state);
   for (auto _ : state) {
     document->RemoveItem(sand);
     state.PauseTiming();
@@ -161,6 +228,7 @@ void DeleteItem(benchmark::State& state) {
 
 void PugiParse(benchmark::State& state) {
   const auto& project = ProjectOf(static_cast<int>(state.range(0)));
+  const FaultCounter faults(state);
   for (auto _ : state) {
     pugi::xml_document document;
     document.load_buffer(project.text.data(), project.text.size(), parse_options, pugi::encoding_utf8);
@@ -172,6 +240,7 @@ void PugiSave(benchmark::State& state) {
   const auto& project = ProjectOf(static_cast<int>(state.range(0)));
   pugi::xml_document document;
   document.load_buffer(project.text.data(), project.text.size(), parse_options, pugi::encoding_utf8);
+  const FaultCounter faults(state);
   for (auto _ : state) {
     StringWriter writer;
     document.save(writer, "  ", pugi::format_default, pugi::encoding_utf8);
@@ -180,7 +249,10 @@ void PugiSave(benchmark::State& state) {
 }
 
 BENCHMARK(WriteProject)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteTree)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteText)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadProject)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadProjectFile)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 // A project a hundred times larger (about 200 MB): reading must grow with the items, not faster.
 BENCHMARK(ReadProject)->Arg(11000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadProject)->Arg(1100000)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);

@@ -129,20 +129,26 @@ void ProjectFileCheck::Learn(const std::string& elementName, const Item& item) {
 
 void ProjectFileCheck::CheckItem(const XML::Element& element, const Item& item) {
   const std::string_view elementName = element.NameView();
-  const bool judged = !unwritable_.contains(elementName);
-  auto known = known_.find(elementName);
+  // What is known of the element's kind is looked up once per item, not once per field.
+  bool judged = !unwritable_.contains(elementName);
+  const auto knownOf = [&]() -> const NameSet* {
+    const auto found = known_.find(elementName);
+    return found == known_.end() ? nullptr : &found->second;
+  };
+  const NameSet* known = judged ? knownOf() : nullptr;
   bool learned = false;
   for (XML::Element field = element.FirstChildElement(); !field.IsNull(); field = field.NextSiblingElement()) {
     // An item inside an item is never read.
     bool leftOut = IsItem(field);
     if (!leftOut && judged) {
       const std::string_view fieldName = field.NameView();
-      if ((known == known_.end() || !known->second.contains(fieldName)) && !learned) {
+      if ((!known || !known->contains(fieldName)) && !learned) {
         Learn(std::string(elementName), item);
         learned = true;
-        known = known_.find(elementName);
+        judged = !unwritable_.contains(elementName);
+        known = knownOf();
       }
-      leftOut = !unwritable_.contains(elementName) && !known->second.contains(fieldName);
+      leftOut = judged && !known->contains(fieldName);
     }
     if (!leftOut) continue;
     constexpr std::size_t listed = 10;

@@ -27,6 +27,7 @@ std::shared_ptr<Document> ReadAll(XML::ObjectModel& model, const std::filesystem
   const std::size_t total = check.CheckStructure(model.DocumentElement());
   const auto scratch = std::make_shared<Document>();
   scratch->emits_signals = false;
+  scratch->Items().reserve(total);  // room for every item, before the first is added
   CVXReader reader(model, scratch, path);
   // A large project tells how far its reading has come; a small one, or a paste, says nothing.
   constexpr std::size_t step = 1024;

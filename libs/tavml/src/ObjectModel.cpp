@@ -3,11 +3,13 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <limits>
+#include <new>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include <tavml/Errors.h>
 #include <tavml/TavMLDLL.h>
@@ -29,15 +31,17 @@ std::string Describe(const pugi::xml_parse_result& result) {
 
 // Returns an empty text when the document is acceptable, else the reason it is refused. The DOCTYPE
 // nodes are removed: they are never processed.
-std::string CheckDoctype(pugi::xml_document& document, const char* data, std::size_t size) {
+std::string CheckDoctype(pugi::xml_document& document) {
   std::string reason;
   for (pugi::xml_node node = document.first_child(); node;) {
     pugi::xml_node next = node.next_sibling();
     if (node.type() == pugi::node_doctype) {
-      const std::string value = node.value();
-      if (reason.empty() && value.find("<!ENTITY") != std::string::npos) {
-        const std::size_t at = data ? std::string_view(data, size).find("<!ENTITY") : std::string_view::npos;
-        const std::size_t offset = at == std::string_view::npos ? 0 : at;
+      const std::string_view value = node.value();
+      const std::size_t at = value.find("<!ENTITY");
+      if (reason.empty() && at != std::string_view::npos) {
+        // Where the declaration stands in the data: the DOCTYPE's text lies in the parsed buffer.
+        const std::ptrdiff_t start = node.offset_debug();
+        const std::size_t offset = start < 0 ? 0 : static_cast<std::size_t>(start) + at;
         reason = Error(Text(11013)).Replace("<Offset/>", std::to_string(offset)).what();
       }
       document.remove_child(node);
@@ -114,9 +118,16 @@ auto WithName(std::string_view name, Use use) {
   return use(copy.c_str());
 }
 
+// Whether the NUL-terminated text is the name, read once and no further than the name.
+bool IsNamed(const char* text, std::string_view name) {
+  if (name.empty()) return *text == '\0';
+  return *text == name.front() && std::strncmp(text + 1, name.data() + 1, name.size() - 1) == 0 &&
+         text[name.size()] == '\0';
+}
+
 pugi::xml_attribute FindNamed(pugi::xml_node node, std::string_view name) {
   for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute())
-    if (name == a.name()) return a;
+    if (IsNamed(a.name(), name)) return a;
   return {};
 }
 
@@ -131,8 +142,6 @@ std::string StripForbiddenCharacters(const std::string& text) { return Stripped(
 Node::Node(pugi::xml_node node, ObjectModel* model) : node_(node), model_(node ? model : nullptr) {
   if (model_) tree_ = model_->tree_;
 }
-
-pugi::xml_node Node::Native() const { return model_ && model_->tree_ == tree_ ? node_ : pugi::xml_node(); }
 
 double Node::SelectNumber(const std::string& xpath) const {
   const pugi::xml_node node = Native();
@@ -275,30 +284,76 @@ void ObjectModel::NewTree() {
 
 void ObjectModel::ClearDocument() { NewTree(); }
 
-void ObjectModel::LoadDataSource(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream content;
-  if (file) content << file.rdbuf();
-  if (!file || file.bad()) {
-    const std::string reason = std::error_code(errno, std::generic_category()).message();
-    throw LoadError(Error(Text(11002)).Replace("<Path/>", path.string()).Replace("<Error/>", reason).what());
+namespace {
+
+// pugixml frees what it owns with its own deallocation function, so a buffer it takes over is made
+// with its allocation function.
+struct PugiBuffer {
+  char* data = nullptr;
+  std::size_t size = 0;
+  std::size_t capacity = 0;
+  PugiBuffer() = default;
+  PugiBuffer(const PugiBuffer&) = delete;
+  PugiBuffer& operator=(const PugiBuffer&) = delete;
+  ~PugiBuffer() {
+    if (data) pugi::get_memory_deallocation_function()(data);
   }
-  const std::string data = content.str();
-  const std::string reason = Load(data.data(), data.size());
-  if (!reason.empty())
-    throw LoadError(Error(Text(11002)).Replace("<Path/>", path.string()).Replace("<Error/>", reason).what());
+  void Reserve(std::size_t wanted) {
+    auto* grown = static_cast<char*>(pugi::get_memory_allocation_function()(wanted == 0 ? 1 : wanted));
+    if (!grown) throw std::bad_alloc();
+    if (size) std::memcpy(grown, data, size);
+    if (data) pugi::get_memory_deallocation_function()(data);
+    data = grown;
+    capacity = wanted == 0 ? 1 : wanted;
+  }
+  char* Release() { return std::exchange(data, nullptr); }
+};
+
+}  // namespace
+
+void ObjectModel::LoadDataSource(const std::filesystem::path& path) {
+  const auto failure = [&](const std::string& reason) {
+    return LoadError(Error(Text(11002)).Replace("<Path/>", path.string()).Replace("<Error/>", reason).what());
+  };
+  const auto systemFailure = [&](int error) {
+    return failure(std::error_code(error, std::generic_category()).message());
+  };
+  // The file is read once, into a block that pugixml takes over and parses where it lies: the text
+  // is never copied. Its size is only the first guess, so a file that changes meanwhile is read to
+  // its end all the same.
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  if (!file) throw systemFailure(errno);
+  std::error_code sizeError;
+  const std::uintmax_t expected = std::filesystem::file_size(path, sizeError);
+  PugiBuffer buffer;
+  buffer.Reserve(sizeError ? std::size_t(64 * 1024) : static_cast<std::size_t>(expected) + 1);
+  for (;;) {
+    if (buffer.size == buffer.capacity) buffer.Reserve(buffer.capacity * 2);
+    const std::size_t got = std::fread(buffer.data + buffer.size, 1, buffer.capacity - buffer.size, file.get());
+    buffer.size += got;
+    if (got != 0) continue;
+    if (std::ferror(file.get())) throw systemFailure(errno);
+    break;
+  }
+  const std::size_t size = buffer.size;
+  const std::string reason = Load([&](pugi::xml_document& document) {
+    return document.load_buffer_inplace_own(buffer.Release(), size, parse_options, pugi::encoding_auto);
+  });
+  if (!reason.empty()) throw failure(reason);
 }
 
 void ObjectModel::LoadMemory(const char* data, std::size_t size) {
-  const std::string reason = Load(data, size);
+  const std::string reason = Load([&](pugi::xml_document& document) {
+    return document.load_buffer(data, size, parse_options, pugi::encoding_auto);
+  });
   if (!reason.empty()) throw LoadError(Error(Text(11003)).Replace("<Error/>", reason).what());
 }
 
-std::string ObjectModel::Load(const char* data, std::size_t size) {
+std::string ObjectModel::Load(const std::function<pugi::xml_parse_result(pugi::xml_document&)>& parse) {
   // Parsed aside, so a block that is refused leaves the model as it was.
   auto loaded = std::make_unique<pugi::xml_document>();
-  const pugi::xml_parse_result result = loaded->load_buffer(data, size, parse_options, pugi::encoding_auto);
-  const std::string reason = result ? CheckDoctype(*loaded, data, size) : Describe(result);
+  const pugi::xml_parse_result result = parse(*loaded);
+  const std::string reason = result ? CheckDoctype(*loaded) : Describe(result);
   if (!reason.empty()) return reason;
   NewTree();
   document_ = std::move(loaded);

@@ -80,7 +80,8 @@ std::shared_ptr<Item> Reader::ReadItem(Element element) {
   SetBranch(element);
   std::shared_ptr<Item> item = CreateItem(element.Name());
   if (!item) throw ReadError(Error(Text(11010)).Replace("<Id/>", element.Name()).what());
-  item->Rename(element.Attribute("name").value_or(""));
+  const char* name = element.FindAttribute("name");
+  item->Rename(name ? name : "");
   std::string notes;
   if (TrySelectText("Item.notes", notes)) item->SetNotes(notes);
   if (item->Accept(static_cast<BaseVisitor&>(*this)) == 0)

@@ -265,6 +265,55 @@ TEST(Loading, AMissingFileNamesThePath) {
   EXPECT_EQ(text.rfind("The XML file " + path.string() + " could not be read: ", 0), 0u) << text;
 }
 
+TEST(Loading, AFileIsParsedAsItsOwnBlockWhateverItsSizeOrEncoding) {
+  // The file is read into one block that the parser takes over: a large file, one whose text must be
+  // converted first, an empty one, a refused one and a folder each end as a document or as an error
+  // naming the file.
+  const fs::path folder = TestFolder("blocks");
+  std::string large = "<Corvale>";
+  for (int i = 0; i < 20000; ++i) large += "<OrdnanceDatum name=\"D" + std::to_string(i) + "\"/>";
+  large += "</Corvale>";
+  std::string utf16 = "\xFF\xFE";  // little-endian, with its byte order mark; '?' stands for an 'é'
+  for (const char c : std::string("<Corvale><OrdnanceDatum name=\"?\"/></Corvale>")) {
+    utf16 += c == '?' ? '\xE9' : c;
+    utf16 += '\0';
+  }
+  const std::string entity = "<!DOCTYPE Corvale [<!ENTITY e \"x\">]><Corvale/>";
+  const struct {
+    const char* what;
+    std::string text;
+    std::size_t children;  // of the document element
+    const char* error;     // empty when the file loads
+  } cases[] = {
+      {"large", large, 20000, ""},
+      {"utf16", utf16, 1, ""},
+      {"empty", "", 0, "could not be read: No document element found"},
+      {"entity", entity, 0, "Entity declarations are not allowed (offset 19)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path path = folder / (std::string(c.what) + ".cvx");
+    std::ofstream(path, std::ios::binary) << c.text;
+    ObjectModel model;
+    const std::string text = ErrorText([&] { model.LoadDataSource(path); });
+    if (*c.error) {
+      EXPECT_EQ(text.rfind("The XML file " + path.string() + " could not be read: ", 0), 0u) << text;
+      EXPECT_NE(text.find(c.error), std::string::npos) << text;
+      EXPECT_TRUE(model.DocumentElement().IsNull());
+      continue;
+    }
+    EXPECT_EQ(text, "(no error)");
+    EXPECT_EQ(model.DocumentElement().Children().size(), c.children);
+  }
+  ObjectModel model;
+  EXPECT_EQ(ErrorText([&] { model.LoadDataSource(folder); }),
+            "The XML file " + folder.string() + " could not be read: Is a directory");
+  // The 'é' came through the conversion.
+  const fs::path converted = folder / "utf16.cvx";
+  model.LoadDataSource(converted);
+  EXPECT_EQ(model.DocumentElement().FirstChildElement().Attribute("name"), "\xC3\xA9");
+}
+
 TEST(Loading, AFileIsReadFromItsPath) {
   const fs::path path = TestFolder("file") / "p.cvx";
   std::ofstream(path) << Project("<GeometricalObjects><ObservationPoint name=\"P\"/></GeometricalObjects>");

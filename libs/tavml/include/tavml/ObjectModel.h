@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -35,8 +36,9 @@ class Node {
   Node AppendChild(Node child);
   void Release() {}
 
-  // The pugixml node; null once the model has been cleared or loaded again.
-  pugi::xml_node Native() const;
+  // The pugixml node; null once the model has been cleared or loaded again. Every operation on a
+  // handle asks for it, so it is inline.
+  inline pugi::xml_node Native() const;
 
   friend bool operator==(const Node& a, const Node& b) { return a.Native() == b.Native(); }
 
@@ -127,7 +129,8 @@ class ObjectModel {
  private:
   friend class Node;
   friend class Element;
-  std::string Load(const char* data, std::size_t size);
+  // Parses into a new document and takes it when it is acceptable; else the reason it is not.
+  std::string Load(const std::function<pugi::xml_parse_result(pugi::xml_document&)>& parse);
   void NewTree();
   // Where detached nodes wait; made on first demand and kept while nodes come and go.
   pugi::xml_node Holder();
@@ -142,6 +145,8 @@ class ObjectModel {
   std::uint64_t tree_ = 0;
   std::uint64_t changes_ = 0;
 };
+
+inline pugi::xml_node Node::Native() const { return model_ && model_->tree_ == tree_ ? node_ : pugi::xml_node(); }
 
 // Texts of XML 1.0 may not hold U+0000..U+001F other than TAB, LF and CR.
 std::string StripForbiddenCharacters(const std::string& text);
