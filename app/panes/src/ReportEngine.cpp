@@ -214,8 +214,9 @@ class BodyPager {
   BodyPager(const std::vector<BodyPiece>& pieces, const std::vector<BodyTable>& tables, QSizeF body, double fontSize)
       : pieces_(pieces), tables_(tables), body_(body), font_size_(fontSize) {}
 
-  // `progress` hears how many pieces are placed after every sheet.
-  std::vector<Sheet> Sheets(const std::function<void(std::size_t)>& progress) const {
+  // `progress` hears how many pieces are placed after every sheet; `laid_out` counts every piece put in
+  // a sheet's document, those laid out again in the next one too.
+  std::vector<Sheet> Sheets(const std::function<void(std::size_t)>& progress, std::size_t& laid_out) const {
     std::vector<Sheet> sheets;
     const double height = body_.height();
     std::size_t first = 0;
@@ -224,10 +225,11 @@ class BodyPager {
       std::size_t count = std::min(trial, pieces_.size() - first);
       std::vector<Place> places;
       std::shared_ptr<QTextDocument> document = Trial(first, count, places);
+      laid_out += count;
       std::size_t fit = 0;
       while (fit < count && places[fit].bottom <= height + 0.5) ++fit;
       if (fit == count && first + count < pieces_.size()) {
-        trial = count * 2;  // everything fitted: the sheet may hold more
+        trial = count + std::max<std::size_t>(count / 2, 4);  // everything fitted: the sheet may hold more
         continue;
       }
       // A title stays with the first record after it.
@@ -249,7 +251,9 @@ class BodyPager {
         sheets.push_back({document, i, visible});
       }
       const double used = std::max(places[fit - 1].bottom, 1.0);
-      trial = std::max<std::size_t>(8, static_cast<std::size_t>(std::ceil(fit * 1.25 * height * spans / used)) + 3);
+      // What the next sheet holds if its pieces are as tall as these, and a tenth more, so that the first
+      // piece that does not fit is most likely in it: each piece past it is laid out twice.
+      trial = std::max<std::size_t>(8, static_cast<std::size_t>(std::ceil(fit * 1.1 * height * spans / used)) + 2);
       first += fit;
       if (progress) progress(first);
     }
@@ -376,6 +380,7 @@ ReportPage* ReportEngine::TemplatePage(std::size_t index) const {
 void ReportEngine::Prepare(const ProgressHandler& progress) {
   if (!template_) {
     pages_.clear();
+    body_pieces_ = laid_out_pieces_ = 0;
     return;
   }
   // Everything is read from the data sets first; the pages shown stay until the new ones are laid out.
@@ -421,13 +426,15 @@ void ReportEngine::Prepare(const ProgressHandler& progress) {
   }
 
   std::vector<Page> pages;
-  std::size_t done = 0;
+  std::size_t done = 0, laid_out = 0;
   for (const Body& body : bodies) {
     const Section& section = *body.section;
     const BodyPager pager(body.pieces, body.tables, section.body.size(), section.font_size);
-    const auto sheets = pager.Sheets([&](std::size_t placed) {
-      if (progress) progress(done + placed, total);
-    });
+    const auto sheets = pager.Sheets(
+        [&](std::size_t placed) {
+          if (progress) progress(done + placed, total);
+        },
+        laid_out);
     done += body.pieces.size();
     for (const auto& sheet : sheets) pages.push_back(Page{body.section, sheet.document, sheet.index, sheet.visible});
     if (sheets.empty()) {
@@ -437,6 +444,8 @@ void ReportEngine::Prepare(const ProgressHandler& progress) {
     }
   }
   pages_ = std::move(pages);
+  body_pieces_ = total;
+  laid_out_pieces_ = laid_out;
 }
 
 QSizeF ReportEngine::PageSize(int index) const {

@@ -52,6 +52,10 @@ class ReportEngine {
   // template nothing is prepared.
   void Prepare(const ProgressHandler& progress = {});
   int PreparedPageCount() const { return static_cast<int>(pages_.size()); }
+  // The records and titles of the body the last preparation placed, and how many it laid out to place
+  // them (a piece that did not fit on a sheet is laid out again on the next).
+  std::size_t BodyPieces() const { return body_pieces_; }
+  std::size_t LaidOutPieces() const { return laid_out_pieces_; }
   // Size in points and orientation of a prepared page.
   QSizeF PageSize(int index) const;
   QPageLayout::Orientation PageOrientation(int index) const;
@@ -77,6 +81,8 @@ class ReportEngine {
   std::vector<ReportDataSource*> data_sets_;
   std::vector<ReportDataSource*> enabled_data_sets_;
   std::vector<Page> pages_;
+  std::size_t body_pieces_ = 0;
+  std::size_t laid_out_pieces_ = 0;
 };
 
 }  // namespace Morrowfell
