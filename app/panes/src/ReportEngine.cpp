@@ -296,15 +296,35 @@ class BodyPager {
         if (run >= runs.size()) continue;
         const auto [from, rows] = runs[run++];
         const int headings = tables_[pieces_[from].table].headings.isEmpty() ? 0 : 1;
-        for (std::size_t r = 0; r < rows && headings + static_cast<int>(r) < table->rows(); ++r) {
+        const int columns = table->columns();
+        const auto extend = [&](std::size_t r, const QRectF& top, const QRectF& bottom) {
           Place& place = places[from - first + r];
-          for (int column = 0; column < table->columns(); ++column) {
+          if (place.top < 0 || top.top() < place.top) place.top = top.top();
+          place.bottom = std::max(place.bottom, bottom.bottom());
+        };
+        // A cell holds one block (a memo's lines are breaks within it) and the cells' blocks follow one
+        // another row by row, so the table's blocks in order give every row's extent. Asking the table
+        // for a cell and the cell for its blocks searches the table each time, which cost more than
+        // laying the rows out.
+        std::vector<QRectF> blocks;
+        blocks.reserve(static_cast<std::size_t>(table->rows() * columns));
+        for (auto cell = table->begin(); !cell.atEnd(); ++cell) {
+          if (cell.currentFrame()) break;
+          blocks.push_back(layout->blockBoundingRect(cell.currentBlock()));
+        }
+        if (blocks.size() == static_cast<std::size_t>(table->rows() * columns)) {
+          for (std::size_t k = static_cast<std::size_t>(headings * columns); k < blocks.size(); ++k) {
+            const std::size_t r = k / static_cast<std::size_t>(columns) - static_cast<std::size_t>(headings);
+            if (r < rows) extend(r, blocks[k], blocks[k]);
+          }
+          continue;
+        }
+        for (std::size_t r = 0; r < rows && headings + static_cast<int>(r) < table->rows(); ++r) {
+          for (int column = 0; column < columns; ++column) {
             const QTextTableCell cell = table->cellAt(headings + static_cast<int>(r), column);
             if (!cell.isValid()) continue;
-            const QRectF top = layout->blockBoundingRect(cell.firstCursorPosition().block());
-            const QRectF bottom = layout->blockBoundingRect(cell.lastCursorPosition().block());
-            if (place.top < 0 || top.top() < place.top) place.top = top.top();
-            place.bottom = std::max(place.bottom, bottom.bottom());
+            extend(r, layout->blockBoundingRect(cell.firstCursorPosition().block()),
+                   layout->blockBoundingRect(cell.lastCursorPosition().block()));
           }
         }
       } else {
