@@ -33,7 +33,11 @@
 #include <QImage>
 #include <QPainter>
 
+#include <time.h>
+
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <memory>
 #include <random>
 #include <string>
@@ -46,9 +50,16 @@ using namespace Morrowfell;
 constexpr int image_width = 1600;
 constexpr int image_height = 1000;
 
-std::shared_ptr<Item> MakeItem(int i) {
+// Which items a stage of the bench holds: the drawn kinds one in eight each (a surcharge in eight, far
+// more than a real stage), the bench's framed boxes, or a stage as a project holds one: ten uniform
+// surcharges spread through the list and the other drawn kinds in turn.
+enum class Mix { drawn_kinds, framed_boxes, stage };
+
+std::shared_ptr<Item> MakeItem(int i, Mix mix = Mix::drawn_kinds, int count = 0) {
   const std::string name = "Item " + std::to_string(i);
-  switch (i % 8) {
+  int kind = i % 8;
+  if (mix == Mix::stage) kind = count >= 10 && i % (count / 10) == 0 ? 5 : std::array{0, 1, 2, 3, 4, 6, 7}[i % 7];
+  switch (kind) {
     case 0: return std::make_shared<PadFooting>(name, "");
     case 1: return std::make_shared<StripFooting>(name, "");
     case 2: return std::make_shared<CircularFooting>(name, "");
@@ -97,9 +108,10 @@ class FramedBox : public SpaceItemGraphic {
 
 GraphicPtr CreateFramedBox(std::shared_ptr<const Item> item) { return std::make_shared<FramedBox>(item); }
 
-// The board of the program's application, drawing a stage of n items (of the drawn kinds, or the
-// bench's framed boxes, all selected).
-TMfDrawingBoard& BoardWith(int items, bool framed = false) {
+// The board of the program's application, drawing a stage of n items of the mix (the framed boxes all
+// selected).
+TMfDrawingBoard& BoardWith(int items, Mix mix = Mix::drawn_kinds) {
+  const bool framed = mix == Mix::framed_boxes;
   static const auto app = [] {
     auto made = Corvale::App::Instance();
     made->RegisterGraphics();
@@ -109,8 +121,8 @@ TMfDrawingBoard& BoardWith(int items, bool framed = false) {
   }();
   static TMfDrawingBoard board;
   static int current = -1;
-  static bool current_framed = false;
-  if (current != items || current_framed != framed) {
+  static Mix current_mix = Mix::drawn_kinds;
+  if (current != items || current_mix != mix) {
     board.SetApplication(app);
     board.CreateDrawingParts();
     const auto document = app->NewDocument();
@@ -119,7 +131,7 @@ TMfDrawingBoard& BoardWith(int items, bool framed = false) {
     std::mt19937 random(items);
     std::uniform_real_distribution<double> x(-20.0, 20.0), depth(0.0, 15.0);
     for (int i = 0; i < items; ++i) {
-      auto item = framed ? std::make_shared<BenchPoint>("Box " + std::to_string(i), "") : MakeItem(i);
+      auto item = framed ? std::make_shared<BenchPoint>("Box " + std::to_string(i), "") : MakeItem(i, mix, items);
       if (auto* placed = dynamic_cast<SpaceItem*>(item.get())) {
         // Inside the kind's own limits.
         const auto [x_min, x_max] = placed->XLimits();
@@ -136,7 +148,7 @@ TMfDrawingBoard& BoardWith(int items, bool framed = false) {
     board.SetScale(100);
     for (const auto& graphic : board.Graphics()) graphic->SetSelected(framed);
     current = items;
-    current_framed = framed;
+    current_mix = mix;
   }
   return board;
 }
@@ -157,8 +169,8 @@ void FillImage(benchmark::State& state) {
 }
 BENCHMARK(FillImage)->Unit(benchmark::kMillisecond);
 
-void Paint(benchmark::State& state, bool framed) {
-  TMfDrawingBoard& board = BoardWith(static_cast<int>(state.range(0)), framed);
+void Paint(benchmark::State& state, Mix mix) {
+  TMfDrawingBoard& board = BoardWith(static_cast<int>(state.range(0)), mix);
   QImage image = MakeImage();
   // The middle of the 2220-pixel picture, as the viewport shows it.
   const int left = (2220 - image_width) / 2, top = 300;
@@ -174,10 +186,54 @@ void Paint(benchmark::State& state, bool framed) {
   }
   state.counters["graphics"] = static_cast<double>(board.Graphics().size());
 }
-void PaintBoard(benchmark::State& state) { Paint(state, false); }
-void PaintFramedBoxes(benchmark::State& state) { Paint(state, true); }
+void PaintBoard(benchmark::State& state) { Paint(state, Mix::drawn_kinds); }
+void PaintFramedBoxes(benchmark::State& state) { Paint(state, Mix::framed_boxes); }
 BENCHMARK(PaintBoard)->Arg(0)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PaintFramedBoxes)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// Frames of the board as a window shows them: the board shown with its picture's viewport 3840 × 2160
+// pixels (a full screen of that size) at 1:50, where the picture is larger than the viewport, and the
+// picture repainted through its paint event, a frame after another, as a pan or a change asks for. Of
+// each run of 50 frames the median and the slowest are reported, so a frame that now and then takes far
+// longer than the others shows.
+void PaintFrames(benchmark::State& state) {
+  TMfDrawingBoard& board = BoardWith(static_cast<int>(state.range(0)), static_cast<Mix>(state.range(1)));
+  QWidget* scroller = board.PictureScroller();
+  board.show();
+  board.resize(3840 + board.width() - scroller->width(), 2160 + board.height() - scroller->height());
+  board.SetScale(50);
+  board.CentrePicture();
+  QApplication::processEvents();
+  // Each frame's time on the clock and on the processor (this thread's), so a slow frame shows whether
+  // it worked or waited.
+  const auto thread_ms = [] {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+  };
+  std::vector<std::pair<double, double>> frames;
+  for (auto _ : state) {
+    frames.clear();
+    for (int frame = 0; frame < 50; ++frame) {
+      const auto start = std::chrono::steady_clock::now();
+      const double start_cpu = thread_ms();
+      board.Picture()->repaint();
+      frames.emplace_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+                          thread_ms() - start_cpu);
+    }
+  }
+  state.counters["slowest_frame"] =
+      static_cast<double>(std::max_element(frames.begin(), frames.end()) - frames.begin());
+  std::sort(frames.begin(), frames.end());
+  state.counters["median_ms"] = frames[frames.size() / 2].first;
+  state.counters["slowest_ms"] = frames.back().first;
+  state.counters["slowest_cpu_ms"] = frames.back().second;
+  state.counters["viewport"] = scroller->width() * 10000.0 + scroller->height();
+  board.hide();
+  board.SetScale(100);
+}
+// n items, the mix (0: the drawn kinds, 2: a stage's).
+BENCHMARK(PaintFrames)->Args({1000, 2})->Args({1000, 0})->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 // The item graphics themselves, without the board: n graphics of footings and actions, of which given
 // numbers are uniform surcharges (each a band of arrows across the whole section) and boreholes,

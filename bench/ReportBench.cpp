@@ -67,14 +67,20 @@ void HTMLReport(benchmark::State& state, const char* folder) {
 void SummaryAllItems(benchmark::State& state) { HTMLReport(state, "HTML"); }
 void DetailedAllItems(benchmark::State& state) { HTMLReport(state, "Detailed"); }
 
-// The report pane's refresh: the items' report texts, the data sources, the pages' layout and the
-// preview's sheets and thumbnails.
+// The report pane's refresh as the window shows it: the items' report texts, the data sources, the
+// pages' layout, and the preview painted once (the sheets and thumbnails in view).
 void ReportPane(benchmark::State& state) {
   TMfReporter reporter;
   reporter.resize(900, 700);
+  reporter.show();
   reporter.SetApplication(ApplicationWith(static_cast<int>(state.range(0))));
-  for (auto _ : state) reporter.RefreshActionExecute(nullptr);
+  for (auto _ : state) {
+    reporter.RefreshActionExecute(nullptr);
+    benchmark::DoNotOptimize(reporter.grab());
+  }
   state.counters["pages"] = reporter.ReportControl().PreparedPageCount();
+  state.counters["sheets_drawn"] = static_cast<double>(reporter.Preview()->SheetsDrawn());
+  state.counters["thumbnails_drawn"] = static_cast<double>(reporter.Preview()->ThumbnailsDrawn());
 }
 
 // The pages' layout alone, from the data sources as the refresh left them.
@@ -83,6 +89,8 @@ void ReportLayout(benchmark::State& state) {
   reporter.SetApplication(ApplicationWith(static_cast<int>(state.range(0))));
   reporter.RefreshActionExecute(nullptr);
   for (auto _ : state) reporter.ReportControl().Prepare();
+  state.counters["pieces"] = static_cast<double>(reporter.ReportControl().LastLayoutWork().pieces);
+  state.counters["laid_out"] = static_cast<double>(reporter.ReportControl().LastLayoutWork().laid_out);
 }
 
 // The data sources alone: every record of every item data source, each asked the fields its band of

@@ -228,7 +228,7 @@ class BodyPager {
       std::size_t fit = 0;
       while (fit < count && places[fit].bottom <= height + 0.5) ++fit;
       if (fit == count && first + count < pieces_.size()) {
-        trial = count * 2;  // everything fitted: the sheet may hold more
+        trial = count + std::max<std::size_t>(count / 2, 4);  // everything fitted: the sheet may hold more
         continue;
       }
       // A title stays with the first record after it.
@@ -250,7 +250,9 @@ class BodyPager {
         sheets.push_back({document, i, visible});
       }
       const double used = std::max(places[fit - 1].bottom, 1.0);
-      trial = std::max<std::size_t>(8, static_cast<std::size_t>(std::ceil(fit * 1.25 * height * spans / used)) + 3);
+      // What the next sheet holds if its pieces are as tall as these, and a tenth more, so that the first
+      // piece that does not fit is most likely in it: each piece past it is laid out twice.
+      trial = std::max<std::size_t>(8, static_cast<std::size_t>(std::ceil(fit * 1.1 * height * spans / used)) + 2);
       first += fit;
       if (progress) progress(first);
     }
@@ -295,15 +297,35 @@ class BodyPager {
         if (run >= runs.size()) continue;
         const auto [from, rows] = runs[run++];
         const int headings = tables_[pieces_[from].table].headings.isEmpty() ? 0 : 1;
-        for (std::size_t r = 0; r < rows && headings + static_cast<int>(r) < table->rows(); ++r) {
+        const int columns = table->columns();
+        const auto extend = [&](std::size_t r, const QRectF& top, const QRectF& bottom) {
           Place& place = places[from - first + r];
-          for (int column = 0; column < table->columns(); ++column) {
+          if (place.top < 0 || top.top() < place.top) place.top = top.top();
+          place.bottom = std::max(place.bottom, bottom.bottom());
+        };
+        // A cell holds one block (a memo's lines are breaks within it) and the cells' blocks follow one
+        // another row by row, so the table's blocks in order give every row's extent. Asking the table
+        // for a cell and the cell for its blocks searches the table each time, which cost more than
+        // laying the rows out.
+        std::vector<QRectF> blocks;
+        blocks.reserve(static_cast<std::size_t>(table->rows() * columns));
+        for (auto cell = table->begin(); !cell.atEnd(); ++cell) {
+          if (cell.currentFrame()) break;
+          blocks.push_back(layout->blockBoundingRect(cell.currentBlock()));
+        }
+        if (blocks.size() == static_cast<std::size_t>(table->rows() * columns)) {
+          for (std::size_t k = static_cast<std::size_t>(headings * columns); k < blocks.size(); ++k) {
+            const std::size_t r = k / static_cast<std::size_t>(columns) - static_cast<std::size_t>(headings);
+            if (r < rows) extend(r, blocks[k], blocks[k]);
+          }
+          continue;
+        }
+        for (std::size_t r = 0; r < rows && headings + static_cast<int>(r) < table->rows(); ++r) {
+          for (int column = 0; column < columns; ++column) {
             const QTextTableCell cell = table->cellAt(headings + static_cast<int>(r), column);
             if (!cell.isValid()) continue;
-            const QRectF top = layout->blockBoundingRect(cell.firstCursorPosition().block());
-            const QRectF bottom = layout->blockBoundingRect(cell.lastCursorPosition().block());
-            if (place.top < 0 || top.top() < place.top) place.top = top.top();
-            place.bottom = std::max(place.bottom, bottom.bottom());
+            extend(r, layout->blockBoundingRect(cell.firstCursorPosition().block()),
+                   layout->blockBoundingRect(cell.lastCursorPosition().block()));
           }
         }
       } else {
@@ -380,6 +402,7 @@ ReportPage* ReportEngine::TemplatePage(std::size_t index) const {
 void ReportEngine::Prepare(const ProgressHandler& progress) {
   if (!template_) {
     pages_.clear();
+    layout_work_ = {};
     return;
   }
   // Everything is read from the data sets first; the pages shown stay until the new ones are laid out.

@@ -1,13 +1,17 @@
 #pragma once
 // The preview of a prepared report: the sheets with zoom and page navigation, and a strip of page
-// thumbnails beside them.
+// thumbnails beside them. A sheet or a thumbnail is drawn when it comes into view, not when the report
+// is prepared, so a report of hundreds of sheets shows as soon as it is laid out.
 
+#include <QGraphicsView>
 #include <QListWidget>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
+#include <QPixmap>
 #include <QWidget>
 
-#include <memory>
+#include <cstddef>
+#include <vector>
+
+class QGraphicsScene;
 
 namespace Morrowfell {
 
@@ -36,27 +40,45 @@ class ReportPreview : public QWidget {
   void SetPageNo(int page);
   int PageCount() const;
 
-  double Zoom() const;
+  // 1.0 shows a sheet at its printed size.
+  double Zoom() const { return zoom_; }
   void SetZoom(double factor);
-  ZoomMode Mode() const;
+  ZoomMode Mode() const { return mode_; }
   void SetMode(ZoomMode mode);
 
   bool ThumbnailsVisible() const { return !thumbnails_->isHidden(); }
   void SetThumbnailsVisible(bool visible);
 
-  QPrintPreviewWidget* Sheets() const { return sheets_; }
+  QGraphicsView* Sheets() const;
   QListWidget* Thumbnails() const { return thumbnails_; }
+  // How many sheets and thumbnails were drawn since the report shown was loaded (a sheet again when
+  // the view had let its picture go).
+  std::size_t SheetsDrawn() const { return sheets_drawn_; }
+  std::size_t ThumbnailsDrawn() const { return thumbnails_drawn_; }
+
+  // The thumbnail of a page, drawn the first time it is asked for.
+  QPixmap Thumbnail(int index);
 
  private:
   class RefreshProgress;
+  class SheetView;
+  class SheetItem;
 
-  void Paint(QPrinter* printer);
+  void ApplyZoom();
+  void FitZoom();
+  void FollowScroll();
   void FillThumbnails();
 
   ReportEngine& report_;
-  std::unique_ptr<QPrinter> printer_;
-  QPrintPreviewWidget* sheets_;
+  QGraphicsScene* scene_;
+  SheetView* sheets_;
   QListWidget* thumbnails_;
+  std::vector<SheetItem*> pages_;  // owned by the scene
+  std::vector<QPixmap> thumbnail_pictures_;
+  std::size_t sheets_drawn_ = 0;
+  std::size_t thumbnails_drawn_ = 0;
+  double zoom_ = 1.0;
+  ZoomMode mode_ = custom;
   int page_no_ = 0;
   bool navigating_ = false;
   RefreshProgress* progress_ = nullptr;  // while a refresh runs
