@@ -37,6 +37,12 @@ int main(int argc, char** argv) {
       if (answer == QMessageBox::No) return BaseApplication::SaveAnswer::no;
       return BaseApplication::SaveAnswer::cancel;
     });
+    application->SetOverwritePrompt([](const BaseDocument&, const std::filesystem::path& file) {
+      const auto answer = QMessageBox::warning(QApplication::activeWindow(), QCoreApplication::applicationName(),
+                                               QString::fromStdString(BaseApplication::OverwritePromptText(file)),
+                                               QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
+      return answer == QMessageBox::Save;
+    });
     TMfApplicationUI window(application);
     window.FormCreate();
     // Maximised; without a window manager the screen's size gives the same.

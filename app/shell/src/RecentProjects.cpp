@@ -1,5 +1,7 @@
 #include <shell/RecentProjects.h>
 
+#include <services/SavedFiles.h>
+
 #include <platform/Error.h>
 
 #include <fstream>
@@ -20,13 +22,12 @@ QStringList RecentProjects::Paths() const {
   return paths;
 }
 
-void RecentProjects::Add(const std::string& path) {
-  Remove(path);
+void RecentProjects::Put(const std::string& path) {
+  Take(path);
   list_.insertItem(0, QString::fromStdString(NativePath(path)));
-  Save();
 }
 
-void RecentProjects::Remove(const std::string& path) {
+void RecentProjects::Take(const std::string& path) {
   const QString native = QString::fromStdString(NativePath(path));
   for (int i = 0; i < list_.count(); ++i) {
     if (list_.item(i)->text() == native) {
@@ -34,6 +35,15 @@ void RecentProjects::Remove(const std::string& path) {
       break;
     }
   }
+}
+
+void RecentProjects::Add(const std::string& path) {
+  Put(path);
+  Save();
+}
+
+void RecentProjects::Remove(const std::string& path) {
+  Take(path);
   Save();
 }
 
@@ -41,10 +51,11 @@ void RecentProjects::Save() const {
   const std::filesystem::path file = file_();
   std::error_code ignored;
   std::filesystem::create_directories(file.parent_path(), ignored);
-  std::ofstream out(file, std::ios::out | std::ios::trunc);
-  for (const QString& path : Paths()) out << path.toStdString() << '\n';
-  out.close();
-  if (!out) throw Error("Could not write the recent-projects file '" + file.string() + "'");
+  std::string text;
+  for (const QString& path : Paths()) text += path.toStdString() + '\n';
+  // Written whole or not at all: a failed save keeps the list the file held.
+  const std::string reason = SaveFile(file, text);
+  if (!reason.empty()) throw Error(NotSavedText(file.string(), reason));
 }
 
 void RecentProjects::Load(const std::filesystem::path& file) {
@@ -56,7 +67,7 @@ void RecentProjects::Load(const std::filesystem::path& file) {
     if (!line.empty()) lines.push_back(line);
   }
   // The oldest first, so the file's first line ends at the top.
-  for (auto it = lines.rbegin(); it != lines.rend(); ++it) Add(*it);
+  for (auto it = lines.rbegin(); it != lines.rend(); ++it) Put(*it);
 }
 
 }  // namespace Morrowfell

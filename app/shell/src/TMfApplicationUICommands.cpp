@@ -32,8 +32,16 @@ void Pump() { QCoreApplication::processEvents(); }
 void TMfApplicationUI::FormCreate() {
   qDebug() << "TMfApplicationUI::FormCreate";
   SignalManager::Instance().AppStarted(app_);
+  // Options that cannot be read leave the factory ones, said once; start-up goes on without them.
   try {
     app_->LoadUserOptions();
+  } catch (const std::exception& e) {
+    Broadcast(e.what(), Message::warning);
+  }
+  if (const std::string refused = app_->RefusedUserOptionsText(); !refused.empty()) {
+    Broadcast(refused, Message::warning);
+  }
+  try {
     if (app_->write_program_log) OpenErrorLog(*app_);
     if (app_->show_splash_screen) ShowSplashScreen();
     RunStartupSteps();
@@ -63,7 +71,11 @@ void TMfApplicationUI::FormCreate() {
 
 void TMfApplicationUI::RunStartupSteps() {
   const auto application = app_;
-  application->LoadUserOptions();
+  try {
+    application->LoadUserOptions();
+  } catch (const std::exception&) {
+    // FormCreate has told the person already; the factory options stay.
+  }
   Pump();
   application->RegisterItems();
   Pump();
@@ -208,7 +220,8 @@ void TMfApplicationUI::AppSaveActionExecute() {
   const auto document = app_->GetDocument();
   if (!document) return;
   try {
-    app_->SaveDocument();
+    // The person may keep a file that changed on disk: then nothing was saved.
+    if (!app_->SaveDocument()) return;
   } catch (const BaseDocument::NoPathError&) {
     AppSaveAsDefaultFileActionExecute();
     return;
@@ -221,7 +234,7 @@ void TMfApplicationUI::AppSaveAsDefaultFileActionExecute() {
   if (!document) return;
   SaveProjectAsBox box(ProductString(22740), ProductString(22741), document->Path().string());
   if (box.Execute() != 1) return;
-  app_->SaveDocumentAs(box.FileName());
+  if (!app_->SaveDocumentAs(box.FileName())) return;
   AddRecentProject(Morrowfell::RecentProjects::NativePath(box.FileName()));
 }
 

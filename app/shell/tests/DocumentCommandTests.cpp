@@ -165,6 +165,34 @@ TEST_F(ShellTest, OpeningAFileThatVanishedLeavesANewProjectAndNoRecentEntry) {
   EXPECT_TRUE(ui.RecentProjects().isEmpty());
 }
 
+// Another instance saved the project since this one opened it: Save asks before it writes.
+TEST_F(ShellTest, SavingOverAProjectThatChangedOnDiskAsksAndCancelLeavesEverythingAsItWas) {
+  auto& ui = Start();
+  const std::string path = MakeProject("shared.cvx");
+  ASSERT_TRUE(app->OpenDocument(path));
+  app->GetDocument()->SetModified(true);
+  { std::ofstream(path, std::ios::app) << "saved by the other instance\n"; }
+  int asked = 0;
+  bool overwrite = false;
+  app->SetOverwritePrompt([&](const BaseDocument&, const std::filesystem::path& file) {
+    ++asked;
+    EXPECT_EQ(file, path);
+    return overwrite;
+  });
+  ui.AppSaveActionExecute();
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(Read(path), std::string(project_text) + "saved by the other instance\n");
+  EXPECT_TRUE(app->GetDocument()->IsModified());
+  EXPECT_TRUE(ui.RecentProjects().isEmpty());
+  EXPECT_TRUE(messages.empty());
+  overwrite = true;
+  ui.AppSaveActionExecute();
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(Read(path), project_text);
+  EXPECT_EQ(ui.RecentProjects(), QStringList{QString::fromStdString(path)});
+  app->SetOverwritePrompt(nullptr);
+}
+
 TEST_F(ShellTest, SaveOfANeverSavedProjectAsksForAFileAndAddsItToTheRecentList) {
   auto& ui = Start();
   ui.AppNewActionExecute();
@@ -302,6 +330,21 @@ TEST_F(ShellTest, RecentListKeepsEachPathOnceNewestFirstAndWritesTheFile) {
   EXPECT_EQ(Read(app->MRUFile()), "/p/a.cvx\n/p/b.cvx\n");
   ui.RemoveRecentProject("/p/a.cvx");
   EXPECT_EQ(Read(app->MRUFile()), "/p/b.cvx\n");
+}
+
+TEST_F(ShellTest, ARecentListThatCannotBeSavedKeepsItsFileWholeAndSaysWhy) {
+  auto& ui = Start();
+  ui.AddRecentProject("/p/a.cvx");
+  std::filesystem::permissions(app->MRUFile(), std::filesystem::perms::owner_read);
+  try {
+    ui.AddRecentProject("/p/b.cvx");
+    ADD_FAILURE() << "saved over a read-only recent list";
+  } catch (const Error& e) {
+    EXPECT_EQ(std::string(e.what()), "Could not save '" + app->MRUFile().string() + "'. The file is read-only");
+  }
+  EXPECT_EQ(Read(app->MRUFile()), "/p/a.cvx\n");
+  std::filesystem::permissions(app->MRUFile(),
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(ShellTest, ClickingARecentProjectThatDisappearedDropsItAndLeavesANewProject) {

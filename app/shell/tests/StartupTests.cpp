@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include <drawing/TMfDrawingBoard.h>
+#include <shell/ErrorLog.h>
 
 #include <tavui/TavUIDLL.h>
 
@@ -32,6 +33,49 @@ TEST_F(ShellTest, AFailingRegistrationStepSkipsTheRestAndIsOneCriticalMessage) {
   EXPECT_EQ(ui.windowTitle(), "Corvale 1 <Beta Build>");
   EXPECT_EQ(ui.CurrentDesktop(), 1u);
   EXPECT_EQ(ui.MessagesPanel()->IndicatorType(3), UI::StatusIndicators::blue);
+}
+
+TEST_F(ShellTest, OptionsThatCannotBeReadOrAreRefusedAreToldOnceAndStartUpGoesOn) {
+  const auto file = app->ConfigFile();
+  const std::string registered[] = {"RegisterItems",   "RegisterGraphics", "RegisterInspectors",
+                                    "RegisterManuals", "RegisterXML",      "RegisterExtras"};
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"a folder",
+       [&] {
+         std::filesystem::remove(file);
+         std::filesystem::create_directories(file / "inside");
+       },
+       "The program options could not be read from '" + file.string() + "': Is a directory"},
+      {"bad values",
+       [&] {
+         std::filesystem::remove_all(file);
+         std::ofstream(file) << "[Options]\nshow_splash_screen=false\nstartup_view=9\nauto_backup=maybe\n";
+       },
+       "These program options in '" + file.string() +
+           "' were refused and keep their factory values: startup_view=9, auto_backup=maybe"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    journal.clear();
+    messages.clear();
+    auto& ui = Start();
+    EXPECT_EQ(journal, std::vector<std::string>(std::begin(registered), std::end(registered)));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, c.message);
+    EXPECT_EQ(messages[0].severity, Message::warning);
+    // The factory start-up view (Welcome) and a new project, as the refused values leave them.
+    EXPECT_EQ(ui.CurrentDesktop(), 0u);
+    EXPECT_TRUE(app->GetDocument());
+    window.reset();
+    CloseErrorLog();
+    app->CloseDocument();
+  }
 }
 
 TEST_F(ShellTest, CommandLineOpensExistingFilesAndSkipsOptionsAndMissingFiles) {

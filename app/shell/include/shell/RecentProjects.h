@@ -26,11 +26,15 @@ class RecentProjects {
   void Remove(const std::string& path);
   // Throws an Error naming the file when it cannot be written.
   void Save() const;
-  // Adds the paths the file holds (one a line, most recent first); throws an Error naming the file
-  // when it cannot be read.
+  // Adds the paths the file holds (one a line, most recent first) without writing it back; throws
+  // an Error naming the file when it cannot be read.
   void Load(const std::filesystem::path& file);
 
  private:
+  // The list changes alone; each save flushes the file to the disc, so one change saves once.
+  void Put(const std::string& path);
+  void Take(const std::string& path);
+
   QListWidget& list_;
   std::function<std::filesystem::path()> file_;
 };
