@@ -53,6 +53,7 @@ BaseDocument::NameIndex& BaseDocument::Index() const {
   }
   index->size = items_.size();
   index_ = std::move(index);
+  ++index_builds_;
   return *index_;
 }
 
@@ -60,6 +61,7 @@ void BaseDocument::DropIndex() const { index_.reset(); }
 
 BaseDocument::ItemList& BaseDocument::Items() {
   DropIndex();
+  ++revision_;
   return items_;
 }
 
@@ -85,6 +87,8 @@ BaseDocument::~BaseDocument() = default;
 void BaseDocument::Swap(BaseDocument& other) {
   DropIndex();
   other.DropIndex();
+  ++revision_;
+  ++other.revision_;
   std::swap(emits_signals, other.emits_signals);
   items_.swap(other.items_);
   std::swap(path_, other.path_);
@@ -128,6 +132,7 @@ void BaseDocument::AddItem(std::shared_ptr<Item> item, Message* message) {
   const auto held = index.by_item.find(item.get());
   const bool listed = held != index.by_item.end() && held->second < items_.size() && items_[held->second] == item;
   if (!listed) {
+    ++revision_;
     if (held != index.by_item.end()) {
       // The list changed behind the index: rebuild it and ask again.
       DropIndex();
@@ -153,6 +158,7 @@ void BaseDocument::RemoveItem(std::shared_ptr<Item> item, std::shared_ptr<BaseAp
   // Marked, not freed: taking the large tables apart is left to the next look-up, which rebuilds them.
   if (index_) *index_->stale = true;
   items_.erase(found);
+  ++revision_;
   // One call per remaining item, whatever the links between them.
   for (const auto& held : items_) {
     if (held) held->DropReferencesTo(*item);
@@ -177,6 +183,20 @@ std::shared_ptr<Item> BaseDocument::FindItem(const std::string& name) const {
 }
 
 bool BaseDocument::IsNameUsed(const std::string& name) const { return FindItem(name) != nullptr; }
+
+std::shared_ptr<Item> BaseDocument::HeldItem(const Item* item) const {
+  if (!item) return nullptr;
+  const NameIndex& index = Index();
+  const auto found = index.by_item.find(item);
+  if (found == index.by_item.end()) return nullptr;
+  if (found->second < items_.size() && items_[found->second].get() == item) return items_[found->second];
+  // The list changed behind the index: the plain scan decides, and the index is built afresh.
+  DropIndex();
+  for (const auto& held : items_) {
+    if (held.get() == item) return held;
+  }
+  return nullptr;
+}
 
 std::vector<std::string> BaseDocument::OtherNames(const Item* except) const {
   std::vector<std::string> names;
@@ -216,6 +236,7 @@ std::shared_ptr<Item> BaseDocument::Duplicate(const std::shared_ptr<Item>& origi
 
 void BaseDocument::SortItemsByName() {
   DropIndex();
+  ++revision_;
   std::stable_sort(items_.begin(), items_.end(), [](const auto& a, const auto& b) {
     return (a ? a->Name() : std::string()) < (b ? b->Name() : std::string());
   });
@@ -223,6 +244,7 @@ void BaseDocument::SortItemsByName() {
 
 void BaseDocument::SortItemsByType() {
   DropIndex();
+  ++revision_;
   std::stable_sort(items_.begin(), items_.end(), [](const auto& a, const auto& b) {
     return (a ? a->Type() : std::string()) < (b ? b->Type() : std::string());
   });

@@ -219,6 +219,60 @@ TEST(BaseDocument, FindItemFollowsRenamesSwapsSortsAndDirectListChanges) {
   EXPECT_EQ(other.FindItem("F"), nullptr);
 }
 
+// HeldItem answers from the index, so asking it builds nothing the list has not changed for; the
+// revision counts every change of the list and no look-up.
+TEST(BaseDocument, HeldItemAndTheListRevisionFollowTheListWithoutRebuildingTheIndex) {
+  NamesDocument document;
+  auto a = std::make_shared<Plain>("A");
+  auto b = std::make_shared<Plain>("B");
+  const Plain stranger("S");
+  document.AddItem(a);
+  document.AddItem(b);
+  ASSERT_EQ(document.FindItem("A"), a);
+  const std::size_t builds = document.IndexBuilds();
+  const std::uint64_t revision = document.ListRevision();
+  EXPECT_EQ(document.HeldItem(b.get()), b);
+  EXPECT_EQ(document.HeldItem(&stranger), nullptr);
+  EXPECT_EQ(document.HeldItem(nullptr), nullptr);
+  const NamesDocument& reader = document;
+  EXPECT_EQ(reader.Items().size(), 2u);
+  EXPECT_EQ(document.FindItem("B"), b);
+  EXPECT_EQ(document.IndexBuilds(), builds);
+  EXPECT_EQ(document.ListRevision(), revision);
+
+  // Every change of the list moves the revision.
+  NamesDocument other;
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"add", [&] { document.AddItem(std::make_shared<Plain>("C")); }},
+      {"remove", [&] { document.RemoveItem(b); }},
+      {"sort by name", [&] { document.SortItemsByName(); }},
+      {"sort by type", [&] { document.SortItemsByType(); }},
+      {"hand-out for change", [&] { document.Items(); }},
+      {"swap there and back", [&] {
+         document.Swap(other);
+         document.Swap(other);
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    const std::uint64_t before = document.ListRevision();
+    change();
+    EXPECT_NE(document.ListRevision(), before) << what;
+  }
+  const std::uint64_t before = document.ListRevision();
+  document.AddItem(a);  // already listed: no change
+  EXPECT_EQ(document.ListRevision(), before);
+
+  // An item replaced in place through a kept reference: a hit that no longer holds is not believed.
+  auto& items = document.Items();
+  const auto replacement = std::make_shared<Plain>("R");
+  ASSERT_EQ(document.HeldItem(a.get()), a);
+  const auto at = std::find(items.begin(), items.end(), a);
+  ASSERT_NE(at, items.end());
+  *at = replacement;
+  EXPECT_EQ(document.HeldItem(a.get()), nullptr);
+  EXPECT_EQ(document.HeldItem(replacement.get()), replacement);
+}
+
 // A renamed item held by two documents (a copy shares its items) is followed by both; an item the
 // document dropped is not kept alive by the index.
 TEST(BaseDocument, FindItemInSharedListsAndNoLingeringItems) {

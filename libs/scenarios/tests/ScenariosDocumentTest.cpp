@@ -6,6 +6,9 @@
 #include <boost/signals2/connection.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 using namespace ScenariosTest;
 
 namespace {
@@ -171,6 +174,64 @@ TEST_F(DocumentFixture, CommandsOfAScenarioAndCanBuild) {
   EXPECT_FALSE(document.CanBuild());
   document.SelectNextScenario();
   EXPECT_TRUE(document.CanBuild());
+}
+
+// The places of the scenarios and commands are kept between changes of the list; every way the list
+// or a command's stage changes must show in the answers.
+TEST_F(DocumentFixture, KeptScenariosFollowEveryChangeOfTheList) {
+  ASSERT_EQ(document.LastScenario(), s2);
+  auto s3 = std::make_shared<Stage>("S3");
+  document.AddItem(s3);
+  EXPECT_EQ(document.LastScenario(), s3);
+  EXPECT_EQ(document.ScenarioCount(), 4u);
+
+  auto s4 = std::make_shared<Stage>("S4");
+  document.Items().push_back(s4);  // straight into the list
+  EXPECT_EQ(document.LastScenario(), s4);
+
+  document.SelectLastScenario();
+  document.RemoveItem(s4);
+  EXPECT_EQ(document.CurrentScenario(), s1);  // the current one is gone: the first
+  EXPECT_EQ(document.LastScenario(), s3);
+
+  // Replaced in place through a reference kept across the questions: the size stays, the places lie.
+  auto& items = document.Items();
+  document.SelectLastScenario();
+  ASSERT_EQ(document.CurrentScenario(), s3);
+  auto s5 = std::make_shared<Stage>("S5");
+  *std::find(items.begin(), items.end(), s3) = s5;
+  EXPECT_EQ(document.LastScenario(), s5);
+  EXPECT_EQ(document.CurrentScenario(), s1);
+  EXPECT_EQ(document.Scenarios(), (std::vector<std::shared_ptr<Scenario>>{s1, q, s2, s5}));
+
+  document.SortItemsByName();  // Q, S1, S2, S5, T1, T2
+  EXPECT_EQ(document.FirstScenario(), q);
+  EXPECT_EQ(document.CurrentScenario(), q);  // the chosen one is still gone
+  document.SelectNextScenario();
+  EXPECT_EQ(document.CurrentScenario(), s1);
+  EXPECT_EQ(document.NextScenario(), s2);
+
+  // A command moved to another stage changes no list.
+  auto check = AddCheck("A", s2);
+  EXPECT_FALSE(document.CanBuild());
+  check->SetStage(s1);
+  EXPECT_TRUE(document.CanBuild());
+  document.RemoveItem(check);
+  EXPECT_FALSE(document.CanBuild());
+}
+
+// A selection moves the current scenario and leaves the document's index as it is.
+TEST_F(DocumentFixture, ASelectionRebuildsNoIndex) {
+  ASSERT_EQ(document.FindItem("S2"), s2);
+  const std::size_t builds = document.IndexBuilds();
+  const std::uint64_t revision = document.ListRevision();
+  for (const auto& item : {std::shared_ptr<Item>(s2), std::as_const(document).Items().front(), std::shared_ptr<Item>(q)}) {
+    SignalManager::Instance().ItemSelected(item);
+  }
+  EXPECT_EQ(document.CurrentScenario(), q);
+  EXPECT_EQ(document.FindItem("S1"), s1);
+  EXPECT_EQ(document.IndexBuilds(), builds);
+  EXPECT_EQ(document.ListRevision(), revision);
 }
 
 TEST_F(DocumentFixture, CurrentOperationsTouchOnlyTheCurrentScenario) {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -41,10 +42,15 @@ class BaseDocument : public std::enable_shared_from_this<BaseDocument> {
   void Swap(BaseDocument& other);
 
   // The list itself; handing it out for change drops the index by name (it is rebuilt on the next
-  // look-up). A change of size is noticed later too, but an element replaced in place through a
-  // reference kept across look-ups is not: take the list again after such a change.
+  // look-up) and counts as a change of the list. A change of size is noticed later too, but an element
+  // replaced in place through a reference kept across look-ups is not: take the list again after such
+  // a change. Code that only reads goes through the const list, which keeps the index.
   ItemList& Items();
   const ItemList& Items() const { return items_; }
+
+  // Counts the changes of the list: items added, removed, sorted or swapped, and every hand-out of the
+  // list for change. Whatever is drawn from the list stays good while this and the list's size stay.
+  std::uint64_t ListRevision() const { return revision_; }
 
   virtual ~BaseDocument();
   // Core text 1510 by default.
@@ -85,6 +91,11 @@ class BaseDocument : public std::enable_shared_from_this<BaseDocument> {
   // The first item of exactly that name; empty when none. Kept fast for large projects by an index.
   std::shared_ptr<Item> FindItem(const std::string& name) const;
   bool IsNameUsed(const std::string& name) const;
+  // The document's own pointer to the item; empty when the list does not hold it. Looked up in the
+  // index, not by a walk of the list.
+  std::shared_ptr<Item> HeldItem(const Item* item) const;
+  // How often the index was built so far: what a look-up or a change costs shows in it.
+  std::size_t IndexBuilds() const { return index_builds_; }
   // The names of every item but the given one (for UniqueRename).
   std::vector<std::string> OtherNames(const Item* except) const;
 
@@ -119,6 +130,8 @@ class BaseDocument : public std::enable_shared_from_this<BaseDocument> {
 
   ItemList items_;
   mutable std::unique_ptr<NameIndex> index_;
+  mutable std::size_t index_builds_ = 0;
+  std::uint64_t revision_ = 0;
   mutable std::filesystem::path path_;
   mutable bool modified_ = false;
   std::array<bool, no_of_print_flags> print_flags_;

@@ -4,7 +4,9 @@
 
 #include <boost/signals2/connection.hpp>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Morrowfell {
@@ -14,6 +16,9 @@ class ScenarioCommand;
 
 // A document with scenarios: its items that are Scenarios, in item order. One of them is current. The
 // commands of a scenario are the document's ScenarioCommands whose stage is that scenario, in item order.
+// Where the scenarios and the commands stand in the item list is kept from one change of the list to
+// the next, so that the questions the commands' states ask every time the window goes idle cost no
+// walk over the items.
 class ScenariosDocument : public virtual BaseDocument {
  public:
   ScenariosDocument();
@@ -28,6 +33,7 @@ class ScenariosDocument : public virtual BaseDocument {
   void Refresh() override;
 
   std::vector<std::shared_ptr<Scenario>> Scenarios() const;
+  std::size_t ScenarioCount() const;
   std::vector<std::shared_ptr<ScenarioCommand>> CommandsOf(const std::shared_ptr<Scenario>& scenario) const;
 
   // The current scenario when alive and in the list, else the first; empty without scenarios.
@@ -60,12 +66,26 @@ class ScenariosDocument : public virtual BaseDocument {
   void RebuildAll();
 
  private:
+  // The scenarios and the commands of the list as it was at a revision, each by its place in the list.
+  struct Kept;
+  // Gathered anew when the list changed since.
+  const Kept& Gathered() const;
+  // The question's answer from the kept places; a question that finds a place changed behind the
+  // revision answers nothing and is asked again after a fresh gathering.
+  template <class Answer>
+  Answer Ask(const std::function<std::optional<Answer>(const Kept&)>& question) const;
+  static constexpr std::size_t no_rank = static_cast<std::size_t>(-1);
+  // The scenario of that rank among the scenarios; empty for a rank past the last (or no_rank).
+  std::shared_ptr<Scenario> ScenarioAt(std::size_t rank) const;
+  // The rank of the current scenario among the scenarios; no_rank when there is no scenario.
+  std::size_t CurrentRank() const;
   void ConnectTracker();
   void OnItemSelected(const Item* item);
   void Select(const std::shared_ptr<Scenario>& scenario);
 
   std::weak_ptr<Scenario> current_;
   boost::signals2::scoped_connection tracker_;
+  mutable std::unique_ptr<Kept> kept_;
 };
 
 }  // namespace Morrowfell
