@@ -261,8 +261,12 @@ void TMfApplicationUI::ShowProgress(std::size_t done, std::size_t total) {
 void TMfApplicationUI::ConnectSignals() {
   auto& hub = SignalManager::Instance();
   // Each handler runs inside the guard: an exception must not cross the signal hub into Qt.
+  // Whatever the hub announces may change a command's state: the handlers run at the next idle moment.
   auto guard = [this](auto handler) {
-    return [this, handler](auto... arguments) { Command([&] { (this->*handler)(arguments...); }); };
+    return [this, handler](auto... arguments) {
+      updater_->Invalidate();
+      Command([&] { (this->*handler)(arguments...); });
+    };
   };
   connections_[0] = hub.ConnectToDocumentCreated(guard(&TMfApplicationUI::OnDocumentCreated));
   connections_[1] = hub.ConnectToDocumentOpened(guard(&TMfApplicationUI::OnDocumentOpened));
@@ -275,7 +279,10 @@ void TMfApplicationUI::ConnectSignals() {
   connections_[8] = hub.ConnectToItemChanged(guard(&TMfApplicationUI::OnItemChanged));
   connections_[9] = hub.ConnectToItemDestroyed(guard(&TMfApplicationUI::OnItemDestroyed));
   connections_[10] = hub.ConnectToMessage(
-      [this](MessageSignalPtr message, bool flag) { UI::CommandGuard::Run([&] { OnMessage(message, flag); }); });
+      [this](MessageSignalPtr message, bool flag) {
+        updater_->Invalidate();
+        UI::CommandGuard::Run([&] { OnMessage(message, flag); });
+      });
   connections_[11] =
       hub.ConnectToCreateRequested([this](const std::string& name) { Command([&] { OnCreateRequested(name); }); });
   connections_[12] =

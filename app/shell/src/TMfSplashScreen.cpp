@@ -89,4 +89,9 @@ void TMfSplashScreen::TimerTimer() {
 
 void TMfSplashScreen::mousePressEvent(QMouseEvent*) { close(); }
 
+void TMfSplashScreen::hideEvent(QHideEvent* event) {
+  timer_.stop();
+  QWidget::hideEvent(event);
+}
+
 }  // namespace Morrowfell

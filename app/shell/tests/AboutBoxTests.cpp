@@ -113,9 +113,11 @@ TEST_F(ShellTest, TheSplashHidesOnAClickAndLivesUntilTheProgramEnds) {
   QPointer<TMfSplashScreen> splash = ui.SplashScreen();
   ASSERT_TRUE(splash);
   EXPECT_TRUE(splash->isVisible());
+  EXPECT_TRUE(splash->Ticking());
   EXPECT_FALSE(splash->parent());
   QTest::mouseClick(splash, Qt::LeftButton);
   EXPECT_FALSE(splash->isVisible());
+  EXPECT_FALSE(splash->Ticking());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(splash);
   // Its timer closes it as well, and it stays.

@@ -8,6 +8,10 @@
 
 #include <scenarios/Calculation.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidgetItemIterator>
 
@@ -146,6 +150,70 @@ TEST_F(ScenarioCommandTest, WithoutAScenarioDocumentEverythingIsOffAndDoesNothin
   }
   EXPECT_EQ(ui.CurrentDesktop(), 2u);
   EXPECT_TRUE(messages.empty());
+}
+
+// Without explicit updates: the states follow what the hub announces at the next idle moment, and an
+// idle window runs no update pass at all.
+TEST_F(ScenarioCommandTest, StatesFollowTheHubAndAnIdleWindowRunsNoPass) {
+  auto& ui = Open();
+  auto& updater = ui.Updater();
+  // Runs the event loop until the next pass (within a generous bound), then a little longer.
+  auto settle = [&] {
+    const std::size_t before = updater.Passes();
+    QElapsedTimer clock;
+    clock.start();
+    while (updater.Passes() == before && clock.elapsed() < 10000) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    }
+    QEventLoop loop;
+    QTimer::singleShot(200, &loop, &QEventLoop::quit);
+    loop.exec();
+  };
+  auto& hub = SignalManager::Instance();
+  // No pane's answer to a selection changes the list or drops the document's index.
+  ASSERT_EQ(document->FindItem("Loading"), s2);
+  const std::size_t builds = document->IndexBuilds();
+  for (const auto& stage : {s2, s3, s1}) hub.ItemSelected(stage);
+  EXPECT_EQ(document->FindItem("Service"), s3);
+  EXPECT_EQ(document->IndexBuilds(), builds);
+  settle();
+  EXPECT_EQ(Caption(ui, CommandId::RunScenarioAction), "R&un Excavation");
+  EXPECT_FALSE(Enabled(ui, CommandId::PreviousScenarioAction));
+  EXPECT_TRUE(Enabled(ui, CommandId::LastScenarioAction));
+  EXPECT_FALSE(Enabled(ui, CommandId::RunScenarioAction));
+
+  const std::size_t idle = updater.Passes();
+  QEventLoop loop;
+  QTimer::singleShot(500, &loop, &QEventLoop::quit);
+  loop.exec();
+  EXPECT_EQ(updater.Passes(), idle);
+
+  auto trial = Add("Trial A", s1);  // announced as created
+  settle();
+  EXPECT_TRUE(Enabled(ui, CommandId::RunScenarioAction));
+
+  hub.ItemSelected(s3);
+  settle();
+  EXPECT_EQ(Caption(ui, CommandId::RunScenarioAction), "R&un Service");
+  EXPECT_FALSE(Enabled(ui, CommandId::NextScenarioAction));
+  EXPECT_FALSE(Enabled(ui, CommandId::RunScenarioAction));
+
+  trial->SetStage(s3);
+  hub.ItemChanged(trial);
+  settle();
+  EXPECT_TRUE(Enabled(ui, CommandId::RunScenarioAction));
+
+  auto s4 = std::make_shared<Corvale::Stage>("Backfill", false, "");
+  document->AddItem(s4);
+  hub.ItemCreated(s4);
+  settle();
+  EXPECT_TRUE(Enabled(ui, CommandId::NextScenarioAction));
+
+  document->RemoveItem(s3);  // announced as destroyed; the current stage is gone
+  settle();
+  EXPECT_EQ(Caption(ui, CommandId::RunScenarioAction), "R&un Excavation");
+  EXPECT_FALSE(Enabled(ui, CommandId::RunScenarioAction));
+  EXPECT_FALSE(Enabled(ui, CommandId::FirstScenarioAction));
 }
 
 TEST_F(ScenarioCommandTest, CalculationCaptionsNameTheSelectionAndAreOffWithoutOne) {

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -31,7 +34,7 @@ TEST_F(Reports, TheGuardReportsWhatEscapesACommand) {
   EXPECT_EQ(reports, (std::vector<std::string>{"disk full", "unknown error"}));
 }
 
-TEST_F(Reports, UpdateHandlersRunWhenIdleAndOneFailureDoesNotStopTheOthers) {
+TEST_F(Reports, OneFailingUpdateHandlerDoesNotStopTheOthers) {
   ActionUpdater updater;
   QAction first("first"), second("second");
   int runs = 0;
@@ -44,15 +47,81 @@ TEST_F(Reports, UpdateHandlersRunWhenIdleAndOneFailureDoesNotStopTheOthers) {
   EXPECT_EQ(runs, 1);
   EXPECT_FALSE(second.isEnabled());
   EXPECT_EQ(reports, std::vector<std::string>{"update failed"});
-  second.setEnabled(true);
-  {
-    // A real event loop, which waits for events and so goes idle.
-    QEventLoop loop;
-    QTimer::singleShot(200, &loop, &QEventLoop::quit);
-    loop.exec();
+}
+
+// A real event loop, which waits for events and so goes idle, for a while.
+void RunIdle(int milliseconds) {
+  QEventLoop loop;
+  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// Waits, within a generous bound, for the updater's next pass; true when it came.
+bool NextPass(const ActionUpdater& updater) {
+  const std::size_t before = updater.Passes();
+  QElapsedTimer clock;
+  clock.start();
+  while (updater.Passes() == before && clock.elapsed() < 10000) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
   }
-  EXPECT_GE(runs, 2);
-  EXPECT_FALSE(second.isEnabled());
+  return updater.Passes() != before;
+}
+
+// The handlers run when the loop goes idle after something happened, once, and not again while nothing
+// happens: neither the updater's own timer nor another updater's wakes it.
+TEST(ActionUpdater, HandlersRunOnceAfterAChangeAndNotWhileNothingHappens) {
+  ActionUpdater updater, other;
+  QAction action("action");
+  int runs = 0;
+  updater.Add(&action, [&runs](QAction&) { ++runs; });
+  other.Add(&action, [](QAction&) {});
+  ASSERT_TRUE(NextPass(updater));  // a new handler runs at the first idle moment
+  RunIdle(300);
+  const std::size_t settled = updater.Passes();
+  const std::size_t other_settled = other.Passes();
+  const int runs_settled = runs;
+  RunIdle(400);
+  EXPECT_EQ(updater.Passes(), settled);
+  EXPECT_EQ(other.Passes(), other_settled);
+  EXPECT_EQ(runs, runs_settled);
+
+  struct Case {
+    const char* what;
+    std::function<void()> happen;
+  };
+  QObject target;
+  QTimer program_timer;
+  program_timer.setSingleShot(true);
+  program_timer.setInterval(0);
+  const Case cases[] = {
+      {"invalidated", [&] { updater.Invalidate(); }},
+      {"a queued call", [&] { QMetaObject::invokeMethod(&target, [] {}, Qt::QueuedConnection); }},
+      {"a posted event", [&] { QCoreApplication::postEvent(&target, new QEvent(QEvent::User)); }},
+      {"a timer of the program's own", [&] { program_timer.start(); }},
+  };
+  for (const Case& c : cases) {
+    const std::size_t before = updater.Passes();
+    c.happen();
+    EXPECT_TRUE(NextPass(updater)) << c.what;
+    RunIdle(300);
+    EXPECT_EQ(updater.Passes(), before + 1) << c.what;
+  }
+}
+
+// Painting and the pointer merely passing over a widget change no command's state.
+TEST(ActionUpdater, PaintingAndHoveringAreNoChange) {
+  ActionUpdater updater;
+  QAction action("action");
+  updater.Add(&action, [](QAction&) {});
+  ASSERT_TRUE(NextPass(updater));
+  RunIdle(200);
+  const std::size_t settled = updater.Passes();
+  QObject target;
+  for (QEvent::Type type : {QEvent::Paint, QEvent::UpdateRequest, QEvent::HoverMove, QEvent::Enter, QEvent::Leave}) {
+    QCoreApplication::postEvent(&target, new QEvent(type));
+  }
+  RunIdle(300);
+  EXPECT_EQ(updater.Passes(), settled);
 }
 
 TEST_F(Reports, AnUpdaterSkipsActionsThatAreGone) {

@@ -36,9 +36,14 @@ class TMfSplashScreen : public QWidget {
   void TimerTimer();
   TMfSplashBuildLabel* BuildLabel() const { return build_label_; }
   QProgressBar* ProgressBar() const { return progress_; }
+  // True while the bar moves: from the start until the screen is closed.
+  bool Ticking() const { return timer_.isActive(); }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  // A closed screen stays, hidden, until the program ends; its timer stops, or it would wake the
+  // program ten times a second for nothing.
+  void hideEvent(QHideEvent* event) override;
 
  private:
   QLabel* image_;
