@@ -4,6 +4,8 @@
 
 #include <QDate>
 
+#include <utility>
+
 namespace Morrowfell {
 
 namespace {
@@ -96,7 +98,7 @@ EditorRow* Inspector::AddCheckRow(GridRow* parent, const std::string& caption, c
     if (!setter) return;
     setter(value.isNull() ? false : value.toBool());
   };
-  return grid_.CreateCheckRow(parent, caption, 5, read, write);
+  return grid_.CreateCheckRow(parent, caption, 5, std::move(read), std::move(write));
 }
 
 EditorRow* Inspector::AddUnsignedRow(GridRow* parent, const std::string& caption, const UnsignedGetter& getter,

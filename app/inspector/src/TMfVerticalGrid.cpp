@@ -29,6 +29,7 @@
 
 #include <cmath>
 #include <exception>
+#include <utility>
 
 namespace Morrowfell {
 
@@ -174,6 +175,8 @@ TMfVerticalGrid::TMfVerticalGrid(QWidget* owner) : QFrame(owner) {
   connect(model_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent, int first, int last) {
     GridRow* parent_row = model_->RowOf(parent);
     for (int i = first; i <= last; ++i) ApplyRowState(parent_row->Child(i));
+    // A row given its first children opens now, as it would have in the bracket.
+    if (parent.isValid() && parent_row->ChildCount() == last - first + 1) ApplyRowState(parent_row);
   });
 
   SignalManager& hub = SignalManager::Instance();
@@ -323,21 +326,21 @@ void TMfVerticalGrid::OnItemGone(ItemSignalPtr item) {
 
 std::string TMfVerticalGrid::MakeRowName() { return "Row" + std::to_string(row_counter_++); }
 
-void TMfVerticalGrid::RegisterGetter(const std::string& name, const RowGetter& getter) {
-  getters_.emplace(name, getter);
+void TMfVerticalGrid::RegisterGetter(const std::string& name, RowGetter getter) {
+  getters_.emplace(name, std::move(getter));
 }
 
-void TMfVerticalGrid::RegisterSetter(const std::string& name, const RowSetter& setter) {
-  setters_.emplace(name, setter);
+void TMfVerticalGrid::RegisterSetter(const std::string& name, RowSetter setter) {
+  setters_.emplace(name, std::move(setter));
 }
 
 void TMfVerticalGrid::RegisterUnitText(const std::string& name, const RowUnitTextGetter& unit_text) {
   unit_texts_.emplace(name, unit_text);
 }
 
-void TMfVerticalGrid::RegisterRowFunctions(const std::string& name, const RowGetter& getter, const RowSetter& setter) {
-  if (getter) RegisterGetter(name, getter);
-  if (setter) RegisterSetter(name, setter);
+void TMfVerticalGrid::RegisterRowFunctions(const std::string& name, RowGetter getter, RowSetter setter) {
+  if (getter) RegisterGetter(name, std::move(getter));
+  if (setter) RegisterSetter(name, std::move(setter));
 }
 
 CategoryRow* TMfVerticalGrid::CreateCategoryRow(GridRow* anchor, const std::string& caption, int image_index) {
@@ -353,7 +356,7 @@ CategoryRow* TMfVerticalGrid::CreateSubCategoryRow(GridRow* parent, const std::s
 }
 
 EditorRow* TMfVerticalGrid::CreateEditorRow(GridRow* parent, const std::string& caption, EditorKind kind,
-                                            int image_index, const RowGetter& getter, const RowSetter& setter) {
+                                            int image_index, RowGetter getter, RowSetter setter) {
   auto made = std::make_unique<EditorRow>(caption, image_index, kind);
   const int number = static_cast<int>(row_counter_);
   made->name_ = MakeRowName();
@@ -362,7 +365,7 @@ EditorRow* TMfVerticalGrid::CreateEditorRow(GridRow* parent, const std::string& 
   const std::string name = made->name_;
   auto* row = static_cast<EditorRow*>(model_->AddRow(parent, std::move(made)));
   rows_by_name_.emplace(name, row);
-  RegisterRowFunctions(name, getter, setter);
+  RegisterRowFunctions(name, std::move(getter), std::move(setter));
   return row;
 }
 
@@ -403,9 +406,9 @@ EditorRow* TMfVerticalGrid::CreateRadioGroupRow(GridRow* parent, const std::stri
 }
 
 EditorRow* TMfVerticalGrid::CreateCheckRow(GridRow* parent, const std::string& caption, int image_index,
-                                           const RowGetter& getter, const RowSetter& setter) {
+                                           RowGetter getter, RowSetter setter) {
   VerticalGridUpdater updater(*this);
-  return CreateEditorRow(parent, caption, EditorKind::CheckBox, image_index, getter, setter);
+  return CreateEditorRow(parent, caption, EditorKind::CheckBox, image_index, std::move(getter), std::move(setter));
 }
 
 EditorRow* TMfVerticalGrid::CreateDateRow(GridRow* parent, const std::string& caption, int image_index,
@@ -478,13 +481,22 @@ void TMfVerticalGrid::ApplyRowState(GridRow* row) {
 }
 
 void TMfVerticalGrid::ApplyRowStates() {
-  std::function<void(GridRow*)> apply = [&](GridRow* row) {
-    for (int i = 0; i < row->ChildCount(); ++i) {
-      ApplyRowState(row->Child(i));
-      apply(row->Child(i));
+  // Called right after the model's reset, when the view shows every row, spans none and opens none:
+  // only what differs from that is applied, and each row is reached from its parent by its place. A
+  // row without children has nothing to open (opening it would only make the view keep a persistent
+  // index for it).
+  std::function<void(GridRow*, const QModelIndex&)> apply = [&](GridRow* parent, const QModelIndex& parent_index) {
+    for (int i = 0; i < parent->ChildCount(); ++i) {
+      GridRow* row = parent->Child(i);
+      if (!row->visible_) grid_control_->setRowHidden(i, parent_index, true);
+      if (row->IsCategory()) grid_control_->setFirstColumnSpanned(i, parent_index, true);
+      if (row->ChildCount() == 0) continue;
+      const QModelIndex index = model_->index(i, 0, parent_index);
+      if (row->expanded_) grid_control_->expand(index);
+      apply(row, index);
     }
   };
-  apply(model_->Root());
+  apply(model_->Root(), QModelIndex());
 }
 
 // ---- commands ----

@@ -42,15 +42,25 @@ int ScenarioInspector::AddStageRows(Corvale::Stage& stage) {
       GeneralCategory(), EngineeringText(2604), SituationNames(), [s] { return s->DesignSituation().str(); },
       [this, s](const std::string& name) { SetDesignSituationByName(s, name); });
 
-  // Each category is filled before the next is made, so the rows stand under their own category.
+  // One pass sorts the items into the four kinds (an item of several kinds goes into each); each
+  // category is then made and filled before the next, so the rows stand under their own category in
+  // the document's order.
+  std::vector<std::shared_ptr<Item>> kinds[4];
+  for (const auto& item : Document().Items()) {
+    Item* held = item.get();
+    if (dynamic_cast<GeotechnicalConstituent*>(held)) kinds[0].push_back(item);
+    if (dynamic_cast<StructuralElement*>(held)) kinds[1].push_back(item);
+    if (dynamic_cast<GeometricalObject*>(held)) kinds[2].push_back(item);
+    if (dynamic_cast<Action*>(held)) kinds[3].push_back(item);
+  }
   CategoryRow* geotechnical = AddCategoryRow(GeneralCategory(), EngineeringText(2503), 38);
-  for (const auto& item : Document().Items()) AddStageMembershipRow<GeotechnicalConstituent>(item, geotechnical, s);
+  for (const auto& item : kinds[0]) AddStageMembershipRow<GeotechnicalConstituent>(item, geotechnical, s);
   CategoryRow* structural = AddCategoryRow(geotechnical, EngineeringText(2504), 39);
-  for (const auto& item : Document().Items()) AddStageMembershipRow<StructuralElement>(item, structural, s);
+  for (const auto& item : kinds[1]) AddStageMembershipRow<StructuralElement>(item, structural, s);
   CategoryRow* geometrical = AddCategoryRow(structural, EngineeringText(2502), 40);
-  for (const auto& item : Document().Items()) AddStageMembershipRow<GeometricalObject>(item, geometrical, s);
+  for (const auto& item : kinds[2]) AddStageMembershipRow<GeometricalObject>(item, geometrical, s);
   CategoryRow* actions = AddCategoryRow(geometrical, ActionsDLL::Instance().LoadString(6001), 41);
-  for (const auto& item : Document().Items()) AddStageMembershipRow<Action>(item, actions, s);
+  for (const auto& item : kinds[3]) AddStageMembershipRow<Action>(item, actions, s);
   return result;
 }
 

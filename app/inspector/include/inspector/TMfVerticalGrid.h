@@ -15,7 +15,7 @@
 #include <QVariant>
 
 #include <functional>
-#include <map>
+#include <unordered_map>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -105,8 +105,8 @@ class TMfVerticalGrid : public QFrame {
   EditorRow* CreateRadioGroupRow(GridRow* parent, const std::string& caption, int image_index,
                                  const std::vector<std::string>& names, const RowGetter& getter,
                                  const RowSetter& setter);
-  EditorRow* CreateCheckRow(GridRow* parent, const std::string& caption, int image_index, const RowGetter& getter,
-                            const RowSetter& setter);
+  EditorRow* CreateCheckRow(GridRow* parent, const std::string& caption, int image_index, RowGetter getter,
+                            RowSetter setter);
   EditorRow* CreateDateRow(GridRow* parent, const std::string& caption, int image_index, const RowGetter& getter,
                            const RowSetter& setter);
   EditorRow* CreateLinkRow(GridRow* parent, const std::string& caption, int image_index, const RowGetter& getter);
@@ -120,7 +120,7 @@ class TMfVerticalGrid : public QFrame {
     return CreateQuantityRowCore(parent, caption, image_index, unit_text, getter, setter);
   }
   EditorRow* CreateEditorRow(GridRow* parent, const std::string& caption, EditorKind kind, int image_index,
-                             const RowGetter& getter, const RowSetter& setter);
+                             RowGetter getter, RowSetter setter);
 
   // Shows or hides one row and its children.
   void SetRowVisible(GridRow* row, bool visible);
@@ -181,9 +181,9 @@ class TMfVerticalGrid : public QFrame {
                                    const RowUnitTextGetter& unit_text, const RowGetter& getter,
                                    const RowSetter& setter);
   std::string MakeRowName();
-  void RegisterRowFunctions(const std::string& name, const RowGetter& getter, const RowSetter& setter);
-  void RegisterGetter(const std::string& name, const RowGetter& getter);
-  void RegisterSetter(const std::string& name, const RowSetter& setter);
+  void RegisterRowFunctions(const std::string& name, RowGetter getter, RowSetter setter);
+  void RegisterGetter(const std::string& name, RowGetter getter);
+  void RegisterSetter(const std::string& name, RowSetter setter);
   void RegisterUnitText(const std::string& name, const RowUnitTextGetter& unit_text);
   void ApplyRowStates();
   void ApplyRowState(GridRow* row);
@@ -193,9 +193,9 @@ class TMfVerticalGrid : public QFrame {
 
   std::shared_ptr<Inspector> inspector_;
   std::weak_ptr<Item> inspected_;
-  std::map<std::string, RowGetter> getters_;
-  std::map<std::string, RowSetter> setters_;
-  std::map<std::string, RowUnitTextGetter> unit_texts_;
+  std::unordered_map<std::string, RowGetter> getters_;
+  std::unordered_map<std::string, RowSetter> setters_;
+  std::unordered_map<std::string, RowUnitTextGetter> unit_texts_;
   boost::signals2::scoped_connection document_closed_;
   boost::signals2::scoped_connection item_selected_;
   boost::signals2::scoped_connection item_changed_;
@@ -205,7 +205,7 @@ class TMfVerticalGrid : public QFrame {
   // Shared by every frame: the number of the next editor row.
   static unsigned row_counter_;
 
-  std::map<std::string, EditorRow*> rows_by_name_;
+  std::unordered_map<std::string, EditorRow*> rows_by_name_;
   DocumentSource document_source_;
   // The program's shared printed page, laid out for the open project before each printout.
   std::unique_ptr<PrinterPage> printed_page_;
