@@ -1,7 +1,8 @@
 // Filling the property grid when an item is selected, in a project of n items: a footing, a soil layer (eight
 // drop-downs listing the project's items of a class), a borehole (its layers and the other layers on
-// offer) and a combination of actions (the direct actions sorted by variability). The inspectors are
-// the program's own, registered as the program registers them.
+// offer), a combination of actions (the direct actions sorted by variability) and a construction stage
+// of a project of n / 11 sites (a check box for nearly every item). The inspectors are the program's
+// own, registered as the program registers them.
 //   QT_QPA_PLATFORM=offscreen inspector_bench
 
 #include <inspector/TMfVerticalGrid.h>
@@ -16,6 +17,8 @@
 #include <soils/Clay.h>
 #include <tilvern/ActiveCoefficients.h>
 #include <vizerive/PadFooting.h>
+
+#include "../app/panes/tests/LargeProject.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,13 +41,18 @@ struct Project {
 
 // A project of n items: layers, soils, forces, footings, coefficients and algorithms in turn, and a
 // borehole holding every tenth layer.
-Project MakeProject(int items) {
+std::shared_ptr<Corvale::App> Application() {
   static const auto app = [] {
     auto made = Corvale::App::Instance();
     made->RegisterInspectors();
     made->SetSavePrompt([](const BaseDocument&) { return BaseApplication::SaveAnswer::no; });
     return made;
   }();
+  return app;
+}
+
+Project MakeProject(int items) {
+  const auto app = Application();
   Project project;
   project.document = app->NewDocument();
   auto borehole = std::make_shared<Borehole>("Borehole", "");
@@ -96,10 +104,30 @@ void SelectSoilLayer(benchmark::State& state) { Select(state, &Project::layer); 
 void SelectBorehole(benchmark::State& state) { Select(state, &Project::borehole); }
 void SelectCombination(benchmark::State& state) { Select(state, &Project::combination); }
 
+// A construction stage in the middle of a project of sites of eleven items (the panes' large project):
+// the stage's rows and one check box for each item of the four kinds a stage can hold, 10,000 at
+// 11,000 items. Another stage is selected in between.
+void SelectStage(benchmark::State& state) {
+  const auto document = Application()->NewDocument();
+  const int sites = static_cast<int>(state.range(0)) / Testing::items_per_site;
+  Testing::FillLargeProject(*document, sites);
+  const auto stage = document->FindItem("Stage " + std::to_string(sites / 2));
+  const auto other = document->FindItem("Stage 0");
+  TMfVerticalGrid grid;
+  grid.SetDocumentSource([&] { return document; });
+  for (auto _ : state) {
+    SignalManager::Instance().ItemSelected(stage);
+    state.PauseTiming();
+    SignalManager::Instance().ItemSelected(other);
+    state.ResumeTiming();
+  }
+}
+
 BENCHMARK(SelectFooting)->Arg(1100)->Arg(11000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SelectSoilLayer)->Arg(1100)->Arg(11000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SelectBorehole)->Arg(1100)->Arg(11000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SelectCombination)->Arg(1100)->Arg(11000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SelectStage)->Arg(1100)->Arg(11000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
