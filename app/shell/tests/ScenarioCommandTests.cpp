@@ -1,5 +1,7 @@
 #include "ShellFixture.h"
 
+#include "../../ui/tests/IdleLoop.h"
+
 #include <panes/TMfProjectManager.h>
 
 #include <corvale/Document.h>
@@ -8,10 +10,6 @@
 
 #include <scenarios/Calculation.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidgetItemIterator>
 
@@ -157,17 +155,10 @@ TEST_F(ScenarioCommandTest, WithoutAScenarioDocumentEverythingIsOffAndDoesNothin
 TEST_F(ScenarioCommandTest, StatesFollowTheHubAndAnIdleWindowRunsNoPass) {
   auto& ui = Open();
   auto& updater = ui.Updater();
-  // Runs the event loop until the next pass (within a generous bound), then a little longer.
+  // Runs the event loop until the next pass, then a little longer.
   auto settle = [&] {
-    const std::size_t before = updater.Passes();
-    QElapsedTimer clock;
-    clock.start();
-    while (updater.Passes() == before && clock.elapsed() < 10000) {
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-    }
-    QEventLoop loop;
-    QTimer::singleShot(200, &loop, &QEventLoop::quit);
-    loop.exec();
+    EXPECT_TRUE(UI::Testing::NextPass(updater));
+    UI::Testing::RunIdle(200);
   };
   auto& hub = SignalManager::Instance();
   // No pane's answer to a selection changes the list or drops the document's index.
@@ -183,9 +174,7 @@ TEST_F(ScenarioCommandTest, StatesFollowTheHubAndAnIdleWindowRunsNoPass) {
   EXPECT_FALSE(Enabled(ui, CommandId::RunScenarioAction));
 
   const std::size_t idle = updater.Passes();
-  QEventLoop loop;
-  QTimer::singleShot(500, &loop, &QEventLoop::quit);
-  loop.exec();
+  UI::Testing::RunIdle(500);
   EXPECT_EQ(updater.Passes(), idle);
 
   auto trial = Add("Trial A", s1);  // announced as created

@@ -3,10 +3,11 @@
 #include <ui/Ribbon.h>
 #include <ui/StatusPanels.h>
 
+#include "IdleLoop.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
@@ -17,6 +18,8 @@
 namespace {
 
 using namespace Morrowfell::UI;
+using Testing::NextPass;
+using Testing::RunIdle;
 
 class Reports : public ::testing::Test {
  protected:
@@ -47,24 +50,6 @@ TEST_F(Reports, OneFailingUpdateHandlerDoesNotStopTheOthers) {
   EXPECT_EQ(runs, 1);
   EXPECT_FALSE(second.isEnabled());
   EXPECT_EQ(reports, std::vector<std::string>{"update failed"});
-}
-
-// A real event loop, which waits for events and so goes idle, for a while.
-void RunIdle(int milliseconds) {
-  QEventLoop loop;
-  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-  loop.exec();
-}
-
-// Waits, within a generous bound, for the updater's next pass; true when it came.
-bool NextPass(const ActionUpdater& updater) {
-  const std::size_t before = updater.Passes();
-  QElapsedTimer clock;
-  clock.start();
-  while (updater.Passes() == before && clock.elapsed() < 10000) {
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-  }
-  return updater.Passes() != before;
 }
 
 // The handlers run when the loop goes idle after something happened, once, and not again while nothing
