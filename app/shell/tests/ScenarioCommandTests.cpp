@@ -194,15 +194,19 @@ TEST_F(ScenarioCommandTest, StatesFollowTheHubAndAnIdleWindowRunsNoPass) {
 
   auto s4 = std::make_shared<Corvale::Stage>("Backfill", false, "");
   document->AddItem(s4);
-  hub.ItemCreated(s4);
+  hub.ItemCreated(s4);  // the project tree selects what is created: the new stage is current
   settle();
-  EXPECT_TRUE(Enabled(ui, CommandId::NextScenarioAction));
+  EXPECT_EQ(Caption(ui, CommandId::RunScenarioAction), "R&un Backfill");
+  EXPECT_FALSE(Enabled(ui, CommandId::NextScenarioAction));
+  EXPECT_TRUE(Enabled(ui, CommandId::PreviousScenarioAction));
 
-  document->RemoveItem(s3);  // announced as destroyed; the current stage is gone
+  // Announced as destroyed; the project tree selects the stage before it, now the last.
+  document->RemoveItem(s4);
   settle();
-  EXPECT_EQ(Caption(ui, CommandId::RunScenarioAction), "R&un Excavation");
-  EXPECT_FALSE(Enabled(ui, CommandId::RunScenarioAction));
-  EXPECT_FALSE(Enabled(ui, CommandId::FirstScenarioAction));
+  EXPECT_EQ(Caption(ui, CommandId::RunScenarioAction), "R&un Service");
+  EXPECT_TRUE(Enabled(ui, CommandId::RunScenarioAction));
+  EXPECT_FALSE(Enabled(ui, CommandId::NextScenarioAction));
+  EXPECT_FALSE(Enabled(ui, CommandId::LastScenarioAction));
 }
 
 TEST_F(ScenarioCommandTest, CalculationCaptionsNameTheSelectionAndAreOffWithoutOne) {
