@@ -75,7 +75,9 @@ TEST_F(ReportPreviewTest, TheLayoutLaysEachRecordOutAboutOnce) {
     ASSERT_GT(report.LastLayoutWork().pieces, static_cast<std::size_t>(sands));
     work.emplace_back(report.LastLayoutWork().pieces, report.LastLayoutWork().laid_out);
     EXPECT_GE(work.back().second, work.back().first);
-    EXPECT_LE(work.back().second, work.back().first * 5 / 4) << sands;
+    // Each sheet's document holds a tenth and two pieces more than fit, and the first sheet's grows from
+    // forty pieces until one does not fit: about a third more than the pieces on a short report.
+    EXPECT_LE(work.back().second, work.back().first * 3 / 2) << sands;
   }
   const double pieces = static_cast<double>(work[1].first) / work[0].first;
   const double laid_out = static_cast<double>(work[1].second) / work[0].second;

@@ -41,6 +41,8 @@ class FirstProjectTest : public ProductTest {
     product->write_program_log = false;
     // As the program starts by default: with a blank project open.
     product->create_document_on_startup = true;
+    // Start-up reads the options file, so the wish goes there too (the fixture stored a quiet start).
+    product->SaveUserOptions();
     product->RegisterInspectors();
     ProjectWizard::SetQuestion([](const std::string&, const std::string&) { return false; });
   }
