@@ -13,7 +13,6 @@
 #include <morrowfell/MorrowfellDLL.h>
 #include <platform/Platform.h>
 
-#include <QLineEdit>
 #include <QToolButton>
 
 namespace Morrowfell {
@@ -53,11 +52,15 @@ void TMfApplicationUI::WireForwardedCommands() {
   browse(CommandId::BrowserForwardAction, [this] { browser_->GoForward(); });
   browse(CommandId::BrowserStopAction, [this] { browser_->StopLoading(); });
   OnExecute(CommandId::BrowserReloadAction, [this] { BrowserReloadActionExecute(); });
-  browse(CommandId::BrowseHomeAction, [this] { browser_->Navigate(ProductString(22563)); });
-  browse(CommandId::BrowseMorrowfellAction, [this] { browser_->Navigate(MorrowfellDLL::Instance().LoadString(1500)); });
-  if (QLineEdit* edit = address_->Box()->lineEdit()) {
-    connect(edit, &QLineEdit::returnPressed, this, [this] { Command([this] { GoToAddressActionExecute(); }); });
-  }
+  auto open = [this](CommandId name, std::function<std::string()> address) {
+    OnExecute(name, [this, address] {
+      ShowBrowser();
+      address_->Open(address());
+    });
+  };
+  open(CommandId::BrowseHomeAction, [this] { return ProductString(22563); });
+  open(CommandId::BrowseMorrowfellAction, [] { return MorrowfellDLL::Instance().LoadString(1500); });
+  address_->OnEnter([this] { Command([this] { GoToAddressActionExecute(); }); });
 
   for (CommandId name : {CommandId::ShowXMLProjectAction, CommandId::ShowXMLOutputAction}) {
     QAction* action = Action(name);

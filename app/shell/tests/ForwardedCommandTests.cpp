@@ -5,6 +5,9 @@
 #include <panes/TMfBrowser.h>
 #include <panes/TMfGraphPaper.h>
 
+#include <corvale/CorvaleDLL.h>
+#include <morrowfell/MorrowfellDLL.h>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,6 +87,54 @@ TEST_F(ShellTest, TheAddressBoxGoesToSchemelessAddressesOverHttpAndToUrlsUnchang
     EXPECT_EQ(log.text.str(), "");
   }
   EXPECT_EQ(ui.Browser()->CurrentLocation(), url);  // nowhere else
+}
+
+// A web address opens on the desktop while the pane keeps its local page: the box must show the
+// address that was opened, not the page the pane still holds.
+TEST_F(ShellTest, TheAddressBoxShowsTheWebAddressThatWasOpened) {
+  std::vector<QUrl> opened;
+  SetDesktopOpener([&](const QUrl& url) {
+    opened.push_back(url);
+    return true;
+  });
+  auto& ui = Start();
+  const auto page = folder / "local.html";
+  std::ofstream(page) << "<html><body>local</body></html>";
+  const std::string local = QUrl::fromLocalFile(QString::fromStdString(page.string())).toString().toStdString();
+  const std::string home = Corvale::CorvaleDLL::Instance().LoadString(22563);
+  const std::string maker = MorrowfellDLL::Instance().LoadString(1500);
+  ASSERT_TRUE(home.starts_with("http"));
+  ASSERT_TRUE(maker.starts_with("http"));
+  auto enter = [&ui](const char* text) {
+    return [&ui, text] {
+      ui.AddressBox()->setEditText(text);
+      QTest::keyClick(ui.AddressBox()->lineEdit(), Qt::Key_Return);
+    };
+  };
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    std::string shown;
+  } cases[] = {
+      {"Enter, https", enter("https://example.org/news?x=1"), "https://example.org/news?x=1"},
+      {"Enter, no scheme", enter("example.org/a"), "http://example.org/a"},
+      {"Home Page", [&] { ui.Action(CommandId::BrowseHomeAction)->trigger(); }, home},
+      {"Web Site", [&] { ui.Action(CommandId::BrowseMorrowfellAction)->trigger(); }, maker},
+  };
+  for (const auto& c : cases) {
+    ui.Browser()->Navigate(local);
+    ui.AddressBox()->setEditText(QString::fromStdString(local));
+    opened.clear();
+    c.act();
+    EXPECT_EQ(ui.AddressBox()->currentText().toStdString(), c.shown) << c.what;
+    ASSERT_EQ(opened.size(), 1u) << c.what;  // once for one press of Enter
+    EXPECT_EQ(opened[0], QUrl(QString::fromStdString(c.shown))) << c.what;
+    EXPECT_EQ(ui.Browser()->CurrentLocation(), local) << c.what;  // the pane keeps its page
+  }
+  // Back returns the box to where the pane is.
+  ui.Action(CommandId::BrowserBackAction)->trigger();
+  EXPECT_EQ(ui.AddressBox()->currentText().toStdString(), ui.Browser()->CurrentLocation());
+  SetDesktopOpener({});
 }
 
 TEST_F(ShellTest, TheXmlViewsShowTheProjectAsXmlOnTheNewsDesktop) {

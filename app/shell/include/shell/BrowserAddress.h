@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 
 namespace Morrowfell {
@@ -22,11 +23,16 @@ class BrowserAddress {
   QWidget* MakeWidget(QWidget* parent);
   QComboBox* Box() const { return box_; }
   bool IsEmpty() const { return box_->currentText().isEmpty(); }
+  // Runs the command once for each press of Enter in the box.
+  void OnEnter(std::function<void()> command);
   // The box shows the browser's current location.
   void ShowLocation();
   // Sends the browser to the box's text, with the prefix in front when the text is no URL (the
-  // change is written to the standard log under the source's name), and shows where it went.
+  // change is written to the standard log under the source's name), and shows the address it opened.
   void Navigate(const char* source, const std::string& prefix);
+  // Sends the browser to the address and shows that address in the box. A web address opens outside
+  // the pane and leaves the pane's page where it was, so the box is not filled from the pane.
+  void Open(const std::string& address);
 
  private:
   TMfBrowser& browser_;
