@@ -1,16 +1,26 @@
 #include <shell/TMfSplashScreen.h>
 
 #include <services/ResourcePictures.h>
+#include <services/VisualStyles.h>
 
 #include <platform/ModuleVersionInfo.h>
 #include <platform/Resource.h>
 
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace Morrowfell {
+
+namespace {
+// The visual style whose status bar paint style is Office 2003, the splash's own.
+constexpr int office_style = 3;
+}  // namespace
 
 TMfSplashBuildLabel::TMfSplashBuildLabel(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);  // a click still reaches the picture
@@ -36,6 +46,25 @@ void TMfSplashBuildLabel::paintEvent(QPaintEvent*) {
   painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, caption_);
 }
 
+TMfSplashProgressBar::TMfSplashProgressBar(QWidget* parent) : QProgressBar(parent) { setTextVisible(false); }
+
+void TMfSplashProgressBar::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(palette().color(QPalette::Dark));
+  painter.setBrush(palette().color(QPalette::Base));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  const QRect inside = rect().adjusted(1, 1, -1, -1);
+  const qint64 span = qint64(maximum()) - minimum();
+  if (span <= 0 || inside.isEmpty()) return;
+  const qint64 done = std::clamp<qint64>(qint64(value()) - minimum(), 0, span);
+  const int filled = static_cast<int>(inside.width() * done / span);
+  // The colours are laid over the whole bar, so the end reached shows how far the bar has run.
+  QLinearGradient colours(inside.left(), 0, inside.right(), 0);
+  colours.setColorAt(0, begin_colour);
+  colours.setColorAt(1, end_colour);
+  painter.fillRect(QRect(inside.left(), inside.top(), filled, inside.height()), colours);
+}
+
 TMfSplashScreen::TMfSplashScreen(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setWindowTitle("Loading Corvale...");
@@ -56,12 +85,22 @@ TMfSplashScreen::TMfSplashScreen(QWidget* parent)
     // A program without its picture still shows the build text and the bar.
   }
   layout->addWidget(image_);
-  progress_ = new QProgressBar(this);
-  progress_->setFixedHeight(20);
-  progress_->setTextVisible(false);
+  // An Office 2003 status bar without a size grip; its one panel holds the progress bar.
+  status_bar_ = new QStatusBar(this);
+  status_bar_->setObjectName("StatusBar");
+  status_bar_->setFixedHeight(20);
+  status_bar_->setSizeGripEnabled(false);
+  status_bar_->setPalette(PaletteFor(office_style));
+  ApplyStatusBarStyle(*status_bar_, office_style);
+  auto* panel = new QWidget(status_bar_);
+  auto* panel_layout = new QHBoxLayout(panel);
+  panel_layout->setContentsMargins(0, 1, 0, 1);
+  progress_ = new TMfSplashProgressBar(panel);
   progress_->setRange(0, 3000);
   progress_->setValue(0);
-  layout->addWidget(progress_);
+  panel_layout->addWidget(progress_);
+  status_bar_->addWidget(panel, 1);
+  layout->addWidget(status_bar_);
 
   build_label_ = new TMfSplashBuildLabel(image_);
   build_label_->setGeometry(image_->rect());

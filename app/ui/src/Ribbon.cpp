@@ -2,9 +2,29 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLinearGradient>
 #include <QPainter>
+#include <QTabBar>
 
 namespace Morrowfell::UI {
+
+RibbonColours RibbonSchemeColours(const QString& scheme) {
+  const QColor hover(255, 215, 120);
+  if (scheme == "Office2007Black") {
+    return {QColor(83, 83, 83),    Qt::white,           QColor(235, 235, 235), QColor(203, 203, 203),
+            QColor(228, 228, 228), QColor(142, 142, 142), QColor(60, 60, 60),  hover};
+  }
+  if (scheme == "Office2007Silver") {
+    return {QColor(212, 216, 224), QColor(76, 83, 92),   QColor(243, 244, 246), QColor(217, 220, 225),
+            QColor(236, 238, 241), QColor(165, 172, 181), QColor(76, 83, 92),   hover};
+  }
+  if (scheme == "Office2007Green") {
+    return {QColor(194, 222, 182), QColor(46, 90, 32),   QColor(231, 242, 226), QColor(204, 227, 194),
+            QColor(224, 238, 218), QColor(141, 183, 123), QColor(46, 90, 32),   hover};
+  }
+  return {QColor(191, 219, 255), QColor(21, 66, 139),  QColor(223, 233, 245), QColor(201, 217, 237),
+          QColor(228, 237, 248), QColor(141, 178, 227), QColor(21, 66, 139),  hover};
+}
 
 RibbonGroup::RibbonGroup(const QString& caption, QWidget* parent) : QFrame(parent), caption_(caption) {
   setFrameShape(QFrame::StyledPanel);
@@ -49,6 +69,14 @@ QToolButton* RibbonGroup::AddAction(QAction* action, bool large) {
   }
   actions_.push_back(action);
   return button;
+}
+
+void RibbonGroup::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(palette().color(QPalette::Dark));
+  painter.setBrush(palette().color(QPalette::Button));
+  painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
 }
 
 void RibbonGroup::AddWidget(QWidget* widget) {
@@ -198,6 +226,7 @@ RibbonBar::RibbonBar(QWidget* parent) : QWidget(parent) {
   menu_ = new ApplicationMenu(this);
   connect(app_button_, &QToolButton::clicked, this,
           [this] { menu_->Popup(app_button_->mapToGlobal(QPoint(0, app_button_->height()))); });
+  SetColorScheme("Office2007Blue");
 }
 
 RibbonTab* RibbonBar::AddTab(const QString& objectName, const QString& caption) {
@@ -229,6 +258,38 @@ void RibbonBar::SetActiveTab(RibbonTab* tab) { tabs_widget_->setCurrentWidget(ta
 
 RibbonTab* RibbonBar::ActiveTab() const { return qobject_cast<RibbonTab*>(tabs_widget_->currentWidget()); }
 
-void RibbonBar::SetColorScheme(const QString& scheme) { scheme_ = scheme; }
+void RibbonBar::SetColorScheme(const QString& scheme) {
+  scheme_ = scheme;
+  colours_ = RibbonSchemeColours(scheme);
+  // Only these roles are the ribbon's own; the rest (the address box's field, say) follow the window.
+  QPalette colours;
+  colours.setColor(QPalette::Window, colours_.body_top);
+  colours.setColor(QPalette::Button, colours_.group);
+  colours.setColor(QPalette::WindowText, colours_.text);
+  colours.setColor(QPalette::ButtonText, colours_.text);
+  colours.setColor(QPalette::Light, colours_.body_top.lighter(106));
+  colours.setColor(QPalette::Midlight, colours_.group);
+  colours.setColor(QPalette::Mid, colours_.frame);
+  colours.setColor(QPalette::Dark, colours_.frame);
+  colours.setColor(QPalette::Highlight, colours_.highlight);
+  colours.setColor(QPalette::HighlightedText, colours_.text);
+  setPalette(colours);
+  menu_->setPalette(colours);  // a popup takes no colours from its parent
+  QPalette strip = help_button_->palette();
+  strip.setColor(QPalette::ButtonText, colours_.strip_text);
+  strip.setColor(QPalette::WindowText, colours_.strip_text);
+  help_button_->setPalette(strip);
+  update();
+}
+
+void RibbonBar::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const int body = tabs_widget_->geometry().top() + tabs_widget_->tabBar()->height();
+  painter.fillRect(QRect(0, 0, width(), body), colours_.strip);
+  QLinearGradient face(0, body, 0, height());
+  face.setColorAt(0, colours_.body_top);
+  face.setColorAt(1, colours_.body_bottom);
+  painter.fillRect(QRect(0, body, width(), height() - body), face);
+}
 
 }  // namespace Morrowfell::UI

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <set>
 #include <stdexcept>
 
 namespace {
@@ -135,6 +136,47 @@ TEST(Ribbon, TabsGroupsAndButtonsFollowTheirActions) {
   ribbon.SetTabVisible(view, true);
   ribbon.SetActiveTab(view);
   EXPECT_EQ(ribbon.ActiveTab(), view);
+}
+
+// What the scheme names is what the ribbon and its menu paint with; the window's own colours,
+// which the visual styles change on their own, do not reach them.
+TEST(Ribbon, ItPaintsWithItsColourSchemeWhateverTheWindowsColours) {
+  QWidget window;
+  auto* ribbon = new RibbonBar(&window);
+  window.resize(640, 170);
+  ribbon->resize(640, 170);
+  QAction action("&New");
+  RibbonGroup* group = ribbon->AddTab("HomeTab", "Home")->AddGroup("File");
+  group->AddAction(&action);
+  QPalette other = window.palette();
+  for (auto role : {QPalette::Window, QPalette::Button, QPalette::Dark}) other.setColor(role, Qt::red);
+  other.setColor(QPalette::WindowText, Qt::yellow);
+  window.setPalette(other);
+  window.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ribbon->ColorScheme(), "Office2007Blue");  // the scheme it starts with
+
+  std::set<QRgb> strips, faces;
+  for (const char* scheme : {"Office2007Blue", "Office2007Black", "Office2007Silver", "Office2007Green"}) {
+    SCOPED_TRACE(scheme);
+    ribbon->SetColorScheme(scheme);
+    EXPECT_EQ(ribbon->ColorScheme(), scheme);
+    const RibbonColours colours = RibbonSchemeColours(scheme);
+    const QImage image = ribbon->grab().toImage();
+    EXPECT_EQ(image.pixelColor(ribbon->width() / 2, 1), colours.strip);
+    // Inside the group's border, beside its button.
+    const QPoint face = group->mapTo(ribbon, QPoint(group->width() - 2, group->height() / 2));
+    EXPECT_EQ(image.pixelColor(face), colours.group);
+    const QPoint border = group->mapTo(ribbon, QPoint(group->width() - 1, group->height() / 2));
+    EXPECT_EQ(image.pixelColor(border), colours.frame);
+    EXPECT_EQ(group->palette().color(QPalette::WindowText), colours.text);
+    EXPECT_EQ(ribbon->Menu()->palette().color(QPalette::Window), colours.body_top);
+    strips.insert(colours.strip.rgb());
+    faces.insert(colours.group.rgb());
+  }
+  EXPECT_EQ(strips.size(), 4u);
+  EXPECT_EQ(faces.size(), 4u);
+  EXPECT_EQ(RibbonSchemeColours("Office2003").strip, RibbonSchemeColours("Office2007Blue").strip);
 }
 
 TEST(Ribbon, TheApplicationMenusExtraPaneReportsTheClickedRow) {

@@ -1,10 +1,11 @@
 #pragma once
-// The splash screen shown during start-up: the program's picture, a progress bar that runs for
-// about three seconds, and the special-build text of pre-release versions written across the
+// The splash screen shown during start-up: the program's picture, a status bar whose progress bar
+// runs for about three seconds, and the special-build text of pre-release versions written across the
 // picture. It hides itself, or on a click, and lives on until the program ends.
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QStatusBar>
 #include <QTimer>
 #include <QWidget>
 
@@ -27,6 +28,20 @@ class TMfSplashBuildLabel : public QWidget {
   QString caption_ = "<Beta/> Release";
 };
 
+// The splash's progress bar: its filled part runs from purple at the left to black at the right end
+// of the bar, and it writes no text.
+class TMfSplashProgressBar : public QProgressBar {
+  Q_OBJECT
+ public:
+  static inline const QColor begin_colour{128, 0, 128};
+  static inline const QColor end_colour{0, 0, 0};
+
+  explicit TMfSplashProgressBar(QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
 class TMfSplashScreen : public QWidget {
   Q_OBJECT
  public:
@@ -36,6 +51,7 @@ class TMfSplashScreen : public QWidget {
   void TimerTimer();
   TMfSplashBuildLabel* BuildLabel() const { return build_label_; }
   QProgressBar* ProgressBar() const { return progress_; }
+  QStatusBar* StatusBar() const { return status_bar_; }
   // True while the bar moves: from the start until the screen is closed.
   bool Ticking() const { return timer_.isActive(); }
 
@@ -48,7 +64,8 @@ class TMfSplashScreen : public QWidget {
  private:
   QLabel* image_;
   TMfSplashBuildLabel* build_label_;
-  QProgressBar* progress_;
+  QStatusBar* status_bar_;
+  TMfSplashProgressBar* progress_;
   QTimer timer_;
 };
 

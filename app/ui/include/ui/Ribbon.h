@@ -2,6 +2,7 @@
 // A ribbon: an application button with its menu, a quick-access bar, and tabs of captioned groups
 // whose buttons are bound to actions (caption, enabled, checked and visible follow the action).
 
+#include <QColor>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -16,6 +17,22 @@
 
 namespace Morrowfell::UI {
 
+// The colours a ribbon colour scheme paints with.
+struct RibbonColours {
+  QColor strip;       // the top row: application button, quick-access bar, tab captions
+  QColor strip_text;  // what is written on the top row itself (the help button)
+  QColor body_top;    // the face under the tabs, from its top ...
+  QColor body_bottom; // ... to its bottom
+  QColor group;       // a group's face
+  QColor frame;       // a group's border
+  QColor text;        // captions of tabs, groups and buttons
+  QColor highlight;   // a button under the pointer
+};
+
+// The colours of a scheme: "Office2007Blue", "Office2007Black", "Office2007Silver" or
+// "Office2007Green"; any other name is taken as the blue scheme.
+RibbonColours RibbonSchemeColours(const QString& scheme);
+
 class RibbonGroup : public QFrame {
   Q_OBJECT
  public:
@@ -25,6 +42,10 @@ class RibbonGroup : public QFrame {
   QToolButton* AddAction(QAction* action, bool large = true);
   void AddWidget(QWidget* widget);
   std::vector<QAction*> Actions() const { return actions_; }
+
+ protected:
+  // A rounded face and border in the ribbon's colours (the palette's Button and Dark).
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   QString caption_;
@@ -95,9 +116,13 @@ class RibbonBar : public QWidget {
   QToolButton* HelpButton() const { return help_button_; }
   ApplicationMenu* Menu() const { return menu_; }
   QToolBar* QuickAccess() const { return quick_access_; }
-  // The ribbon's colour scheme ("Office2007Blue", ...).
+  // The ribbon's colour scheme ("Office2007Blue", ...): the ribbon and its application menu paint
+  // with it, whatever colours the window around them takes.
   void SetColorScheme(const QString& scheme);
   QString ColorScheme() const { return scheme_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   QTabWidget* tabs_widget_;
@@ -107,6 +132,7 @@ class RibbonBar : public QWidget {
   QToolBar* quick_access_;
   std::vector<RibbonTab*> tabs_;
   QString scheme_;
+  RibbonColours colours_;
 };
 
 }  // namespace Morrowfell::UI
