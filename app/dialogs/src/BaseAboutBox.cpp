@@ -2,12 +2,16 @@
 #include <dialogs/WizardSupport.h>
 
 #include <services/ResourcePictures.h>
+#include <services/VisualStyles.h>
+#include <ui/CommandGuard.h>
 #include <tavui/TavUIDLL.h>
 
+#include <morrowfell/SignalManager.h>
 #include <platform/Error.h>
 #include <platform/ModuleVersionInfo.h>
 
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -18,6 +22,9 @@
 namespace Morrowfell {
 
 namespace {
+
+constexpr int office_kind = 3;
+constexpr int blue_skin_style = 6;
 
 BaseAboutBox::Runner& CurrentRunner() {
   static BaseAboutBox::Runner runner;
@@ -78,6 +85,17 @@ BaseAboutBox::BaseAboutBox(std::shared_ptr<BaseApplication> application, unsigne
   big.setPointSize(16);
   name->setFont(big);
   top->addWidget(name, 1);
+  // The maker's picture at its own size, at the top right.
+  auto* vendor = MakeLabel(&d, "VendorImage", {});
+  vendor->setWordWrap(false);
+  QFile picture(":/dialogs/VendorImage.svg");
+  if (picture.open(QIODevice::ReadOnly)) {
+    const QByteArray bytes = picture.readAll();
+    vendor->setPixmap(PicturePixmap(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                              static_cast<std::size_t>(bytes.size()))));
+  }
+  vendor->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  top->addWidget(vendor, 0, Qt::AlignTop);
   layout->addLayout(top);
 
   auto* product = new QGroupBox("Product Information", &d);
@@ -115,6 +133,12 @@ BaseAboutBox::BaseAboutBox(std::shared_ptr<BaseApplication> application, unsigne
     }
   });
   layout->addWidget(buttons);
+
+  // The box's look and feel as it is drawn: the Office kind under the blue skin, which shows.
+  d.setProperty(StyleProperty::look_and_feel_kind, office_kind);
+  ApplyLookAndFeelControllerStyle(d, blue_skin_style);
+  visual_appearance_ = SignalManager::Instance().ConnectToVisualAppearanceChanged(
+      [this](int style) { UI::CommandGuard::Run([&] { OnVisualAppearanceChanged(style); }); });
 }
 
 BaseAboutBox::~BaseAboutBox() = default;
@@ -154,6 +178,8 @@ void BaseAboutBox::SetSponsorLogo(const BitmapResource& resource) {
 }
 
 void BaseAboutBox::SetSponsorText(const std::string& text) { Replace("SponsorText", "<SponsorText/>", text); }
+
+void BaseAboutBox::OnVisualAppearanceChanged(int style) { ApplyLookAndFeelControllerStyle(*dialog_, style); }
 
 void BaseAboutBox::HelpButtonClick() {
   if (help_topic_ != 0 && application_) application_->OpenHelpTopic(help_topic_);

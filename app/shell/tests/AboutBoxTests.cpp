@@ -3,11 +3,17 @@
 #include <shell/AboutBox.h>
 #include <shell/TMfSplashScreen.h>
 
+#include <services/VisualStyles.h>
+
+#include <morrowfell/SignalManager.h>
 #include <platform/ModuleVersionInfo.h>
 
+#include <QDialog>
 #include <QImage>
+#include <QLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QStatusBar>
 #include <QTest>
 
 #include <cmath>
@@ -63,6 +69,55 @@ TEST_F(ShellTest, OnlyACtrlClickOnTheLogoListsTheBuildTools) {
             "Built with:\na C++20 compiler and the Qt 6 toolkit\nUser-interface components 5.9, build 3\n"
             "Support library 1.34.1\nReport engine, build 47\n");
   EXPECT_TRUE(box.Label("SponsorLogo")->isHidden());
+}
+
+TEST_F(ShellTest, TheAboutBoxShowsTheMakersPictureBesideTheProgramsName) {
+  Corvale::AboutBox box(app, 0);
+  QLabel* vendor = box.Label("VendorImage");
+  ASSERT_TRUE(vendor);
+  ASSERT_FALSE(vendor->pixmap().isNull());
+  box.Dialog().layout()->activate();
+  // At the picture's own size, at the top, right of the program's name.
+  EXPECT_EQ(vendor->size(), vendor->pixmap().deviceIndependentSize().toSize());
+  const QLabel* name = box.Label("ProgramName");
+  EXPECT_GE(vendor->x(), name->geometry().right());
+  EXPECT_LT(vendor->geometry().bottom(), box.Dialog().findChild<QWidget*>("SponsorGroupBox")->y());
+  EXPECT_FALSE(vendor->autoFillBackground());  // the box shows through round the picture
+  // Something is drawn: not every pixel of the picture is see-through.
+  const QImage picture = vendor->pixmap().toImage();
+  bool drawn = false;
+  for (int y = 0; y < picture.height() && !drawn; ++y) {
+    for (int x = 0; x < picture.width() && !drawn; ++x) drawn = qAlpha(picture.pixel(x, y)) > 0;
+  }
+  EXPECT_TRUE(drawn);
+}
+
+// The box takes the styles given while it is open, and lets go of the signal when it closes.
+TEST_F(ShellTest, TheAboutBoxFollowsTheVisualStyleWhileItIsOpen) {
+  auto box = std::make_unique<Corvale::AboutBox>(app, 0);
+  QDialog& dialog = box->Dialog();
+  EXPECT_EQ(dialog.property(StyleProperty::look_and_feel_kind).toInt(), 3);  // Office 2003 ...
+  EXPECT_EQ(dialog.property(StyleProperty::skin).toString(), "Office2007Blue");  // ... under the blue skin
+  EXPECT_EQ(dialog.palette().color(QPalette::Window), PaletteFor(6).color(QPalette::Window));
+  const struct { int style; const char* skin; bool native; } rows[] = {
+      {7, "Office2007Black", false}, {4, "", true}, {0, "", false}, {12, "Office2007Blue", false}};
+  BaseAboutBox::SetRunner([&](QDialog& shown) {
+    for (const auto& row : rows) {
+      SCOPED_TRACE(row.style);
+      SignalManager::Instance().VisualAppearanceChanged(row.style);
+      EXPECT_EQ(shown.property(StyleProperty::skin).toString(), row.skin);
+      EXPECT_EQ(shown.property(StyleProperty::native_style).toBool(), row.native);
+      EXPECT_EQ(shown.palette().color(QPalette::Window), PaletteFor(row.style).color(QPalette::Window));
+      EXPECT_EQ(box->Label("SponsorText")->palette().color(QPalette::Window),
+                PaletteFor(row.style).color(QPalette::Window));
+    }
+    return 1;
+  });
+  EXPECT_EQ(box->Execute(), 1);
+  BaseAboutBox::SetRunner({});
+  box.reset();
+  SignalManager::Instance().VisualAppearanceChanged(7);  // reaches no box that is gone
+  EXPECT_TRUE(messages.empty());
 }
 
 }  // namespace shell_test
@@ -126,6 +181,42 @@ TEST_F(ShellTest, TheSplashHidesOnAClickAndLivesUntilTheProgramEnds) {
   EXPECT_FALSE(splash->isVisible());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(splash.data(), ui.SplashScreen());
+}
+
+}  // namespace shell_test
+
+namespace shell_test {
+
+TEST_F(ShellTest, TheSplashBarRunsFromPurpleToBlackInAnOfficeStatusBar) {
+  TMfSplashScreen splash;
+  splash.layout()->activate();
+  QStatusBar* bar = splash.StatusBar();
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->geometry(), QRect(0, 254, 400, 20));  // under the picture
+  EXPECT_FALSE(bar->isSizeGripEnabled());
+  EXPECT_EQ(bar->property(StyleProperty::paint_style).toInt(), 3);  // Office 2003
+  QProgressBar* progress = splash.ProgressBar();
+  EXPECT_TRUE(bar->isAncestorOf(progress));
+  EXPECT_FALSE(progress->isTextVisible());
+
+  // The colour at a fraction of the way along the inside of the bar's frame.
+  auto colour_at = [&](int value, double along) {
+    progress->setValue(value);
+    const QImage image = progress->grab().toImage();
+    const int inside = image.width() - 2;
+    return image.pixelColor(1 + static_cast<int>(along * (inside - 1) + 0.5), image.height() / 2);
+  };
+  auto near = [](QColor seen, QColor expected) {
+    return std::abs(seen.red() - expected.red()) <= 4 && std::abs(seen.green() - expected.green()) <= 4 &&
+           std::abs(seen.blue() - expected.blue()) <= 4;
+  };
+  const QColor purple(128, 0, 128), black(0, 0, 0);
+  EXPECT_TRUE(near(colour_at(3000, 0), purple)) << colour_at(3000, 0).name().toStdString();
+  EXPECT_TRUE(near(colour_at(3000, 1), black)) << colour_at(3000, 1).name().toStdString();
+  // Half way the bar has reached the colour half way between, and the rest is still empty.
+  EXPECT_TRUE(near(colour_at(1500, 0.49), QColor(65, 0, 65))) << colour_at(1500, 0.49).name().toStdString();
+  EXPECT_EQ(colour_at(1500, 0.75), progress->palette().color(QPalette::Base));
+  EXPECT_EQ(colour_at(0, 0.0), progress->palette().color(QPalette::Base));
 }
 
 }  // namespace shell_test

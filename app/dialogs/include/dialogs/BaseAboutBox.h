@@ -1,11 +1,14 @@
 #pragma once
 // The about box: the program's name, version, update and build numbers, pre-release note,
 // copyright, trademarks and comments from the program's version block, with a program logo, a
-// sponsor logo and a sponsor text that the product's own about box supplies. Ctrl-clicking the
-// program logo lists the build tools instead of the sponsor.
+// sponsor logo and a sponsor text that the product's own about box supplies, beside the maker's
+// picture. Ctrl-clicking the program logo lists the build tools instead of the sponsor. While it is
+// open the box takes each visual style the program is given.
 
 #include <morrowfell/BaseApplication.h>
 #include <platform/Resource.h>
+
+#include <boost/signals2/connection.hpp>
 
 #include <QDialog>
 #include <QLabel>
@@ -36,6 +39,8 @@ class BaseAboutBox {
   QLabel* Label(const char* name) const;
   void HelpButtonClick();
   void ProgramLogoMouseDown(Qt::KeyboardModifiers modifiers);
+  // Applies the style (a number of the visual styles) to the box and every control in it.
+  void OnVisualAppearanceChanged(int style);
 
  protected:
   virtual void FillProductDetails() = 0;
@@ -49,6 +54,8 @@ class BaseAboutBox {
   std::shared_ptr<BaseApplication> application_;
   unsigned help_topic_;
   std::unique_ptr<QDialog> dialog_;
+  // Released before the dialog goes.
+  boost::signals2::scoped_connection visual_appearance_;
 };
 
 }  // namespace Morrowfell
