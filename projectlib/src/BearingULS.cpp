@@ -24,7 +24,6 @@ namespace Morrowfell::Corvale {
 
 namespace {
 
-using CalcTexts::ReplaceFirst;
 using CalcTexts::Text;
 
 enum BearingText : int {

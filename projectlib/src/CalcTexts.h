@@ -1,23 +1,16 @@
 #pragma once
-// Texts of the calculations: loading by number and filling placeholders.
+// Texts of the calculations by number; their placeholders are filled with the platform's `ReplaceFirst`
+// (each occurs once, so a value that happens to contain the tag is left alone).
 
 #include <corvale/CorvaleDLL.h>
 
 #include <platform/ModuleText.h>
+#include <platform/ReplaceFirst.h>
 
 #include <string>
 
 namespace Morrowfell::Corvale::CalcTexts {
 
 inline std::string Text(int id) { return ModuleText<CorvaleDLL>(id); }
-
-// Each placeholder of these texts occurs once; only the first occurrence is filled, so a value that
-// happens to contain the tag is left alone.
-inline std::string ReplaceFirst(std::string text, const std::string& tag, const std::string& value) {
-  if (tag.empty()) return text;
-  const auto at = text.find(tag);
-  if (at != std::string::npos) text.replace(at, tag.size(), value);
-  return text;
-}
 
 }  // namespace Morrowfell::Corvale::CalcTexts

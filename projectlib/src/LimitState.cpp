@@ -16,7 +16,6 @@ namespace Morrowfell::Corvale {
 
 namespace {
 
-using CalcTexts::ReplaceFirst;
 using CalcTexts::Text;
 
 enum LimitStateText : int {

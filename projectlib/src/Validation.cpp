@@ -21,7 +21,6 @@ namespace Morrowfell::Corvale {
 
 namespace {
 
-using CalcTexts::ReplaceFirst;
 using CalcTexts::Text;
 
 enum ValidationText : int {

@@ -4,13 +4,6 @@
 
 namespace Morrowfell {
 
-std::string ReplaceFirst(const std::string& text, const std::string& tag, const std::string& value) {
-  std::string result = text;
-  const auto at = result.find(tag);
-  if (at != std::string::npos) result.replace(at, tag.size(), value);
-  return result;
-}
-
 void ReplaceAll(std::string& text, const std::string& pattern, const std::string& replacement) {
   while (text.find(pattern) != std::string::npos) SubstituteTag(text, pattern, replacement);
 }

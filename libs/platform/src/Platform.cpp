@@ -1,4 +1,5 @@
 #include <platform/Platform.h>
+#include <platform/ReplaceFirst.h>
 
 namespace Morrowfell {
 
@@ -17,6 +18,13 @@ std::string StripNamespace(const std::string& typeName) {
     }
   }
   return typeName.substr(start);
+}
+
+std::string ReplaceFirst(std::string text, const std::string& tag, const std::string& value) {
+  if (tag.empty()) return text;
+  const auto at = text.find(tag);
+  if (at != std::string::npos) text.replace(at, tag.size(), value);
+  return text;
 }
 
 std::string ReplaceEvery(std::string text, const std::string& tag, const std::string& value) {

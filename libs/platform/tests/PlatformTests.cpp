@@ -3,6 +3,7 @@
 #include <platform/Module.h>
 #include <platform/ModuleVersionInfo.h>
 #include <platform/Platform.h>
+#include <platform/ReplaceFirst.h>
 #include <platform/PlatformDLL.h>
 #include <platform/Range.h>
 #include <platform/Resource.h>
@@ -170,6 +171,18 @@ const ReplaceCase replace_cases[] = {
 
 TEST(ReplaceEvery, FillsEveryOccurrenceAndNeverLoops) {
   for (const auto& c : replace_cases) EXPECT_EQ(ReplaceEvery(c.text, c.tag, c.value), c.expected) << c.text;
+}
+
+TEST(ReplaceFirst, FillsOnlyTheFirstOccurrence) {
+  const ReplaceCase cases[] = {
+      {"<Name/> and <Name/>", "<Name/>", "Pad", "Pad and <Name/>"},
+      {"no tag here", "<Name/>", "Pad", "no tag here"},
+      {"<Name/>!", "<Name/>", "x<Name/>y", "x<Name/>y!"},
+      {"a <Name/>", "<Name/>", "", "a "},
+      {"keep", "", "value", "keep"},
+      {"<name/> is not <Name/>", "<Name/>", "it", "<name/> is not it"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReplaceFirst(c.text, c.tag, c.value), c.expected) << c.text;
 }
 
 TEST(Error, ReplaceFillsEveryOccurrenceAndNeverLoops) {

@@ -2,6 +2,7 @@
 // Filling the placeholders of texts ("<Name/>", "<Path/>", "<App/>", ...) and small string helpers.
 
 #include <morrowfell/BaseApplication.h>
+#include <platform/ReplaceFirst.h>
 
 #include <memory>
 #include <sstream>
@@ -11,11 +12,8 @@ namespace Morrowfell {
 
 class Item;
 
-// A copy of the text with the first occurrence of the tag replaced by the value; unchanged when the
-// tag does not occur.
-std::string ReplaceFirst(const std::string& text, const std::string& tag, const std::string& value);
-
-// Replaces the first occurrence of the tag in the text by the value as a text stream prints it.
+// Replaces the first occurrence of the tag in the text by the value as a text stream prints it
+// (the platform library's `ReplaceFirst` does the replacing).
 template <class T>
 void SubstituteTag(std::string& text, const std::string& tag, const T& value) {
   std::ostringstream stream;
