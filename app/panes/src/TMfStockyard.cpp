@@ -11,6 +11,7 @@
 #include <morrowfell/SignalManager.h>
 #include <morrowfell/SoundBlaster.h>
 #include <services/DragFormats.h>
+#include <services/ResourcePictures.h>
 #include <tavui/TavUIDLL.h>
 
 #include <QApplication>
@@ -22,42 +23,65 @@
 
 namespace Morrowfell {
 
+namespace {
+
+// The groups in their order with their pictures; the removed ones go when the program has started.
+struct GroupRow {
+  const char* caption;
+  const char* picture;
+  bool removed;
+};
+const GroupRow group_rows[] = {
+    {"Common", "corvale-group-common", false},
+    {"Project Information", "corvale-project-information", false},
+    {"Geotechnical Constituents", "corvale-geotechnical-constituent", false},
+    {"Structural Elements", "corvale-structural-element", false},
+    {"Geometrical Objects", "corvale-geometrical-object", false},
+    {"Actions", "corvale-action", false},
+    {"Algorithms", "corvale-algorithm", false},
+    {"Design Standards", "corvale-design-standard", false},
+    {"Scenarios", "corvale-scenario", false},
+    {"Calculations", "corvale-calculation", false},
+    {"Steels", "corvale-steel", true},
+    {"Concretes", "corvale-concrete", false},
+    {"Materials", "corvale-material", false},
+    {"U-Piles", "corvale-u-pile", true},
+    {"Z-Piles", "corvale-z-pile", true},
+    {"Box Piles", "corvale-box-pile", true},
+    {"Double Box Piles", "corvale-double-box-pile", true},
+    {"Plated Box Piles", "corvale-plated-box-pile", true},
+    {"High Modulus U-Piles", "corvale-high-modulus-u-pile", true},
+    {"High Modulus Z-Piles", "corvale-high-modulus-z-pile", true},
+    {"Bearing Piles", "corvale-bearing-pile", true},
+    {"Sections", "corvale-section", false},
+};
+
+QIcon GroupIcon(const QString& caption) {
+  for (const auto& row : group_rows) {
+    if (caption == row.caption) return ThemePicture(row.picture);
+  }
+  return {};
+}
+
+}  // namespace
+
 const std::vector<const char*>& TMfStockyard::GroupCaptionsAtStart() {
-  static const std::vector<const char*> captions = {"Common",
-                                                    "Project Information",
-                                                    "Geotechnical Constituents",
-                                                    "Structural Elements",
-                                                    "Geometrical Objects",
-                                                    "Actions",
-                                                    "Algorithms",
-                                                    "Design Standards",
-                                                    "Scenarios",
-                                                    "Calculations",
-                                                    "Steels",
-                                                    "Concretes",
-                                                    "Materials",
-                                                    "U-Piles",
-                                                    "Z-Piles",
-                                                    "Box Piles",
-                                                    "Double Box Piles",
-                                                    "Plated Box Piles",
-                                                    "High Modulus U-Piles",
-                                                    "High Modulus Z-Piles",
-                                                    "Bearing Piles",
-                                                    "Sections"};
+  static const std::vector<const char*> captions = [] {
+    std::vector<const char*> all;
+    for (const auto& row : group_rows) all.push_back(row.caption);
+    return all;
+  }();
   return captions;
 }
 
 const std::vector<const char*>& TMfStockyard::RemovedGroups() {
-  static const std::vector<const char*> removed = {"Steels",
-                                                   "U-Piles",
-                                                   "Z-Piles",
-                                                   "Box Piles",
-                                                   "Double Box Piles",
-                                                   "Plated Box Piles",
-                                                   "High Modulus U-Piles",
-                                                   "High Modulus Z-Piles",
-                                                   "Bearing Piles"};
+  static const std::vector<const char*> removed = [] {
+    std::vector<const char*> gone;
+    for (const auto& row : group_rows) {
+      if (row.removed) gone.push_back(row.caption);
+    }
+    return gone;
+  }();
   return removed;
 }
 
@@ -74,7 +98,7 @@ TMfStockyard::TMfStockyard(QWidget* parent) : QToolBox(parent) {
     connect(group, &QWidget::customContextMenuRequested, this,
             [this, group](const QPoint& at) { popup_->popup(group->viewport()->mapToGlobal(at)); });
     group->viewport()->installEventFilter(this);
-    addItem(group, caption);
+    addItem(group, GroupIcon(caption), caption);
   }
   MakeActions();
   connect(this, &QToolBox::currentChanged, this, [this] { NavBarActiveGroupChanged(this); });
@@ -132,21 +156,21 @@ void TMfStockyard::MakeActions() {
   for (const auto& group : open_groups) {
     QAction* action =
         make(group.name, group.caption, QString("Open the %1 panel").arg(QString(group.caption).toLower()), {});
+    action->setIcon(GroupIcon(group.caption));
     connect(action, &QAction::triggered, this, [this, action] { OpenPanelActionExecute(action); });
     by_caption[group.caption] = action;
   }
   popup_->addAction(create);
   popup_->addSeparator();
-  // The menu lists the groups alphabetically.
+  // The menu lists "Common" first, then the other groups alphabetically.
+  QAction* common = by_caption.extract("Common").mapped();
+  popup_->addAction(common);
   for (const auto& [caption, action] : by_caption) popup_->addAction(action);
-  popup_->addSeparator();
-  popup_->addAction(icons);
   popup_->addSeparator();
   popup_->addAction(preview);
   popup_->addAction(print);
   connect(popup_, &QMenu::aboutToShow, this, [=, this] {
     CreateActionUpdate(create);
-    IconViewActionUpdate(icons);
     PrintActionUpdate(preview);
     PrintActionUpdate(print);
   });

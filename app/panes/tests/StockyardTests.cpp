@@ -52,6 +52,26 @@ TEST_F(StockyardTest, TwentyTwoGroupsOfWhichNineGoWhenTheProgramStarts) {
                          "Calculations", "Concretes", "Materials", "Sections"}));
 }
 
+TEST_F(StockyardTest, ThePopupMenuListsCommonFirstThenTheGroupsByNameEachWithItsGroupsPicture) {
+  QStringList entries;
+  for (QAction* action : palette->PopupMenu()->actions()) entries << (action->isSeparator() ? "-" : action->text());
+  EXPECT_EQ(entries.join(","),
+            "&Create,-,Common,Actions,Algorithms,Bearing Piles,Calculations,Concretes,Design Standards,"
+            "Geometrical Objects,Geotechnical Constituents,Materials,Project Information,Scenarios,Sections,Steels,"
+            "Structural Elements,-,Print Pre&view,&Print...");
+  // Every group shows its picture, and a group's entry in the menu shows the same one.
+  for (int i = 0; i < palette->count(); ++i) {
+    EXPECT_FALSE(palette->itemIcon(i).isNull()) << palette->itemText(i).toStdString();
+  }
+  for (QAction* action : palette->PopupMenu()->actions()) {
+    const int group = palette->GroupCaptions().indexOf(action->text());
+    if (group < 0) continue;
+    EXPECT_FALSE(action->icon().isNull()) << action->text().toStdString();
+    EXPECT_EQ(action->icon().name(), palette->itemIcon(group).name()) << action->text().toStdString();
+  }
+  EXPECT_EQ(palette->itemIcon(GroupIndex("Materials")).name(), "corvale-material");
+}
+
 TEST_F(StockyardTest, APrototypeIsListedInEveryGroupItsNameNamesInFactoryOrder) {
   palette->NavBarActiveGroupChanged();
   EXPECT_EQ(Links("Common"), (QStringList{"Both", "Zeta Force"}));
