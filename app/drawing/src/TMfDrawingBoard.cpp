@@ -45,7 +45,18 @@ typedef Quantity<0, 1, 0> Length;
 
 constexpr int ruler_size = 30;
 constexpr int bottom_panel_height = 23;
-constexpr unsigned scales[] = {10, 20, 50, 100, 200, 500, 1000};
+// The scales the board offers, each with its command.
+struct ScaleCommand {
+  unsigned scale;
+  BoardCommand id;
+  const char* name;
+};
+#define SCALE_COMMAND(scale) \
+  { scale, PANE_COMMAND(BoardCommand, Scale1To##scale##Action) }
+constexpr ScaleCommand scale_commands[] = {SCALE_COMMAND(10),  SCALE_COMMAND(20),  SCALE_COMMAND(50),
+                                           SCALE_COMMAND(100), SCALE_COMMAND(200), SCALE_COMMAND(500),
+                                           SCALE_COMMAND(1000)};
+#undef SCALE_COMMAND
 
 // The extents the program options start with, for a board that has no application yet.
 const BaseApplication::Extents default_extents{Length(50.0), Length(10.0), Length(30.0)};
@@ -288,7 +299,7 @@ QAction* TMfDrawingBoard::AddAction(const ActionRow& row) {
   const auto execute = row.execute;
   connect(action, &QAction::triggered, this,
           [this, action, execute] { UI::CommandGuard::Run([&] { (this->*execute)(action); }); });
-  actions_[row.name] = action;
+  actions_.Set(row.id, action);
   if (row.update) updates_[action] = row.update;
   return action;
 }
@@ -296,23 +307,24 @@ QAction* TMfDrawingBoard::AddAction(const ActionRow& row) {
 void TMfDrawingBoard::BuildActions() {
   // The window's ribbon holds the view keys, so the frame's copies carry none.
   const ActionRow rows[] = {
-      {"ViewCrossSectionAction", "View", "&Cross-Section", "View the drawing on cross-section",
-       &TMfDrawingBoard::ViewCrossSectionActionExecute, &TMfDrawingBoard::ViewCrossSectionActionUpdate},
-      {"ViewPlanAction", "View", "&Plan", "", &TMfDrawingBoard::ViewPlanActionExecute,
+      {PANE_COMMAND(BoardCommand, ViewCrossSectionAction), "View", "&Cross-Section",
+       "View the drawing on cross-section", &TMfDrawingBoard::ViewCrossSectionActionExecute,
+       &TMfDrawingBoard::ViewCrossSectionActionUpdate},
+      {PANE_COMMAND(BoardCommand, ViewPlanAction), "View", "&Plan", "", &TMfDrawingBoard::ViewPlanActionExecute,
        &TMfDrawingBoard::ViewPlanActionUpdate},
-      {"ViewElevationAction", "View", "&Elevation", "View the drawing on elevation",
+      {PANE_COMMAND(BoardCommand, ViewElevationAction), "View", "&Elevation", "View the drawing on elevation",
        &TMfDrawingBoard::ViewElevationActionExecute, &TMfDrawingBoard::ViewElevationActionUpdate},
-      {"IncreaseScaleAction", "Scale", "Increase Scale", "Increase the drawing's scale",
+      {PANE_COMMAND(BoardCommand, IncreaseScaleAction), "Scale", "Increase Scale", "Increase the drawing's scale",
        &TMfDrawingBoard::IncreaseScaleActionExecute, &TMfDrawingBoard::IncreaseScaleActionUpdate},
-      {"DecreaseScaleAction", "Scale", "Next Scale Down", "Decrease the drawing's scale",
+      {PANE_COMMAND(BoardCommand, DecreaseScaleAction), "Scale", "Next Scale Down", "Decrease the drawing's scale",
        &TMfDrawingBoard::DecreaseScaleActionExecute, &TMfDrawingBoard::DecreaseScaleActionUpdate},
-      {"ShowGridAction", "Show", "&Grid", "Show the drawing's grid", &TMfDrawingBoard::ShowGridActionExecute,
-       &TMfDrawingBoard::ShowGridActionUpdate},
-      {"ShowOriginAction", "Show", "&Origin", "Show the drawing's origin", &TMfDrawingBoard::ShowOriginActionExecute,
-       &TMfDrawingBoard::ShowOriginActionUpdate},
-      {"ShowMirrorImageAction", "Show", "&Mirror Image", "Show a mirror image of the drawing",
+      {PANE_COMMAND(BoardCommand, ShowGridAction), "Show", "&Grid", "Show the drawing's grid",
+       &TMfDrawingBoard::ShowGridActionExecute, &TMfDrawingBoard::ShowGridActionUpdate},
+      {PANE_COMMAND(BoardCommand, ShowOriginAction), "Show", "&Origin", "Show the drawing's origin",
+       &TMfDrawingBoard::ShowOriginActionExecute, &TMfDrawingBoard::ShowOriginActionUpdate},
+      {PANE_COMMAND(BoardCommand, ShowMirrorImageAction), "Show", "&Mirror Image", "Show a mirror image of the drawing",
        &TMfDrawingBoard::ShowMirrorImageActionExecute, &TMfDrawingBoard::ShowMirrorImageActionUpdate},
-      {"ResetAction", "Arrange", "&Reset", "", &TMfDrawingBoard::ResetActionExecute, nullptr},
+      {PANE_COMMAND(BoardCommand, ResetAction), "Arrange", "&Reset", "", &TMfDrawingBoard::ResetActionExecute, nullptr},
   };
   auto* views = new QActionGroup(this);
   for (const auto& row : rows) {
@@ -327,12 +339,10 @@ void TMfDrawingBoard::BuildActions() {
   // After a zoom band gave a scale outside the set, no scale is marked.
   auto* scale_group = new QActionGroup(this);
   scale_group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-  for (unsigned scale : scales) {
-    const QString name = QString("Scale1To%1Action").arg(scale);
+  for (const auto& [scale, id, name] : scale_commands) {
     const QByteArray caption = QString("1:%1").arg(scale).toLatin1();
     const QByteArray hint = QString("Change the drawing's scale to 1:%1").arg(scale).toLatin1();
-    const QByteArray key = name.toLatin1();
-    QAction* action = AddAction({key.constData(), "Scale", caption.constData(), hint.constData(),
+    QAction* action = AddAction({id, name, "Scale", caption.constData(), hint.constData(),
                                  &TMfDrawingBoard::ScaleActionExecute, &TMfDrawingBoard::ScaleActionUpdate});
     action->setData(static_cast<int>(scale));
     action->setCheckable(true);
@@ -342,11 +352,6 @@ void TMfDrawingBoard::BuildActions() {
   BuildPrintActions();
 }
 
-QAction* TMfDrawingBoard::Action(const QString& name) const {
-  const auto found = actions_.find(name);
-  return found == actions_.end() ? nullptr : found->second;
-}
-
 void TMfDrawingBoard::UpdateActions() {
   for (const auto& [action, update] : updates_) (this->*update)(action);
 }
@@ -354,30 +359,33 @@ void TMfDrawingBoard::UpdateActions() {
 void TMfDrawingBoard::BuildMenus() {
   ruler_menu_ = new QMenu(this);
   ruler_menu_->setObjectName("RulerPopupMenu");
-  for (unsigned scale : scales) ruler_menu_->addAction(Action(QString("Scale1To%1Action").arg(scale)));
+  for (const auto& command : scale_commands) ruler_menu_->addAction(Action(command.id));
 
   drawing_menu_ = new QMenu(this);
   drawing_menu_->setObjectName("DrawingPopupMenu");
-  auto add = [this](QMenu* menu, std::initializer_list<const char*> names) {
-    for (const char* name : names) {
-      if (!*name) {
+  // An empty entry is a separator.
+  auto add = [this](QMenu* menu, std::initializer_list<std::optional<BoardCommand>> ids) {
+    for (const auto& id : ids) {
+      if (id) {
+        menu->addAction(Action(*id));
+      } else {
         menu->addSeparator();
-      } else if (QAction* action = Action(name)) {
-        menu->addAction(action);
       }
     }
   };
-  add(drawing_menu_->addMenu("&Edit"), {"FindObjectAction", "EditObjectAction", "CopyAction"});
+  using enum BoardCommand;
+  const std::nullopt_t separator = std::nullopt;
+  add(drawing_menu_->addMenu("&Edit"), {FindObjectAction, EditObjectAction, CopyAction});
   drawing_menu_->addSeparator();
-  add(drawing_menu_->addMenu("&Select"), {"DeselectAction", "SelectAllAction"});
+  add(drawing_menu_->addMenu("&Select"), {DeselectAction, SelectAllAction});
   add(drawing_menu_->addMenu("&Arrange"),
-      {"BringToFrontAction", "BringForwardsAction", "SendBackwardsAction", "SendToBackAction", "", "ResetAction"});
+      {BringToFrontAction, BringForwardsAction, SendBackwardsAction, SendToBackAction, separator, ResetAction});
   drawing_menu_->addSeparator();
-  add(drawing_menu_, {"HideSelectedItemsAction"});
+  add(drawing_menu_, {HideSelectedItemsAction});
   add(drawing_menu_->addMenu("Sho&w"),
-      {"ShowAllItemsAction", "", "ShowOriginAction", "ShowGridAction", "ShowMirrorImageAction"});
-  add(drawing_menu_, {"", "ViewCrossSectionAction", "ViewPlanAction", "ViewElevationAction", "", "PrintPreviewAction",
-                      "PrintAction", "SavePictureAsAction"});
+      {ShowAllItemsAction, separator, ShowOriginAction, ShowGridAction, ShowMirrorImageAction});
+  add(drawing_menu_, {separator, ViewCrossSectionAction, ViewPlanAction, ViewElevationAction, separator,
+                      PrintPreviewAction, PrintAction, SavePictureAsAction});
 
   for (QMenu* menu : {ruler_menu_, drawing_menu_}) {
     connect(menu, &QMenu::aboutToShow, this, [this] { UI::CommandGuard::Run([this] { UpdateActions(); }); });

@@ -169,13 +169,14 @@ void TMfDrawingBoard::CopyActionExecute(QAction*) {
 void TMfDrawingBoard::BuildPrintActions() {
   // Ctrl+P is the window's report print.
   const ActionRow rows[] = {
-      {"PrintPreviewAction", "Print", "Print Pre&view", "", &TMfDrawingBoard::PrintPreviewActionExecute,
+      {PANE_COMMAND(BoardCommand, PrintPreviewAction), "Print", "Print Pre&view", "",
+       &TMfDrawingBoard::PrintPreviewActionExecute, &TMfDrawingBoard::PrintActionUpdate},
+      {PANE_COMMAND(BoardCommand, PrintAction), "Print", "&Print...", "", &TMfDrawingBoard::PrintActionExecute,
        &TMfDrawingBoard::PrintActionUpdate},
-      {"PrintAction", "Print", "&Print...", "", &TMfDrawingBoard::PrintActionExecute,
-       &TMfDrawingBoard::PrintActionUpdate},
-      {"SavePictureAsAction", "File", "Save Picture As...", "Save the picture to disk",
+      {PANE_COMMAND(BoardCommand, SavePictureAsAction), "File", "Save Picture As...", "Save the picture to disk",
        &TMfDrawingBoard::SavePictureAsActionExecute, nullptr},
-      {"CopyAction", "Edit", "&Copy to Clipboard", "", &TMfDrawingBoard::CopyActionExecute, nullptr},
+      {PANE_COMMAND(BoardCommand, CopyAction), "Edit", "&Copy to Clipboard", "", &TMfDrawingBoard::CopyActionExecute,
+       nullptr},
   };
   for (const auto& row : rows) AddAction(row);
 }

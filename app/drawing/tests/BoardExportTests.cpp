@@ -36,7 +36,7 @@ struct ExportTest : BoardFixture {
       EXPECT_EQ(request.title, "Save picture as...");
       return name;
     });
-    board->Action("SavePictureAsAction")->trigger();
+    board->Action(BoardCommand::SavePictureAsAction)->trigger();
   }
   // The non-white pixels along the picture's middle row.
   static int MarkedAcrossTheMiddle(const QImage& image) {
@@ -51,16 +51,16 @@ struct ExportTest : BoardFixture {
 
 TEST_F(ExportTest, ThePictureIsTheBoardsViewScaleAndMirrorAndMakingItChangesNothingOnTheBoard) {
   Project({Box("Footing", 0, 0, 1, 1)});
-  board->Action("ViewPlanAction")->trigger();
-  board->Action("Scale1To50Action")->trigger();
-  board->Action("ShowMirrorImageAction")->trigger();
-  board->Action("ShowOriginAction")->trigger();  // no axis along the footing's edge
+  board->Action(BoardCommand::ViewPlanAction)->trigger();
+  board->Action(BoardCommand::Scale1To50Action)->trigger();
+  board->Action(BoardCommand::ShowMirrorImageAction)->trigger();
+  board->Action(BoardCommand::ShowOriginAction)->trigger();  // no axis along the footing's edge
   const QPoint middle = Pixel(0.5, 0.5);
   board->CentreOn(middle.x(), middle.y());
   const QRect before = board->Picture()->geometry();
 
   ASSERT_EQ(board->SavePicture(folder.filePath("p.svg").toStdString()), "");
-  board->Action("CopyAction")->trigger();
+  board->Action(BoardCommand::CopyAction)->trigger();
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   for (bool preview : {true, false}) {
@@ -137,7 +137,7 @@ TEST_F(ExportTest, AFolderThatCannotBeWrittenGivesOneMessageNamingThePath) {
 
   SetFileChooser([](const FileBoxRequest&) { return std::optional<std::string>(); });
   messages.clear();
-  board->Action("SavePictureAsAction")->trigger();
+  board->Action(BoardCommand::SavePictureAsAction)->trigger();
   EXPECT_TRUE(messages.empty()) << "a cancelled box saves nothing and says nothing";
 }
 
@@ -163,14 +163,14 @@ TEST_F(ExportTest, AReadOnlyPictureIsRefusedAsTheProjectSaveRefusesIt) {
 
 TEST_F(ExportTest, PrintingWaitsForAProject) {
   board->UpdateActions();
-  EXPECT_FALSE(board->Action("PrintAction")->isEnabled());
-  EXPECT_FALSE(board->Action("PrintPreviewAction")->isEnabled());
-  EXPECT_TRUE(board->Action("SavePictureAsAction")->isEnabled());
-  EXPECT_TRUE(board->Action("CopyAction")->isEnabled());
+  EXPECT_FALSE(board->Action(BoardCommand::PrintAction)->isEnabled());
+  EXPECT_FALSE(board->Action(BoardCommand::PrintPreviewAction)->isEnabled());
+  EXPECT_TRUE(board->Action(BoardCommand::SavePictureAsAction)->isEnabled());
+  EXPECT_TRUE(board->Action(BoardCommand::CopyAction)->isEnabled());
   Project({});
   board->UpdateActions();
-  EXPECT_TRUE(board->Action("PrintAction")->isEnabled());
-  EXPECT_TRUE(board->Action("PrintAction")->shortcut().isEmpty()) << "the window's report print has Ctrl+P";
+  EXPECT_TRUE(board->Action(BoardCommand::PrintAction)->isEnabled());
+  EXPECT_TRUE(board->Action(BoardCommand::PrintAction)->shortcut().isEmpty()) << "the window's report print has Ctrl+P";
 }
 
 }  // namespace

@@ -26,14 +26,14 @@ TEST_F(PointerTest, AClickSelectsTheFrontmostVisibleGraphicElseTheCalculationEls
       {"after Send to Back the overlap picks the other",
        [&] {
          Click(-0.5, 0.5);
-         Trigger("SendToBackAction");
+         Trigger(BoardCommand::SendToBackAction);
        },
        0.5, 0.5, [&] { return ItemSignalPtr(back); }},
       {"empty space gives the stage", [] {}, 5, 5, [&] { return ItemSignalPtr(stage); }},
       {"a hidden graphic is not hit",
        [&] {
          Click(-0.5, 0.5);
-         Trigger("HideSelectedItemsAction");
+         Trigger(BoardCommand::HideSelectedItemsAction);
        },
        -0.5, 0.5, [&] { return ItemSignalPtr(stage); }},
       {"with a calculation drawn, empty space gives it",
@@ -123,14 +123,15 @@ TEST_F(PointerTest, APressOnEmptySpacePansOnlyAPictureLargerThanItsViewport) {
 
 TEST_F(PointerTest, ADoubleClickCentresThePointHalfwayDownInPlanAndAQuarterDownOtherwise) {
   Project({});
-  for (const auto& [view, down] : {std::pair{"ViewCrossSectionAction", 100}, std::pair{"ViewPlanAction", 200}}) {
+  for (const auto& [view, down] :
+       {std::pair{BoardCommand::ViewCrossSectionAction, 100}, std::pair{BoardCommand::ViewPlanAction, 200}}) {
     board->Action(view)->trigger();
     const QPoint at = Pixel(3, 2);
     Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
     Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     Mouse(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
     Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-    EXPECT_EQ(board->Picture()->pos() + at, QPoint(200, down)) << view;
+    EXPECT_EQ(board->Picture()->pos() + at, QPoint(200, down)) << board->Action(view)->objectName().toStdString();
   }
 }
 
@@ -172,7 +173,7 @@ TEST_F(PointerTest, TheZoomBandFitsTheViewportWhicheverWayItWasDragged) {
     EXPECT_EQ(now, QPoint(200, 200)) << c.panel;
   }
   board->UpdateActions();
-  EXPECT_FALSE(board->Action("Scale1To50Action")->isChecked());
+  EXPECT_FALSE(board->Action(BoardCommand::Scale1To50Action)->isChecked());
 }
 
 TEST_F(PointerTest, ABandPressSelectsNothingAndAnotherButtonLetGoDuringALeftPressZoomsAtThePointer) {
@@ -220,7 +221,7 @@ TEST_F(PointerTest, HoveringNamesWhatIsUnderThePointerAndShowsItsPosition) {
   EXPECT_EQ(board->StatusPanel(2)->text(),
             QString("%1 : 0.00 : %2 m").arg(at.x.SIValue(), 0, 'f', 2).arg(at.depth.SIValue(), 0, 'f', 2));
 
-  board->Action("ViewElevationAction")->trigger();
+  board->Action(BoardCommand::ViewElevationAction)->trigger();
   const auto elevation = board->GetRealWorldCoordinates(10, 20);
   EXPECT_EQ(elevation.x, Length());
   EXPECT_EQ(elevation.y, board->Adapter().HorizontalLength(10));
@@ -228,32 +229,32 @@ TEST_F(PointerTest, HoveringNamesWhatIsUnderThePointerAndShowsItsPosition) {
 }
 
 TEST_F(PointerTest, SelectAllHideAndShowAllWorkOnEveryGraphic) {
-  EXPECT_FALSE(Enabled("SelectAllAction")) << "nothing drawn";
-  EXPECT_FALSE(Enabled("ShowAllItemsAction"));
+  EXPECT_FALSE(Enabled(BoardCommand::SelectAllAction)) << "nothing drawn";
+  EXPECT_FALSE(Enabled(BoardCommand::ShowAllItemsAction));
   const auto a = Box("A", -1, 0, 1, 1), b = Box("B", 2, 0, 3, 1);
   Project({a, b});
-  EXPECT_TRUE(Enabled("SelectAllAction"));
-  EXPECT_FALSE(Enabled("HideSelectedItemsAction"));
-  EXPECT_FALSE(Enabled("DeselectAction"));
-  Trigger("SelectAllAction");
+  EXPECT_TRUE(Enabled(BoardCommand::SelectAllAction));
+  EXPECT_FALSE(Enabled(BoardCommand::HideSelectedItemsAction));
+  EXPECT_FALSE(Enabled(BoardCommand::DeselectAction));
+  Trigger(BoardCommand::SelectAllAction);
   EXPECT_TRUE(selected.empty()) << "Select All announces nothing";
-  Trigger("HideSelectedItemsAction");
+  Trigger(BoardCommand::HideSelectedItemsAction);
   for (const auto& graphic : board->Graphics()) EXPECT_FALSE(graphic->IsVisible());
-  Trigger("ShowAllItemsAction");
+  Trigger(BoardCommand::ShowAllItemsAction);
   for (const auto& graphic : board->Graphics()) {
     EXPECT_TRUE(graphic->IsVisible());
     EXPECT_TRUE(graphic->IsSelected()) << "still selected";
   }
-  Trigger("FindObjectAction");
+  Trigger(BoardCommand::FindObjectAction);
   ASSERT_EQ(selected.size(), 1u);
   EXPECT_EQ(selected[0], a);
-  Trigger("EditObjectAction");
+  Trigger(BoardCommand::EditObjectAction);
   ASSERT_EQ(changed.size(), 1u);
   EXPECT_EQ(changed[0], a);
-  Trigger("DeselectAction");
+  Trigger(BoardCommand::DeselectAction);
   EXPECT_FALSE(board->FirstSelectedGraphic());
-  EXPECT_FALSE(Enabled("FindObjectAction"));
-  EXPECT_FALSE(Enabled("EditObjectAction"));
+  EXPECT_FALSE(Enabled(BoardCommand::FindObjectAction));
+  EXPECT_FALSE(Enabled(BoardCommand::EditObjectAction));
 }
 
 TEST_F(PointerTest, ArrangingMovesTheSelectedGraphicsInTheList) {
@@ -266,32 +267,34 @@ TEST_F(PointerTest, ArrangingMovesTheSelectedGraphicsInTheList) {
   };
   typedef std::vector<std::string> Names;
   typedef void (TMfDrawingBoard::*Execute)(QAction*);
-  const std::map<std::string, Execute> execute = {{"BringToFrontAction", &TMfDrawingBoard::BringToFrontActionExecute},
-                                                  {"BringForwardsAction", &TMfDrawingBoard::BringForwardsActionExecute},
-                                                  {"SendBackwardsAction", &TMfDrawingBoard::SendBackwardsActionExecute},
-                                                  {"SendToBackAction", &TMfDrawingBoard::SendToBackActionExecute}};
+  using enum BoardCommand;
+  const std::map<BoardCommand, Execute> execute = {{BringToFrontAction, &TMfDrawingBoard::BringToFrontActionExecute},
+                                                   {BringForwardsAction, &TMfDrawingBoard::BringForwardsActionExecute},
+                                                   {SendBackwardsAction, &TMfDrawingBoard::SendBackwardsActionExecute},
+                                                   {SendToBackAction, &TMfDrawingBoard::SendToBackActionExecute}};
   const struct {
     std::initializer_list<const char*> selection;
-    const char* action;
+    BoardCommand action;
     bool enabled;
     Names after;
   } cases[] = {
-      {{"A"}, "BringForwardsAction", false, {"A", "B", "C"}},
-      {{"A"}, "BringToFrontAction", false, {"A", "B", "C"}},
-      {{"C"}, "BringForwardsAction", true, {"A", "C", "B"}},
-      {{"B"}, "SendBackwardsAction", false, {"A", "C", "B"}},
-      {{"A", "B"}, "SendToBackAction", true, {"C", "A", "B"}},
-      {{"B"}, "BringToFrontAction", true, {"B", "C", "A"}},
-      {{"A"}, "SendBackwardsAction", false, {"B", "C", "A"}},
-      {{"B"}, "SendBackwardsAction", true, {"B", "C", "A"}},  // the first is passed over: nothing moves
-      {{"C"}, "SendBackwardsAction", true, {"B", "A", "C"}},
+      {{"A"}, BringForwardsAction, false, {"A", "B", "C"}},
+      {{"A"}, BringToFrontAction, false, {"A", "B", "C"}},
+      {{"C"}, BringForwardsAction, true, {"A", "C", "B"}},
+      {{"B"}, SendBackwardsAction, false, {"A", "C", "B"}},
+      {{"A", "B"}, SendToBackAction, true, {"C", "A", "B"}},
+      {{"B"}, BringToFrontAction, true, {"B", "C", "A"}},
+      {{"A"}, SendBackwardsAction, false, {"B", "C", "A"}},
+      {{"B"}, SendBackwardsAction, true, {"B", "C", "A"}},  // the first is passed over: nothing moves
+      {{"C"}, SendBackwardsAction, true, {"B", "A", "C"}},
   };
   for (const auto& step : cases) {
     select(step.selection);
-    EXPECT_EQ(Enabled(step.action), step.enabled) << step.action;
+    const std::string name = board->Action(step.action)->objectName().toStdString();
+    EXPECT_EQ(Enabled(step.action), step.enabled) << name;
     // Run even when disabled: it must do no harm.
     (board.get()->*execute.at(step.action))(board->Action(step.action));
-    EXPECT_EQ(Order(), step.after) << step.action;
+    EXPECT_EQ(Order(), step.after) << name;
   }
 }
 

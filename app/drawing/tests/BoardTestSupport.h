@@ -175,11 +175,11 @@ struct BoardFixture : ::testing::Test {
     for (const auto& graphic : board->Graphics()) names.push_back(graphic->GetItem()->Name());
     return names;
   }
-  void Trigger(const char* action) {
+  void Trigger(BoardCommand action) {
     board->UpdateActions();
     board->Action(action)->trigger();
   }
-  bool Enabled(const char* action) {
+  bool Enabled(BoardCommand action) {
     board->UpdateActions();
     return board->Action(action)->isEnabled();
   }

@@ -1,5 +1,7 @@
 #include "BoardTestSupport.h"
 
+#include "../../ui/tests/PaneCommandsCheck.h"
+
 #include <drawing/GraphicsFactory.h>
 #include <drawing/PaintBox.h>
 #include <drawing/QPainterCanvas.h>
@@ -224,14 +226,15 @@ TEST_F(BoardTest, AStageComesIntoViewCentredOnWhatItDrawsWithTheGroundSurfaceInV
   EXPECT_LE((on_screen(4.5, 0.5) - middle()).manhattanLength(), 2) << "a stage chosen";
 
   // Every view, and a change of scale from there, keeps what the stage draws in the middle.
-  for (const char* view : {"ViewPlanAction", "ViewElevationAction", "ViewCrossSectionAction"}) {
+  using enum BoardCommand;
+  for (BoardCommand view : {ViewPlanAction, ViewElevationAction, ViewCrossSectionAction}) {
     board->Action(view)->trigger();
-    SCOPED_TRACE(view);
+    SCOPED_TRACE(board->Action(view)->objectName().toStdString());
     // The test's footings draw the same box in every view.
     EXPECT_LE((on_screen(4.5, 0.5) - middle()).manhattanLength(), 2);
-    for (const char* scale : {"Scale1To500Action", "Scale1To1000Action", "Scale1To100Action"}) {
+    for (BoardCommand scale : {Scale1To500Action, Scale1To1000Action, Scale1To100Action}) {
       board->Action(scale)->trigger();
-      EXPECT_TRUE(in_view(4.5, 0.5)) << scale;
+      EXPECT_TRUE(in_view(4.5, 0.5)) << board->Action(scale)->objectName().toStdString();
     }
   }
 
@@ -257,9 +260,9 @@ TEST_F(BoardTest, AStageReachingDeeperThanTheViewKeepsTheGroundSurfaceInView) {
   EXPECT_LE(ground, height / 2) << "the ground near the top, the column below it";
 
   // Not in the plan, where nothing is deep.
-  board->Action("ViewPlanAction")->trigger();
-  EXPECT_LE((board->Picture()->pos() + QPoint(board->Adapter().HorizontalPixel(M(0)),
-                                               board->Adapter().VerticalPixel(M(0.5))) -
+  board->Action(BoardCommand::ViewPlanAction)->trigger();
+  EXPECT_LE((board->Picture()->pos() +
+             QPoint(board->Adapter().HorizontalPixel(M(0)), board->Adapter().VerticalPixel(M(0.5))) -
              QPoint(scroller->width() / 2, height / 2))
                 .manhattanLength(),
             2);
@@ -268,9 +271,9 @@ TEST_F(BoardTest, AStageReachingDeeperThanTheViewKeepsTheGroundSurfaceInView) {
 TEST_F(BoardTest, AStageThatDrawsNothingShowsTheOriginInTheMiddle) {
   Project({});
   QWidget* scroller = board->PictureScroller();
-  EXPECT_EQ(board->Picture()->pos() +
-                QPoint(board->Adapter().HorizontalPixel(M(0)), board->Adapter().VerticalPixel(M(0))),
-            QPoint(scroller->width() / 2, scroller->height() / 2));
+  EXPECT_EQ(
+      board->Picture()->pos() + QPoint(board->Adapter().HorizontalPixel(M(0)), board->Adapter().VerticalPixel(M(0))),
+      QPoint(scroller->width() / 2, scroller->height() / 2));
 }
 
 TEST_F(BoardTest, ScaleKeysZoomInOutAndBackTo1To100) {
@@ -414,8 +417,8 @@ TEST_F(BoardTest, NewExtentsResizeRecentreAndRebuildThePicture) {
   EXPECT_EQ(board->Picture()->size(), QSize(2220, 70 * 37));
   EXPECT_EQ(board->Adapter().VerticalPixel(M(0)), 20 * 37);
   // Recentred on the footing, 1 m deep under the origin.
-  const QPoint footing = board->Picture()->pos() +
-                         QPoint(board->Adapter().HorizontalPixel(M(0)), board->Adapter().VerticalPixel(M(0.5)));
+  const QPoint footing =
+      board->Picture()->pos() + QPoint(board->Adapter().HorizontalPixel(M(0)), board->Adapter().VerticalPixel(M(0.5)));
   EXPECT_LE((footing - QPoint(board->PictureScroller()->width() / 2, board->PictureScroller()->height() / 2))
                 .manhattanLength(),
             2);
@@ -424,45 +427,46 @@ TEST_F(BoardTest, NewExtentsResizeRecentreAndRebuildThePicture) {
 }
 
 TEST_F(BoardTest, ViewsMirrorAndGridAreSwitchedByTheirActions) {
-  board->Action("ViewPlanAction")->trigger();
+  UI::Testing::ExpectEveryCommandMade<BoardCommand>(*board);
+  board->Action(BoardCommand::ViewPlanAction)->trigger();
   EXPECT_EQ(board->CurrentView(), DrawingView::Plan);
   EXPECT_EQ(Panel(0), "Plan");
   EXPECT_EQ(board->Picture()->size(), QSize(2220, 2220));
   EXPECT_EQ(board->TopRuler()->Adapter().View(), DrawingView::Plan);
   board->UpdateActions();
-  EXPECT_TRUE(board->Action("ViewPlanAction")->isChecked());
-  EXPECT_FALSE(board->Action("ViewCrossSectionAction")->isChecked());
+  EXPECT_TRUE(board->Action(BoardCommand::ViewPlanAction)->isChecked());
+  EXPECT_FALSE(board->Action(BoardCommand::ViewCrossSectionAction)->isChecked());
 
   const QRect before = board->Picture()->geometry();
-  board->Action("ShowMirrorImageAction")->trigger();
+  board->Action(BoardCommand::ShowMirrorImageAction)->trigger();
   EXPECT_TRUE(board->Adapter().IsMirrored());
   EXPECT_EQ(board->Picture()->geometry(), before) << "the picture keeps its size and place";
   EXPECT_TRUE(board->TopRuler()->Adapter().IsMirrored()) << "and the rulers mirror with it";
 
-  board->Action("ShowGridAction")->trigger();
+  board->Action(BoardCommand::ShowGridAction)->trigger();
   EXPECT_TRUE(board->Grid().GridVisible());
-  board->Action("ShowOriginAction")->trigger();
+  board->Action(BoardCommand::ShowOriginAction)->trigger();
   EXPECT_FALSE(board->ShowOrigin());
-  board->Action("ViewElevationAction")->trigger();
+  board->Action(BoardCommand::ViewElevationAction)->trigger();
   EXPECT_EQ(Panel(0), "Elevation");
 }
 
 TEST_F(BoardTest, ScaleActionsMarkTheCurrentScaleAndTheEndsDisableTheSteps) {
-  board->Action("Scale1To20Action")->trigger();
+  board->Action(BoardCommand::Scale1To20Action)->trigger();
   board->UpdateActions();
   EXPECT_EQ(board->Scale(), 20u);
-  EXPECT_TRUE(board->Action("Scale1To20Action")->isChecked());
-  EXPECT_FALSE(board->Action("Scale1To100Action")->isChecked());
-  board->Action("IncreaseScaleAction")->trigger();
+  EXPECT_TRUE(board->Action(BoardCommand::Scale1To20Action)->isChecked());
+  EXPECT_FALSE(board->Action(BoardCommand::Scale1To100Action)->isChecked());
+  board->Action(BoardCommand::IncreaseScaleAction)->trigger();
   board->UpdateActions();
   EXPECT_EQ(board->Scale(), 10u);
-  EXPECT_FALSE(board->Action("IncreaseScaleAction")->isEnabled());
-  EXPECT_TRUE(board->Action("DecreaseScaleAction")->isEnabled());
+  EXPECT_FALSE(board->Action(BoardCommand::IncreaseScaleAction)->isEnabled());
+  EXPECT_TRUE(board->Action(BoardCommand::DecreaseScaleAction)->isEnabled());
 
   board->SetScale(25);  // as a zoom band may give
   board->UpdateActions();
-  for (unsigned scale : {10u, 20u, 50u, 100u, 200u, 500u, 1000u})
-    EXPECT_FALSE(board->Action(QString("Scale1To%1Action").arg(scale))->isChecked()) << scale;
+  for (QAction* scale : board->RulerPopupMenu()->actions())
+    EXPECT_FALSE(scale->isChecked()) << scale->text().toStdString();
   EXPECT_EQ(board->RulerPopupMenu()->actions().size(), 7);
 }
 

@@ -25,39 +25,48 @@ namespace Morrowfell {
 namespace {
 
 struct ReportKind {
-  const char* name;  // the action's name after "" / "Detailed"
+  BrowserCommand summary;
+  const char* summary_name;
+  BrowserCommand detailed;
+  const char* detailed_name;
   const char* caption;
   const char* summary_hint;
   const char* detailed_hint;
 };
 
+// A kind's summary and detailed report commands.
+#define REPORT_COMMANDS(kind) \
+  PANE_COMMAND(BrowserCommand, kind##ReportAction), PANE_COMMAND(BrowserCommand, Detailed##kind##ReportAction)
+
 // In the order of the report menus.
 const ReportKind report_kinds[] = {
-    {"AllItems", "All &Items", "Generates a report report of the all the items",
+    {REPORT_COMMANDS(AllItems), "All &Items", "Generates a report report of the all the items",
      "Show a detailed report of the all the items in this project"},
-    {"Project", "&Project Information", "Generates a report of the project information",
+    {REPORT_COMMANDS(Project), "&Project Information", "Generates a report of the project information",
      "Show a detailed report of the project information"},
-    {"Materials", "&Materials", "Generates a report of the materials",
+    {REPORT_COMMANDS(Materials), "&Materials", "Generates a report of the materials",
      "Show a detailed report of the materials in this project"},
-    {"Sections", "S&ections", "Generates a report of the sections",
+    {REPORT_COMMANDS(Sections), "S&ections", "Generates a report of the sections",
      "Show a detailed report of the sections in this project"},
-    {"Geotechnical", "&Geotechnical Constituents", "Generates a report of the geotechnical constituents",
+    {REPORT_COMMANDS(Geotechnical), "&Geotechnical Constituents", "Generates a report of the geotechnical constituents",
      "Show a detailed report of the geotechnical constituents in this project"},
-    {"Structural", "&Structural Elements", "Generates a report of the structural elements",
+    {REPORT_COMMANDS(Structural), "&Structural Elements", "Generates a report of the structural elements",
      "Show a detailed report of the structural elements in this project"},
-    {"Geometrical", "Geometrical &Objects", "Generates a report of the geometrical objects",
+    {REPORT_COMMANDS(Geometrical), "Geometrical &Objects", "Generates a report of the geometrical objects",
      "Show a detailed report of the geometrical objects in this project"},
-    {"Actions", "&Actions", "Generates a report of the actions",
+    {REPORT_COMMANDS(Actions), "&Actions", "Generates a report of the actions",
      "Show a detailed report of the actions in this project"},
-    {"Algorithms", "Algorit&hms", "Generates a report of the algorithms",
+    {REPORT_COMMANDS(Algorithms), "Algorit&hms", "Generates a report of the algorithms",
      "Show a detailed report of the algorithms in this project"},
-    {"Design", "&Design Standards", "Generates a report of the design standards",
+    {REPORT_COMMANDS(Design), "&Design Standards", "Generates a report of the design standards",
      "Show a detailed report of the design standards in this project"},
-    {"Scenarios", "S&cenarios", "Generates a report of the scenarios",
+    {REPORT_COMMANDS(Scenarios), "S&cenarios", "Generates a report of the scenarios",
      "Show a detailed report of the scenarios in this project"},
-    {"Calculations", "&Calculations", "Generates a report of the calculations",
+    {REPORT_COMMANDS(Calculations), "&Calculations", "Generates a report of the calculations",
      "Show a detailed report of the calculations in this project"},
 };
+
+#undef REPORT_COMMANDS
 
 // Menu positions after which a separator follows: All Items, Sections, Actions.
 bool SeparatorAfter(std::size_t index) { return index == 0 || index == 3 || index == 7; }
@@ -173,34 +182,33 @@ void TMfBrowser::Build() {
   layout->addWidget(status_bar_);
 
   for (const auto& kind : report_kinds) {
-    QAction* action = AddAction((std::string(kind.name) + "ReportAction").c_str(), "Reports", kind.caption,
-                                kind.summary_hint, [this](QAction* a) { ReportActionExecute(a); });
+    QAction* action = AddAction(kind.summary, kind.summary_name, "Reports", kind.caption, kind.summary_hint,
+                                [this](QAction* a) { ReportActionExecute(a); });
     summary_actions_.push_back(action);
   }
   for (const auto& kind : report_kinds) {
-    QAction* action =
-        AddAction((std::string("Detailed") + kind.name + "ReportAction").c_str(), "Detailed", kind.caption,
-                  kind.detailed_hint, [this](QAction* a) { DetailedReportActionExecute(a); });
+    QAction* action = AddAction(kind.detailed, kind.detailed_name, "Detailed", kind.caption, kind.detailed_hint,
+                                [this](QAction* a) { DetailedReportActionExecute(a); });
     detailed_actions_.push_back(action);
   }
-  QAction* xml = AddAction("XMLReportAction", "XML", "&XML Report", "Show the project in XML format",
-                           [this](QAction* a) { XMLReportActionExecute(a); });
+  QAction* xml = AddAction(PANE_COMMAND(BrowserCommand, XMLReportAction), "XML", "&XML Report",
+                           "Show the project in XML format", [this](QAction* a) { XMLReportActionExecute(a); });
   for (QAction* action : summary_actions_) updater_.Add(action, [this](QAction& a) { ReportActionUpdate(&a); });
   for (QAction* action : detailed_actions_) updater_.Add(action, [this](QAction& a) { ReportActionUpdate(&a); });
   updater_.Add(xml, [this](QAction& a) { ReportActionUpdate(&a); });
 
-  AddAction("OpenReportAction", "File", "&Open Report...", "Open an existing report",
+  AddAction(PANE_COMMAND(BrowserCommand, OpenReportAction), "File", "&Open Report...", "Open an existing report",
             [this](QAction* a) { OpenReportActionExecute(a); });
-  AddAction("GoBackAction", "Window", "Go &Back", "Go to the previous page",
+  AddAction(PANE_COMMAND(BrowserCommand, GoBackAction), "Window", "Go &Back", "Go to the previous page",
             [this](QAction* a) { GoBackActionExecute(a); });
-  AddAction("GoForwardAction", "Window", "Go &Forward", "Go to the next page",
+  AddAction(PANE_COMMAND(BrowserCommand, GoForwardAction), "Window", "Go &Forward", "Go to the next page",
             [this](QAction* a) { GoForwardActionExecute(a); });
-  AddAction("RefreshAction", "Window", "Re&fresh", "Refresh the current view",
+  AddAction(PANE_COMMAND(BrowserCommand, RefreshAction), "Window", "Re&fresh", "Refresh the current view",
             [this](QAction* a) { RefreshActionExecute(a); });
-  AddAction("SaveReportAsAction", "", "Sa&ve Report As...", "", nullptr);
-  AddAction("HelpAction", "", "&Help", "", nullptr);
-  AddAction("TestAction", "", "Test Browser", "", nullptr);
-  AddAction("DisplayWelcomeAction", "", "Welcome", "", nullptr);
+  AddAction(PANE_COMMAND(BrowserCommand, SaveReportAsAction), "", "Sa&ve Report As...", "", nullptr);
+  AddAction(PANE_COMMAND(BrowserCommand, HelpAction), "", "&Help", "", nullptr);
+  AddAction(PANE_COMMAND(BrowserCommand, TestAction), "", "Test Browser", "", nullptr);
+  AddAction(PANE_COMMAND(BrowserCommand, DisplayWelcomeAction), "", "Welcome", "", nullptr);
 
   BuildMenus();
   page->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -208,8 +216,8 @@ void TMfBrowser::Build() {
           [this, page](const QPoint& at) { popup_menu_->popup(page->mapToGlobal(at)); });
 }
 
-QAction* TMfBrowser::AddAction(const char* name, const char* category, const QString& caption, const QString& hint,
-                               std::function<void(QAction*)> execute) {
+QAction* TMfBrowser::AddAction(BrowserCommand id, const char* name, const char* category, const QString& caption,
+                               const QString& hint, std::function<void(QAction*)> execute) {
   auto* action = new QAction(caption, this);
   action->setObjectName(name);
   action->setProperty("category", QString(category));
@@ -221,7 +229,7 @@ QAction* TMfBrowser::AddAction(const char* name, const char* category, const QSt
     // A command with nothing behind it is shown greyed rather than doing nothing when chosen.
     action->setEnabled(false);
   }
-  actions_[name] = action;
+  actions_.Set(id, action);
   return action;
 }
 
@@ -246,17 +254,12 @@ void TMfBrowser::BuildMenus() {
   popup_menu_->addMenu(summary_menu_);
   popup_menu_->addMenu(detailed_menu_);
   popup_menu_->addSeparator();
-  popup_menu_->addAction(Action("OpenReportAction"));
-  popup_menu_->addAction(Action("SaveReportAsAction"));
+  using enum BrowserCommand;
+  popup_menu_->addAction(Action(OpenReportAction));
+  popup_menu_->addAction(Action(SaveReportAsAction));
   popup_menu_->addSeparator();
-  for (const char* name : {"TestAction", "GoBackAction", "GoForwardAction", "RefreshAction"}) {
-    popup_menu_->addAction(Action(name));
-  }
-}
-
-QAction* TMfBrowser::Action(const QString& name) const {
-  const auto found = actions_.find(name);
-  return found == actions_.end() ? nullptr : found->second;
+  for (BrowserCommand id : {TestAction, GoBackAction, GoForwardAction, RefreshAction})
+    popup_menu_->addAction(Action(id));
 }
 
 QString TMfBrowser::StatusText(int panel) const { return panel >= 0 && panel < 2 ? panels_[panel]->text() : QString(); }

@@ -102,23 +102,26 @@ TMfGraphPaper::~TMfGraphPaper() {
 
 void TMfGraphPaper::MakeActions() {
   popup_ = new QMenu(this);
-  const auto make = [this](const char* name, const QString& caption, const QString& hint) {
+  const auto make = [this](GraphPaperCommand id, const char* name, const QString& caption, const QString& hint) {
     auto* action = new QAction(caption, this);
     action->setObjectName(name);
     action->setToolTip(hint);
     action->setStatusTip(hint);
     addAction(action);
+    actions_.Set(id, action);
     return action;
   };
-  auto* options = make("GraphOptionsAction", "Options...", "Change the graph's titles and lines");
-  auto* save = make("SaveAsAction", "&Save As...", "Save the graph");
-  auto* all = make("ShowAllAction", "Show All", "Show every line of the graph");
-  auto* none = make("ShowNoneAction", "Show None", "Hide every line of the graph");
-  auto* preview = make("PrintPreviewAction", "Print Pre&view", "Preview the graph as it will be printed");
-  auto* print = make("PrintAction", "Quick &Print", "Print the graph");
+  auto* options =
+      make(PANE_COMMAND(GraphPaperCommand, GraphOptionsAction), "Options...", "Change the graph's titles and lines");
+  auto* save = make(PANE_COMMAND(GraphPaperCommand, SaveAsAction), "&Save As...", "Save the graph");
+  auto* all = make(PANE_COMMAND(GraphPaperCommand, ShowAllAction), "Show All", "Show every line of the graph");
+  auto* none = make(PANE_COMMAND(GraphPaperCommand, ShowNoneAction), "Show None", "Hide every line of the graph");
+  auto* preview = make(PANE_COMMAND(GraphPaperCommand, PrintPreviewAction), "Print Pre&view",
+                       "Preview the graph as it will be printed");
+  auto* print = make(PANE_COMMAND(GraphPaperCommand, PrintAction), "Quick &Print", "Print the graph");
   print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   print->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  auto* refresh = make("RefreshAction", "Re&fresh", "Refresh the graph");
+  auto* refresh = make(PANE_COMMAND(GraphPaperCommand, RefreshAction), "Re&fresh", "Refresh the graph");
   refresh->setShortcut(QKeySequence(Qt::Key_F5));
   refresh->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   // The refresh has no work of its own to do here, so the entry is never available.
@@ -144,8 +147,6 @@ void TMfGraphPaper::MakeActions() {
     for (QAction* action : print_actions_) PrintActionUpdate(action);
   });
 }
-
-QAction* TMfGraphPaper::ActionNamed(const QString& name) const { return findChild<QAction*>(name); }
 
 void TMfGraphPaper::contextMenuEvent(QContextMenuEvent* event) { popup_->popup(event->globalPos()); }
 

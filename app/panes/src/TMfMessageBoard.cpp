@@ -196,8 +196,6 @@ void TMfMessageBoard::MakeActions() {
   });
 }
 
-QAction* TMfMessageBoard::FrameAction(const char* name) const { return findChild<QAction*>(name); }
-
 const Message* TMfMessageBoard::MessageOf(const QTreeWidgetItem* node) {
   return node ? static_cast<const Message*>(node->data(0, message_role).value<void*>()) : nullptr;
 }

@@ -152,8 +152,6 @@ void TMfProjectManager::MakeActions() {
   });
 }
 
-QAction* TMfProjectManager::FrameAction(const char* name) const { return findChild<QAction*>(name); }
-
 std::shared_ptr<BaseDocument> TMfProjectManager::Document() const {
   const auto app = application_.lock();
   return app ? app->GetDocument() : nullptr;

@@ -33,6 +33,8 @@
 #include <QPrintDialog>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace Morrowfell {
 
 const char* const TMfReporter::template_name = "Items.fr3";
@@ -221,6 +223,7 @@ ReportDataSource* TMfReporter::DataSource(const QString& userName) const {
 
 void TMfReporter::MakeActions() {
   struct Entry {
+    ReporterCommand id;
     const char* name;
     const char* category;
     const char* caption;
@@ -230,37 +233,40 @@ void TMfReporter::MakeActions() {
     void (TMfReporter::*update)(QAction*);
   };
   const Entry entries[] = {
-      {"FirstPageAction", "Page", "First", "", "", &TMfReporter::FirstPageActionExecute,
+      {PANE_COMMAND(ReporterCommand, FirstPageAction), "Page", "First", "", "", &TMfReporter::FirstPageActionExecute,
        &TMfReporter::PreviousPageActionUpdate},
-      {"PreviousPageAction", "Page", "Previous", "", "", &TMfReporter::PreviousPageActionExecute,
-       &TMfReporter::PreviousPageActionUpdate},
-      {"RefreshAction", "Page", "&Refresh Report", "Re-generates the report", "", &TMfReporter::RefreshActionExecute,
-       &TMfReporter::RefreshActionUpdate},
-      {"NextPageAction", "Page", "Next", "", "", &TMfReporter::NextPageActionExecute,
+      {PANE_COMMAND(ReporterCommand, PreviousPageAction), "Page", "Previous", "", "",
+       &TMfReporter::PreviousPageActionExecute, &TMfReporter::PreviousPageActionUpdate},
+      {PANE_COMMAND(ReporterCommand, RefreshAction), "Page", "&Refresh Report", "Re-generates the report", "",
+       &TMfReporter::RefreshActionExecute, &TMfReporter::RefreshActionUpdate},
+      {PANE_COMMAND(ReporterCommand, NextPageAction), "Page", "Next", "", "", &TMfReporter::NextPageActionExecute,
        &TMfReporter::NextPageActionUpdate},
-      {"LastPageAction", "Page", "Last", "", "", &TMfReporter::LastPageActionExecute,
+      {PANE_COMMAND(ReporterCommand, LastPageAction), "Page", "Last", "", "", &TMfReporter::LastPageActionExecute,
        &TMfReporter::NextPageActionUpdate},
-      {"ShowThumbnailsAction", "View", "Show &Thumbnails", "Show/hide the thumbnails", "",
+      {PANE_COMMAND(ReporterCommand, ShowThumbnailsAction), "View", "Show &Thumbnails", "Show/hide the thumbnails", "",
        &TMfReporter::ShowThumbnailsActionExecute, &TMfReporter::ShowThumbnailsActionUpdate},
-      {"PortraitAction", "Orientation", "Portrait", "", "", &TMfReporter::PortraitActionExecute,
-       &TMfReporter::PortraitActionUpdate},
-      {"LandscapeAction", "Orientation", "Landscape", "", "", &TMfReporter::LandscapeActionExecute,
-       &TMfReporter::LandscapeActionUpdate},
-      {"FitHeightAction", "View", "Fit Height", "", "", &TMfReporter::FitHeightActionExecute,
-       &TMfReporter::FitHeightActionUpdate},
-      {"FitWidthAction", "View", "Fit Width", "", "", &TMfReporter::FitWidthActionExecute,
+      {PANE_COMMAND(ReporterCommand, PortraitAction), "Orientation", "Portrait", "", "",
+       &TMfReporter::PortraitActionExecute, &TMfReporter::PortraitActionUpdate},
+      {PANE_COMMAND(ReporterCommand, LandscapeAction), "Orientation", "Landscape", "", "",
+       &TMfReporter::LandscapeActionExecute, &TMfReporter::LandscapeActionUpdate},
+      {PANE_COMMAND(ReporterCommand, FitHeightAction), "View", "Fit Height", "", "",
+       &TMfReporter::FitHeightActionExecute, &TMfReporter::FitHeightActionUpdate},
+      {PANE_COMMAND(ReporterCommand, FitWidthAction), "View", "Fit Width", "", "", &TMfReporter::FitWidthActionExecute,
        &TMfReporter::FitWidthActionUpdate},
-      {"ZoomInAction", "View", "Zoom In", "", "", &TMfReporter::ZoomInActionExecute, &TMfReporter::ZoomInActionUpdate},
-      {"ZoomOutAction", "View", "Zoom Out", "", "", &TMfReporter::ZoomOutActionExecute,
+      {PANE_COMMAND(ReporterCommand, ZoomInAction), "View", "Zoom In", "", "", &TMfReporter::ZoomInActionExecute,
+       &TMfReporter::ZoomInActionUpdate},
+      {PANE_COMMAND(ReporterCommand, ZoomOutAction), "View", "Zoom Out", "", "", &TMfReporter::ZoomOutActionExecute,
        &TMfReporter::ZoomOutActionUpdate},
-      {"ModifyAction", "File", "&Modify Report", "Modify this report", "", &TMfReporter::ModifyActionExecute,
-       &TMfReporter::ModifyActionUpdate},
-      {"PrintAction", "File", "Print", "Print the displayed report", "Ctrl+P", &TMfReporter::PrintActionExecute,
-       &TMfReporter::PrintActionUpdate},
-      {"ReportFlagsAction", "Elements", "", "", "", &TMfReporter::ReportFlagsActionExecute,
+      {PANE_COMMAND(ReporterCommand, ModifyAction), "File", "&Modify Report", "Modify this report", "",
+       &TMfReporter::ModifyActionExecute, &TMfReporter::ModifyActionUpdate},
+      {PANE_COMMAND(ReporterCommand, PrintAction), "File", "Print", "Print the displayed report", "Ctrl+P",
+       &TMfReporter::PrintActionExecute, &TMfReporter::PrintActionUpdate},
+      {PANE_COMMAND(ReporterCommand, ReportFlagsAction), "Elements", "", "", "", &TMfReporter::ReportFlagsActionExecute,
        &TMfReporter::ReportFlagsActionUpdate},
-      {"ReportAllAction", "Elements", "All", "", "", &TMfReporter::ReportAllActionExecute, nullptr},
-      {"ReportNoneAction", "Elements", "None", "", "", &TMfReporter::ReportNoneActionExecute, nullptr},
+      {PANE_COMMAND(ReporterCommand, ReportAllAction), "Elements", "All", "", "", &TMfReporter::ReportAllActionExecute,
+       nullptr},
+      {PANE_COMMAND(ReporterCommand, ReportNoneAction), "Elements", "None", "", "",
+       &TMfReporter::ReportNoneActionExecute, nullptr},
   };
   updater_ = new UI::ActionUpdater(this);
   for (const Entry& entry : entries) {
@@ -278,20 +284,22 @@ void TMfReporter::MakeActions() {
             [this, action, execute] { UI::CommandGuard::Run([&] { (this->*execute)(action); }); });
     if (const auto update = entry.update) updater_->Add(action, [this, update](QAction& a) { (this->*update)(&a); });
     addAction(action);
-    actions_.push_back(action);
+    actions_.Set(entry.id, action);
   }
-  Action("RefreshAction")->setIconText("Refresh");
-  for (const char* name :
-       {"ShowThumbnailsAction", "PortraitAction", "LandscapeAction", "FitHeightAction", "FitWidthAction"}) {
-    Action(name)->setCheckable(true);
+  using enum ReporterCommand;
+  Action(RefreshAction)->setIconText("Refresh");
+  for (ReporterCommand id : {ShowThumbnailsAction, PortraitAction, LandscapeAction, FitHeightAction, FitWidthAction}) {
+    Action(id)->setCheckable(true);
   }
-  Action("PortraitAction")->setChecked(true);
-  Action("ShowThumbnailsAction")->setChecked(true);
+  Action(PortraitAction)->setChecked(true);
+  Action(ShowThumbnailsAction)->setChecked(true);
 
-  auto add = [](QWidget* to, const std::vector<const char*>& names, TMfReporter* self) {
-    for (const char* name : names) {
-      if (*name) {
-        to->addAction(self->Action(name));
+  // An empty entry is a separator.
+  const std::nullopt_t separator = std::nullopt;
+  auto add = [](QWidget* to, std::initializer_list<std::optional<ReporterCommand>> ids, TMfReporter* self) {
+    for (const auto& id : ids) {
+      if (id) {
+        to->addAction(self->Action(*id));
       } else if (auto* bar = qobject_cast<QToolBar*>(to)) {
         bar->addSeparator();
       } else if (auto* menu = qobject_cast<QMenu*>(to)) {
@@ -300,9 +308,9 @@ void TMfReporter::MakeActions() {
     }
   };
   add(toolbar_,
-      {"FirstPageAction", "PreviousPageAction", "RefreshAction", "NextPageAction", "LastPageAction",
-       "ShowThumbnailsAction", "", "PortraitAction", "LandscapeAction", "", "FitWidthAction", "FitHeightAction",
-       "ZoomInAction", "ZoomOutAction", "", "ModifyAction", "PrintAction"},
+      {FirstPageAction, PreviousPageAction, RefreshAction, NextPageAction, LastPageAction, ShowThumbnailsAction,
+       separator, PortraitAction, LandscapeAction, separator, FitWidthAction, FitHeightAction, ZoomInAction,
+       ZoomOutAction, separator, ModifyAction, PrintAction},
       this);
   toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
   menu_ = new QMenu(this);
@@ -311,17 +319,10 @@ void TMfReporter::MakeActions() {
   show->addAction(QString());
   menu_->addSeparator();
   add(menu_,
-      {"FirstPageAction", "PreviousPageAction", "RefreshAction", "NextPageAction", "LastPageAction", "",
-       "PortraitAction", "LandscapeAction", "", "FitWidthAction", "FitHeightAction", "ZoomInAction", "ZoomOutAction",
-       "", "ModifyAction", "PrintAction"},
+      {FirstPageAction, PreviousPageAction, RefreshAction, NextPageAction, LastPageAction, separator, PortraitAction,
+       LandscapeAction, separator, FitWidthAction, FitHeightAction, ZoomInAction, ZoomOutAction, separator,
+       ModifyAction, PrintAction},
       this);
-}
-
-QAction* TMfReporter::Action(const QString& name) const {
-  for (QAction* action : actions_) {
-    if (action->objectName() == name) return action;
-  }
-  return nullptr;
 }
 
 void TMfReporter::contextMenuEvent(QContextMenuEvent* event) { menu_->popup(event->globalPos()); }

@@ -115,8 +115,6 @@ void TMfResultManager::MakeActions() {
   });
 }
 
-QAction* TMfResultManager::FrameAction(const char* name) const { return findChild<QAction*>(name); }
-
 std::shared_ptr<BaseDocument> TMfResultManager::Document() const {
   const auto app = application_.lock();
   return app ? app->GetDocument() : nullptr;

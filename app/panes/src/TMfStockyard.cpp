@@ -176,8 +176,6 @@ void TMfStockyard::MakeActions() {
   });
 }
 
-QAction* TMfStockyard::FrameAction(const char* name) const { return findChild<QAction*>(name); }
-
 std::shared_ptr<BaseDocument> TMfStockyard::Document() const {
   const auto app = application_.lock();
   return app ? app->GetDocument() : nullptr;

@@ -317,10 +317,10 @@ TEST_F(ReportTest, AnEmptyCategorySaysSo) {
 
 TEST_F(ReportTest, ReportActionsUseTheStylesheetNamedByTheirCaption) {
   MakeProject();
-  browser->Action("AlgorithmsReportAction")->trigger();
+  browser->Action(BrowserCommand::AlgorithmsReportAction)->trigger();
   EXPECT_EQ(browser->CurrentReport(), ReportsOutput() / "Algorithms.html");
   EXPECT_NE(ReadText(browser->CurrentReport()).find("<h2>Algorithms</h2>"), std::string::npos);
-  browser->Action("DetailedAllItemsReportAction")->trigger();
+  browser->Action(BrowserCommand::DetailedAllItemsReportAction)->trigger();
   EXPECT_NE(ReadText(ReportsOutput() / "All Items.html").find("<h2>All Items (detailed)</h2>"), std::string::npos);
   EXPECT_TRUE(guarded.empty());
 }
@@ -337,15 +337,16 @@ TEST_F(ReportTest, WithoutAProjectTheReportsShowTheNoticeAndAreDisabled) {
   EXPECT_TRUE(messages.empty());  // the notice page is shipped
 
   browser->UpdateActions();
-  for (const char* name : {"MaterialsReportAction", "DetailedCalculationsReportAction", "XMLReportAction"}) {
-    EXPECT_FALSE(browser->Action(name)->isEnabled()) << name;
+  using enum BrowserCommand;
+  for (BrowserCommand id : {MaterialsReportAction, DetailedCalculationsReportAction, XMLReportAction}) {
+    EXPECT_FALSE(browser->Action(id)->isEnabled()) << browser->Action(id)->objectName().toStdString();
   }
-  for (const char* name : {"OpenReportAction", "GoBackAction", "GoForwardAction"}) {
-    EXPECT_TRUE(browser->Action(name)->isEnabled()) << name;
+  for (BrowserCommand id : {OpenReportAction, GoBackAction, GoForwardAction}) {
+    EXPECT_TRUE(browser->Action(id)->isEnabled()) << browser->Action(id)->objectName().toStdString();
   }
   ASSERT_TRUE(app->NewDocument());
   browser->UpdateActions();
-  EXPECT_TRUE(browser->Action("MaterialsReportAction")->isEnabled());
+  EXPECT_TRUE(browser->Action(BrowserCommand::MaterialsReportAction)->isEnabled());
 }
 
 TEST_F(ReportTest, TheXmlReportShowsTheProjectWrittenAsXml) {

@@ -3,6 +3,8 @@
 
 #include "BrowserFixture.h"
 
+#include "../../ui/tests/PaneCommandsCheck.h"
+
 #include <services/VisualStyles.h>
 
 #include <sections/BearingPileSection.h>
@@ -41,7 +43,7 @@ TEST_F(BrowserTest, StatusPanelsShowTheAddressRequestedThenTheOneLoaded) {
   EXPECT_EQ(view->backs, 1);
   EXPECT_EQ(browser->StatusText(1), "file:///tmp/back.html");
   view->location = "file:///tmp/forward.html";
-  browser->Action("GoForwardAction")->trigger();
+  browser->Action(BrowserCommand::GoForwardAction)->trigger();
   EXPECT_EQ(view->forwards, 1);
   EXPECT_EQ(browser->StatusText(1), "file:///tmp/forward.html");
   browser->StopLoading();
@@ -146,27 +148,30 @@ TEST_F(BrowserTest, FollowsTheVisualAppearance) {
 }
 
 TEST_F(BrowserTest, ActionsAndMenusInTheirOrder) {
-  const std::pair<const char*, const char*> named[] = {
-      {"AllItemsReportAction", "All &Items"},
-      {"AlgorithmsReportAction", "Algorit&hms"},
-      {"DetailedSectionsReportAction", "S&ections"},
-      {"OpenReportAction", "&Open Report..."},
-      {"SaveReportAsAction", "Sa&ve Report As..."},
-      {"TestAction", "Test Browser"},
-      {"RefreshAction", "Re&fresh"},
+  Morrowfell::UI::Testing::ExpectEveryCommandMade<BrowserCommand>(*browser);
+  using enum BrowserCommand;
+  const std::tuple<BrowserCommand, const char*, const char*> named[] = {
+      {AllItemsReportAction, "AllItemsReportAction", "All &Items"},
+      {AlgorithmsReportAction, "AlgorithmsReportAction", "Algorit&hms"},
+      {DetailedSectionsReportAction, "DetailedSectionsReportAction", "S&ections"},
+      {OpenReportAction, "OpenReportAction", "&Open Report..."},
+      {SaveReportAsAction, "SaveReportAsAction", "Sa&ve Report As..."},
+      {TestAction, "TestAction", "Test Browser"},
+      {RefreshAction, "RefreshAction", "Re&fresh"},
   };
-  for (const auto& [name, caption] : named) {
-    ASSERT_NE(browser->Action(name), nullptr) << name;
-    EXPECT_EQ(browser->Action(name)->text(), caption);
+  for (const auto& [id, name, caption] : named) {
+    EXPECT_EQ(browser->Action(id)->objectName(), name);
+    EXPECT_EQ(browser->Action(id)->text(), caption);
   }
-  EXPECT_EQ(browser->Action("AllItemsReportAction")->statusTip(), "Generates a report report of the all the items");
-  EXPECT_EQ(browser->Action("DetailedGeometricalReportAction")->statusTip(),
+  EXPECT_EQ(browser->Action(BrowserCommand::AllItemsReportAction)->statusTip(),
+            "Generates a report report of the all the items");
+  EXPECT_EQ(browser->Action(BrowserCommand::DetailedGeometricalReportAction)->statusTip(),
             "Show a detailed report of the geometrical objects in this project");
-  EXPECT_EQ(browser->Action("XMLReportAction")->statusTip(), "Show the project in XML format");
-  for (const char* name : {"SaveReportAsAction", "HelpAction", "TestAction", "DisplayWelcomeAction"}) {
-    EXPECT_FALSE(browser->Action(name)->isEnabled()) << name;
+  EXPECT_EQ(browser->Action(BrowserCommand::XMLReportAction)->statusTip(), "Show the project in XML format");
+  for (BrowserCommand id : {SaveReportAsAction, HelpAction, TestAction, DisplayWelcomeAction}) {
+    EXPECT_FALSE(browser->Action(id)->isEnabled()) << browser->Action(id)->objectName().toStdString();
   }
-  EXPECT_TRUE(browser->Action("OpenReportAction")->isEnabled());
+  EXPECT_TRUE(browser->Action(BrowserCommand::OpenReportAction)->isEnabled());
 
   auto captions = [](const QMenu* menu) {
     std::vector<std::string> texts;
@@ -192,7 +197,8 @@ TEST_F(BrowserTest, ActionsAndMenusInTheirOrder) {
                                             "&Calculations"};
   EXPECT_EQ(captions(browser->SummaryReportsMenu()), reports);
   EXPECT_EQ(captions(browser->DetailedReportsMenu()), reports);
-  EXPECT_EQ(browser->DetailedReportsMenu()->actions().front(), browser->Action("DetailedAllItemsReportAction"));
+  EXPECT_EQ(browser->DetailedReportsMenu()->actions().front(),
+            browser->Action(BrowserCommand::DetailedAllItemsReportAction));
   EXPECT_EQ(captions(browser->PopupMenu()),
             (std::vector<std::string>{"&Summary", "&Detailed", "-", "&Open Report...", "Sa&ve Report As...", "-",
                                       "Test Browser", "Go &Back", "Go &Forward", "Re&fresh"}));

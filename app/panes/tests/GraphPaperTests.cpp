@@ -1,5 +1,7 @@
 #include "PaneFixture.h"
 
+#include "../../ui/tests/PaneCommandsCheck.h"
+
 #include <dialogs/FileBoxes.h>
 #include <panes/GraphOptionsBox.h>
 #include <panes/TMfGraphPaper.h>
@@ -156,15 +158,16 @@ TEST_F(GraphPaperTest, ItFollowsTheSelectionAndForgetsADestroyedItemOrAClosedPro
 }
 
 TEST_F(GraphPaperTest, PrintingIsOfferedWhileAProjectIsOpen) {
-  QAction* print = paper->ActionNamed("PrintAction");
-  QAction* preview = paper->ActionNamed("PrintPreviewAction");
+  UI::Testing::ExpectEveryCommandMade<GraphPaperCommand>(*paper);
+  QAction* print = paper->Action(GraphPaperCommand::PrintAction);
+  QAction* preview = paper->Action(GraphPaperCommand::PrintPreviewAction);
   ASSERT_TRUE(print && preview);
   paper->PrintActionUpdate(print);
   EXPECT_FALSE(print->isEnabled());
   Open({});
   paper->PrintActionUpdate(preview);
   EXPECT_TRUE(preview->isEnabled());
-  EXPECT_FALSE(paper->ActionNamed("RefreshAction")->isEnabled());
+  EXPECT_FALSE(paper->Action(GraphPaperCommand::RefreshAction)->isEnabled());
 }
 
 TEST_F(GraphPaperTest, SaveAsWritesSvgPngAndBmpAndReportsWhatItCouldNotWrite) {

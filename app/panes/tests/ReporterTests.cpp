@@ -2,6 +2,8 @@
 // template's failures.
 #include "ReporterFixture.h"
 
+#include "../../ui/tests/PaneCommandsCheck.h"
+
 #include <boreholes/Borehole.h>
 #include <project/Party.h>
 #include <soils/Clay.h>
@@ -32,7 +34,7 @@ class ReporterPaneTest : public ReporterTest {
     for (int i = 1; i <= soils; ++i) items.push_back(std::make_shared<Sand>("Sand " + std::to_string(i)));
     return Open(items);
   }
-  QAction* Own(const char* name) { return reporter->Action(name); }
+  QAction* Own(ReporterCommand id) { return reporter->Action(id); }
 };
 
 TEST_F(ReporterPaneTest, TheShippedTemplateReportsEveryFamilyOfASmallProject) {
@@ -212,7 +214,7 @@ TEST_F(ReporterPaneTest, OrientationTurnsThePrintedPagesAndPreparesAgain) {
   // The data page is never turned.
   EXPECT_EQ(report.TemplatePage(0)->orientation, QPageLayout::Portrait);
   // The check marks keep their first state.
-  EXPECT_TRUE(Own("PortraitAction")->isChecked());
+  EXPECT_TRUE(Own(ReporterCommand::PortraitAction)->isChecked());
   reporter->PortraitActionExecute(nullptr);
   EXPECT_EQ(report.PageSize(0), portrait);
 }
@@ -334,6 +336,7 @@ TEST_F(ReporterPaneTest, PrintWritesEveryPreparedPageToTheChosenFile) {
 }
 
 TEST_F(ReporterPaneTest, TheFramesOwnActionsAndMenuAreInTheirOrder) {
+  UI::Testing::ExpectEveryCommandMade<ReporterCommand>(*reporter);
   QStringList toolbar;
   for (QAction* action : reporter->ToolBar()->actions())
     toolbar << (action->isSeparator() ? "-" : action->objectName());
@@ -346,16 +349,16 @@ TEST_F(ReporterPaneTest, TheFramesOwnActionsAndMenuAreInTheirOrder) {
   EXPECT_EQ(menu.join(","),
             "Show,-,First,Previous,&Refresh Report,Next,Last,-,Portrait,Landscape,-,Fit Width,Fit Height,Zoom In,"
             "Zoom Out,-,&Modify Report,Print");
-  EXPECT_EQ(Own("PrintAction")->shortcut(), QKeySequence("Ctrl+P"));
-  EXPECT_EQ(Own("RefreshAction")->toolTip(), "Re-generates the report");
+  EXPECT_EQ(Own(ReporterCommand::PrintAction)->shortcut(), QKeySequence("Ctrl+P"));
+  EXPECT_EQ(Own(ReporterCommand::RefreshAction)->toolTip(), "Re-generates the report");
 
   // The frame's own commands run their handlers through the command guard.
   reporter->Preview()->SetZoom(1.0);
-  Own("ZoomInAction")->trigger();
+  Own(ReporterCommand::ZoomInAction)->trigger();
   EXPECT_NEAR(reporter->Preview()->Zoom(), 1.25, 1e-9);
   std::filesystem::create_directories(Folder() / "empty" / "reports");
   BaseApplication::SetDataFolder(Folder() / "empty");
-  Own("RefreshAction")->trigger();
+  Own(ReporterCommand::RefreshAction)->trigger();
   ASSERT_EQ(guard_reports.size(), 1u);
   EXPECT_TRUE(Contains(guard_reports[0], "Items.fr3")) << guard_reports[0];
 }

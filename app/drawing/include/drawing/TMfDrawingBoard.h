@@ -8,6 +8,8 @@
 #include <drawing/Graphic.h>
 #include <drawing/GraphicGrid.h>
 
+#include <ui/PaneCommands.h>
+
 #include <morrowfell/KeyboardPress.h>
 #include <morrowfell/SignalManager.h>
 
@@ -39,6 +41,41 @@ class QPrinter;
 class QStatusBar;
 
 namespace Morrowfell {
+
+// The board's own commands; each names the action made for it ("ViewPlanAction", ...).
+enum class BoardCommand {
+  ViewCrossSectionAction,
+  ViewPlanAction,
+  ViewElevationAction,
+  IncreaseScaleAction,
+  DecreaseScaleAction,
+  ShowGridAction,
+  ShowOriginAction,
+  ShowMirrorImageAction,
+  ResetAction,
+  Scale1To10Action,
+  Scale1To20Action,
+  Scale1To50Action,
+  Scale1To100Action,
+  Scale1To200Action,
+  Scale1To500Action,
+  Scale1To1000Action,
+  FindObjectAction,
+  EditObjectAction,
+  DeselectAction,
+  SelectAllAction,
+  HideSelectedItemsAction,
+  ShowAllItemsAction,
+  BringToFrontAction,
+  BringForwardsAction,
+  SendBackwardsAction,
+  SendToBackAction,
+  PrintPreviewAction,
+  PrintAction,
+  SavePictureAsAction,
+  CopyAction,
+  count
+};
 
 class BaseApplication;
 class Borehole;
@@ -136,8 +173,8 @@ class TMfDrawingBoard : public QWidget {
   QMenu* DrawingPopupMenu() const { return drawing_menu_; }
   HorizontalRuler* TopRuler() const { return top_ruler_.get(); }
   VerticalRuler* LeftRuler() const { return left_ruler_.get(); }
-  // The frame's own actions by name ("ViewPlanAction", "Scale1To50Action", ...); null for others.
-  QAction* Action(const QString& name) const;
+  // The frame's own actions.
+  QAction* Action(BoardCommand id) const { return actions_[id]; }
   // Runs every update handler of the frame's actions (checks and enabling).
   void UpdateActions();
 
@@ -284,6 +321,7 @@ class TMfDrawingBoard : public QWidget {
  private:
   void BuildControls();
   struct ActionRow {
+    BoardCommand id;
     const char* name;
     const char* category;
     const char* caption;
@@ -359,7 +397,7 @@ class TMfDrawingBoard : public QWidget {
   std::array<PaintBox*, 2> strip_boxes_{};
   QMenu* ruler_menu_ = nullptr;
   QMenu* drawing_menu_ = nullptr;
-  std::map<QString, QAction*> actions_;
+  UI::PaneCommands<BoardCommand> actions_;
   std::map<QAction*, void (TMfDrawingBoard::*)(QAction*)> updates_;
 
   // Fields.

@@ -8,6 +8,7 @@
 #include <morrowfell/BaseApplication.h>
 #include <morrowfell/SignalManager.h>
 #include <ui/ActionUpdater.h>
+#include <ui/PaneCommands.h>
 
 #include <boost/signals2/connection.hpp>
 
@@ -21,12 +22,49 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace Morrowfell {
+
+// The web pane's own commands; each names the action made for it ("XMLReportAction", ...).
+enum class BrowserCommand {
+  AllItemsReportAction,
+  ProjectReportAction,
+  MaterialsReportAction,
+  SectionsReportAction,
+  GeotechnicalReportAction,
+  StructuralReportAction,
+  GeometricalReportAction,
+  ActionsReportAction,
+  AlgorithmsReportAction,
+  DesignReportAction,
+  ScenariosReportAction,
+  CalculationsReportAction,
+  DetailedAllItemsReportAction,
+  DetailedProjectReportAction,
+  DetailedMaterialsReportAction,
+  DetailedSectionsReportAction,
+  DetailedGeotechnicalReportAction,
+  DetailedStructuralReportAction,
+  DetailedGeometricalReportAction,
+  DetailedActionsReportAction,
+  DetailedAlgorithmsReportAction,
+  DetailedDesignReportAction,
+  DetailedScenariosReportAction,
+  DetailedCalculationsReportAction,
+  XMLReportAction,
+  OpenReportAction,
+  GoBackAction,
+  GoForwardAction,
+  RefreshAction,
+  SaveReportAsAction,
+  HelpAction,
+  TestAction,
+  DisplayWelcomeAction,
+  count
+};
 
 class TMfBrowser : public QWidget {
   Q_OBJECT
@@ -84,7 +122,7 @@ class TMfBrowser : public QWidget {
   // The main window's progress bar, which shows that a report is being made; none by default.
   void SetProgressBar(QProgressBar* bar) { progress_bar_ = bar; }
 
-  QAction* Action(const QString& name) const;
+  QAction* Action(BrowserCommand id) const { return actions_[id]; }
   QMenu* PopupMenu() const { return popup_menu_; }
   QMenu* SummaryReportsMenu() const { return summary_menu_; }
   QMenu* DetailedReportsMenu() const { return detailed_menu_; }
@@ -99,8 +137,8 @@ class TMfBrowser : public QWidget {
 
  private:
   void Build();
-  QAction* AddAction(const char* name, const char* category, const QString& caption, const QString& hint,
-                     std::function<void(QAction*)> execute);
+  QAction* AddAction(BrowserCommand id, const char* name, const char* category, const QString& caption,
+                     const QString& hint, std::function<void(QAction*)> execute);
   void BuildMenus();
   void SetStatus(int panel, const QString& text);
   std::shared_ptr<const BaseApplication> Application() const { return application_.lock(); }
@@ -117,7 +155,7 @@ class TMfBrowser : public QWidget {
   QMenu* popup_menu_ = nullptr;
   QMenu* summary_menu_ = nullptr;
   QMenu* detailed_menu_ = nullptr;
-  std::map<QString, QAction*> actions_;
+  UI::PaneCommands<BrowserCommand> actions_;
   std::vector<QAction*> summary_actions_;
   std::vector<QAction*> detailed_actions_;
   UI::ActionUpdater updater_;

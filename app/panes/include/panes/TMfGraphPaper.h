@@ -6,6 +6,8 @@
 
 #include <panes/GraphOptionsBox.h>
 
+#include <ui/PaneCommands.h>
+
 #include <morrowfell/BaseApplication.h>
 #include <morrowfell/SignalManager.h>
 
@@ -26,6 +28,18 @@ class QPainter;
 class QValueAxis;
 
 namespace Morrowfell {
+
+// The chart frame's own commands; each names the action made for it ("PrintAction", ...).
+enum class GraphPaperCommand {
+  GraphOptionsAction,
+  SaveAsAction,
+  ShowAllAction,
+  ShowNoneAction,
+  PrintPreviewAction,
+  PrintAction,
+  RefreshAction,
+  count
+};
 
 class TMfGraphPaper : public QWidget {
   Q_OBJECT
@@ -71,7 +85,7 @@ class TMfGraphPaper : public QWidget {
   QValueAxis* ValueAxis() const { return value_axis_; }
   QLabel* TitleLabel() const { return title_; }
   QMenu* PopupMenu() const { return popup_; }
-  QAction* ActionNamed(const QString& name) const;
+  QAction* Action(GraphPaperCommand id) const { return actions_[id]; }
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -93,6 +107,7 @@ class TMfGraphPaper : public QWidget {
   QValueAxis* value_axis_;
   QMenu* popup_;
   std::vector<QAction*> print_actions_;
+  UI::PaneCommands<GraphPaperCommand> actions_;
   std::vector<boost::signals2::scoped_connection> connections_;
 };
 

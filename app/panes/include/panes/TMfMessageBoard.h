@@ -72,8 +72,6 @@ class TMfMessageBoard : public QWidget {
   QTreeWidget* Tree() const { return tree_; }
   // The message a node shows.
   static const Message* MessageOf(const QTreeWidgetItem* node);
-  // The popup menu's actions by object name ("CopyAction", "ClearAllAction", ...).
-  QAction* FrameAction(const char* name) const;
   QMenu* PopupMenu() const { return popup_; }
 
  private:

@@ -100,7 +100,6 @@ class TMfProjectManager : public QWidget {
   TMfResultManager* ResultManager() const { return results_; }
   QToolBox* NavBar() const { return nav_bar_; }
   QMenu* PopupMenu() const { return popup_; }
-  QAction* FrameAction(const char* name) const;
 
   bool groupItems = true;
   bool dragArmed = false;

@@ -11,6 +11,8 @@
 #include <panes/ReportEngine.h>
 #include <panes/ReportPreview.h>
 
+#include <ui/PaneCommands.h>
+
 #include <morrowfell/BaseApplication.h>
 
 #include <boost/signals2/connection.hpp>
@@ -36,6 +38,28 @@ namespace Morrowfell {
 namespace UI {
 class ActionUpdater;
 }
+
+// The report pane's own commands; each names the action made for it ("FirstPageAction", ...).
+enum class ReporterCommand {
+  FirstPageAction,
+  PreviousPageAction,
+  RefreshAction,
+  NextPageAction,
+  LastPageAction,
+  ShowThumbnailsAction,
+  PortraitAction,
+  LandscapeAction,
+  FitHeightAction,
+  FitWidthAction,
+  ZoomInAction,
+  ZoomOutAction,
+  ModifyAction,
+  PrintAction,
+  ReportFlagsAction,
+  ReportAllAction,
+  ReportNoneAction,
+  count
+};
 
 class TMfReporter : public QWidget {
   Q_OBJECT
@@ -148,8 +172,8 @@ class TMfReporter : public QWidget {
   QToolBar* ToolBar() const { return toolbar_; }
   QMenu* ReportsMenu() const { return menu_; }
   QStatusBar* StatusBar() const { return status_bar_; }
-  // The pane's own action of that object name ("FirstPageAction" ...); null when none.
-  QAction* Action(const QString& name) const;
+  // The pane's own actions.
+  QAction* Action(ReporterCommand id) const { return actions_[id]; }
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -184,7 +208,7 @@ class TMfReporter : public QWidget {
   QToolBar* toolbar_ = nullptr;
   QMenu* menu_ = nullptr;
   QStatusBar* status_bar_ = nullptr;
-  std::vector<QAction*> actions_;
+  UI::PaneCommands<ReporterCommand> actions_;
   UI::ActionUpdater* updater_ = nullptr;
   MessagePrompt prompt_;
   PrintDialog print_dialog_;

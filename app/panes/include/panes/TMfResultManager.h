@@ -48,7 +48,6 @@ class TMfResultManager : public ItemTree {
   void RefreshActionExecute(QObject* = nullptr) { RefreshResultTree(); }
 
   QMenu* PopupMenu() const { return popup_; }
-  QAction* FrameAction(const char* name) const;
 
  protected:
   void FillNode(QTreeWidgetItem& node, const Item& item) override;

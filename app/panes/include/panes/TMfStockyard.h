@@ -77,7 +77,6 @@ class TMfStockyard : public QToolBox {
   // Every group with its links, as printed.
   QStringList PrintedLinks() const;
   QMenu* PopupMenu() const { return popup_; }
-  QAction* FrameAction(const char* name) const;
 
  private:
   void MakeActions();
