@@ -3,7 +3,8 @@
 # paste and merge (a carrier read as a paste reads it, merged into a project whose names clash with
 # it, saved and opened again), for a while, against a build folder:
 #   projectlib/fuzz/build.sh BUILD_FOLDER [SECONDS] [read|merge] [libFuzzer options...]
-# e.g. on four cores: projectlib/fuzz/build.sh build-fuzz 1800 read -fork=4
+# e.g. on four cores: projectlib/fuzz/build.sh build-fuzz 1800 read -jobs=4 -workers=4
+# (-fork=4 restarts the program for every short job and runs far fewer inputs per core).
 # A build folder configured with -DMF_FUZZ=ON (clang; the whole tree instrumented for coverage, with
 # AddressSanitizer and UBSan, optimised unless a build type is given) brings its own fuzzing programs,
 # which are used as they are:
