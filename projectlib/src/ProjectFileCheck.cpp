@@ -129,6 +129,15 @@ void ProjectFileCheck::Learn(const std::string& elementName, const Item& item) {
 
 void ProjectFileCheck::CheckItem(const XML::Element& element, const Item& item) {
   const std::string_view elementName = element.NameView();
+  auto last = last_fields_.find(elementName);
+  if (last != last_fields_.end()) {
+    std::size_t at = 0;
+    XML::Element field = element.FirstChildElement();
+    for (; !field.IsNull() && at < last->second.size(); field = field.NextSiblingElement(), ++at) {
+      if (field.NameView() != last->second[at] || IsItem(field)) break;
+    }
+    if (field.IsNull() && at == last->second.size()) return;
+  }
   // What is known of the element's kind is looked up once per item, not once per field.
   bool judged = !unwritable_.contains(elementName);
   const auto knownOf = [&]() -> const NameSet* {
@@ -137,6 +146,8 @@ void ProjectFileCheck::CheckItem(const XML::Element& element, const Item& item) 
   };
   const NameSet* known = judged ? knownOf() : nullptr;
   bool learned = false;
+  bool allKnown = judged;
+  std::vector<std::string> names;
   for (XML::Element field = element.FirstChildElement(); !field.IsNull(); field = field.NextSiblingElement()) {
     // An item inside an item is never read.
     bool leftOut = IsItem(field);
@@ -149,7 +160,9 @@ void ProjectFileCheck::CheckItem(const XML::Element& element, const Item& item) 
         known = knownOf();
       }
       leftOut = judged && !known->contains(fieldName);
+      if (allKnown) names.emplace_back(fieldName);
     }
+    allKnown = allKnown && judged && !leftOut;
     if (!leftOut) continue;
     constexpr std::size_t listed = 10;
     if (left_out_.size() < listed) {
@@ -158,6 +171,9 @@ void ProjectFileCheck::CheckItem(const XML::Element& element, const Item& item) 
       ++more_;
     }
   }
+  if (!allKnown) return;
+  if (last == last_fields_.end()) last = last_fields_.try_emplace(std::string(elementName)).first;
+  last->second = std::move(names);
 }
 
 std::string ProjectFileCheck::LeftOutText() const {

@@ -53,6 +53,9 @@ class ProjectFileCheck {
   std::filesystem::path path_;
   std::unordered_map<std::string, NameSet, NameHash, std::equal_to<>> known_;
   NameSet unwritable_;
+  // Of each element name, the field names in order of the last item whose fields were all known:
+  // items of one kind mostly have the same fields, which a comparison in order settles.
+  std::unordered_map<std::string, std::vector<std::string>, NameHash, std::equal_to<>> last_fields_;
   std::vector<std::string> left_out_;
   std::size_t more_ = 0;
 };

@@ -148,6 +148,7 @@ int Writer::Visit(const Document& document) {
   struct ClassPlan {
     unsigned passes = 0;
     std::string key;
+    XML::WriterCreator writer = nullptr;
   };
   // The sorted list holds long runs of one class: the last class's plan is tried first.
   std::unordered_map<std::type_index, ClassPlan> plans;
@@ -164,6 +165,7 @@ int Writer::Visit(const Document& document) {
           if (passes[p](item)) found->second.passes |= 1u << p;
         }
         found->second.key = ClassName(item);
+        found->second.writer = XML::WriterFactory::Instance().Find(found->second.key);
       }
       lastType = &typeid(item);
       lastPlan = &found->second;
@@ -174,7 +176,7 @@ int Writer::Visit(const Document& document) {
   }
   const auto& factory = XML::WriterFactory::Instance();
   for (const auto& pass : inPass) {
-    for (const auto& [item, plan] : pass) factory.Call(plan->key, item, model);
+    for (const auto& [item, plan] : pass) factory.Call(plan->writer, plan->key, item, model);
   }
   return 1;
 }

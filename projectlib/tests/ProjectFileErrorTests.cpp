@@ -282,6 +282,30 @@ TEST_F(BadProjectFile, WhatAnItemHoldsBeyondItsFieldsIsNamedInOneWarning) {
                              "Party.shoeSize in Party 'Architect', Item.colour in Party 'Owner'");
 }
 
+// Items of one kind mostly have the fields of the one before; one that differs only in what a field
+// holds, or by a field more, is still told of.
+TEST_F(BadProjectFile, AnItemLikeTheOneBeforeIsStillCheckedFieldByField) {
+  const std::string text = Project(
+      "<ProjectInformation><Party name=\"A\"><Item.notes>a</Item.notes></Party>"
+      "<Party name=\"B\"><Item.notes>b</Item.notes></Party>"
+      "<Party name=\"C\"><Item.notes name=\"Inner\">c</Item.notes></Party>"
+      "<Party name=\"D\"><Item.notes>d</Item.notes><Party.shoeSize value=\"9\"/></Party>"
+      "<Party name=\"E\"/><Party name=\"F\"><Item.notes>f</Item.notes></Party></ProjectInformation>");
+  const auto document = std::make_shared<Document>();
+  Testing::MessageRecorder recorder;
+  document->ReadMemory(text.data(), static_cast<int>(text.size()));
+
+  ASSERT_EQ(document->Items().size(), 6u);
+  std::vector<std::string> warnings;
+  for (const auto& [message, severity] : recorder.messages)
+    if (severity == 1) warnings.push_back(message);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("could not be read: Item.notes 'Inner' in Party 'C', Party.shoeSize in Party 'D'"),
+            std::string::npos)
+      << warnings[0];
+  EXPECT_EQ(warnings[0].find("Party 'F'"), std::string::npos) << warnings[0];
+}
+
 TEST_F(BadProjectFile, AProjectAsTheWriterWritesItOpensWithoutAWarning) {
   const auto written = std::make_shared<Document>();
   for (int i = 0; i < 3; ++i) {

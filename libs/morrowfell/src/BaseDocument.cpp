@@ -47,7 +47,9 @@ BaseDocument::NameIndex& BaseDocument::Index() const {
   if (index_ && index_->size == items_.size() && !*index_->stale) {
     return *index_;
   }
-  auto index = std::make_unique<NameIndex>(items_.size());
+  // A list reserved ahead (a file being read) is indexed at the size it is going to have, so the
+  // tables do not grow by rehashing while it fills.
+  auto index = std::make_unique<NameIndex>(std::max(items_.size(), items_.capacity()));
   name_index_work_ += items_.size();
   for (std::size_t i = 0; i < items_.size(); ++i) {
     if (items_[i]) index->Hold(items_, i);

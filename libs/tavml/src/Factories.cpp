@@ -43,9 +43,17 @@ bool WriterFactory::Register(const std::string& key, WriterCreator creator) {
 bool WriterFactory::IsRegistered(const std::string& key) const { return creators_.count(key) != 0; }
 
 int WriterFactory::Call(const std::string& key, const Item* item, ObjectModel& model) const {
+  return Call(Find(key), key, item, model);
+}
+
+WriterCreator WriterFactory::Find(const std::string& key) const {
   const auto found = creators_.find(key);
-  if (found == creators_.end()) throw NotRegisteredError(key);
-  const std::unique_ptr<Writer> writer(found->second(model));
+  return found == creators_.end() ? nullptr : found->second;
+}
+
+int WriterFactory::Call(WriterCreator creator, const std::string& key, const Item* item, ObjectModel& model) const {
+  if (!creator) throw NotRegisteredError(key);
+  const std::unique_ptr<Writer> writer(creator(model));
   const int result = item ? item->Accept(static_cast<BaseVisitor&>(*writer)) : 0;
   if (result == 0) throw WriteError(Error(Text(11009)).Replace("<Id/>", key).what());
   return result;

@@ -408,9 +408,8 @@ Node ObjectModel::CreateComment(const std::string& text) {
 }
 
 Element ObjectModel::CreateElement(std::string_view name) {
-  pugi::xml_node element = Holder().append_child(pugi::node_element);
-  WithName(name, [&](const char* n) { return element.set_name(n); });
-  return Element(element, this);
+  pugi::xml_node holder = Holder();
+  return Element(WithName(name, [&](const char* n) { return holder.append_child(n); }), this);
 }
 
 Element ObjectModel::CreateElement(std::string_view name,

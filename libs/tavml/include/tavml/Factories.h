@@ -54,6 +54,10 @@ class WriterFactory {
   bool IsRegistered(const std::string& key) const;
   // Creates the writer, lets the item accept it and returns the result.
   int Call(const std::string& key, const Item* item, ObjectModel& model) const;
+  // The creator of the key, null when none: found once for many items of one class.
+  WriterCreator Find(const std::string& key) const;
+  // As Call with the key's creator found before; a null creator fails as an unknown key does.
+  int Call(WriterCreator creator, const std::string& key, const Item* item, ObjectModel& model) const;
 
  private:
   WriterFactory() = default;
