@@ -211,23 +211,39 @@ void PaintFrames(benchmark::State& state) {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
   };
-  std::vector<std::pair<double, double>> frames;
+  struct Frame {
+    double ms, cpu_ms;
+    bool operator<(const Frame& other) const { return ms < other.ms; }
+  };
+  // The first frame after the window shows waits for the window system: under X the picture's shared
+  // image may be painted only once the server has taken the previous one, and before the first frame
+  // that is the whole window of the show (at 3840 x 2160 on a busy server, a second or more of the
+  // server's time, none of ours). It is timed apart, with the server caught up, so that the frames
+  // below are the ones a pan or a change repaints.
+  const auto first_start = std::chrono::steady_clock::now();
+  const double first_cpu = thread_ms();
+  board.Picture()->repaint();
+  QGuiApplication::sync();
+  state.counters["first_frame_ms"] =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - first_start).count();
+  state.counters["first_frame_cpu_ms"] = thread_ms() - first_cpu;
+  std::vector<Frame> frames;
   for (auto _ : state) {
     frames.clear();
     for (int frame = 0; frame < 50; ++frame) {
       const auto start = std::chrono::steady_clock::now();
       const double start_cpu = thread_ms();
       board.Picture()->repaint();
-      frames.emplace_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
-                          thread_ms() - start_cpu);
+      frames.push_back({std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+                        thread_ms() - start_cpu});
     }
   }
   state.counters["slowest_frame"] =
       static_cast<double>(std::max_element(frames.begin(), frames.end()) - frames.begin());
   std::sort(frames.begin(), frames.end());
-  state.counters["median_ms"] = frames[frames.size() / 2].first;
-  state.counters["slowest_ms"] = frames.back().first;
-  state.counters["slowest_cpu_ms"] = frames.back().second;
+  state.counters["median_ms"] = frames[frames.size() / 2].ms;
+  state.counters["slowest_ms"] = frames.back().ms;
+  state.counters["slowest_cpu_ms"] = frames.back().cpu_ms;
   state.counters["viewport"] = scroller->width() * 10000.0 + scroller->height();
   board.hide();
   board.SetScale(100);

@@ -7,7 +7,7 @@
 // project, eleven items per site, written here first) and runs on; once it has settled the parent
 // reads the child's processor time from /proc over a stretch of the clock. The counter core_percent
 // is the share of one core the idle program took; the iteration time is the processor time itself.
-//   xvfb-run -a -s "-screen 0 1920x1080x24" build-bench/startup_benchmark --benchmark_filter=Idle
+//   xvfb-run -a -s "-screen 0 1920x1080x24" build-bench/bin/startup_benchmark --benchmark_filter=Idle
 #include <shell/App.h>
 #include <shell/TMfApplicationUI.h>
 
