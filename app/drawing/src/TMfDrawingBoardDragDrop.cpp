@@ -140,13 +140,10 @@ void TMfDrawingBoard::DoDrop(QWidget* paintBox, const QMimeData& data, int x, in
   // A palette drag names a prototype, not an item of the project: the drop makes the item, as a drop on
   // the project tree does, but the project takes it only once the drop has used it, so a refused drop
   // leaves neither a stray item nor a modified project. It is named as the project names a new item.
-  const auto prototype = FindPrototype(BaseApplication::factory, *name);
-  const std::shared_ptr<Item> item(prototype->Clone());
-  item->Rename(document->UnusedName(prototype->Type()));
+  const auto item = document->MakeItem(FindPrototype(BaseApplication::factory, *name), "TMfDrawingBoard::DoDrop");
   const auto changed = ApplyDrop(paintBox, item, y);
   if (!changed) return;
-  document->AddItem(item);
-  if (document->emits_signals) SignalManager::Instance().ItemCreated(item);
+  document->AdoptItem(item);
   SignalManager::Instance().ItemChanged(changed);
 }
 

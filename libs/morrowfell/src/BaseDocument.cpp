@@ -221,23 +221,28 @@ std::string BaseDocument::UnusedName(const std::string& base) const {
   }
 }
 
-std::shared_ptr<Item> BaseDocument::Create(const std::shared_ptr<Item>& prototype) {
-  if (!prototype) throw InternalError("BaseDocument::Create");
+std::shared_ptr<Item> BaseDocument::MakeItem(const std::shared_ptr<Item>& prototype, const char* where) const {
+  if (!prototype) throw InternalError(where);
   std::shared_ptr<Item> item(prototype->Clone());
-  if (!item) throw InternalError("BaseDocument::Create");
+  if (!item) throw InternalError(where);
   item->Rename(UnusedName(prototype->Type()));
+  return item;
+}
+
+void BaseDocument::AdoptItem(const std::shared_ptr<Item>& item) {
   AddItem(item);
   if (emits_signals) SignalManager::Instance().ItemCreated(item);
+}
+
+std::shared_ptr<Item> BaseDocument::Create(const std::shared_ptr<Item>& prototype) {
+  auto item = MakeItem(prototype, "BaseDocument::Create");
+  AdoptItem(item);
   return item;
 }
 
 std::shared_ptr<Item> BaseDocument::Duplicate(const std::shared_ptr<Item>& original) {
-  if (!original) throw InternalError("BaseDocument::Duplicate");
-  std::shared_ptr<Item> item(original->Clone());
-  if (!item) throw InternalError("BaseDocument::Duplicate");
-  item->Rename(UnusedName(original->Type()));
-  AddItem(item);
-  if (emits_signals) SignalManager::Instance().ItemCreated(item);
+  auto item = MakeItem(original, "BaseDocument::Duplicate");
+  AdoptItem(item);
   return item;
 }
 

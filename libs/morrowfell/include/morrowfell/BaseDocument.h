@@ -109,6 +109,11 @@ class BaseDocument : public std::enable_shared_from_this<BaseDocument> {
   std::shared_ptr<Item> Create(const std::shared_ptr<Item>& prototype);
   // A clone of the item named the same way, added and announced with ItemCreated.
   std::shared_ptr<Item> Duplicate(const std::shared_ptr<Item>& item);
+  // The two halves of Create, for a caller that adds the item only once it is sure to keep it:
+  // the clone named as Create names it, not yet in the project (a null prototype or clone:
+  // InternalError(where)); then the item taken in and announced with ItemCreated.
+  std::shared_ptr<Item> MakeItem(const std::shared_ptr<Item>& prototype, const char* where) const;
+  void AdoptItem(const std::shared_ptr<Item>& item);
   // base + " " + the smallest unused n >= 1.
   std::string UnusedName(const std::string& base) const;
 
