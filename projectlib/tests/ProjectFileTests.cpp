@@ -16,6 +16,7 @@
 #include <morrowfell/BaseApplication.h>
 #include <morrowfell/ClassName.h>
 #include <pelmuir/GroundWaterTable.h>
+#include <project/Amendment.h>
 #include <soils/Clay.h>
 #include <soils/Sand.h>
 #include <soils/Silt.h>
@@ -507,6 +508,26 @@ TEST_F(WholeProject, SavesReopensAndSavesAgainByteForByte) {
   EXPECT_EQ(FileText(again), first);
   // The memory form is the same text.
   EXPECT_EQ(Saved(*back), first);
+}
+
+// The whole project's text as the writer has always made it, byte for byte: a change of the writer's
+// machinery must not change the file.
+TEST_F(WholeProject, WritesTheKnownTextOfEveryKindOfItem) {
+  const auto document = MakeProject();
+  // Made today: the date is set, so the text is the same on any day.
+  const auto amendment = First<Amendment>(*document);
+  ASSERT_TRUE(amendment);
+  amendment->SetDate(std::chrono::year(2024) / 5 / 17);
+  // A name that must be escaped, in the item's element and in every reference to it.
+  First<Sand>(*document)->Rename("Sand \"A\" & <B>");
+  std::string text = Saved(*document);
+  // The grade concrete names its library file, which lies in this run's own data folder.
+  const std::string folderPath = data.path.string();
+  for (auto at = text.find(folderPath); at != std::string::npos; at = text.find(folderPath, at))
+    text.replace(at, folderPath.size(), "DATA");
+  const std::string known = FileText(std::filesystem::path(MF_SOURCE_DIR) / "projectlib/tests/data/WholeProject.cvx");
+  ASSERT_FALSE(known.empty());
+  EXPECT_EQ(text, known);
 }
 
 TEST_F(WholeProject, ASaveThatFailsLeavesThePreviousFileAsItWas) {
