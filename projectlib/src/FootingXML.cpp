@@ -33,8 +33,8 @@ int FootingWriter::VisitSpreadFoundation(const SpreadFoundation& footing) {
   const int result = VisitSpaceItem(footing);
   static const std::string thickness = Named(typeid(SpreadFoundation), ".thickness");
   static const std::string material = Named(typeid(SpreadFoundation), ".material");
-  AddToBranch(CreateQuantity(thickness, footing.Thickness(), SIUnits::m));
-  AddToBranch(CreateText(material, footing.MaterialName()));
+  AddQuantity(thickness, footing.Thickness(), SIUnits::m);
+  AddText(material, footing.MaterialName());
   return result;
 }
 
@@ -42,22 +42,22 @@ int FootingWriter::Visit(const PadFooting& footing) {
   const int result = VisitSpreadFoundation(footing);
   static const std::string breadth = Named(typeid(PadFooting), ".breadth");
   static const std::string length = Named(typeid(PadFooting), ".length");
-  AddToBranch(CreateQuantity(breadth, footing.Breadth(), SIUnits::m));
-  AddToBranch(CreateQuantity(length, footing.Length(), SIUnits::m));
+  AddQuantity(breadth, footing.Breadth(), SIUnits::m);
+  AddQuantity(length, footing.Length(), SIUnits::m);
   return result;
 }
 
 int FootingWriter::Visit(const StripFooting& footing) {
   const int result = VisitSpreadFoundation(footing);
   static const std::string breadth = Named(typeid(StripFooting), ".breadth");
-  AddToBranch(CreateQuantity(breadth, footing.Breadth(), SIUnits::m));
+  AddQuantity(breadth, footing.Breadth(), SIUnits::m);
   return result;
 }
 
 int FootingWriter::Visit(const CircularFooting& footing) {
   const int result = VisitSpreadFoundation(footing);
   static const std::string diameter = Named(typeid(CircularFooting), ".diameter");
-  AddToBranch(CreateQuantity(diameter, footing.Diameter(), SIUnits::m));
+  AddQuantity(diameter, footing.Diameter(), SIUnits::m);
   return result;
 }
 

@@ -27,9 +27,9 @@ XML::Writer* ValidationWriter::Create(XML::ObjectModel& model) { return new Vali
 
 int ValidationWriter::Visit(const Validation& validation) {
   BeginItem(validation);
-  if (const auto stage = validation.GetStage().lock()) AddToBranch(CreateReference(Field("stage"), stage->Name()));
+  if (const auto stage = validation.GetStage().lock()) AddReference(Field("stage"), stage->Name());
   if (const auto standard = validation.GetStandard().lock()) {
-    AddToBranch(CreateReference(Field("standard"), standard->Name()));
+    AddReference(Field("standard"), standard->Name());
   }
   return 1;
 }

@@ -138,10 +138,7 @@ int Writer::Visit(const Document& document) {
   // file is the plain form.
   const double datum = document.SiteDatum().SIValue();
   if (datum != 0.0) {
-    XML::Element element = model.CreateElement("SiteDatum");
-    element.SetAttribute("value", XML::FormatNumber(datum));
-    element.SetAttribute("units", "m");
-    AddToBranch(element);
+    Branch().AppendElement("SiteDatum", {{"value", XML::FormatNumber(datum)}, {"units", "m"}});
   }
 
   // Which passes take an item, and its writer's key, depend only on its class: worked out once per class.

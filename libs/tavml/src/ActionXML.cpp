@@ -15,18 +15,18 @@ Writer* DirectActionWriter::Create(ObjectModel& model) { return new DirectAction
 int DirectActionWriter::Visit(const ForceAction& item) {
   VisitSpaceItem(item);
   WriteVariability(*this, item);
-  AddToBranch(CreateQuantity("ForceAction.f_x", item.F_x(), SIUnits::N));
-  AddToBranch(CreateQuantity("ForceAction.f_y", item.F_y(), SIUnits::N));
-  AddToBranch(CreateQuantity("ForceAction.f_z", item.F_z(), SIUnits::N));
+  AddQuantity("ForceAction.f_x", item.F_x(), SIUnits::N);
+  AddQuantity("ForceAction.f_y", item.F_y(), SIUnits::N);
+  AddQuantity("ForceAction.f_z", item.F_z(), SIUnits::N);
   return 1;
 }
 
 int DirectActionWriter::Visit(const MomentAction& item) {
   VisitSpaceItem(item);
   WriteVariability(*this, item);
-  AddToBranch(CreateQuantity("MomentAction.m_x", item.M_x(), SIUnits::Nm));
-  AddToBranch(CreateQuantity("MomentAction.m_y", item.M_y(), SIUnits::Nm));
-  AddToBranch(CreateQuantity("MomentAction.m_z", item.M_z(), SIUnits::Nm));
+  AddQuantity("MomentAction.m_x", item.M_x(), SIUnits::Nm);
+  AddQuantity("MomentAction.m_y", item.M_y(), SIUnits::Nm);
+  AddQuantity("MomentAction.m_z", item.M_z(), SIUnits::Nm);
   return 1;
 }
 
@@ -39,7 +39,7 @@ Writer* CombinationOfActionsWriter::Create(ObjectModel& model) { return new Comb
 int CombinationOfActionsWriter::Visit(const CombinationOfActions& item) {
   VisitSpaceItem(item);
   for (const auto& action : item.Actions())
-    if (action) AddToBranch(CreateReference("CombinationOfActions.action", action->Name()));
+    if (action) AddReference("CombinationOfActions.action", action->Name());
   return 1;
 }
 

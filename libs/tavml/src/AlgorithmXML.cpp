@@ -19,97 +19,97 @@ Writer* AlgorithmWriter::Create(ObjectModel& model) { return new AlgorithmWriter
 
 int AlgorithmWriter::Visit(const AlphaAlgorithm& item) {
   BeginItem(item);
-  AddToBranch(CreateQuantity("AlphaAlgorithm.customAlpha", item.CustomAlpha()));
+  AddQuantity("AlphaAlgorithm.customAlpha", item.CustomAlpha());
   WriteOption(*this, item);
   return 1;
 }
 
 int AlgorithmWriter::Visit(const BetaAlgorithm& item) {
   BeginItem(item);
-  AddToBranch(CreateQuantity("BetaAlgorithm.customBeta", item.CustomBeta()));
+  AddQuantity("BetaAlgorithm.customBeta", item.CustomBeta());
   WriteOption(*this, item);
   return 1;
 }
 
 int AlgorithmWriter::Visit(const LateralEarthPressureCoefficient& item) {
   BeginItem(item);
-  AddToBranch(CreateQuantity("LateralEarthPressureCoefficient.customKc", item.CustomKc()));
-  AddToBranch(CreateQuantity("LateralEarthPressureCoefficient.customKt", item.CustomKt()));
+  AddQuantity("LateralEarthPressureCoefficient.customKc", item.CustomKc());
+  AddQuantity("LateralEarthPressureCoefficient.customKt", item.CustomKt());
   WriteOption(*this, item);
   return 1;
 }
 
 int AlgorithmWriter::Visit(const WallFriction& item) {
   BeginItem(item);
-  AddToBranch(CreateAngle("WallFriction.customAngleOfFriction", item.CustomAngleOfFriction()));
-  AddToBranch(CreateValue("WallFriction.limitedToAngleOfShearing", item.IsLimitedToAngleOfShearing()));
+  AddAngle("WallFriction.customAngleOfFriction", item.CustomAngleOfFriction());
+  AddValue("WallFriction.limitedToAngleOfShearing", item.IsLimitedToAngleOfShearing());
   WriteOption(*this, item);
   return 1;
 }
 
 int AlgorithmWriter::Visit(const BearingCapacityAlgorithm& item) {
   BeginItem(item);
-  AddToBranch(CreateQuantity("BearingCapacityAlgorithm.customNq", item.CustomNq()));
-  AddToBranch(CreateQuantity("BearingCapacityAlgorithm.customNy", item.CustomNy()));
-  AddToBranch(CreateQuantity("BearingCapacityAlgorithm.customNc", item.CustomNc()));
+  AddQuantity("BearingCapacityAlgorithm.customNq", item.CustomNq());
+  AddQuantity("BearingCapacityAlgorithm.customNy", item.CustomNy());
+  AddQuantity("BearingCapacityAlgorithm.customNc", item.CustomNc());
   WriteOption(*this, item);
   return 1;
 }
 
 int AlgorithmWriter::Visit(const Shrinkage& item) {
   BeginItem(item);
-  AddToBranch(CreateQuantity("Shrinkage.customDepth", item.CustomDepth(), SIUnits::m));
+  AddQuantity("Shrinkage.customDepth", item.CustomDepth(), SIUnits::m);
   WriteOption(*this, item);
   return 1;
 }
 
 int AlgorithmWriter::Visit(const SkinFrictionLimit& item) {
   BeginItem(item);
-  AddToBranch(CreateQuantity("SkinFrictionLimit.customSkinFriction", item.CustomSkinFriction(), SIUnits::Pa));
+  AddQuantity("SkinFrictionLimit.customSkinFriction", item.CustomSkinFriction(), SIUnits::Pa);
   WriteOption(*this, item);
   return 1;
 }
 
 int AlgorithmWriter::Visit(const BearingPressureLimit& item) {
   BeginItem(item);
-  AddToBranch(CreateQuantity("BearingPressureLimit.customBearingPressure", item.CustomBearingPressure(), SIUnits::Pa));
+  AddQuantity("BearingPressureLimit.customBearingPressure", item.CustomBearingPressure(), SIUnits::Pa);
   WriteOption(*this, item);
   return 1;
 }
 
 int AlgorithmWriter::Visit(const BearingCoefficient& item) {
   BeginItem(item);
-  AddToBranch(CreateQuantity("BearingCoefficient.customNc", item.CustomNc()));
+  AddQuantity("BearingCoefficient.customNc", item.CustomNc());
   WriteOption(*this, item);
   return 1;
 }
 
 int AlgorithmWriter::Visit(const MinimumActivePressure& item) {
   BeginItem(item);
-  AddToBranch(CreateQuantity("MinimumActivePressure.customGradient", item.CustomGradient(), SIUnits::N_per_m3));
+  AddQuantity("MinimumActivePressure.customGradient", item.CustomGradient(), SIUnits::N_per_m3);
   WriteOption(*this, item);
   return 1;
 }
 
 int AlgorithmWriter::Visit(const ResidualAdhesionRatio& item) {
   BeginItem(item);
-  AddToBranch(CreateQuantity("ResidualAdhesionRatio.ratio", item.Ratio()));
+  AddQuantity("ResidualAdhesionRatio.ratio", item.Ratio());
   WriteOption(*this, item);
   return 1;
 }
 
 int AlgorithmWriter::Visit(const Scour& item) {
   BeginItem(item);
-  AddToBranch(CreateQuantity("Scour.width", item.Width(), SIUnits::m));
-  AddToBranch(CreateQuantity("Scour.customGlobalDepth", item.CustomGlobalDepth(), SIUnits::m));
-  AddToBranch(CreateQuantity("Scour.customLocalDepth", item.CustomLocalDepth(), SIUnits::m));
+  AddQuantity("Scour.width", item.Width(), SIUnits::m);
+  AddQuantity("Scour.customGlobalDepth", item.CustomGlobalDepth(), SIUnits::m);
+  AddQuantity("Scour.customLocalDepth", item.CustomLocalDepth(), SIUnits::m);
   WriteOption(*this, item);
   return 1;
 }
 
 int AlgorithmWriter::Visit(const WallAdhesion& item) {
   BeginItem(item);
-  AddToBranch(CreateQuantity("WallAdhesion.customAdhesion", item.CustomAdhesion(), SIUnits::Pa));
+  AddQuantity("WallAdhesion.customAdhesion", item.CustomAdhesion(), SIUnits::Pa);
   WriteOption(*this, item);
   return 1;
 }
@@ -118,16 +118,16 @@ int AlgorithmWriter::Visit(const CustomBearingCapacityFactors& item) {
   BeginItem(item);
   // The user's factors do not depend on the angle.
   const Angle any;
-  AddToBranch(CreateQuantity("CustomBearingCapacityFactors.nq", item.Nq(any)));
-  AddToBranch(CreateQuantity("CustomBearingCapacityFactors.nc", item.Nc(any)));
-  AddToBranch(CreateQuantity("CustomBearingCapacityFactors.ny", item.Ny(any)));
+  AddQuantity("CustomBearingCapacityFactors.nq", item.Nq(any));
+  AddQuantity("CustomBearingCapacityFactors.nc", item.Nc(any));
+  AddQuantity("CustomBearingCapacityFactors.ny", item.Ny(any));
   return 1;
 }
 
 int AlgorithmWriter::Visit(const VesicBearingCapacityFactors& item) {
   BeginItem(item);
-  AddToBranch(CreateQuantity("VesicBearingCapacityFactors.k0", item.K0()));
-  AddToBranch(CreateQuantity("VesicBearingCapacityFactors.rigidityIndex", item.RigidityIndex()));
+  AddQuantity("VesicBearingCapacityFactors.k0", item.K0());
+  AddQuantity("VesicBearingCapacityFactors.rigidityIndex", item.RigidityIndex());
   return 1;
 }
 

@@ -14,14 +14,14 @@ Writer* BoreholeWriter::Create(ObjectModel& model) { return new BoreholeWriter(m
 int BoreholeWriter::Visit(const Borehole& item) {
   VisitSpaceItem(item);
   for (const auto& layer : item.Layers())
-    if (layer) AddToBranch(CreateReference("Borehole.layer", layer->Name()));
+    if (layer) AddReference("Borehole.layer", layer->Name());
   return 1;
 }
 
 int BoreholeWriter::Visit(const StandardPenetrationTest& item) {
   BeginItem(item);
-  AddToBranch(CreateQuantity("StandardPenetrationTest.depth", item.Depth(), SIUnits::m));
-  AddToBranch(CreateValue("StandardPenetrationTest.blowCount", static_cast<long long>(item.BlowCount())));
+  AddQuantity("StandardPenetrationTest.depth", item.Depth(), SIUnits::m);
+  AddValue("StandardPenetrationTest.blowCount", static_cast<long long>(item.BlowCount()));
   return 1;
 }
 

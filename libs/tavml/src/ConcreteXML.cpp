@@ -13,18 +13,18 @@ Writer* ConcreteWriter::Create(ObjectModel& model) { return new ConcreteWriter(m
 
 int ConcreteWriter::Visit(const GradeConcrete& item) {
   BeginItem(item);
-  AddToBranch(CreateText("GradeConcrete.grade", item.Grade()));
-  AddToBranch(CreateText("GradeConcrete.libraryFile", item.LibraryFile().string()));
-  AddToBranch(CreateQuantity("Concrete.cubeStrength", item.CubeStrength(), SIUnits::Pa));
-  AddToBranch(CreateQuantity("Concrete.cylinderStrength", item.CylinderStrength(), SIUnits::Pa));
+  AddText("GradeConcrete.grade", item.Grade());
+  AddText("GradeConcrete.libraryFile", item.LibraryFile().string());
+  AddQuantity("Concrete.cubeStrength", item.CubeStrength(), SIUnits::Pa);
+  AddQuantity("Concrete.cylinderStrength", item.CylinderStrength(), SIUnits::Pa);
   WriteManMade(*this, item);
   return 1;
 }
 
 int ConcreteWriter::Visit(const CustomConcrete& item) {
   BeginItem(item);
-  AddToBranch(CreateQuantity("Concrete.cubeStrength", item.CubeStrength(), SIUnits::Pa));
-  AddToBranch(CreateQuantity("Concrete.cylinderStrength", item.CylinderStrength(), SIUnits::Pa));
+  AddQuantity("Concrete.cubeStrength", item.CubeStrength(), SIUnits::Pa);
+  AddQuantity("Concrete.cylinderStrength", item.CylinderStrength(), SIUnits::Pa);
   WriteManMade(*this, item);
   return 1;
 }

@@ -13,7 +13,7 @@ Writer* CustomMaterialWriter::Create(ObjectModel& model) { return new CustomMate
 int CustomMaterialWriter::Visit(const CustomMaterial& item) {
   BeginItem(item);
   WriteManMade(*this, item);
-  AddToBranch(CreateQuantity("CustomMaterial.strength", item.Strength(), SIUnits::Pa));
+  AddQuantity("CustomMaterial.strength", item.Strength(), SIUnits::Pa);
   return 1;
 }
 

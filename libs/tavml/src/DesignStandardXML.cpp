@@ -21,12 +21,10 @@ Writer* DesignStandardWriter::Create(ObjectModel& model) { return new DesignStan
 
 int DesignStandardWriter::Visit(const BS8004& item) {
   BeginItem(item);
-  AddToBranch(CreateQuantity("BS8004.factorOnBaseResistance",
-                             item.FactorOnBaseResistance(persistent, editorPile, true, std::any())));
-  AddToBranch(CreateQuantity("BS8004.factorOnShaftResistance",
-                             item.FactorOnShaftResistance(persistent, editorPile, true, false, std::any())));
-  AddToBranch(CreateQuantity("BS8004.factorOnTotalResistance",
-                             item.FactorOnTotalResistance(persistent, editorPile, true, std::any())));
+  AddQuantity("BS8004.factorOnBaseResistance", item.FactorOnBaseResistance(persistent, editorPile, true, std::any()));
+  AddQuantity("BS8004.factorOnShaftResistance",
+              item.FactorOnShaftResistance(persistent, editorPile, true, false, std::any()));
+  AddQuantity("BS8004.factorOnTotalResistance", item.FactorOnTotalResistance(persistent, editorPile, true, std::any()));
   return 1;
 }
 
@@ -37,18 +35,18 @@ int DesignStandardWriter::Visit(const CustomWorkingStressDesignStandard& item) {
 
 int DesignStandardWriter::Visit(const ENV1997& item) {
   BeginItem(item);
-  AddToBranch(CreateValue("ENV1997.structureType", static_cast<long long>(item.GetStructureType())));
-  AddToBranch(CreateOption("ENV1997.designCase", static_cast<long long>(item.GetDesignCase()), item.DesignCaseName()));
+  AddValue("ENV1997.structureType", static_cast<long long>(item.GetStructureType()));
+  AddOption("ENV1997.designCase", static_cast<long long>(item.GetDesignCase()), item.DesignCaseName());
   return 1;
 }
 
 void DesignStandardWriter::WriteEN1997(const EN1997& item) {
   BeginItem(item);
-  AddToBranch(CreateValue("EN1997.structureType", static_cast<long long>(item.GetStructureType())));
-  AddToBranch(CreateOption("EN1997.limitState", static_cast<long long>(item.GetLimitState()), item.LimitStateName()));
-  AddToBranch(CreateOption("EN1997.designApproach", item.DesignApproach(), item.DesignApproachName()));
-  AddToBranch(CreateOption("EN1997.combination", item.Combination(), item.CombinationName()));
-  AddToBranch(CreateQuantity("EN1997.resistanceModelFactor", item.ResistanceModelFactor()));
+  AddValue("EN1997.structureType", static_cast<long long>(item.GetStructureType()));
+  AddOption("EN1997.limitState", static_cast<long long>(item.GetLimitState()), item.LimitStateName());
+  AddOption("EN1997.designApproach", item.DesignApproach(), item.DesignApproachName());
+  AddOption("EN1997.combination", item.Combination(), item.CombinationName());
+  AddQuantity("EN1997.resistanceModelFactor", item.ResistanceModelFactor());
 }
 
 int DesignStandardWriter::Visit(const EN1997& item) {
@@ -58,8 +56,7 @@ int DesignStandardWriter::Visit(const EN1997& item) {
 
 int DesignStandardWriter::Visit(const BSEN1997& item) {
   WriteEN1997(item);
-  AddToBranch(
-      CreateOption("BSEN1997.pileTesting", static_cast<long long>(item.GetPileTesting()), item.PileTestingName()));
+  AddOption("BSEN1997.pileTesting", static_cast<long long>(item.GetPileTesting()), item.PileTestingName());
   return 1;
 }
 
@@ -70,21 +67,19 @@ int DesignStandardWriter::Visit(const ISEN1997& item) {
 
 int DesignStandardWriter::Visit(const CustomEN1997& item) {
   WriteEN1997(item);
-  AddToBranch(
-      CreateQuantity("CustomEN1997.factorOnUnfavourablePermanentAction", item.FactorOnUnfavourablePermanentAction()));
-  AddToBranch(
-      CreateQuantity("CustomEN1997.factorOnUnfavourableVariableAction", item.FactorOnUnfavourableVariableAction()));
-  AddToBranch(CreateQuantity("CustomEN1997.factorOnShearing", item.FactorOnShearing()));
-  AddToBranch(CreateQuantity("CustomEN1997.factorOnCohesion", item.FactorOnCohesion()));
-  AddToBranch(CreateQuantity("CustomEN1997.factorOnUndrainedStrength", item.FactorOnUndrainedStrength()));
-  AddToBranch(CreateQuantity("CustomEN1997.factorOnBearingResistance", item.FactorOnBearingResistance()));
-  AddToBranch(CreateQuantity("CustomEN1997.factorOnSlidingResistance", item.FactorOnSlidingResistance()));
+  AddQuantity("CustomEN1997.factorOnUnfavourablePermanentAction", item.FactorOnUnfavourablePermanentAction());
+  AddQuantity("CustomEN1997.factorOnUnfavourableVariableAction", item.FactorOnUnfavourableVariableAction());
+  AddQuantity("CustomEN1997.factorOnShearing", item.FactorOnShearing());
+  AddQuantity("CustomEN1997.factorOnCohesion", item.FactorOnCohesion());
+  AddQuantity("CustomEN1997.factorOnUndrainedStrength", item.FactorOnUndrainedStrength());
+  AddQuantity("CustomEN1997.factorOnBearingResistance", item.FactorOnBearingResistance());
+  AddQuantity("CustomEN1997.factorOnSlidingResistance", item.FactorOnSlidingResistance());
   return 1;
 }
 
 int DesignStandardWriter::Visit(const BS8002& item) {
   BeginItem(item);
-  AddToBranch(CreateOption("BS8002.designCase", item.DesignCase(), item.DesignCaseName()));
+  AddOption("BS8002.designCase", item.DesignCase(), item.DesignCaseName());
   return 1;
 }
 

@@ -10,7 +10,7 @@ namespace Morrowfell::XML {
 
 inline void WriteVariability(Writer& writer, const DirectAction& action) {
   const Variability& v = action.GetVariability();
-  writer.AddToBranch(writer.CreateOption("DirectAction.variability", v.Option(), v.str()));
+  writer.AddOption("DirectAction.variability", v.Option(), v.str());
 }
 
 inline void ReadVariability(Reader& reader, DirectAction& action) {

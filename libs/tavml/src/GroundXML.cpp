@@ -12,23 +12,23 @@ Writer* GroundWriter::Create(ObjectModel& model) { return new GroundWriter(model
 
 void GroundWriter::WriteGround(const Ground& item) {
   VisitSpaceItem(item);
-  AddToBranch(CreateQuantity("Ground.xStart", item.XStart(), SIUnits::m));
-  AddToBranch(CreateQuantity("Ground.xEnd", item.XEnd(), SIUnits::m));
-  AddToBranch(CreateQuantity("Ground.yStart", item.YStart(), SIUnits::m));
-  AddToBranch(CreateQuantity("Ground.yEnd", item.YEnd(), SIUnits::m));
+  AddQuantity("Ground.xStart", item.XStart(), SIUnits::m);
+  AddQuantity("Ground.xEnd", item.XEnd(), SIUnits::m);
+  AddQuantity("Ground.yStart", item.YStart(), SIUnits::m);
+  AddQuantity("Ground.yEnd", item.YEnd(), SIUnits::m);
 }
 
 void GroundWriter::WriteSlope(const Slope& item) {
   WriteGround(item);
   // The stored height: a bilinear slope answers the same.
-  AddToBranch(CreateQuantity("Slope.height", item.Slope::Height(), SIUnits::m));
-  AddToBranch(CreateAngle("Slope.mainSlope", item.MainSlope()));
-  AddToBranch(CreateAngle("Slope.crestSlope", item.CrestSlope()));
+  AddQuantity("Slope.height", item.Slope::Height(), SIUnits::m);
+  AddAngle("Slope.mainSlope", item.MainSlope());
+  AddAngle("Slope.crestSlope", item.CrestSlope());
 }
 
 int GroundWriter::Visit(const PlaneGround& item) {
   WriteGround(item);
-  AddToBranch(CreateAngle("PlaneGround.slopeAngle", item.SlopeAngle()));
+  AddAngle("PlaneGround.slopeAngle", item.SlopeAngle());
   return 1;
 }
 
@@ -39,16 +39,16 @@ int GroundWriter::Visit(const LinearSlope& item) {
 
 int GroundWriter::Visit(const BilinearSlope& item) {
   WriteSlope(item);
-  AddToBranch(CreateQuantity("BilinearSlope.upperHeight", item.UpperHeight(), SIUnits::m));
-  AddToBranch(CreateAngle("BilinearSlope.upperSlope", item.UpperSlope()));
+  AddQuantity("BilinearSlope.upperHeight", item.UpperHeight(), SIUnits::m);
+  AddAngle("BilinearSlope.upperSlope", item.UpperSlope());
   return 1;
 }
 
 int GroundWriter::Visit(const SteppedGround& item) {
   WriteGround(item);
-  AddToBranch(CreateQuantity("SteppedGround.width", item.Width(), SIUnits::m));
-  AddToBranch(CreateQuantity("SteppedGround.height", item.Height(), SIUnits::m));
-  AddToBranch(CreateQuantity("SteppedGround.flat", item.Flat(), SIUnits::m));
+  AddQuantity("SteppedGround.width", item.Width(), SIUnits::m);
+  AddQuantity("SteppedGround.height", item.Height(), SIUnits::m);
+  AddQuantity("SteppedGround.flat", item.Flat(), SIUnits::m);
   return 1;
 }
 

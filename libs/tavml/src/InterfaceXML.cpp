@@ -15,21 +15,20 @@ int InterfaceWriter::Visit(const Eurocode7Interface& item) {
 
 int InterfaceWriter::Visit(const CustomInterfaceRatios& item) {
   BeginItem(item);
-  AddToBranch(CreateQuantity("CustomInterfaceRatios.frictionRatio", item.FrictionRatio()));
-  AddToBranch(CreateQuantity("CustomInterfaceRatios.adhesionRatio", item.AdhesionRatio()));
-  AddToBranch(CreateQuantity("CustomInterfaceRatios.undrainedAdhesionRatio", item.UndrainedAdhesionRatio()));
-  AddToBranch(CreateAngle("CustomInterfaceRatios.frictionLimit", item.FrictionLimit()));
-  AddToBranch(CreateQuantity("CustomInterfaceRatios.adhesionLimit", item.AdhesionLimit(), SIUnits::Pa));
-  AddToBranch(
-      CreateQuantity("CustomInterfaceRatios.undrainedAdhesionLimit", item.UndrainedAdhesionLimit(), SIUnits::Pa));
+  AddQuantity("CustomInterfaceRatios.frictionRatio", item.FrictionRatio());
+  AddQuantity("CustomInterfaceRatios.adhesionRatio", item.AdhesionRatio());
+  AddQuantity("CustomInterfaceRatios.undrainedAdhesionRatio", item.UndrainedAdhesionRatio());
+  AddAngle("CustomInterfaceRatios.frictionLimit", item.FrictionLimit());
+  AddQuantity("CustomInterfaceRatios.adhesionLimit", item.AdhesionLimit(), SIUnits::Pa);
+  AddQuantity("CustomInterfaceRatios.undrainedAdhesionLimit", item.UndrainedAdhesionLimit(), SIUnits::Pa);
   return 1;
 }
 
 int InterfaceWriter::Visit(const CustomInterfaceValues& item) {
   BeginItem(item);
-  AddToBranch(CreateAngle("CustomInterfaceValues.friction", item.Friction()));
-  AddToBranch(CreateQuantity("CustomInterfaceValues.adhesion", item.Adhesion(), SIUnits::Pa));
-  AddToBranch(CreateQuantity("CustomInterfaceValues.undrainedAdhesion", item.UndrainedAdhesion(), SIUnits::Pa));
+  AddAngle("CustomInterfaceValues.friction", item.Friction());
+  AddQuantity("CustomInterfaceValues.adhesion", item.Adhesion(), SIUnits::Pa);
+  AddQuantity("CustomInterfaceValues.undrainedAdhesion", item.UndrainedAdhesion(), SIUnits::Pa);
   return 1;
 }
 

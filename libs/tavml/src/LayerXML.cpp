@@ -18,13 +18,13 @@ LayerWriter::LayerWriter(ObjectModel& model) : Writer(model) { SetBranch(CreateB
 Writer* LayerWriter::Create(ObjectModel& model) { return new LayerWriter(model); }
 
 void LayerWriter::WriteReference(const std::string& name, const std::shared_ptr<const Item>& item) {
-  if (item) AddToBranch(CreateReference(name, item->Name()));
+  if (item) AddReference(name, item->Name());
 }
 
 void LayerWriter::WriteLayer(const Layer& item) {
   BeginItem(item);
-  AddToBranch(CreateQuantity("Layer.thickness", item.Thickness(), SIUnits::m));
-  AddToBranch(CreateAngle("Layer.dip", item.Dip()));
+  AddQuantity("Layer.thickness", item.Thickness(), SIUnits::m);
+  AddAngle("Layer.dip", item.Dip());
   WriteReference("Layer.activeCoefficients", item.GetActiveCoefficients());
   WriteReference("Layer.passiveCoefficients", item.GetPassiveCoefficients());
   WriteReference("Layer.atRestCoefficients", item.GetAtRestCoefficients());
@@ -35,8 +35,8 @@ void LayerWriter::WriteLayer(const Layer& item) {
 int LayerWriter::Visit(const SoilLayer& item) {
   WriteLayer(item);
   WriteReference("SoilLayer.soil", item.GetSoil());
-  AddToBranch(CreateValue("SoilLayer.flagged", item.IsFlagged()));
-  AddToBranch(CreateValue("SoilLayer.drained", item.IsDrained()));
+  AddValue("SoilLayer.flagged", item.IsFlagged());
+  AddValue("SoilLayer.drained", item.IsDrained());
   WriteReference("SoilLayer.alphaAlgorithm", item.GetAlphaAlgorithm());
   WriteReference("SoilLayer.wallFriction", item.GetWallFriction());
   WriteReference("SoilLayer.lateralEarthPressureCoefficient", item.GetLateralEarthPressureCoefficient());
@@ -45,7 +45,7 @@ int LayerWriter::Visit(const SoilLayer& item) {
 
 int LayerWriter::Visit(const RigidLayer& item) {
   WriteLayer(item);
-  AddToBranch(CreateQuantity("RigidLayer.unitWeight", item.UnitWeight(), SIUnits::N_per_m3));
+  AddQuantity("RigidLayer.unitWeight", item.UnitWeight(), SIUnits::N_per_m3);
   return 1;
 }
 

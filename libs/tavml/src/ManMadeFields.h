@@ -10,9 +10,9 @@
 namespace Morrowfell::XML {
 
 inline void WriteManMade(Writer& writer, const ManMadeMaterial& material) {
-  writer.AddToBranch(writer.CreateQuantity("ManMadeMaterial.massDensity", material.MassDensity(), SIUnits::kg_per_m3));
-  writer.AddToBranch(writer.CreateQuantity("ManMadeMaterial.youngsModulus", material.YoungsModulus(), SIUnits::Pa));
-  writer.AddToBranch(writer.CreateQuantity("ManMadeMaterial.poissonsRatio", material.PoissonsRatio()));
+  writer.AddQuantity("ManMadeMaterial.massDensity", material.MassDensity(), SIUnits::kg_per_m3);
+  writer.AddQuantity("ManMadeMaterial.youngsModulus", material.YoungsModulus(), SIUnits::Pa);
+  writer.AddQuantity("ManMadeMaterial.poissonsRatio", material.PoissonsRatio());
 }
 
 inline void ReadManMade(const Reader& reader, ManMadeMaterial& material) {

@@ -12,34 +12,34 @@ Writer* MouldedSectionWriter::Create(ObjectModel& model) { return new MouldedSec
 
 int MouldedSectionWriter::Visit(const CircularSection& item) {
   BeginItem(item);
-  AddToBranch(CreateQuantity("CircularSection.diameter", item.Diameter(), SIUnits::m));
+  AddQuantity("CircularSection.diameter", item.Diameter(), SIUnits::m);
   return 1;
 }
 
 int MouldedSectionWriter::Visit(const RectangularSection& item) {
   BeginItem(item);
-  AddToBranch(CreateQuantity("RectangularSection.breadth", item.Breadth(), SIUnits::m));
-  AddToBranch(CreateQuantity("RectangularSection.depth", item.Depth(), SIUnits::m));
+  AddQuantity("RectangularSection.breadth", item.Breadth(), SIUnits::m);
+  AddQuantity("RectangularSection.depth", item.Depth(), SIUnits::m);
   return 1;
 }
 
 int MouldedSectionWriter::Visit(const CustomSection& item) {
   BeginItem(item);
-  AddToBranch(CreateQuantity("CustomSection.circumference", item.Circumference(), SIUnits::m));
-  AddToBranch(CreateQuantity("CustomSection.area", item.Area(), SIUnits::m2));
-  AddToBranch(CreateQuantity("CustomSection.sectionModulus", item.SectionModulus(), SIUnits::m3));
-  AddToBranch(CreateQuantity("CustomSection.momentOfInertia", item.MomentOfInertia(), SIUnits::m4));
+  AddQuantity("CustomSection.circumference", item.Circumference(), SIUnits::m);
+  AddQuantity("CustomSection.area", item.Area(), SIUnits::m2);
+  AddQuantity("CustomSection.sectionModulus", item.SectionModulus(), SIUnits::m3);
+  AddQuantity("CustomSection.momentOfInertia", item.MomentOfInertia(), SIUnits::m4);
   return 1;
 }
 
 int MouldedSectionWriter::Visit(const HotRolledSection& item) {
   BeginItem(item);
-  AddToBranch(CreateText("HotRolledSection.designation", item.Designation()));
-  AddToBranch(CreateText("HotRolledSection.drawingFile", item.DrawingFile().string()));
-  AddToBranch(CreateQuantity("HotRolledSection.area", item.Area(), SIUnits::m2));
-  AddToBranch(CreateQuantity("HotRolledSection.circumference", item.Circumference(), SIUnits::m));
-  AddToBranch(CreateQuantity("HotRolledSection.sectionModulus", item.SectionModulus(), SIUnits::m3));
-  AddToBranch(CreateQuantity("HotRolledSection.momentOfInertia", item.MomentOfInertia(), SIUnits::m4));
+  AddText("HotRolledSection.designation", item.Designation());
+  AddText("HotRolledSection.drawingFile", item.DrawingFile().string());
+  AddQuantity("HotRolledSection.area", item.Area(), SIUnits::m2);
+  AddQuantity("HotRolledSection.circumference", item.Circumference(), SIUnits::m);
+  AddQuantity("HotRolledSection.sectionModulus", item.SectionModulus(), SIUnits::m3);
+  AddQuantity("HotRolledSection.momentOfInertia", item.MomentOfInertia(), SIUnits::m4);
   return 1;
 }
 

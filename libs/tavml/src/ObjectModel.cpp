@@ -131,6 +131,18 @@ pugi::xml_attribute FindNamed(pugi::xml_node node, std::string_view name) {
   return {};
 }
 
+// A new element as the last child of parent, named and with its attributes, in as few calls into
+// pugixml as it takes.
+pugi::xml_node MakeElement(pugi::xml_node parent, std::string_view name,
+                           std::initializer_list<std::pair<std::string_view, std::string_view>> attributes) {
+  pugi::xml_node element = WithName(name, [&](const char* n) { return parent.append_child(n); });
+  for (const auto& [attribute, value] : attributes) {
+    pugi::xml_attribute made = WithName(attribute, [&](const char* n) { return element.append_attribute(n); });
+    SetClean(value, [&](const char* text, std::size_t size) { made.set_value(text, size); });
+  }
+  return element;
+}
+
 std::atomic<std::uint64_t> trees{0};
 
 }  // namespace
@@ -163,6 +175,7 @@ Node Node::AppendChild(Node child) {
   const pugi::xml_node adopted = child.Native();
   if (!parent || !adopted || model_->IsHolder(parent)) return Node();
   ++model_->changes_;
+  model_->rootKnown_ = false;
   const bool waiting = child.model_ == model_ && model_->IsHolder(adopted.parent());
   return Node(waiting ? parent.append_move(adopted) : parent.append_copy(adopted), model_);
 }
@@ -195,6 +208,15 @@ void Element::AppendAttribute(std::string_view name, std::string_view value) {
   ++model_->changes_;
   pugi::xml_attribute attribute = WithName(name, [&](const char* n) { return node.append_attribute(n); });
   SetClean(value, [&](const char* text, std::size_t size) { attribute.set_value(text, size); });
+}
+
+Element Element::AppendElement(std::string_view name,
+                               std::initializer_list<std::pair<std::string_view, std::string_view>> attributes) {
+  // No handle refers to the holder itself, so this never makes a node detached.
+  const pugi::xml_node node = Native();
+  if (!node) return Element();
+  ++model_->changes_;
+  return Element(MakeElement(node, name, attributes), model_);
 }
 
 const char* Element::FindAttribute(std::string_view name) const {
@@ -278,6 +300,7 @@ void ObjectModel::NewTree() {
   document_ = std::make_unique<pugi::xml_document>();
   declarations_.reset();
   holder_ = pugi::xml_node();
+  rootKnown_ = false;
   tree_ = ++trees;
   changes_ = 0;
 }
@@ -363,9 +386,13 @@ std::string ObjectModel::Load(const std::function<pugi::xml_parse_result(pugi::x
 Node ObjectModel::Document() { return Node(*document_, this); }
 
 Element ObjectModel::DocumentElement() const {
-  for (pugi::xml_node node = document_->first_child(); node; node = node.next_sibling())
-    if (node.type() == pugi::node_element && !IsHolder(node)) return Element(node, const_cast<ObjectModel*>(this));
-  return Element();
+  if (!rootKnown_) {
+    root_ = pugi::xml_node();
+    for (pugi::xml_node node = document_->first_child(); node && !root_; node = node.next_sibling())
+      if (node.type() == pugi::node_element && !IsHolder(node)) root_ = node;
+    rootKnown_ = true;
+  }
+  return Element(root_, const_cast<ObjectModel*>(this));
 }
 
 pugi::xml_node ObjectModel::Holder() {
@@ -407,16 +434,12 @@ Node ObjectModel::CreateComment(const std::string& text) {
   return Node(comment, this);
 }
 
-Element ObjectModel::CreateElement(std::string_view name) {
-  pugi::xml_node holder = Holder();
-  return Element(WithName(name, [&](const char* n) { return holder.append_child(n); }), this);
-}
+Element ObjectModel::CreateElement(std::string_view name) { return CreateElement(name, {}); }
 
 Element ObjectModel::CreateElement(std::string_view name,
                                    std::initializer_list<std::pair<std::string_view, std::string_view>> attributes) {
-  Element element = CreateElement(name);
-  for (const auto& [attribute, value] : attributes) element.AppendAttribute(attribute, value);
-  return element;
+  ++changes_;
+  return Element(MakeElement(Holder(), name, attributes), this);
 }
 
 double ObjectModel::SelectNumber(const std::string& xpath) const {

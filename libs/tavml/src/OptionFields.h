@@ -9,7 +9,7 @@
 namespace Morrowfell::XML {
 
 inline void WriteOption(Writer& writer, const OptionAlgorithm& item) {
-  writer.AddToBranch(writer.CreateOption("OptionAlgorithm.option", item.Option(), item.OptionName()));
+  writer.AddOption("OptionAlgorithm.option", item.Option(), item.OptionName());
 }
 
 inline void ReadOption(Reader& reader, OptionAlgorithm& item) {

@@ -13,15 +13,15 @@ ProjectInfoWriter::ProjectInfoWriter(ObjectModel& model) : Writer(model) {
 
 void ProjectInfoWriter::BeginProjectInfo(const ProjectInfo& item) {
   BeginItem(item);
-  AddToBranch(CreateText("ProjectInfo.description", item.Description()));
+  AddText("ProjectInfo.description", item.Description());
 }
 
 Writer* ConstructionSiteWriter::Create(ObjectModel& model) { return new ConstructionSiteWriter(model); }
 
 int ConstructionSiteWriter::Visit(const ConstructionSite& item) {
   BeginProjectInfo(item);
-  AddToBranch(CreateText("ConstructionSite.projectID", item.ProjectID()));
-  AddToBranch(CreateText("ConstructionSite.address", item.GetAddress().str()));
+  AddText("ConstructionSite.projectID", item.ProjectID());
+  AddText("ConstructionSite.address", item.GetAddress().str());
   return 1;
 }
 
@@ -29,8 +29,8 @@ Writer* PartyWriter::Create(ObjectModel& model) { return new PartyWriter(model);
 
 int PartyWriter::Visit(const Party& item) {
   BeginProjectInfo(item);
-  AddToBranch(CreateOption("Party.role", item.Role(), item.RoleName()));
-  AddToBranch(CreateText("Party.address", item.GetAddress().str()));
+  AddOption("Party.role", item.Role(), item.RoleName());
+  AddText("Party.address", item.GetAddress().str());
   return 1;
 }
 
@@ -38,13 +38,13 @@ Writer* AmendmentWriter::Create(ObjectModel& model) { return new AmendmentWriter
 
 int AmendmentWriter::Visit(const Amendment& item) {
   BeginProjectInfo(item);
-  AddToBranch(CreateValue("Amendment.revision", std::string(1, item.Revision())));
-  AddToBranch(CreateText("Amendment.madeBy", item.MadeBy()));
+  AddValue("Amendment.revision", std::string(1, item.Revision()));
+  AddText("Amendment.madeBy", item.MadeBy());
   const Amendment::Date_t date = item.Date();
   char text[32];
   std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
                 static_cast<unsigned>(date.day()));
-  AddToBranch(CreateValue("Amendment.date", std::string(text)));
+  AddValue("Amendment.date", std::string(text));
   return 1;
 }
 

@@ -10,10 +10,9 @@ ScenarioWriter::ScenarioWriter(ObjectModel& model) : Writer(model) { SetBranch(C
 int ScenarioWriter::VisitConstructionStage(const ConstructionStage& stage) {
   BeginItem(stage);
   const Situation situation = stage.DesignSituation();
-  AddToBranch(CreateOption("ConstructionStage.designSituation", situation.GetPersistence(), situation.str()));
+  AddOption("ConstructionStage.designSituation", situation.GetPersistence(), situation.str());
   for (const std::weak_ptr<Item>& element : stage.Elements())
-    if (const std::shared_ptr<Item> item = element.lock())
-      AddToBranch(CreateReference("ConstructionStage.element", item->Name()));
+    if (const std::shared_ptr<Item> item = element.lock()) AddReference("ConstructionStage.element", item->Name());
   return 1;
 }
 

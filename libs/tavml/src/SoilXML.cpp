@@ -10,53 +10,48 @@ Writer* SoilWriter::Create(ObjectModel& model) { return new SoilWriter(model); }
 
 int SoilWriter::WriteSoil(const Soil& soil) {
   BeginItem(soil);
-  AddToBranch(CreateText("Soil.class", soil.Class()));
-  AddToBranch(CreateText("Soil.state", soil.State()));
-  AddToBranch(CreateValue("Soil.classificationFlag", soil.ClassificationFlag()));
-  AddToBranch(CreateQuantity("Soil.dryWeight", soil.DryWeight(), SIUnits::N_per_m3));
-  AddToBranch(CreateQuantity("Soil.wetWeight", soil.WetWeight(), SIUnits::N_per_m3));
+  AddText("Soil.class", soil.Class());
+  AddText("Soil.state", soil.State());
+  AddValue("Soil.classificationFlag", soil.ClassificationFlag());
+  AddQuantity("Soil.dryWeight", soil.DryWeight(), SIUnits::N_per_m3);
+  AddQuantity("Soil.wetWeight", soil.WetWeight(), SIUnits::N_per_m3);
   if (soil.HasPeakDrainedStrength()) {
-    AddToBranch(CreateAngle("Soil.peakAngleOfShearing", soil.PeakAngleOfShearing()));
-    AddToBranch(CreateQuantity("Soil.peakCohesion", soil.PeakCohesion(), SIUnits::Pa));
+    AddAngle("Soil.peakAngleOfShearing", soil.PeakAngleOfShearing());
+    AddQuantity("Soil.peakCohesion", soil.PeakCohesion(), SIUnits::Pa);
   }
   const DrainedStrength critical = soil.CriticalDrainedStrength();
-  AddToBranch(CreateAngle("Soil.criticalAngleOfShearing", critical.AngleOfShearing()));
-  AddToBranch(CreateQuantity("Soil.criticalCohesion", critical.Cohesion(), SIUnits::Pa));
+  AddAngle("Soil.criticalAngleOfShearing", critical.AngleOfShearing());
+  AddQuantity("Soil.criticalCohesion", critical.Cohesion(), SIUnits::Pa);
 
   const Element item = Branch();
   for (unsigned level = 0; level < Soil::no_of_strain_levels; ++level) {
     if (!soil.HasStiffness(level)) continue;
     const std::shared_ptr<Stiffness> stiffness = soil.GetStiffness(level);
-    Element element = AddToBranch(Model().CreateElement("Soil.stiffness"));
-    element.SetAttribute("level", std::to_string(level));
-    SetBranch(element);
-    AddToBranch(CreateQuantity("Stiffness.modulusReferenceDepth", stiffness->ModulusReferenceDepth(), SIUnits::m));
-    AddToBranch(CreateQuantity("Stiffness.shearModulus", stiffness->ShearModulus(), SIUnits::Pa));
-    AddToBranch(CreateQuantity("Stiffness.shearModulusIncrease", stiffness->ShearModulusIncrease(), SIUnits::Pa));
-    AddToBranch(CreateQuantity("Stiffness.modulusDepthIncrease", stiffness->ModulusDepthIncrease(), SIUnits::m));
-    AddToBranch(CreateQuantity("Stiffness.poissonsRatio", stiffness->PoissonsRatio()));
-    AddToBranch(CreateQuantity("Stiffness.anisotropy", stiffness->Anisotropy()));
+    SetBranch(Branch().AppendElement("Soil.stiffness", {{"level", std::to_string(level)}}));
+    AddQuantity("Stiffness.modulusReferenceDepth", stiffness->ModulusReferenceDepth(), SIUnits::m);
+    AddQuantity("Stiffness.shearModulus", stiffness->ShearModulus(), SIUnits::Pa);
+    AddQuantity("Stiffness.shearModulusIncrease", stiffness->ShearModulusIncrease(), SIUnits::Pa);
+    AddQuantity("Stiffness.modulusDepthIncrease", stiffness->ModulusDepthIncrease(), SIUnits::m);
+    AddQuantity("Stiffness.poissonsRatio", stiffness->PoissonsRatio());
+    AddQuantity("Stiffness.anisotropy", stiffness->Anisotropy());
     SetBranch(item);
   }
 
   if (const auto* sand = dynamic_cast<const Sand*>(&soil))
-    AddToBranch(CreateQuantity("Sand.carbonateContent", sand->CarbonateContent()));
+    AddQuantity("Sand.carbonateContent", sand->CarbonateContent());
   if (const auto* cohesive = dynamic_cast<const CohesiveSoil*>(&soil)) {
-    AddToBranch(
-        CreateQuantity("CohesiveSoil.minimumUndrainedStrength", cohesive->MinimumUndrainedStrength(), SIUnits::Pa));
-    AddToBranch(
-        CreateQuantity("CohesiveSoil.undrainedStrengthIncrease", cohesive->UndrainedStrengthIncrease(), SIUnits::Pa));
-    AddToBranch(
-        CreateQuantity("CohesiveSoil.maximumUndrainedStrength", cohesive->MaximumUndrainedStrength(), SIUnits::Pa));
-    AddToBranch(CreateQuantity("CohesiveSoil.depthOfMinimumUndrainedStrength",
-                               cohesive->DepthOfMinimumUndrainedStrength(), SIUnits::m));
-    AddToBranch(CreateQuantity("CohesiveSoil.undrainedStrengthIncreaseDistance",
-                               cohesive->UndrainedStrengthIncreaseDistance(), SIUnits::m));
-    AddToBranch(CreateQuantity("CohesiveSoil.depthOfMaximumUndrainedStrength",
-                               cohesive->DepthOfMaximumUndrainedStrength(), SIUnits::m));
-    AddToBranch(CreateQuantity("CohesiveSoil.undrainedHalfStrain", cohesive->UndrainedHalfStrain()));
+    AddQuantity("CohesiveSoil.minimumUndrainedStrength", cohesive->MinimumUndrainedStrength(), SIUnits::Pa);
+    AddQuantity("CohesiveSoil.undrainedStrengthIncrease", cohesive->UndrainedStrengthIncrease(), SIUnits::Pa);
+    AddQuantity("CohesiveSoil.maximumUndrainedStrength", cohesive->MaximumUndrainedStrength(), SIUnits::Pa);
+    AddQuantity("CohesiveSoil.depthOfMinimumUndrainedStrength", cohesive->DepthOfMinimumUndrainedStrength(),
+                SIUnits::m);
+    AddQuantity("CohesiveSoil.undrainedStrengthIncreaseDistance", cohesive->UndrainedStrengthIncreaseDistance(),
+                SIUnits::m);
+    AddQuantity("CohesiveSoil.depthOfMaximumUndrainedStrength", cohesive->DepthOfMaximumUndrainedStrength(),
+                SIUnits::m);
+    AddQuantity("CohesiveSoil.undrainedHalfStrain", cohesive->UndrainedHalfStrain());
   }
-  AddToBranch(CreateValue("Soil.strictValidation", soil.StrictValidation()));
+  AddValue("Soil.strictValidation", soil.StrictValidation());
   return 1;
 }
 

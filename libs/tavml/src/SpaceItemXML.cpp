@@ -8,9 +8,9 @@ SpaceItemWriter::SpaceItemWriter(ObjectModel& model) : Writer(model) {}
 
 int SpaceItemWriter::VisitSpaceItem(const SpaceItem& item) {
   BeginItem(item);
-  AddToBranch(CreateQuantity("SpaceItem.depth", item.GetDepth(), SIUnits::m));
-  AddToBranch(CreateQuantity("SpaceItem.x", item.GetX(), SIUnits::m));
-  AddToBranch(CreateQuantity("SpaceItem.y", item.GetY(), SIUnits::m));
+  AddQuantity("SpaceItem.depth", item.GetDepth(), SIUnits::m);
+  AddQuantity("SpaceItem.x", item.GetX(), SIUnits::m);
+  AddQuantity("SpaceItem.y", item.GetY(), SIUnits::m);
   return 1;
 }
 

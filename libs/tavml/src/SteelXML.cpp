@@ -11,16 +11,16 @@ Writer* SteelWriter::Create(ObjectModel& model) { return new SteelWriter(model);
 int SteelWriter::Visit(const GradeSteel& item) {
   BeginItem(item);
   WriteManMade(*this, item);
-  AddToBranch(CreateQuantity("Steel.yieldStrength", item.YieldStrength(), SIUnits::Pa));
-  AddToBranch(CreateText("GradeSteel.grade", item.Grade()));
-  AddToBranch(CreateText("GradeSteel.libraryFile", item.LibraryFile().string()));
+  AddQuantity("Steel.yieldStrength", item.YieldStrength(), SIUnits::Pa);
+  AddText("GradeSteel.grade", item.Grade());
+  AddText("GradeSteel.libraryFile", item.LibraryFile().string());
   return 1;
 }
 
 int SteelWriter::Visit(const CustomSteel& item) {
   BeginItem(item);
   WriteManMade(*this, item);
-  AddToBranch(CreateQuantity("Steel.yieldStrength", item.YieldStrength(), SIUnits::Pa));
+  AddQuantity("Steel.yieldStrength", item.YieldStrength(), SIUnits::Pa);
   return 1;
 }
 

@@ -15,21 +15,21 @@ Writer* SurchargeWriter::Create(ObjectModel& model) { return new SurchargeWriter
 int SurchargeWriter::Visit(const CustomUniformSurcharge& item) {
   VisitSpaceItem(item);
   WriteVariability(*this, item);
-  AddToBranch(CreateQuantity("CustomUniformSurcharge.magnitude", item.Magnitude(), SIUnits::Pa));
+  AddQuantity("CustomUniformSurcharge.magnitude", item.Magnitude(), SIUnits::Pa);
   return 1;
 }
 
 int SurchargeWriter::Visit(const HighwaySurcharge& item) {
   VisitSpaceItem(item);
   WriteVariability(*this, item);
-  AddToBranch(CreateOption("HighwaySurcharge.loadingType", item.LoadingType(), item.LoadingName()));
+  AddOption("HighwaySurcharge.loadingType", item.LoadingType(), item.LoadingName());
   return 1;
 }
 
 int SurchargeWriter::Visit(const RailwaySurcharge& item) {
   VisitSpaceItem(item);
   WriteVariability(*this, item);
-  AddToBranch(CreateOption("RailwaySurcharge.loadingType", item.LoadingType(), item.LoadingName()));
+  AddOption("RailwaySurcharge.loadingType", item.LoadingType(), item.LoadingName());
   return 1;
 }
 
@@ -42,44 +42,44 @@ int SurchargeWriter::Visit(const FootpathSurcharge& item) {
 int SurchargeWriter::Visit(const BuildingSurcharge& item) {
   VisitSpaceItem(item);
   WriteVariability(*this, item);
-  AddToBranch(CreateValue("BuildingSurcharge.noOfStories", static_cast<long long>(item.NoOfStories())));
+  AddValue("BuildingSurcharge.noOfStories", static_cast<long long>(item.NoOfStories()));
   return 1;
 }
 
 int SurchargeWriter::Visit(const AreaSurcharge& item) {
   VisitSpaceItem(item);
   WriteVariability(*this, item);
-  AddToBranch(CreateQuantity("AreaSurcharge.magnitude", item.Magnitude(), SIUnits::Pa));
-  AddToBranch(CreateQuantity("AreaSurcharge.xWidth", item.XWidth(), SIUnits::m));
-  AddToBranch(CreateQuantity("AreaSurcharge.yWidth", item.YWidth(), SIUnits::m));
+  AddQuantity("AreaSurcharge.magnitude", item.Magnitude(), SIUnits::Pa);
+  AddQuantity("AreaSurcharge.xWidth", item.XWidth(), SIUnits::m);
+  AddQuantity("AreaSurcharge.yWidth", item.YWidth(), SIUnits::m);
   return 1;
 }
 
 int SurchargeWriter::Visit(const PointSurcharge& item) {
   VisitSpaceItem(item);
   WriteVariability(*this, item);
-  AddToBranch(CreateQuantity("PointSurcharge.magnitude", item.Magnitude(), SIUnits::N));
+  AddQuantity("PointSurcharge.magnitude", item.Magnitude(), SIUnits::N);
   return 1;
 }
 
 int SurchargeWriter::Visit(const LineSurcharge& item) {
   VisitSpaceItem(item);
   WriteVariability(*this, item);
-  AddToBranch(CreateQuantity("LineSurcharge.magnitude", item.Magnitude(), SIUnits::N_per_m));
+  AddQuantity("LineSurcharge.magnitude", item.Magnitude(), SIUnits::N_per_m);
   return 1;
 }
 
 int SurchargeWriter::Visit(const StripSurcharge& item) {
   VisitSpaceItem(item);
   WriteVariability(*this, item);
-  AddToBranch(CreateQuantity("StripSurcharge.magnitude", item.Magnitude(), SIUnits::Pa));
-  AddToBranch(CreateQuantity("StripSurcharge.width", item.Width(), SIUnits::m));
+  AddQuantity("StripSurcharge.magnitude", item.Magnitude(), SIUnits::Pa);
+  AddQuantity("StripSurcharge.width", item.Width(), SIUnits::m);
   return 1;
 }
 
 int SurchargeWriter::Visit(const TriangularSurcharge& item) {
   Visit(static_cast<const StripSurcharge&>(item));
-  AddToBranch(CreateQuantity("TriangularSurcharge.peakOffset", item.PeakOffset(), SIUnits::m));
+  AddQuantity("TriangularSurcharge.peakOffset", item.PeakOffset(), SIUnits::m);
   return 1;
 }
 

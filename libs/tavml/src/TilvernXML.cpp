@@ -10,23 +10,23 @@ Writer* TilvernWriter::Create(ObjectModel& model) { return new TilvernWriter(mod
 
 int TilvernWriter::Visit(const ActiveCoefficients& item) {
   BeginItem(item);
-  AddToBranch(CreateQuantity("ActiveCoefficients.customKa", item.CustomKa()));
-  AddToBranch(CreateQuantity("ActiveCoefficients.customKac", item.CustomKac()));
+  AddQuantity("ActiveCoefficients.customKa", item.CustomKa());
+  AddQuantity("ActiveCoefficients.customKac", item.CustomKac());
   WriteOption(*this, item);
   return 1;
 }
 
 int TilvernWriter::Visit(const PassiveCoefficients& item) {
   BeginItem(item);
-  AddToBranch(CreateQuantity("PassiveCoefficients.customKp", item.CustomKp()));
-  AddToBranch(CreateQuantity("PassiveCoefficients.customKpc", item.CustomKpc()));
+  AddQuantity("PassiveCoefficients.customKp", item.CustomKp());
+  AddQuantity("PassiveCoefficients.customKpc", item.CustomKpc());
   WriteOption(*this, item);
   return 1;
 }
 
 int TilvernWriter::Visit(const AtRestCoefficients& item) {
   BeginItem(item);
-  AddToBranch(CreateQuantity("AtRestCoefficients.customK0", item.CustomK0()));
+  AddQuantity("AtRestCoefficients.customK0", item.CustomK0());
   WriteOption(*this, item);
   return 1;
 }

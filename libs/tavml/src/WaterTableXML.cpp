@@ -12,16 +12,16 @@ Writer* WaterTableWriter::Create(ObjectModel& model) { return new WaterTableWrit
 
 void WaterTableWriter::WriteGroundWaterTable(const GroundWaterTable& item) {
   VisitSpaceItem(item);
-  AddToBranch(CreateQuantity("WaterTable.density", item.Density(), SIUnits::kg_per_m3));
+  AddQuantity("WaterTable.density", item.Density(), SIUnits::kg_per_m3);
   // The getters hide a stored value that is switched off; a copy with both switched on gives it,
   // so switching the flag on after reopening shows what was entered.
   GroundWaterTable stored(item);
   stored.SpecifyHydraulicGradient(true);
   stored.SpecifyHydraulicPressure(true);
-  AddToBranch(CreateQuantity("GroundWaterTable.hydraulicGradient", stored.HydraulicGradient(), SIUnits::N_per_m3));
-  AddToBranch(CreateQuantity("GroundWaterTable.hydraulicPressure", stored.HydraulicPressure(), SIUnits::Pa));
-  AddToBranch(CreateValue("GroundWaterTable.hydraulicGradientSpecified", item.IsHydraulicGradientSpecified()));
-  AddToBranch(CreateValue("GroundWaterTable.hydraulicPressureSpecified", item.IsHydraulicPressureSpecified()));
+  AddQuantity("GroundWaterTable.hydraulicGradient", stored.HydraulicGradient(), SIUnits::N_per_m3);
+  AddQuantity("GroundWaterTable.hydraulicPressure", stored.HydraulicPressure(), SIUnits::Pa);
+  AddValue("GroundWaterTable.hydraulicGradientSpecified", item.IsHydraulicGradientSpecified());
+  AddValue("GroundWaterTable.hydraulicPressureSpecified", item.IsHydraulicPressureSpecified());
 }
 
 int WaterTableWriter::Visit(const GroundWaterTable& item) {
@@ -36,26 +36,26 @@ int WaterTableWriter::Visit(const LinearSeepageWaterTable& item) {
 
 int WaterTableWriter::Visit(const StandingWaterTable& item) {
   VisitSpaceItem(item);
-  AddToBranch(CreateQuantity("WaterTable.density", item.Density(), SIUnits::kg_per_m3));
+  AddQuantity("WaterTable.density", item.Density(), SIUnits::kg_per_m3);
   StandingWaterTable stored(item);
   stored.SetTidal(true);
-  AddToBranch(CreateQuantity("StandingWaterTable.springTidalRange", stored.SpringTidalRange(), SIUnits::m));
-  AddToBranch(CreateQuantity("StandingWaterTable.neapTidalRange", stored.NeapTidalRange(), SIUnits::m));
-  AddToBranch(CreateValue("StandingWaterTable.tidal", item.IsTidal()));
+  AddQuantity("StandingWaterTable.springTidalRange", stored.SpringTidalRange(), SIUnits::m);
+  AddQuantity("StandingWaterTable.neapTidalRange", stored.NeapTidalRange(), SIUnits::m);
+  AddValue("StandingWaterTable.tidal", item.IsTidal());
   return 1;
 }
 
 int WaterTableWriter::Visit(const BishopRuWaterTable& item) {
   VisitSpaceItem(item);
-  AddToBranch(CreateQuantity("WaterTable.density", item.Density(), SIUnits::kg_per_m3));
-  AddToBranch(CreateQuantity("BishopRuWaterTable.ru", item.Ru()));
+  AddQuantity("WaterTable.density", item.Density(), SIUnits::kg_per_m3);
+  AddQuantity("BishopRuWaterTable.ru", item.Ru());
   return 1;
 }
 
 int WaterTableWriter::Visit(const SlopeFlowWaterTable& item) {
   VisitSpaceItem(item);
-  AddToBranch(CreateQuantity("WaterTable.density", item.Density(), SIUnits::kg_per_m3));
-  AddToBranch(CreateOption("SlopeFlowWaterTable.flow", item.Flow(), item.FlowName()));
+  AddQuantity("WaterTable.density", item.Density(), SIUnits::kg_per_m3);
+  AddOption("SlopeFlowWaterTable.flow", item.Flow(), item.FlowName());
   return 1;
 }
 

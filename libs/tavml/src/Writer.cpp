@@ -17,54 +17,49 @@ Element Writer::CreateBranch(Element parent, std::string_view name) {
   // Only the last element child matters; no list of the children is made (a branch may hold many).
   const Element last = parent.LastChildElement();
   if (!last.IsNull() && last.NameView() == name && !last.FindAttribute("name")) return last;
-  Element branch = Model().CreateElement(name);
-  parent.AppendChild(branch);
-  return branch;
+  return parent.AppendElement(name);
 }
 
-Element Writer::CreateText(std::string_view name, const std::string& text) {
-  Element element = Model().CreateElement(name);
+Element Writer::AddField(std::string_view name,
+                         std::initializer_list<std::pair<std::string_view, std::string_view>> attributes) {
+  return Branch().AppendElement(name, attributes);
+}
+
+Element Writer::AddText(std::string_view name, const std::string& text) {
+  Element element = AddField(name, {});
   element.SetText(text);
   return element;
 }
 
-Element Writer::CreateValue(std::string_view name, double value) {
+Element Writer::AddValue(std::string_view name, double value) {
   char number[number_text_size];
-  return Model().CreateElement(name, {{"value", std::string_view(number, FormatNumber(value, number))}});
+  return AddField(name, {{"value", std::string_view(number, FormatNumber(value, number))}});
 }
 
-Element Writer::CreateValue(std::string_view name, long long value) {
+Element Writer::AddValue(std::string_view name, long long value) {
   char number[number_text_size];
   const auto end = std::to_chars(number, number + sizeof number, value).ptr;
-  return Model().CreateElement(name, {{"value", std::string_view(number, static_cast<std::size_t>(end - number))}});
+  return AddField(name, {{"value", std::string_view(number, static_cast<std::size_t>(end - number))}});
 }
 
-Element Writer::CreateValue(std::string_view name, bool value) {
-  return Model().CreateElement(name, {{"value", value ? "true" : "false"}});
+Element Writer::AddValue(std::string_view name, bool value) {
+  return AddField(name, {{"value", value ? "true" : "false"}});
 }
 
-Element Writer::CreateValue(std::string_view name, const std::string& value) {
-  return Model().CreateElement(name, {{"value", value}});
-}
+Element Writer::AddValue(std::string_view name, const std::string& value) { return AddField(name, {{"value", value}}); }
 
-Element Writer::CreateAngle(std::string_view name, const Angle& angle) {
+Element Writer::AddAngle(std::string_view name, const Angle& angle) {
   char number[number_text_size];
-  return Model().CreateElement(
-      name, {{"value", std::string_view(number, FormatNumber(angle.Radians(), number))}, {"units", "rad"}});
+  return AddField(name, {{"value", std::string_view(number, FormatNumber(angle.Radians(), number))}, {"units", "rad"}});
 }
 
-Element Writer::CreateReference(std::string_view name, const std::string& itemName) {
-  return Model().CreateElement(name, {{"ref", itemName}});
+Element Writer::AddReference(std::string_view name, const std::string& itemName) {
+  return AddField(name, {{"ref", itemName}});
 }
 
-Element Writer::CreateOption(std::string_view name, long long index, const std::string& text) {
-  Element element = CreateValue(name, index);
+Element Writer::AddOption(std::string_view name, long long index, const std::string& text) {
+  Element element = AddValue(name, index);
   element.SetText(text);
-  return element;
-}
-
-Element Writer::AddToBranch(Element element) {
-  Branch().AppendChild(element);
   return element;
 }
 
@@ -91,11 +86,9 @@ const std::string& ElementNameOf(const Item& item) {
 }  // namespace
 
 Element Writer::BeginItem(const Item& item) {
-  Element element = Model().CreateElement(ElementNameOf(item));
-  element.AppendAttribute("name", item.Name());
-  AddToBranch(element);
+  const Element element = AddField(ElementNameOf(item), {{"name", item.Name()}});
   SetBranch(element);
-  if (!item.Notes().empty()) AddToBranch(CreateText("Item.notes", item.Notes()));
+  if (!item.Notes().empty()) AddText("Item.notes", item.Notes());
   return element;
 }
 

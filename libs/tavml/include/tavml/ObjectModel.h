@@ -65,6 +65,10 @@ class Element : public Node {
   // Adds the attribute after the others without looking for one of that name (for elements just
   // made, whose attributes the caller knows).
   void AppendAttribute(std::string_view name, std::string_view value);
+  // A new element, with these attributes in this order, appended as the last child and made in place:
+  // nothing waits detached and nothing is moved. Null when this element is null.
+  Element AppendElement(std::string_view name,
+                        std::initializer_list<std::pair<std::string_view, std::string_view>> attributes = {});
   std::optional<std::string> Attribute(std::string_view name) const;
   // The attribute's value without a copy (NUL-terminated); null when absent or the element is null.
   const char* FindAttribute(std::string_view name) const;
@@ -142,6 +146,10 @@ class ObjectModel {
   // Declarations cannot wait inside an element: they wait here and are copied in when attached.
   std::unique_ptr<pugi::xml_document> declarations_;
   pugi::xml_node holder_;
+  // The document element as last found; every reader and writer asks for it, a writer once per item.
+  // Forgotten by Node::AppendChild, the one way the document's own children change, and with the tree.
+  mutable pugi::xml_node root_;
+  mutable bool rootKnown_ = false;
   std::uint64_t tree_ = 0;
   std::uint64_t changes_ = 0;
 };
