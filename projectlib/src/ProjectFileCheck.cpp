@@ -127,16 +127,16 @@ void ProjectFileCheck::Learn(const std::string& elementName, const Item& item) {
   }
 }
 
-void ProjectFileCheck::CheckItem(const XML::Element& element, const Item& item) {
+void ProjectFileCheck::CheckItem(const XML::Element& element, const Item& item,
+                                 const std::vector<XML::Reader::FieldEntry>& fields) {
   const std::string_view elementName = element.NameView();
   auto last = last_fields_.find(elementName);
-  if (last != last_fields_.end()) {
-    std::size_t at = 0;
-    XML::Element field = element.FirstChildElement();
-    for (; !field.IsNull() && at < last->second.size(); field = field.NextSiblingElement(), ++at) {
-      if (field.NameView() != last->second[at] || IsItem(field)) break;
-    }
-    if (field.IsNull() && at == last->second.size()) return;
+  if (last != last_fields_.end() && last->second.size() == fields.size() &&
+      std::equal(fields.begin(), fields.end(), last->second.begin(),
+                 [](const XML::Reader::FieldEntry& field, const std::string& known) {
+                   return !field.named && field.field.name == known;
+                 })) {
+    return;
   }
   // What is known of the element's kind is looked up once per item, not once per field.
   bool judged = !unwritable_.contains(elementName);

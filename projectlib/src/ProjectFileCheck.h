@@ -6,6 +6,7 @@
 // gathered, so the person is told once what was left out.
 
 #include <tavml/ObjectModel.h>
+#include <tavml/Reader.h>
 
 #include <morrowfell/Item.h>
 
@@ -30,8 +31,9 @@ class ProjectFileCheck {
   // refuses it.
   std::size_t CheckStructure(const XML::Element& root) const;
 
-  // Notes what of the element did not make it into the item read from it.
-  void CheckItem(const XML::Element& element, const Item& item);
+  // Notes what of the element did not make it into the item read from it; fields are the element's
+  // children as the reader took them.
+  void CheckItem(const XML::Element& element, const Item& item, const std::vector<XML::Reader::FieldEntry>& fields);
 
   // One text naming everything left out, "" when nothing was.
   std::string LeftOutText() const;

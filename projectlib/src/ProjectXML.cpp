@@ -38,8 +38,9 @@ std::shared_ptr<Document> ReadAll(XML::ObjectModel& model, const std::filesystem
     }
   } done{total};
   if (total >= step) Progress::Report(0, total);
-  reader.OnItemRead([total, &check](std::size_t read, const XML::Element& element, const Item& item) {
-    check.CheckItem(element, item);
+  reader.OnItemRead([total, &check](std::size_t read, const XML::Element& element, const Item& item,
+                                    const std::vector<XML::Reader::FieldEntry>& fields) {
+    check.CheckItem(element, item, fields);
     if (total >= step && read % step == 0) Progress::Report(read, total);
   });
   reader.Visit(*scratch);

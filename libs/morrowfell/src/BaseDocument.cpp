@@ -28,9 +28,14 @@ struct BaseDocument::NameIndex {
   }
 
   void Hold(const ItemList& items, std::size_t position) {
+    by_item.try_emplace(items[position].get(), position);
+    HoldName(items, position);
+  }
+
+  // The item's name, for an item whose place by_item holds already.
+  void HoldName(const ItemList& items, std::size_t position) {
     const Item& item = *items[position];
     by_name.try_emplace(item.name_, position);
-    by_item.try_emplace(&item, position);
     std::erase_if(item.watchers_, [](const std::weak_ptr<bool>& watcher) { return watcher.expired(); });
     item.watchers_.push_back(stale);
   }
@@ -132,22 +137,21 @@ void BaseDocument::AddItem(std::shared_ptr<Item> item, Message* message) {
   std::shared_ptr<Message> owned(message);
   if (!item) throw InternalError("BaseDocument::AddItem");
   NameIndex& index = Index();
-  const auto held = index.by_item.find(item.get());
-  const bool listed = held != index.by_item.end() && held->second < items_.size() && items_[held->second] == item;
-  if (!listed) {
+  // One look-up: a new item takes its place in the index as it is found missing.
+  const auto [held, fresh] = index.by_item.try_emplace(item.get(), items_.size());
+  if (fresh) {
     ++revision_;
-    if (held != index.by_item.end()) {
-      // The list changed behind the index: rebuild it and ask again.
-      DropIndex();
-      name_index_work_ += items_.size();
-      const bool found = std::find(items_.begin(), items_.end(), item) != items_.end();
-      if (!found) items_.push_back(item);
-    } else {
-      items_.push_back(item);
-      ++name_index_work_;
-      index.Hold(items_, items_.size() - 1);
-      index.size = items_.size();
-    }
+    items_.push_back(item);
+    ++name_index_work_;
+    index.HoldName(items_, items_.size() - 1);
+    index.size = items_.size();
+  } else if (held->second >= items_.size() || items_[held->second] != item) {
+    // The list changed behind the index: rebuild it and ask again.
+    ++revision_;
+    DropIndex();
+    name_index_work_ += items_.size();
+    const bool found = std::find(items_.begin(), items_.end(), item) != items_.end();
+    if (!found) items_.push_back(item);
   }
   modified_ = true;
   if (owned) SignalManager::Instance().Broadcast(owned, true);

@@ -60,7 +60,10 @@ int Reader::Visit(const std::string& rootPath, BaseDocument& document) {
       }
       std::shared_ptr<Item> item = lastReader->ReadItem(node);
       document.AddItem(item);
-      if (item_read_) item_read_(++read, node, *item);
+      if (item_read_) {
+        lastReader->SetBranch(node);
+        item_read_(++read, node, *item, lastReader->FieldEntries());
+      }
     } else if (name.find('.') == std::string_view::npos) {
       descend = !node.FirstChildElement().IsNull();  // a container
     }
@@ -102,11 +105,43 @@ std::string Reader::ItemName() const {
   return branch.Attribute("name").value_or(branch.Name());
 }
 
-const std::vector<NamedElement>& Reader::FieldEntries() const {
+namespace {
+
+// Whether the NUL-terminated name is the word: compared in line, a character at a time, never past
+// either end (every attribute of every field is matched against a few words).
+template <std::size_t N>
+bool Is(const char* name, const char (&word)[N]) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (name[i] != word[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+const std::vector<Reader::FieldEntry>& Reader::FieldEntries() const {
   const Element branch = Branch();
   const auto version = Model().Version();
   if (branch == fieldsOf_ && version == fieldsAt_) return fields_;
-  branch.ChildElements(fields_);
+  branch.ChildElements(children_);
+  fields_.clear();
+  for (const NamedElement& child : children_) {
+    FieldEntry& field = fields_.emplace_back(FieldEntry{child});
+    const char* unit = nullptr;
+    for (pugi::xml_attribute a = child.element.Native().first_attribute(); a; a = a.next_attribute()) {
+      const char* name = a.name();
+      if (!field.value && Is(name, "value"))
+        field.value = a.value();
+      else if (!field.units && Is(name, "units"))
+        field.units = a.value();
+      else if (!unit && Is(name, "unit"))
+        unit = a.value();
+      else if (!field.ref && Is(name, "ref"))
+        field.ref = a.value();
+      else if (Is(name, "name"))
+        field.named = true;
+    }
+    if (!field.units) field.units = unit;
+  }
   fieldsOf_ = branch;
   fieldsAt_ = version;
   return fields_;
@@ -121,10 +156,15 @@ bool SameName(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+const Reader::FieldEntry* Reader::FindField(std::string_view name) const {
+  for (const FieldEntry& field : FieldEntries())
+    if (SameName(field.field.name, name)) return &field;
+  return nullptr;
+}
+
 Element Reader::FieldNode(std::string_view name) const {
-  for (const NamedElement& field : FieldEntries())
-    if (SameName(field.name, name)) return field.element;
-  return Element();
+  const FieldEntry* field = FindField(name);
+  return field ? field->field.element : Element();
 }
 
 namespace {
@@ -162,15 +202,12 @@ std::string Reader::SelectString(std::string_view elementName) const {
 }
 
 bool Reader::FieldNumber(std::string_view name, double& number, std::optional<std::string>& units) const {
-  const Element element = FieldNode(name);
-  if (element.IsNull()) return false;
-  const char* value = element.FindAttribute("value");
-  if (!value) MissingField(std::string(name) + "@value");
-  number = NumberOf(value, name);
-  const char* unit = element.FindAttribute("units");
-  if (!unit) unit = element.FindAttribute("unit");
-  if (unit)
-    units = unit;
+  const FieldEntry* field = FindField(name);
+  if (!field) return false;
+  if (!field->value) MissingField(std::string(name) + "@value");
+  number = NumberOf(field->value, name);
+  if (field->units)
+    units = field->units;
   else
     units.reset();
   return true;
@@ -258,21 +295,19 @@ bool Reader::TrySelectText(std::string_view name, std::string& out) const {
 }
 
 bool Reader::TrySelectValue(std::string_view name, std::string& out) const {
-  const Element element = FieldNode(name);
-  if (element.IsNull()) return false;
-  const char* value = element.FindAttribute("value");
-  if (!value) MissingField(std::string(name) + "@value");
-  out = value;
+  const FieldEntry* field = FindField(name);
+  if (!field) return false;
+  if (!field->value) MissingField(std::string(name) + "@value");
+  out = field->value;
   return true;
 }
 
 std::vector<std::string> Reader::SelectReferences(std::string_view name) const {
   std::vector<std::string> result;
-  for (const NamedElement& field : FieldEntries()) {
-    if (!SameName(field.name, name)) continue;
-    const char* ref = field.element.FindAttribute("ref");
-    if (!ref) MissingField(std::string(name) + "@ref");
-    result.emplace_back(ref);
+  for (const FieldEntry& field : FieldEntries()) {
+    if (!SameName(field.field.name, name)) continue;
+    if (!field.ref) MissingField(std::string(name) + "@ref");
+    result.emplace_back(field.ref);
   }
   return result;
 }

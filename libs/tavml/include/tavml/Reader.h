@@ -28,9 +28,20 @@ class Reader : public XMLBase {
   // file order; returns 1.
   int Visit(const std::string& rootPath, BaseDocument& document);
 
-  // Called by Visit after each item with the number of items read so far, the element and the item
-  // read from it: a long read shows how far it has come, and what the item did not take is found.
-  using ItemRead = std::function<void(std::size_t read, const Element& element, const Item& item)>;
+  // A child element of the branch with the attributes the readers ask for, each found in one pass
+  // over its attributes (null when absent).
+  struct FieldEntry {
+    NamedElement field;
+    const char* value = nullptr;
+    const char* units = nullptr;  // "units", else "unit"
+    const char* ref = nullptr;
+    bool named = false;  // it has a "name": an item, never a field
+  };
+  // Called by Visit after each item with the number of items read so far, the element, the item
+  // read from it and the element's children as the reader took them: a long read shows how far it
+  // has come, and what the item did not take is found.
+  using ItemRead = std::function<void(std::size_t read, const Element& element, const Item& item,
+                                      const std::vector<FieldEntry>& fields)>;
   void OnItemRead(ItemRead listener);
 
   // Creates the item of the element, names it and lets it accept this reader.
@@ -83,10 +94,9 @@ class Reader : public XMLBase {
   // reference to an item that the document does not hold, or to one of another class, is an error.
   template <class T>
   std::shared_ptr<T> FindReferenced(std::string_view elementName) const {
-    const Element element = FieldNode(elementName);
-    if (element.IsNull()) return {};
-    const char* ref = element.FindAttribute("ref");
-    return Resolve<T>(elementName, ref ? ref : "");
+    const FieldEntry* field = FindField(elementName);
+    if (!field) return {};
+    return Resolve<T>(elementName, field->ref ? field->ref : "");
   }
 
   // Every item the elements of that name refer to, in order.
@@ -127,12 +137,16 @@ class Reader : public XMLBase {
     return result;
   }
 
+  // The first field of that name of the element being read; null when none.
+  const FieldEntry* FindField(std::string_view name) const;
+
  private:
   // The child elements of the branch, taken once per branch and version of the model: an item's
   // fields are looked up many times.
-  const std::vector<NamedElement>& FieldEntries() const;
+  const std::vector<FieldEntry>& FieldEntries() const;
 
-  mutable std::vector<NamedElement> fields_;
+  mutable std::vector<NamedElement> children_;
+  mutable std::vector<FieldEntry> fields_;
   mutable Element fieldsOf_;
   mutable std::pair<std::uint64_t, std::uint64_t> fieldsAt_{};
   std::shared_ptr<BaseDocument> document_;
