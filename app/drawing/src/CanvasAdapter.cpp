@@ -22,7 +22,19 @@ constexpr long double metres_per_inch = 0.0254L;
 
 int Trunc(long double value) { return static_cast<int>(std::trunc(value)); }
 
+// The pixel is truncated from the extended-precision product, which decides the pixels of lengths that
+// fall on a whole pixel (0.6 m at 75 pixels a metre is 44, where double arithmetic rounds up to 45).
+// The double product is within a few rounding errors of it: away from a whole pixel both truncate
+// alike, and only near one is the slower extended product worked out. Every primitive's corners pass
+// through here, so this is the common case of a frame.
 int ToPixel(const Length& length, int pixels_per_metre, int origin) {
+  const double value = length.SIValue() * pixels_per_metre + origin;
+  constexpr double near_whole = 1e-6, in_range = 1e7;
+  if (std::abs(value) < in_range) {
+    const int whole = static_cast<int>(value);
+    const double fraction = std::abs(value - whole);
+    if (fraction > near_whole && fraction < 1 - near_whole) return whole;
+  }
   return Trunc(static_cast<long double>(length.SIValue()) * pixels_per_metre + origin);
 }
 

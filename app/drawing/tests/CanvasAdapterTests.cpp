@@ -82,6 +82,30 @@ TEST(CanvasAdapter, PixelsMapBackToLengthsWithoutRounding) {
   EXPECT_DOUBLE_EQ(m.adapter.VerticalLength(0).SIValue(), 10.0);
 }
 
+// Lengths that fall on a whole pixel take the pixel of the extended-precision product (0.6 m at 1:50
+// is pixel 44 beyond the origin, not 45), whichever way the pixel is worked out.
+TEST(CanvasAdapter, EveryLengthTakesThePixelOfTheExtendedProduct) {
+  for (unsigned scale : {10u, 50u, 100u, 1000u}) {
+    Mapped mapped(96, scale);
+    const CanvasAdapter& adapter = mapped.adapter;
+    const auto reference = [](double metres, int per_metre, int origin) {
+      return static_cast<int>(static_cast<long double>(metres) * per_metre + origin);
+    };
+    for (int i = -3000; i <= 3000; ++i) {
+      for (double metres : {i * 0.1, i * 0.01, i * 0.4 - 10.0, i / 3.0, i * 1e-12}) {
+        ASSERT_EQ(adapter.HorizontalPixel(M(metres)),
+                  reference(metres, adapter.PixelsPerMetreX(), adapter.OriginPixelX()))
+            << metres << " m at 1:" << scale;
+        ASSERT_EQ(adapter.VerticalPixel(M(metres)),
+                  reference(metres, adapter.PixelsPerMetreDepth(), adapter.OriginPixelDepth()))
+            << metres << " m at 1:" << scale;
+      }
+    }
+  }
+  Mapped at_fifty(96, 50);
+  EXPECT_EQ(at_fifty.adapter.HorizontalPixel(M(0.6)) - at_fifty.adapter.OriginPixelX(), 44);
+}
+
 TEST(CanvasAdapter, ScalesAreClampedNotSnappedAndStepRoundTheSet) {
   CanvasAdapter a;
   const struct {
