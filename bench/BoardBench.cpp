@@ -32,8 +32,12 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
+#include <QString>
 
 #include <time.h>
+
+#include <cstdlib>
 
 #include <algorithm>
 #include <array>
@@ -245,6 +249,10 @@ void PaintFrames(benchmark::State& state) {
   state.counters["slowest_ms"] = frames.back().ms;
   state.counters["slowest_cpu_ms"] = frames.back().cpu_ms;
   state.counters["viewport"] = scroller->width() * 10000.0 + scroller->height();
+  // BOARD_BENCH_PICTURE=path writes the whole picture of each mix as a PNG (path-n-mix.png), to compare
+  // what a change to the painting draws with what it drew before.
+  if (const char* path = std::getenv("BOARD_BENCH_PICTURE"))
+    board.Picture()->grab().save(QString("%1-%2-%3.png").arg(path).arg(state.range(0)).arg(state.range(1)));
   board.hide();
   board.SetScale(100);
 }

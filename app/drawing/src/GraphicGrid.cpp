@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Morrowfell {
 
@@ -77,13 +78,17 @@ void GraphicGrid::Paint(CanvasAdapter& adapter) const {
   const auto in_range = [](long k, const Steps& steps) {
     return (k >= 0 && k < steps.first_up_end) || (k <= 0 && -k < steps.first_down_end);
   };
+  // Each column's and row's pixel worked out once, and the dots handed over in one call.
+  std::vector<int> row_pixels;
+  for (long j = row_from; j <= row_to; ++j)
+    if (in_range(j, rows)) row_pixels.push_back(adapter.VerticalPixel(Length(j * s)));
+  std::vector<PixelPoint> dots;
   for (long i = column_from; i <= column_to; ++i) {
     if (!in_range(i, columns)) continue;
-    const Length h(i * s);
-    for (long j = row_from; j <= row_to; ++j) {
-      if (in_range(j, rows)) adapter.SetPixel(h, Length(j * s));
-    }
+    const int x = adapter.HorizontalPixel(Length(i * s));
+    for (const int y : row_pixels) dots.push_back({x, y});
   }
+  canvas->SetPixels(dots, colour_);
 }
 
 }  // namespace Morrowfell

@@ -78,6 +78,12 @@ bool QPainterCanvas::Unseen(int left, int top, int right, int bottom) const {
          top - margin >= visible->bottom;
 }
 
+// A solid one-pixel pen copying its colour: its level and plumb strokes are runs of whole pixels.
+bool QPainterCanvas::PlainPen() const {
+  const Pen& pen = GetPen();
+  return pen.style == PenStyle::solid && pen.width <= 1 && pen.mode == PenMode::copy;
+}
+
 int QPainterCanvas::DpiX() const { return dpi_x_; }
 int QPainterCanvas::DpiY() const { return dpi_y_; }
 
@@ -133,8 +139,16 @@ void QPainterCanvas::ApplyNoBrush() {
 void QPainterCanvas::LineTo(int x, int y) {
   if (GetPen().style != PenStyle::clear && (x != position_.x || y != position_.y) &&
       !Unseen(position_.x, position_.y, x, y)) {
-    ApplyPen();
-    painter_.drawLine(position_.x, position_.y, x, y);
+    if (PlainPen() && (x == position_.x || y == position_.y)) {
+      // A level or plumb line is the run of pixels the painter's line would set (from the smaller end,
+      // without the larger), filled as a rectangle a pixel wide: far cheaper than stroking it.
+      const int left = std::min(x, position_.x), top = std::min(y, position_.y);
+      painter_.fillRect(left, top, std::max(std::abs(x - position_.x), 1), std::max(std::abs(y - position_.y), 1),
+                        ToQColor(GetPen().colour));
+    } else {
+      ApplyPen();
+      painter_.drawLine(position_.x, position_.y, x, y);
+    }
   }
   position_ = {x, y};
 }
@@ -155,11 +169,47 @@ void QPainterCanvas::Polygon(const std::vector<PixelPoint>& points) {
 
 void QPainterCanvas::Rectangle(int left, int top, int right, int bottom) {
   if (Unseen(left, top, right, bottom)) return;
-  ApplyPen();
-  ApplyBrush();
   const QRect rect = Inclusive(left, top, right, bottom);
   if (rect.width() < 0 || rect.height() < 0) return;
+  const BrushStyle fill = GetBrush().Style();
+  if (fill == BrushStyle::solid || fill == BrushStyle::clear) {
+    if (PlainPen()) {
+      FillOutlined(rect, fill == BrushStyle::solid);
+      return;
+    }
+    if (GetPen().style == PenStyle::clear && GetPen().mode == PenMode::copy) {
+      // The painter fills the rectangle without its last row and column when there is no outline.
+      if (fill == BrushStyle::solid && rect.width() > 0 && rect.height() > 0)
+        painter_.fillRect(rect.left(), rect.top(), rect.width(), rect.height(), ToQColor(GetBrush().GetColour()));
+      return;
+    }
+  }
+  ApplyPen();
+  ApplyBrush();
   painter_.drawRect(rect);
+}
+
+// The painter's rectangle (its last pixel held) outlined with a plain pen and, when filled, filled inside
+// with the brush, as the painter draws it: the outline's pixels are the rectangle's edges, one pixel
+// wide, and a rectangle of no width or height is a line, one of neither nothing at all. Filled
+// rectangles make most of a picture (footings, the white of the picture itself), and the painter's
+// outline strokes every pixel of the edges one by one.
+void QPainterCanvas::FillOutlined(const QRect& rect, bool filled) {
+  const int left = rect.left(), top = rect.top(), width = rect.width() + 1, height = rect.height() + 1;
+  if (width == 1 && height == 1) return;
+  const QColor outline = ToQColor(GetPen().colour);
+  if (filled && GetBrush().GetColour() == GetPen().colour) {
+    painter_.fillRect(left, top, width, height, outline);
+    return;
+  }
+  painter_.fillRect(left, top, width, 1, outline);
+  if (height > 1) painter_.fillRect(left, top + height - 1, width, 1, outline);
+  if (height > 2) {
+    painter_.fillRect(left, top + 1, 1, height - 2, outline);
+    if (width > 1) painter_.fillRect(left + width - 1, top + 1, 1, height - 2, outline);
+  }
+  if (filled && width > 2 && height > 2)
+    painter_.fillRect(left + 1, top + 1, width - 2, height - 2, ToQColor(GetBrush().GetColour()));
 }
 
 void QPainterCanvas::FrameRect(int left, int top, int right, int bottom) {
@@ -205,6 +255,20 @@ void QPainterCanvas::SetPixel(int x, int y, Colour colour) {
   if (Unseen(x, y, x, y)) return;
   ApplyMode(GetPen().mode);
   painter_.fillRect(x, y, 1, 1, ToQColor(colour));
+}
+
+void QPainterCanvas::SetPixels(const std::vector<PixelPoint>& points, Colour colour) {
+  points_.clear();
+  for (const PixelPoint& point : points)
+    if (!Unseen(point.x, point.y, point.x, point.y)) points_.emplace_back(point.x, point.y);
+  if (points_.empty()) return;
+  ApplyMode(GetPen().mode);
+  // One call for all: a point of a one-pixel pen is the pixel itself.
+  QPen pen(ToQColor(colour));
+  pen.setWidth(1);
+  painter_.setPen(pen);
+  pen_applied_ = false;
+  painter_.drawPoints(points_.data(), static_cast<int>(points_.size()));
 }
 
 void QPainterCanvas::TextOut(int x, int y, const std::string& text) {

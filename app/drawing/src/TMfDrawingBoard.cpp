@@ -30,6 +30,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRect>
+#include <QRegion>
 #include <QStatusBar>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -228,6 +229,10 @@ void TMfDrawingBoard::BuildControls() {
   paint_box_->setObjectName("PaintBox");
   paint_box_->setCursor(Qt::CrossCursor);
   paint_box_->setContextMenuPolicy(Qt::CustomContextMenu);
+  // The picture paints its whole box, white first, so nothing is painted under it first (at 3840 x 2160
+  // that was a fill of the whole viewport a frame); what of the box the picture's rectangle leaves out, a
+  // row or column at most, shows the viewport's colour as it did through the box.
+  paint_box_->setAttribute(Qt::WA_OpaquePaintEvent);
   paint_box_->on_paint = [this](QPainter& painter, const QRect& area) {
     QPainterCanvas canvas(painter);
     canvas.SetVisibleRect(PixelRect{area.left(), area.top(), area.right() + 1, area.bottom() + 1});
@@ -236,6 +241,11 @@ void TMfDrawingBoard::BuildControls() {
       CanvasAdapter& adapter;
       ~Detach() { adapter.SetCanvas(nullptr); }
     } detach{adapter_};
+    const PixelRect picture = adapter_.ToPixelRect(adapter_.ViewRect());
+    const QBrush viewport = picture_scroller_->palette().brush(picture_scroller_->backgroundRole());
+    for (const QRect& uncovered :
+         QRegion(area).subtracted(QRect(picture.left, picture.top, picture.Width(), picture.Height())))
+      painter.fillRect(uncovered, viewport);
     PaintPicture(adapter_);
     PaintZoomBand(painter);
   };

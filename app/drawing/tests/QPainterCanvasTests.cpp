@@ -138,5 +138,77 @@ TEST(QPainterCanvas, OnlyWhatReachesThePaintedPartIsDrawnAndItIsDrawnWhole) {
   EXPECT_TRUE(second_line) << "the pen moved on, so the next line starts where it should";
 }
 
+
+// Level and plumb lines and rectangles of a plain pen are filled rather than stroked: every pixel must
+// be the one the painter's own stroke sets, whatever the direction, size and pen and brush.
+TEST(QPainterCanvas, FilledLinesAndRectanglesSetThePaintersOwnPixels) {
+  const auto painters = [](const std::function<void(QPainter&)>& draw) {
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(QColor(128, 128, 128));
+    QPainter painter(&image);
+    draw(painter);
+    return image;
+  };
+  const auto pen = [](QColor colour) {
+    QPen made(colour);
+    made.setWidth(1);
+    made.setCapStyle(Qt::FlatCap);
+    made.setJoinStyle(Qt::MiterJoin);
+    return made;
+  };
+  for (int length : {-7, -2, -1, 1, 2, 9}) {
+    for (bool plumb : {false, true}) {
+      const int x = plumb ? 20 : 20 + length, y = plumb ? 20 + length : 20;
+      const QImage ours = Draw([&](Canvas& canvas) {
+        canvas.GetPen().colour = Colours::red;
+        canvas.MoveTo(20, 20);
+        canvas.LineTo(x, y);
+      });
+      const QImage theirs = painters([&](QPainter& painter) {
+        painter.setPen(pen(Qt::red));
+        painter.drawLine(20, 20, x, y);
+      });
+      EXPECT_EQ(ours, theirs) << "line of " << length << (plumb ? " down" : " across");
+    }
+  }
+  enum class Look { outlined_same, outlined_other, outline_only, fill_only };
+  for (Look look : {Look::outlined_same, Look::outlined_other, Look::outline_only, Look::fill_only}) {
+    for (int width : {1, 2, 3, 7}) {
+      for (int height : {1, 2, 3, 5}) {
+        const QImage ours = Draw([&](Canvas& canvas) {
+          canvas.GetPen().colour = Colours::red;
+          if (look == Look::fill_only) canvas.GetPen().style = PenStyle::clear;
+          canvas.GetBrush().SetColour(look == Look::outlined_same ? Colours::red : Colours::blue);
+          if (look == Look::outline_only) canvas.GetBrush().SetStyle(BrushStyle::clear);
+          canvas.Rectangle(10 + width, 10 + height, 10, 10);  // given corner to corner the other way
+        });
+        const QImage theirs = painters([&](QPainter& painter) {
+          painter.setPen(look == Look::fill_only ? QPen(Qt::NoPen) : pen(Qt::red));
+          if (look == Look::outline_only)
+            painter.setBrush(Qt::NoBrush);
+          else
+            painter.setBrush(look == Look::outlined_same ? Qt::red : Qt::blue);
+          painter.drawRect(QRect(10, 10, width - 1, height - 1));
+        });
+        EXPECT_EQ(ours, theirs) << "rectangle " << width << " x " << height << ", look " << static_cast<int>(look);
+      }
+    }
+  }
+}
+
+TEST(QPainterCanvas, PixelsOfOneColourAreSetOnlyInThePaintedPart) {
+  const std::vector<PixelPoint> points{{0, 0}, {5, 7}, {19, 3}, {30, 30}, {39, 39}};
+  const QImage image = Draw([&](Canvas& canvas) {
+    canvas.SetVisibleRect(PixelRect{0, 0, 20, 40});
+    canvas.SetPixels(points, Colours::blue);
+    canvas.MoveTo(0, 20);
+    canvas.LineTo(10, 20);
+  });
+  for (const PixelPoint& point : {PixelPoint{0, 0}, PixelPoint{5, 7}, PixelPoint{19, 3}})
+    EXPECT_EQ(At(image, point.x, point.y), blue) << point.x << ", " << point.y;
+  EXPECT_EQ(At(image, 30, 30), grey) << "beyond the painted part";
+  EXPECT_EQ(At(image, 5, 20), black) << "the canvas's own pen again after the pixels";
+}
+
 }  // namespace
 }  // namespace Morrowfell

@@ -123,6 +123,10 @@ class Canvas {
   // counter-clockwise on the device; the whole ellipse when the two directions agree.
   virtual void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) = 0;
   virtual void SetPixel(int x, int y, Colour colour) = 0;
+  // Many pixels of one colour, as SetPixel one after another.
+  virtual void SetPixels(const std::vector<PixelPoint>& points, Colour colour) {
+    for (const PixelPoint& point : points) SetPixel(point.x, point.y, colour);
+  }
   virtual void TextOut(int x, int y, const std::string& text) = 0;
 
  protected:

@@ -4,7 +4,12 @@
 
 #include <drawing/Canvas.h>
 
+#include <QPoint>
+
+#include <vector>
+
 class QPainter;
+class QRect;
 
 namespace Morrowfell {
 
@@ -23,6 +28,7 @@ class QPainterCanvas : public Canvas {
   void Ellipse(int left, int top, int right, int bottom) override;
   void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
   void SetPixel(int x, int y, Colour colour) override;
+  void SetPixels(const std::vector<PixelPoint>& points, Colour colour) override;
   void TextOut(int x, int y, const std::string& text) override;
 
  private:
@@ -32,6 +38,8 @@ class QPainterCanvas : public Canvas {
   void ApplyNoBrush();
   void ApplyMode(PenMode mode);
   bool Unseen(int left, int top, int right, int bottom) const;
+  bool PlainPen() const;
+  void FillOutlined(const QRect& rect, bool filled);
 
   QPainter& painter_;
   int dpi_x_;
@@ -42,6 +50,7 @@ class QPainterCanvas : public Canvas {
   bool brush_applied_ = false;
   bool no_brush_applied_ = false;
   PenMode applied_mode_ = PenMode::copy;
+  std::vector<QPoint> points_;  // kept between calls, so a grid's points take no allocation a frame
 };
 
 }  // namespace Morrowfell
