@@ -12,6 +12,7 @@
 #include <functional>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 namespace Morrowfell::Corvale {
 
@@ -22,9 +23,20 @@ std::shared_ptr<T> As(const std::weak_ptr<Item>& element) {
   return std::dynamic_pointer_cast<T>(element.lock());
 }
 
+// Whether the item is a T. A cast of these multiply derived items walks their class tree, and a
+// stage read from a file asks it of every element it is given, several ways: the answer is kept per
+// class (a handful of them), found again by the address of the class's type_info. A class seen under
+// a second type_info just gets a second entry.
 template <class T>
 bool IsA(const std::shared_ptr<Item>& item) {
-  return std::dynamic_pointer_cast<T>(item) != nullptr;
+  if (!item) return false;
+  thread_local std::vector<std::pair<const std::type_info*, bool>> known;
+  const std::type_info* type = &typeid(*item);
+  for (const auto& [seen, is] : known)
+    if (seen == type) return is;
+  const bool is = dynamic_cast<const T*>(item.get()) != nullptr;
+  known.emplace_back(type, is);
+  return is;
 }
 
 // The first live element of class T.

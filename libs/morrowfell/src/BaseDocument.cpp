@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory_resource>
 #include <unordered_map>
 #include <utility>
 
@@ -16,8 +17,11 @@ namespace Morrowfell {
 // renamed since; a hit is also checked against the list, so an index that missed a change is rebuilt
 // rather than believed.
 struct BaseDocument::NameIndex {
-  std::unordered_map<std::string, std::size_t> by_name;
-  std::unordered_map<const Item*, std::size_t> by_item;
+  // The tables' entries come from one arena that goes with the index: a read adds one entry per item
+  // to each table, and a dropped index (or document) then gives them back at once, not one by one.
+  std::pmr::monotonic_buffer_resource arena;
+  std::pmr::unordered_map<std::string, std::size_t> by_name{&arena};
+  std::pmr::unordered_map<const Item*, std::size_t> by_item{&arena};
   std::size_t size = 0;
   // Set by a rename of an item the index holds.
   std::shared_ptr<bool> stale = std::make_shared<bool>(false);
