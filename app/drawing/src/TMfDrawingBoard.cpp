@@ -219,6 +219,9 @@ void TMfDrawingBoard::BuildControls() {
   picture_scroller_->setToolTip("Drag to re-position drawing");
   picture_scroller_->setContextMenuPolicy(Qt::CustomContextMenu);
   picture_scroller_->setFocusPolicy(Qt::ClickFocus);
+  // The picture takes the focus only to pan: keys typed on it count as typed on the window itself, so the
+  // scale keys and F12 work after a click on the drawing.
+  picture_scroller_->setProperty("windowKeys", true);
   picture_scroller_->setMouseTracking(true);
   picture_scroller_->installEventFilter(this);
   grid->addWidget(picture_scroller_, 1, 1);

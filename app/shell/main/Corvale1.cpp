@@ -4,8 +4,10 @@
 
 #include <ui/CommandGuard.h>
 
+#include <morrowfell/SoundBlaster.h>
 #include <platform/ResourceTable.h>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -27,6 +29,11 @@ int main(int argc, char** argv) {
   // The caption of the failure boxes: the platform's own title, before the product's is set.
   const QString title = QCoreApplication::applicationName();
   try {
+    // The desktop's bell for warnings, errors and a drag dropped nowhere; a new tree node stays silent,
+    // since a bell for each of them would ring on every item made.
+    SoundBlaster::Instance().SetPlayer([](int sound) {
+      if (sound > 0) QApplication::beep();
+    });
     application->SetSavePrompt([](const BaseDocument& document) {
       const QString name = document.Path().empty() ? QString("the new project")
                                                    : QString::fromStdString(document.Path().filename().string());

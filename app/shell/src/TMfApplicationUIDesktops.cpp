@@ -150,9 +150,16 @@ void TMfApplicationUI::ApplyMainWindowStyle(int style) {
 }
 
 void TMfApplicationUI::keyPressEvent(QKeyEvent* event) {
-  // Only keys typed while the window itself has the focus reach the panes this way.
-  QWidget* focus = QApplication::focusWidget();
-  if (focus && focus != this) {
+  // Only keys typed while the window itself has the focus reach the panes this way; the drawing's picture,
+  // which holds the focus only to pan, counts as the window.
+  const auto on_window = [this] {
+    for (QWidget* focus = QApplication::focusWidget(); focus && focus != this; focus = focus->parentWidget()) {
+      if (focus->property("windowKeys").toBool()) return true;
+      if (focus->parentWidget() == this || !focus->parentWidget()) return false;
+    }
+    return true;
+  };
+  if (!on_window()) {
     QMainWindow::keyPressEvent(event);
     return;
   }

@@ -261,7 +261,7 @@ TEST_F(ShellTest, CaptionNamesTheProjectFileBeforeTheProductTitle) {
   EXPECT_EQ(ui.windowTitle(), "/home/eng/site.cvx - Corvale 1 <Beta Build>");
 }
 
-TEST_F(ShellTest, KeysReachTheDrawingBoardOnlyWhileTheWindowItselfHasTheFocus) {
+TEST_F(ShellTest, KeysReachTheDrawingBoardWhileTheWindowOrThePictureHasTheFocus) {
   auto& ui = Start();
   ui.show();
   ui.activateWindow();
@@ -287,6 +287,18 @@ TEST_F(ShellTest, KeysReachTheDrawingBoardOnlyWhileTheWindowItselfHasTheFocus) {
   QTest::keyClick(pane, Qt::Key_F12);
   EXPECT_EQ(ui.DrawingBoard()->LastKeyboardPress()->kind, before.kind);
   EXPECT_EQ(ui.DrawingBoard()->LastKeyboardPress()->character, before.character);
+
+  // The drawing's picture takes the focus when clicked, to pan; its keys still reach the board.
+  ui.ShowDockPanel(DockPanelId::drawing_board);
+  auto* picture = ui.DrawingBoard()->findChild<QWidget*>("PictureScroller");
+  ASSERT_NE(picture, nullptr);
+  picture->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), picture);
+  QTest::keyClick(picture, Qt::Key_Slash);
+  press = ui.DrawingBoard()->LastKeyboardPress();
+  EXPECT_EQ(press->kind, KeyboardPress::character_typed);
+  EXPECT_EQ(press->character, '/');
 }
 
 TEST_F(ShellTest, RibbonHasEveryTabAndGroupInOrder) {
