@@ -114,11 +114,12 @@ void BoreholeWizard::CreateBorehole(const std::shared_ptr<BaseDocument>& documen
   }
 
   for (const auto& name : data.stageNames) {
-    auto* stage = dynamic_cast<ConstructionStage*>(document->FindItem(name).get());
+    const auto stage = std::dynamic_pointer_cast<ConstructionStage>(document->FindItem(name));
     // The names were read from the document just before the form opened; one that no longer gives a
     // stage is a fault of ours, not the user's.
     if (!stage) throw std::logic_error("BoreholeWizard::CreateBorehole");
-    stage->InsertElement(std::weak_ptr<Item>(borehole_item));
+    // A stage that took the borehole is announced as changed, so that what draws it shows the borehole.
+    if (stage->InsertElement(std::weak_ptr<Item>(borehole_item))) hub.ItemChanged(stage);
   }
 
   hub.ItemSelected(borehole_item);

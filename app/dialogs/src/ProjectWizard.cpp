@@ -447,6 +447,9 @@ void ProjectWizard::CreateProject(const std::shared_ptr<BaseApplication>& applic
     stage->SetDesignSituation(situation);
     stage->SetNotes(notes);
     for (const auto& item : starting) stage->InsertElement(item);
+    // The stage was announced when it was made, before it had its situation and items: what shows or
+    // draws it learns of them now.
+    SignalManager::Instance().ItemChanged(stage);
   }
 
   document->SaveAs(std::filesystem::path(data.path) / (data.name + "." + data.extension));

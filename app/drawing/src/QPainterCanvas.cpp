@@ -143,6 +143,7 @@ void QPainterCanvas::LineTo(int x, int y) {
       // A level or plumb line is the run of pixels the painter's line would set (from the smaller end,
       // without the larger), filled as a rectangle a pixel wide: far cheaper than stroking it.
       const int left = std::min(x, position_.x), top = std::min(y, position_.y);
+      ApplyMode(PenMode::copy);
       painter_.fillRect(left, top, std::max(std::abs(x - position_.x), 1), std::max(std::abs(y - position_.y), 1),
                         ToQColor(GetPen().colour));
     } else {
@@ -174,13 +175,16 @@ void QPainterCanvas::Rectangle(int left, int top, int right, int bottom) {
   const BrushStyle fill = GetBrush().Style();
   if (fill == BrushStyle::solid || fill == BrushStyle::clear) {
     if (PlainPen()) {
+      ApplyMode(PenMode::copy);
       FillOutlined(rect, fill == BrushStyle::solid);
       return;
     }
     if (GetPen().style == PenStyle::clear && GetPen().mode == PenMode::copy) {
       // The painter fills the rectangle without its last row and column when there is no outline.
-      if (fill == BrushStyle::solid && rect.width() > 0 && rect.height() > 0)
+      if (fill == BrushStyle::solid && rect.width() > 0 && rect.height() > 0) {
+        ApplyMode(PenMode::copy);
         painter_.fillRect(rect.left(), rect.top(), rect.width(), rect.height(), ToQColor(GetBrush().GetColour()));
+      }
       return;
     }
   }

@@ -758,7 +758,10 @@ void TMfDrawingBoard::OnItemSelected(ItemSignalPtr item) {
   if (const auto stage = std::dynamic_pointer_cast<const ConstructionStage>(item)) {
     if (stage != current_stage_.lock() || current_calculation_.lock()) TakeCurrentScenario();
   } else if (const auto calculation = std::dynamic_pointer_cast<const ScenarioCommand>(item)) {
-    if (calculation != current_calculation_.lock()) ShowCalculation(calculation);
+    // The same calculation again is drawn again when its stage is no longer the one drawn: a new
+    // calculation is selected as soon as it is made, before it has its stage.
+    if (calculation != current_calculation_.lock() || calculation->GetStage().lock() != current_stage_.lock())
+      ShowCalculation(calculation);
   }
 }
 

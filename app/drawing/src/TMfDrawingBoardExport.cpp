@@ -117,16 +117,25 @@ std::string TMfDrawingBoard::SavePicture(const std::string& path) {
 void TMfDrawingBoard::PrintDrawing(QPrinter& printer, bool preview) {
   PrinterPage page;
   SetUpPrinterPage(OpenDocument(), page, preview, false);
-  const QByteArray svg = MakeSvg();
   ApplyPrinterPage(page, printer);
   QPainter painter(&printer);
   if (!painter.isActive()) return;
-  const QRect area(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+  PaintPrintedPage(painter, page,
+                   QRect(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size()));
+}
+
+void TMfDrawingBoard::PaintPrintedPage(QPainter& painter, const PrinterPage& page, const QRect& area) {
+  const QByteArray svg = MakeSvg();
   PaintPageTitles(page, painter, area);
-  const double dots_per_mm = printer.resolution() / 25.4;
+  const double dots_per_mm = painter.device()->logicalDpiX() / 25.4;
   const QSizeF size = PictureSize() * dots_per_mm;
-  const QRectF target(QPointF((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size);
-  QSvgRenderer(svg).render(&painter, target);
+  const QRectF frame(QPointF((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size);
+  painter.save();
+  // The picture holds what of the drawing reaches its edges whole (the ground line, the origin axes, the
+  // white of the view), and the renderer paints all of it: only the frame is the picture.
+  painter.setClipRect(frame, Qt::IntersectClip);
+  QSvgRenderer(svg).render(&painter, frame);
+  painter.restore();
 }
 
 void TMfDrawingBoard::PrintPreviewActionExecute(QAction*) {

@@ -6,12 +6,14 @@
 
 #include <dialogs/FileBoxes.h>
 #include <morrowfell/Message.h>
+#include <services/PrinterPage.h>
 
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -120,6 +122,37 @@ TEST_F(ExportTest, TheSavedPictureIsAnSvgOfTheCommonPageLess25MillimetresEachWay
   }
   EXPECT_FALSE(svg.hasError()) << svg.errorString().toStdString();
   EXPECT_GT(grey, 0) << "the footing is drawn in grey";
+}
+
+TEST_F(ExportTest, ThePrintedPictureStaysInsideItsFrameOnThePage) {
+  // A wall far wider than the picture, and the origin's axes, which run the whole extents.
+  Project({Box("Wall", -40, 0, 40, 1)});
+  constexpr double dpi = 72, mm = dpi / 25.4;
+  const QColor paper(200, 220, 240);
+  QImage page(qRound(210 * mm), qRound(297 * mm), QImage::Format_RGB32);
+  page.setDotsPerMeterX(qRound(dpi / 0.0254));
+  page.setDotsPerMeterY(qRound(dpi / 0.0254));
+  page.fill(paper);
+  for (bool preview : {true, false}) {
+    PrinterPage setup;
+    SetUpPrinterPage(nullptr, setup, preview, false);
+    QPainter painter(&page);
+    // The printable area of A4 less 20 mm at the sides, 40 mm at the top and 30 mm at the bottom.
+    painter.translate(20 * mm, 40 * mm);
+    board->PaintPrintedPage(painter, setup, QRect(0, 0, qRound(170 * mm), qRound(227 * mm)));
+  }
+  // The picture, 145 by 202 mm, in the middle of the area; a pixel of slack on each side.
+  const QRect frame =
+      QRectF((20 + 12.5) * mm, (40 + 12.5) * mm, 145 * mm, 202 * mm).toAlignedRect().adjusted(-1, -1, 1, 1);
+  int outside = 0;
+  for (int y = qCeil(40 * mm); y < qFloor(267 * mm); ++y) {
+    for (int x = 0; x < page.width(); ++x) outside += !frame.contains(x, y) && page.pixelColor(x, y) != paper;
+  }
+  EXPECT_EQ(outside, 0) << "pixels painted between the picture and the page's edges";
+  const int middle = frame.center().y();
+  EXPECT_EQ(page.pixelColor(frame.left() + 4, middle), QColor(128, 128, 128)) << "the wall reaches the frame";
+  EXPECT_EQ(page.pixelColor(frame.right() - 4, middle), QColor(128, 128, 128));
+  EXPECT_EQ(page.pixelColor(frame.left() + 4, frame.top() + 4), Qt::white) << "the picture's own white";
 }
 
 TEST_F(ExportTest, AFolderThatCannotBeWrittenGivesOneMessageNamingThePath) {

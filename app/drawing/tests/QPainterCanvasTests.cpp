@@ -138,7 +138,6 @@ TEST(QPainterCanvas, OnlyWhatReachesThePaintedPartIsDrawnAndItIsDrawnWhole) {
   EXPECT_TRUE(second_line) << "the pen moved on, so the next line starts where it should";
 }
 
-
 // Level and plumb lines and rectangles of a plain pen are filled rather than stroked: every pixel must
 // be the one the painter's own stroke sets, whatever the direction, size and pen and brush.
 TEST(QPainterCanvas, FilledLinesAndRectanglesSetThePaintersOwnPixels) {
@@ -192,6 +191,61 @@ TEST(QPainterCanvas, FilledLinesAndRectanglesSetThePaintersOwnPixels) {
         });
         EXPECT_EQ(ours, theirs) << "rectangle " << width << " x " << height << ", look " << static_cast<int>(look);
       }
+    }
+  }
+}
+
+// The filled paths of plain lines and rectangles copy their colour even after an exclusive-or primitive
+// on the same canvas left the painter in its exclusive-or mode.
+TEST(QPainterCanvas, FilledLinesAndRectanglesCopyTheirColourAfterAnExclusiveOrPrimitive) {
+  const std::vector<std::pair<const char*, std::function<void(Canvas&)>>> exclusive_or = {
+      {"line",
+       [](Canvas& canvas) {
+         canvas.GetPen() = Pen{Colours::red, PenMode::exclusive_or, PenStyle::solid, 1};
+         canvas.MoveTo(0, 2);
+         canvas.LineTo(40, 2);
+       }},
+      {"frame",
+       [](Canvas& canvas) {
+         canvas.GetPen().mode = PenMode::exclusive_or;
+         canvas.GetBrush().SetColour(Colours::red);
+         canvas.FrameRect(0, 0, 40, 4);
+       }},
+      {"pixel",
+       [](Canvas& canvas) {
+         canvas.GetPen().mode = PenMode::exclusive_or;
+         canvas.SetPixel(0, 0, Colours::red);
+       }},
+  };
+  struct Plain {
+    const char* name;
+    std::function<void(Canvas&)> draw;
+    PixelPoint at;
+  };
+  const std::vector<Plain> plain = {
+      {"level line", [](Canvas& canvas) { canvas.MoveTo(10, 10), canvas.LineTo(30, 10); }, {20, 10}},
+      {"plumb line", [](Canvas& canvas) { canvas.MoveTo(10, 10), canvas.LineTo(10, 30); }, {10, 20}},
+      {"outlined rectangle", [](Canvas& canvas) { canvas.Rectangle(10, 10, 30, 30); }, {10, 20}},
+      {"filled rectangle", [](Canvas& canvas) { canvas.Rectangle(10, 10, 30, 30); }, {20, 20}},
+      {"rectangle without outline",
+       [](Canvas& canvas) {
+         canvas.GetPen().style = PenStyle::clear;
+         canvas.Rectangle(10, 10, 30, 30);
+       },
+       {20, 20}},
+  };
+  for (const auto& [first, draw_first] : exclusive_or) {
+    for (const Plain& then : plain) {
+      const QImage image = Draw(
+          [&](Canvas& canvas) {
+            draw_first(canvas);
+            canvas.GetPen() = Pen{Colours::blue, PenMode::copy, PenStyle::solid, 1};
+            canvas.GetBrush().SetStyle(BrushStyle::solid);
+            canvas.GetBrush().SetColour(Colours::blue);
+            then.draw(canvas);
+          },
+          Qt::white);
+      EXPECT_EQ(At(image, then.at.x, then.at.y), blue) << then.name << " after an exclusive-or " << first;
     }
   }
 }

@@ -14,6 +14,8 @@
 #include <morrowfell/Message.h>
 #include <morrowfell/SignalManager.h>
 
+#include <QDir>
+#include <QFontMetrics>
 #include <QMarginsF>
 #include <QPixmap>
 #include <QPrintPreviewDialog>
@@ -99,10 +101,15 @@ void PaintPageTitles(const PrinterPage& page, QPainter& painter, const QRect& pa
   QRect header(paper.left(), paper.top() + header_top, paper.width(), header_height);
   const int third = header.width() / 3;
   static const Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+  const QFontMetrics metrics = painter.fontMetrics();
   for (int part = 0; part < 3; ++part) {
     const QRect box(header.left() + part * third, header.top(), third, header.height());
-    painter.drawText(box, horizontal[part] | page.header_alignment[static_cast<std::size_t>(part)],
-                     page.header[static_cast<std::size_t>(part)].join('\n'));
+    // A line longer than its third is elided rather than cut at the edge: a project's path loses its
+    // start, so that its file name stays whole, any other line its end.
+    QStringList lines;
+    for (const QString& line : page.header[static_cast<std::size_t>(part)])
+      lines << metrics.elidedText(line, QDir::isAbsolutePath(line) ? Qt::ElideLeft : Qt::ElideRight, box.width());
+    painter.drawText(box, horizontal[part] | page.header_alignment[static_cast<std::size_t>(part)], lines.join('\n'));
   }
   const int footer_height = static_cast<int>((margins.bottom() - page.footer_distance_mm) * dots_per_mm);
   QRect footer(paper.left(), paper.bottom() + 1, paper.width(), footer_height);

@@ -10,11 +10,15 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPixmap>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <fstream>
 
 namespace {
@@ -103,6 +107,100 @@ TEST(PrinterPage, APageWithItsTitlesPrintsToPdf) {
   EXPECT_EQ(start, "%PDF");
   EXPECT_GT(std::filesystem::file_size(file), 1000u);
   std::filesystem::remove(file);
+}
+
+// A page that keeps every run of text painted on it, with where it starts and how wide it is, and
+// paints nothing.
+class TextRecorder : public QPaintDevice {
+ public:
+  struct Run {
+    QString text;
+    QPointF at;
+    qreal width;
+  };
+  static constexpr int dpi = 300;
+
+  QPaintEngine* paintEngine() const override { return &engine_; }
+  const std::vector<Run>& Runs() const { return engine_.runs; }
+
+ protected:
+  int metric(PaintDeviceMetric metric) const override {
+    switch (metric) {
+      case PdmWidth: return 170 * dpi * 10 / 254;
+      case PdmHeight: return 297 * dpi * 10 / 254;
+      case PdmWidthMM: return 170;
+      case PdmHeightMM: return 297;
+      case PdmDpiX:
+      case PdmDpiY:
+      case PdmPhysicalDpiX:
+      case PdmPhysicalDpiY: return dpi;
+      case PdmDepth: return 32;
+      case PdmNumColors: return 0x7fffffff;
+      case PdmDevicePixelRatio: return 1;
+      case PdmDevicePixelRatioScaled: return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+    }
+    return 0;
+  }
+
+ private:
+  struct Engine : QPaintEngine {
+    Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawTextItem(const QPointF& at, const QTextItem& item) override {
+      runs.push_back({item.text(), at, item.width()});
+    }
+    Type type() const override { return QPaintEngine::User; }
+    std::vector<Run> runs;
+  };
+  mutable Engine engine_;
+};
+
+TEST(PrinterPage, AHeaderLineTooLongForItsThirdIsElidedNotCutAndAPathKeepsItsFileName) {
+  const std::string folder = "/home/engineer/Documents/Corvale projects/Harbour works/North quay/";
+  const std::string file = "Quay wall bay 4.cvx";
+  auto document = std::make_shared<BaseDocument>(std::filesystem::path(folder + file));
+  auto client = std::make_shared<Party>(std::string(120, 'C'), "");
+  client->SetRole(Party::client);
+  document->AddItem(client);
+  PrinterPage page;
+  SetUpPrinterPage(document, page, false, false);
+
+  TextRecorder recorder;
+  const QRect paper(0, 0, recorder.width(), recorder.height() / 2);
+  {
+    QPainter painter(&recorder);
+    PaintPageTitles(page, painter, paper);
+  }
+  // The lines of the header's left third, above the paper's printable area, each put together from its
+  // runs (a fallback font may paint the ellipsis).
+  const qreal third = paper.width() / 3;
+  std::map<int, std::map<qreal, TextRecorder::Run>> lines;
+  for (const auto& run : recorder.Runs()) {
+    if (run.at.x() < third - 1 && run.at.y() < paper.top()) lines[qRound(run.at.y())][run.at.x()] = run;
+  }
+  bool path_seen = false, client_seen = false;
+  for (const auto& [y, runs] : lines) {
+    QString text;
+    qreal right = 0;
+    for (const auto& [x, run] : runs) {
+      text += run.text;
+      right = std::max(right, x + run.width);
+    }
+    EXPECT_LE(right, third + 0.5) << text.toStdString() << " runs past its third";
+    if (text.endsWith(QString::fromStdString(file))) {
+      path_seen = true;
+      EXPECT_TRUE(text.startsWith(QChar(0x2026))) << text.toStdString();
+    }
+    if (text.startsWith("Client: CCC")) {
+      client_seen = true;
+      EXPECT_TRUE(text.endsWith(QChar(0x2026))) << text.toStdString();
+    }
+  }
+  EXPECT_TRUE(path_seen) << "the file name is printed whole";
+  EXPECT_TRUE(client_seen);
 }
 
 }  // namespace

@@ -84,6 +84,7 @@ class ConstructionStage;
 class DrawingCoordinator;
 class HorizontalRuler;
 class PaintBox;
+struct PrinterPage;
 class ScenarioCommand;
 class VerticalRuler;
 
@@ -305,6 +306,9 @@ class TMfDrawingBoard : public QWidget {
   std::string SavePicture(const std::string& path);
   // The page with its titles and the picture centred on it.
   void PrintDrawing(QPrinter& printer, bool preview);
+  // The page's titles and the picture centred in the printable area, on a painter whose origin is the
+  // area's top-left corner; nothing of the drawing is painted outside the picture's frame.
+  void PaintPrintedPage(QPainter& painter, const PrinterPage& page, const QRect& area);
   void PrintPreviewActionExecute(QAction* sender);
   void PrintActionExecute(QAction* sender);
   void PrintActionUpdate(QAction* sender);
