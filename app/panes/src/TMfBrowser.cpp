@@ -11,10 +11,17 @@
 #include <tavui/TavUIDLL.h>
 #include <ui/CommandGuard.h>
 
+#include <QCloseEvent>
+#include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <atomic>
 #include <cctype>
 #include <future>
 #include <system_error>
@@ -86,19 +93,74 @@ std::string LowerExtension(const std::filesystem::path& path) {
   return extension;
 }
 
+// A box that says the work goes on, with a Cancel button: modal, so while it shows the rest of the
+// program takes no input. Cancel (or Escape, or closing the box) asks the work to stop once; the box
+// stays until the work has ended.
+class CancelBox : public QDialog {
+ public:
+  CancelBox(QWidget* parent, const QString& text, std::function<void()> cancel)
+      : QDialog(parent), cancel_(std::move(cancel)) {
+    setWindowTitle(QStringLiteral("Corvale 1"));
+    setWindowModality(Qt::ApplicationModal);
+    label_ = new QLabel(text, this);
+    auto* busy = new QProgressBar(this);
+    busy->setRange(0, 0);
+    button_ = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label_);
+    layout->addWidget(busy);
+    layout->addWidget(button_, 0, Qt::AlignRight);
+    connect(button_, &QPushButton::clicked, this, &CancelBox::reject);
+  }
+  void reject() override {
+    if (!button_->isEnabled()) return;
+    button_->setEnabled(false);
+    label_->setText(QStringLiteral("Cancelling..."));
+    cancel_();
+  }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    reject();
+  }
+
+ private:
+  std::function<void()> cancel_;
+  QLabel* label_ = nullptr;
+  QPushButton* button_ = nullptr;
+};
+
+// How long work runs before it offers to be cancelled: a quick report shows no box.
+constexpr int cancel_box_delay_ms = 500;
+
 // Runs the work on a thread of its own while this thread's event loop goes on: the windows keep
 // painting and timers run, but input waits until the work is done, so no command can start meanwhile.
-// What the work throws is thrown here.
+// Work that takes longer than a moment shows a CancelBox, whose Cancel calls `cancel` (the work then
+// ends as it sees fit). What the work throws is thrown here.
 template <class Result>
-Result RunAside(const std::function<Result()>& work) {
+Result RunAside(const std::function<Result()>& work, QWidget* parent, const QString& text,
+                const std::function<void()>& cancel) {
   std::packaged_task<Result()> task(work);
   std::future<Result> result = task.get_future();
+  std::atomic<bool> done = false;
   QEventLoop loop;
   std::thread worker([&] {
     task();
+    done = true;
     QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
   });
+  QTimer later;
+  later.setSingleShot(true);
+  QObject::connect(&later, &QTimer::timeout, &loop, &QEventLoop::quit);
+  later.start(cancel_box_delay_ms);
   loop.exec(QEventLoop::ExcludeUserInputEvents);
+  if (!done) {
+    // The box is modal: of all input only its own reaches the program.
+    CancelBox box(parent, text, cancel);
+    box.show();
+    while (!done) loop.exec();
+  }
   worker.join();
   return result.get();
 }
@@ -328,7 +390,14 @@ bool TMfBrowser::ShowTransformed(const std::filesystem::path& stylesheet, bool k
     // The project is written out here, where it lives; the stylesheet runs aside.
     const HTMLReport job = app->PrepareHTMLReport(stylesheet);
     const BusyIndicator busy(progress_bar_);
-    report = RunAside<std::filesystem::path>([&job] { return job.Make(); });
+    report = RunAside<std::filesystem::path>(
+        [&job] { return job.Make(); }, this,
+        QStringLiteral("Making the report from %1...").arg(QString::fromStdString(stylesheet.filename().string())),
+        [&job] { job.Cancel(); });
+  } catch (const ReportCancelled& cancelled) {
+    // The person asked for it: said, but not as a fault. The page shown stays.
+    if (alive) Broadcast(cancelled.what(), Message::information);
+    return false;
   } catch (const std::exception& error) {
     // A stylesheet that fails or is refused leaves the page shown as it is.
     if (alive) Broadcast(error.what(), Message::error);

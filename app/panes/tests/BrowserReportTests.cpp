@@ -24,8 +24,11 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
 #include <QXmlStreamReader>
 
@@ -448,6 +451,52 @@ TEST_F(ReportTest, AStylesheetThatWritesAFileOrReadsTheNetworkIsRefused) {
   }
   EXPECT_FALSE(std::filesystem::exists(planted));
   EXPECT_FALSE(server.Connected());
+  EXPECT_TRUE(guarded.empty());
+}
+
+// A stylesheet that would run for ever offers a Cancel, and meanwhile the rest of the program takes
+// no input; Cancel ends it, the page shown stays, nothing is written and the cancel is said once, as
+// no fault.
+TEST_F(ReportTest, ALongReportOffersACancelThatEndsIt) {
+  MakeProject();
+  const std::string endless =
+      "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+      "<xsl:template match=\"/\"><html><xsl:call-template name=\"t\"><xsl:with-param name=\"n\" select=\"60\"/>"
+      "</xsl:call-template></html></xsl:template>"
+      "<xsl:template name=\"t\"><xsl:param name=\"n\"/><xsl:if test=\"$n &gt; 0\">"
+      "<xsl:call-template name=\"t\"><xsl:with-param name=\"n\" select=\"$n - 1\"/></xsl:call-template>"
+      "<xsl:call-template name=\"t\"><xsl:with-param name=\"n\" select=\"$n - 1\"/></xsl:call-template>"
+      "</xsl:if></xsl:template></xsl:stylesheet>";
+  const std::filesystem::path answer = Write("endless.xslt", endless);
+  browser->SetReportChooser([&](QWidget*, const QString&, const QString&, const QString&) { return answer; });
+  browser->Navigate("file:///start.html");
+  messages.clear();
+
+  bool blocked = false;
+  QString label;
+  QTimer poll;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) return;
+    auto* cancel = modal->findChild<QPushButton*>();
+    if (cancel == nullptr || !cancel->isEnabled()) return;
+    blocked = modal->windowModality() == Qt::ApplicationModal;
+    label = modal->findChild<QLabel*>()->text();
+    cancel->click();
+  });
+  poll.start();
+  browser->OpenReportActionExecute(nullptr);
+  poll.stop();
+
+  EXPECT_TRUE(blocked);
+  EXPECT_EQ(label, "Making the report from endless.xslt...");
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(view->LastAddress(), "file:///start.html");
+  EXPECT_FALSE(std::filesystem::exists(ReportsOutput() / "endless.html"));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "The report could not be made from '" + answer.string() + "': it was cancelled");
+  EXPECT_EQ(messages[0].severity, Message::information);
   EXPECT_TRUE(guarded.empty());
 }
 

@@ -9,6 +9,14 @@
 
 namespace Morrowfell {
 
+namespace {
+
+// The file holds a path a line, so a path with a line break in it cannot be kept whole: such a
+// project is left out of the list rather than listed as two paths that name nothing.
+bool Listable(const std::string& path) { return !path.empty() && path.find_first_of("\r\n") == std::string::npos; }
+
+}  // namespace
+
 RecentProjects::RecentProjects(QListWidget& list, std::function<std::filesystem::path()> file)
     : list_(list), file_(std::move(file)) {}
 
@@ -23,6 +31,7 @@ QStringList RecentProjects::Paths() const {
 }
 
 void RecentProjects::Put(const std::string& path) {
+  if (!Listable(path)) return;
   Take(path);
   list_.insertItem(0, QString::fromStdString(NativePath(path)));
 }
@@ -38,6 +47,7 @@ void RecentProjects::Take(const std::string& path) {
 }
 
 void RecentProjects::Add(const std::string& path) {
+  if (!Listable(path)) return;
   Put(path);
   Save();
 }

@@ -332,6 +332,23 @@ TEST_F(ShellTest, RecentListKeepsEachPathOnceNewestFirstAndWritesTheFile) {
   EXPECT_EQ(Read(app->MRUFile()), "/p/b.cvx\n");
 }
 
+// The file holds a path a line: a project whose name holds a line break is saved but not listed,
+// neither as it is nor as two paths that name nothing.
+TEST_F(ShellTest, APathWithALineBreakIsLeftOutOfTheRecentList) {
+  auto& ui = Start();
+  ui.AddRecentProject("/p/a.cvx");
+  ui.AppNewActionExecute();
+  for (const char* name : {"two\nlines.cvx", "carriage\rreturn.cvx"}) {
+    SCOPED_TRACE(name);
+    const auto target = folder / name;
+    choices = {target.string()};
+    ui.AppSaveAsDefaultFileActionExecute();
+    EXPECT_EQ(Read(target), project_text);
+    EXPECT_EQ(ui.RecentProjects(), QStringList{"/p/a.cvx"});
+    EXPECT_EQ(Read(app->MRUFile()), "/p/a.cvx\n");
+  }
+}
+
 TEST_F(ShellTest, ARecentListThatCannotBeSavedKeepsItsFileWholeAndSaysWhy) {
   auto& ui = Start();
   ui.AddRecentProject("/p/a.cvx");

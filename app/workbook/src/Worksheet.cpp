@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <random>
+#include <optional>
 #include <sstream>
 
 namespace Morrowfell {
@@ -63,13 +63,21 @@ std::string ReadWhole(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The library writes to a file of its own naming: a fresh one in the temporary folder, read back and
-// then written over the target like every other file.
-std::string XlsxBytes(const Worksheet& sheet, std::string& error) {
-  std::random_device random;
-  const std::filesystem::path scratch =
-      std::filesystem::temp_directory_path() / ("worksheet-" + std::to_string(random()) + ".xlsx");
-  lxw_workbook* workbook = workbook_new(scratch.string().c_str());
+// The library writes to a file of its own naming, and its own temporary files: both beside the
+// target, private to the person, never in the shared temporary folder. The file is read back and then
+// written over the target like every other file.
+std::string XlsxBytes(const Worksheet& sheet, const std::filesystem::path& target, std::string& error) {
+  std::optional<ScratchFile> scratch;
+  try {
+    scratch.emplace(target);
+  } catch (const FileWriteError& e) {
+    error = e.what();
+    return std::string();
+  }
+  std::string folder = scratch->Path().parent_path().string();
+  lxw_workbook_options options{};
+  options.tmpdir = folder.data();
+  lxw_workbook* workbook = workbook_new_opt(scratch->Path().c_str(), &options);
   if (!workbook) {
     error = "the spreadsheet could not be started";
     return std::string();
@@ -103,11 +111,9 @@ std::string XlsxBytes(const Worksheet& sheet, std::string& error) {
   if (result != LXW_NO_ERROR) {
     error = lxw_strerror(result);
   } else {
-    bytes = ReadWhole(scratch);
+    bytes = ReadWhole(scratch->Path());
     if (bytes.empty()) error = "the spreadsheet could not be written";
   }
-  std::error_code ignored;
-  std::filesystem::remove(scratch, ignored);
   return bytes;
 }
 
@@ -196,7 +202,7 @@ std::string WriteWorksheet(const Worksheet& sheet, const std::filesystem::path& 
   std::string error;
   std::string bytes;
   switch (format) {
-    case WorksheetFormat::xlsx: bytes = XlsxBytes(sheet, error); break;
+    case WorksheetFormat::xlsx: bytes = XlsxBytes(sheet, path, error); break;
     case WorksheetFormat::txt: bytes = WorksheetText(sheet); break;
     case WorksheetFormat::html: bytes = WorksheetHtml(sheet); break;
     case WorksheetFormat::xml: bytes = WorksheetXml(sheet); break;

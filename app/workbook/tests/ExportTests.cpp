@@ -11,11 +11,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace Morrowfell::Testing {
 
@@ -200,6 +204,32 @@ TEST_F(ExportFixture, AnyOtherExtensionOrAFailedWriteReportsTheFailureAndWritesN
     EXPECT_EQ(posted[0].text.substr(0, prefix.size()), prefix);
     EXPECT_EQ(posted[0].text.size() > prefix.size(), c.reason) << posted[0].text;
   }
+}
+
+// The workbook is staged beside its file and private to the person: the shared temporary folder
+// plays no part, so one that is missing changes nothing, and a failure names the file.
+TEST_F(ExportFixture, AnXlsxIsStagedBesideItsFileNotInTheSharedTemporaryFolder) {
+  const char* const was = std::getenv("TMPDIR");
+  const std::optional<std::string> saved = was ? std::optional<std::string>(was) : std::nullopt;
+  ::setenv("TMPDIR", (folder / "no-such-folder").c_str(), 1);
+  const std::filesystem::path path = folder / "soils.xlsx";
+  const std::filesystem::path missing = folder / "missing" / "soils.xlsx";
+  posted.clear();
+  grid->ExportToFile(path.string());
+  grid->ExportToFile(missing.string());
+  if (saved) {
+    ::setenv("TMPDIR", saved->c_str(), 1);
+  } else {
+    ::unsetenv("TMPDIR");
+  }
+  ASSERT_EQ(posted.size(), 2u);
+  EXPECT_EQ(posted[0].text, "Saved '" + path.string() + "'");
+  EXPECT_NE(ZipMember(ReadFile(path), "xl/sharedStrings.xml").find("Clay 1"), std::string::npos);
+  EXPECT_EQ(posted[1].text, "Could not save '" + missing.string() + "'. No such file or directory");
+  // Nothing is left beside it.
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"soils.xlsx"});
 }
 
 TEST_F(ExportFixture, TheExportBoxWritesTheChosenFileAndCancellingDoesNothing) {

@@ -13,7 +13,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <map>
@@ -21,6 +20,10 @@
 #include <sstream>
 #include <string_view>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Morrowfell {
 
@@ -67,6 +70,45 @@ bool IsBackupExtension(std::string_view text) {
   return true;
 }
 
+// The most an options file may hold; it holds a few hundred bytes.
+constexpr std::size_t options_file_limit = 1 << 20;
+
+// The whole options file. Only a regular file is read: a FIFO would hold the start-up until someone
+// writes to it, and a link to an endless device would fill the memory; nor is more read than an
+// options file can hold.
+template <class Fail>
+std::string ReadOptionsFile(const std::filesystem::path& path, const Fail& fail) {
+  const std::string not_regular = MorrowfellDLL::Instance().LoadString(1536);
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) throw fail(std::strerror(errno));
+  if (!S_ISREG(status.st_mode)) throw fail(not_regular);
+  // Without waiting, should it have become something else in between.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) throw fail(std::strerror(errno));
+  std::string text;
+  int error = 0;
+  bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+  if (regular) {
+    char buffer[16384];
+    while (text.size() <= options_file_limit) {
+      const ssize_t got = ::read(fd, buffer, sizeof buffer);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) error = errno;
+      if (got <= 0) break;
+      text.append(buffer, static_cast<std::size_t>(got));
+    }
+  }
+  ::close(fd);
+  if (!regular) throw fail(not_regular);
+  if (error != 0) throw fail(std::strerror(error));
+  if (text.size() > options_file_limit) {
+    throw fail(Error(MorrowfellDLL::Instance().LoadString(1537))
+                   .Replace("<Size/>", std::to_string(options_file_limit >> 20) + " MB")
+                   .what());
+  }
+  return text;
+}
+
 }  // namespace
 
 void BaseApplication::ResetUserOptions() {
@@ -88,8 +130,7 @@ void BaseApplication::LoadUserOptions() {
         .Replace("<Error/>", reason);
   };
   if (std::filesystem::is_directory(path, ec)) throw fail(std::strerror(EISDIR));
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw fail(std::strerror(errno));
+  std::istringstream in(ReadOptionsFile(path, fail));
 
   // Each reader stores the value and says true, or leaves the option and says false.
   auto set_bool = [](bool& member) {
@@ -160,7 +201,6 @@ void BaseApplication::LoadUserOptions() {
       refused_options_.emplace_back(text);
     }
   }
-  if (in.bad()) throw fail(std::strerror(errno));
 }
 
 std::string BaseApplication::RefusedUserOptionsText() const {

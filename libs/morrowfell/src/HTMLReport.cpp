@@ -23,8 +23,11 @@
 #include <libxslt/xsltInternals.h>
 #include <libxslt/xsltutils.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -33,6 +36,8 @@
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include <malloc.h>
 
 namespace Morrowfell {
 
@@ -154,6 +159,99 @@ xsltSecurityPrefsPtr SecurityPrefs() {
   return prefs;
 }
 
+// One transformation running on this thread: what it may hold, what it holds, and whether it was
+// asked to stop. The libraries call back into it on this thread only.
+struct Run {
+  const std::atomic<bool>* cancelled = nullptr;
+  long long memory_limit = 0;
+  long long memory = 0;  // may go below zero when memory from before the run is freed
+  bool memory_exceeded = false;
+  xsltTransformContextPtr context = nullptr;  // once the transformation has begun
+
+  void Stop() {
+    if (context != nullptr) context->state = XSLT_STATE_STOPPED;
+  }
+};
+
+thread_local Run* current_run = nullptr;
+
+// libxml2's and libxslt's memory, counted for the run on this thread. The count stops the run at the
+// next instruction rather than refusing the memory: the libraries do not all survive a refusal.
+void Count(void* block, int sign) {
+  Run* run = current_run;
+  if (run == nullptr || block == nullptr) return;
+  run->memory += sign * static_cast<long long>(::malloc_usable_size(block));
+  if (run->memory > run->memory_limit && !run->memory_exceeded) {
+    run->memory_exceeded = true;
+    run->Stop();
+  }
+}
+
+void* CountedMalloc(std::size_t size) {
+  void* block = std::malloc(size);
+  Count(block, 1);
+  return block;
+}
+
+void CountedFree(void* block) {
+  Count(block, -1);
+  std::free(block);
+}
+
+void* CountedRealloc(void* block, std::size_t size) {
+  const long long before = block != nullptr ? static_cast<long long>(::malloc_usable_size(block)) : 0;
+  void* moved = std::realloc(block, size);
+  if (moved != nullptr && current_run != nullptr) {
+    current_run->memory -= before;
+    Count(moved, 1);
+  }
+  return moved;
+}
+
+char* CountedStrdup(const char* text) {
+  const std::size_t size = std::strlen(text) + 1;
+  auto* copy = static_cast<char*>(CountedMalloc(size));
+  if (copy != nullptr) std::memcpy(copy, text, size);
+  return copy;
+}
+
+// libxslt calls its debugger's hook before each instruction when the transformation asks for it: the
+// place, on the transformation's own thread, where a cancel takes effect.
+void StopWhenCancelled(xmlNodePtr, xmlNodePtr, xsltTemplatePtr, xsltTransformContextPtr context) {
+  Run* run = current_run;
+  if (run != nullptr && run->context == context && run->cancelled->load(std::memory_order_relaxed)) {
+    context->state = XSLT_STATE_STOPPED;
+  }
+}
+int NoCallRecord(xsltTemplatePtr, xmlNodePtr) { return 0; }
+void NoCallDrop() {}
+
+// The libraries' process-wide set-up for reports: the memory they take is counted from here on, and
+// the instruction hook is in place. Before any other use of the libraries.
+void SetUpLibraries() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    xmlMemSetup(CountedFree, CountedMalloc, CountedRealloc, CountedStrdup);
+    xmlInitParser();
+    // libxslt takes a block of its three hooks, in this order.
+    static const struct {
+      xsltHandleDebuggerCallback handler;
+      xsltAddCallCallback add;
+      xsltDropCallCallback drop;
+    } hooks = {StopWhenCancelled, NoCallRecord, NoCallDrop};
+    xsltSetDebuggerCallbacks(3, const_cast<void*>(static_cast<const void*>(&hooks)));
+  });
+}
+
+// The run of this thread for the scope of one transformation.
+class RunScope {
+ public:
+  explicit RunScope(Run& run) { current_run = &run; }
+  ~RunScope() { current_run = nullptr; }
+  RunScope(const RunScope&) = delete;
+  RunScope& operator=(const RunScope&) = delete;
+};
+
 struct DocFree {
   void operator()(xmlDocPtr doc) const { xmlFreeDoc(doc); }
 };
@@ -215,7 +313,7 @@ HTMLReport::HTMLReport(std::filesystem::path stylesheet, std::filesystem::path p
 
 HTMLReport BaseApplication::PrepareHTMLReport(const std::filesystem::path& stylesheet) const {
   // The libraries' global set-up happens here, on the thread that owns the application.
-  xmlInitParser();
+  SetUpLibraries();
   SecurityPrefs();
   const std::string failure = MorrowfellDLL::Instance().LoadString(1519);
 
@@ -245,6 +343,7 @@ std::filesystem::path HTMLReport::Make() const { return Transform(nullptr); }
 std::filesystem::path HTMLReport::Make(unsigned long& xpathSteps) const { return Transform(&xpathSteps); }
 
 std::filesystem::path HTMLReport::Transform(unsigned long* xpathSteps) const {
+  SetUpLibraries();
   const xsltSecurityPrefsPtr prefs = SecurityPrefs();
   std::string errors;
   std::string refusals;
@@ -253,9 +352,23 @@ std::filesystem::path HTMLReport::Transform(unsigned long* xpathSteps) const {
         .Replace("<File/>", stylesheet_.string())
         .Replace("<Error/>", OneLine(refusals.empty() ? reason : refusals));
   };
+  auto text = [](int id, const std::string& limit) {
+    return ReplaceEvery(MorrowfellDLL::Instance().LoadString(id), "<Limit/>", limit);
+  };
+  const std::string memory_limit = std::to_string(limits_.memory >> 20) + " MB";
 
   static std::mutex mutex;  // the libraries' error callbacks are process-wide
   const std::lock_guard<std::mutex> lock(mutex);
+  Run run;
+  run.cancelled = cancelled_.get();
+  run.memory_limit =
+      static_cast<long long>(std::min<std::size_t>(limits_.memory, std::numeric_limits<long long>::max()));
+  const RunScope counted(run);
+  // A report cancelled or grown too large before its transformation began.
+  auto check = [&] {
+    if (cancelled_->load()) throw ReportCancelled(fail(MorrowfellDLL::Instance().LoadString(1538)).what());
+    if (run.memory_exceeded) throw fail(text(1540, memory_limit));
+  };
   const ErrorCapture capture(errors, refusals);
   const ReadableFiles readable(project_file_, readable_folders_, stylesheet_);
   report_readable = &readable;
@@ -271,18 +384,25 @@ std::filesystem::path HTMLReport::Transform(unsigned long* xpathSteps) const {
   style_doc.release();
   if (style->errors > 0) throw fail(errors.empty() ? std::string("not an XSLT stylesheet") : errors);
 
+  check();
   std::unique_ptr<xmlDoc, DocFree> input(xmlReadMemory(project_.data(), static_cast<int>(project_.size()),
                                                        project_file_.c_str(), nullptr, safe_parse_options));
   if (!input) {
     throw fail(project_file_.string() + ": " + (errors.empty() ? std::string("not an XML file") : errors));
   }
+  check();
 
   std::unique_ptr<xsltTransformContext, ContextFree> context(xsltNewTransformContext(style.get(), input.get()));
   if (!context) throw fail(errors.empty() ? std::string("out of memory") : errors);
   xsltSetCtxtSecurityPrefs(prefs, context.get());
   xsltSetCtxtParseOptions(context.get(), safe_parse_options);
-  // libxml2 counts the operations only under a limit; this one is never reached.
-  if (xpathSteps) context->xpathCtxt->opLimit = std::numeric_limits<unsigned long>::max();
+  context->maxTemplateDepth = limits_.template_depth;
+  context->maxTemplateVars = limits_.variables;
+  context->opLimit = limits_.instructions;
+  context->xpathCtxt->opLimit = limits_.xpath_steps;
+  // The debugger's hook before each instruction is where a cancel is seen.
+  context->debugStatus = XSLT_DEBUG_RUN;
+  run.context = context.get();
 
   std::vector<const char*> parameters;
   for (const auto& [name, value] : parameters_) {
@@ -294,18 +414,35 @@ std::filesystem::path HTMLReport::Transform(unsigned long* xpathSteps) const {
 
   std::unique_ptr<xmlDoc, DocFree> result(
       xsltApplyStylesheetUser(style.get(), input.get(), nullptr, nullptr, nullptr, context.get()));
+  run.context = nullptr;
   if (xpathSteps) *xpathSteps = context->xpathCtxt->opCount;
+  check();
+  // The bound that stopped it, said plainly rather than as the library's advice to its own users.
+  if (context->opLimit != 0 && context->opCount >= context->opLimit) {
+    throw fail(text(1539, std::to_string(limits_.instructions)));
+  }
+  if (context->xpathCtxt->opLimit != 0 && context->xpathCtxt->opCount >= context->xpathCtxt->opLimit) {
+    throw fail(text(1541, std::to_string(limits_.xpath_steps)));
+  }
+  // libxslt says both as a recursion, and names the bound it reached.
+  if (errors.find("maxTemplateVars") != std::string::npos) throw fail(text(1543, std::to_string(limits_.variables)));
+  if (errors.find("infinite template recursion") != std::string::npos) {
+    throw fail(text(1542, std::to_string(limits_.template_depth)));
+  }
   if (!result || context->state != XSLT_STATE_OK || !refusals.empty()) {
     throw fail(errors.empty() ? std::string("the transformation failed") : errors);
   }
 
-  xmlChar* text = nullptr;
+  xmlChar* serialized = nullptr;
   int size = 0;
-  if (xsltSaveResultToString(&text, &size, result.get(), style.get()) != 0) {
+  if (xsltSaveResultToString(&serialized, &size, result.get(), style.get()) != 0) {
     throw fail(errors.empty() ? std::string("the result could not be written") : errors);
   }
-  const std::string html = text != nullptr ? std::string(reinterpret_cast<const char*>(text), size) : std::string();
-  xmlFree(text);
+  const std::string html =
+      serialized != nullptr ? std::string(reinterpret_cast<const char*>(serialized), size) : std::string();
+  xmlFree(serialized);
+  result.reset();
+  check();
 
   try {
     std::filesystem::create_directories(output_.parent_path());

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include <morrowfell/HTMLReport.h>
+
 #include <morrowfell/Message.h>
 
 #include <gtest/gtest.h>
@@ -10,10 +12,17 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <ctime>
+#include <functional>
 #include <string>
+#include <thread>
 
 namespace Morrowfell {
+
+// The report itself, by a name the tests' fixture does not hide.
+using Report = HTMLReport;
+
 namespace {
 
 using Testing::ReadAll;
@@ -219,6 +228,125 @@ TEST_F(HTMLReport, UnreadableStylesheetsAndReportsAreRefusedByName) {
   app->xml_report = "<Corvale><unclosed></Corvale>";
   const std::string refusal = Refusal(good);
   EXPECT_NE(refusal.find("XMLReport.xml"), std::string::npos) << refusal;
+}
+
+// Stylesheets that would run for ever or fill the memory end with the bound they reached, writing
+// nothing. Each is stopped by its own bound: the others are set beyond its reach.
+TEST_F(HTMLReport, RunawayStylesheetsEndWithTheBoundTheyReached) {
+  Report::Limits roomy;
+  roomy.template_depth = 3000;
+  roomy.variables = 15000;
+  roomy.instructions = 1000000;
+  roomy.xpath_steps = 100000000;
+  roomy.memory = std::size_t(64) << 20;
+  struct Case {
+    const char* what;
+    std::string body;
+    std::function<void(Report::Limits&)> tighten;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"a template calling itself twice, 40 deep",
+       "  <xsl:template match=\"/\"><html><xsl:call-template name=\"t\"><xsl:with-param name=\"n\" select=\"40\"/>"
+       "</xsl:call-template></html></xsl:template>\n"
+       "  <xsl:template name=\"t\"><xsl:param name=\"n\"/><xsl:if test=\"$n &gt; 0\">x"
+       "<xsl:call-template name=\"t\"><xsl:with-param name=\"n\" select=\"$n - 1\"/></xsl:call-template>"
+       "<xsl:call-template name=\"t\"><xsl:with-param name=\"n\" select=\"$n - 1\"/></xsl:call-template>"
+       "</xsl:if></xsl:template>\n",
+       nullptr, "the stylesheet carried out more than 1000000 instructions, the most a report may take"},
+      {"a string doubled 24 times",
+       "  <xsl:template match=\"/\"><html><xsl:call-template name=\"d\">"
+       "<xsl:with-param name=\"s\" "
+       "select=\"'0123456789012345678901234567890123456789012345678901234567890123456789'\"/>"
+       "<xsl:with-param name=\"n\" select=\"24\"/></xsl:call-template></html></xsl:template>\n"
+       "  <xsl:template name=\"d\"><xsl:param name=\"s\"/><xsl:param name=\"n\"/><xsl:choose>"
+       "<xsl:when test=\"$n = 0\"><xsl:value-of select=\"$s\"/></xsl:when><xsl:otherwise>"
+       "<xsl:call-template name=\"d\"><xsl:with-param name=\"s\" select=\"concat($s, $s)\"/>"
+       "<xsl:with-param name=\"n\" select=\"$n - 1\"/></xsl:call-template></xsl:otherwise></xsl:choose>"
+       "</xsl:template>\n",
+       nullptr, "the stylesheet took more than 64 MB of memory, the most a report may take"},
+      {"a template calling itself without end",
+       "  <xsl:template match=\"/\"><html><xsl:call-template name=\"t\"/></html></xsl:template>\n"
+       "  <xsl:template name=\"t\"><xsl:call-template name=\"t\"/></xsl:template>\n",
+       [](Report::Limits& limits) { limits.template_depth = 200; },
+       "the stylesheet's templates called each other more than 200 deep, the most a report may take"},
+      {"a variable more on each call",
+       "  <xsl:template match=\"/\"><html><xsl:call-template name=\"t\"><xsl:with-param name=\"n\" select=\"500\"/>"
+       "</xsl:call-template></html></xsl:template>\n"
+       "  <xsl:template name=\"t\"><xsl:param name=\"n\"/><xsl:variable name=\"v\" select=\"$n\"/>"
+       "<xsl:if test=\"$v &gt; 0\"><xsl:call-template name=\"t\"><xsl:with-param name=\"n\" select=\"$v - 1\"/>"
+       "</xsl:call-template></xsl:if></xsl:template>\n",
+       [](Report::Limits& limits) { limits.variables = 100; },
+       "the stylesheet held more than 100 variables at once, the most a report may take"},
+      {"one expression that visits every node for every node for every node",
+       "  <xsl:template match=\"/\"><html><xsl:value-of select=\"count(//node()[count(//node()[count(//node()) "
+       "&gt; 0]) &gt; 0])\"/></html></xsl:template>\n",
+       [](Report::Limits& limits) { limits.xpath_steps = 100000; },
+       "the stylesheet's XPath expressions took more than 100000 steps, the most a report may take"},
+  };
+  std::string items;
+  for (int i = 0; i < 200; ++i) items += "<Item name=\"Pad " + std::to_string(i) + "\"/>";
+  app->xml_report = "<Corvale>" + items + "</Corvale>";
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto stylesheet = Stylesheet("Runaway" + std::to_string(++n) + ".xslt", c.body);
+    auto job = app->PrepareHTMLReport(stylesheet);
+    Report::Limits limits = roomy;
+    if (c.tighten) c.tighten(limits);
+    job.SetLimits(limits);
+    try {
+      job.Make();
+      ADD_FAILURE() << "made";
+    } catch (const Error& e) {
+      EXPECT_EQ(std::string(e.what()), "The report could not be made from '" + stylesheet.string() + "': " + c.reason);
+    }
+    EXPECT_FALSE(std::filesystem::exists(job.Output()));
+  }
+}
+
+// Cancel reaches a transformation that is running on another thread, and one not yet begun; the
+// earlier page of that name stays as it was.
+TEST_F(HTMLReport, ACancelledReportEndsAndWritesNothing) {
+  const auto stylesheet = Stylesheet(
+      "Endless.xslt",
+      "  <xsl:template match=\"/\"><html><xsl:call-template name=\"t\"><xsl:with-param name=\"n\" select=\"60\"/>"
+      "</xsl:call-template></html></xsl:template>\n"
+      "  <xsl:template name=\"t\"><xsl:param name=\"n\"/><xsl:if test=\"$n &gt; 0\">"
+      "<xsl:call-template name=\"t\"><xsl:with-param name=\"n\" select=\"$n - 1\"/></xsl:call-template>"
+      "<xsl:call-template name=\"t\"><xsl:with-param name=\"n\" select=\"$n - 1\"/></xsl:call-template>"
+      "</xsl:if></xsl:template>\n");
+  auto job = app->PrepareHTMLReport(stylesheet);
+  Report::Limits limits;
+  // Should the cancel not reach it, the run still ends, after a long while, and says why.
+  limits.instructions = 1000000000;
+  job.SetLimits(limits);
+  std::filesystem::create_directories(job.Output().parent_path());
+  WriteAll(job.Output(), "earlier page");
+  const std::string expected = "The report could not be made from '" + stylesheet.string() + "': it was cancelled";
+
+  std::string reason;
+  std::thread maker([&] {
+    try {
+      job.Make();
+    } catch (const ReportCancelled& e) {
+      reason = e.what();
+    } catch (const Error& e) {
+      reason = std::string("not a cancel: ") + e.what();
+    }
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  job.Cancel();
+  maker.join();
+  EXPECT_EQ(reason, expected);
+  EXPECT_EQ(ReadAll(job.Output()), "earlier page");
+
+  // A copy cancelled before it runs does not begin.
+  auto again = app->PrepareHTMLReport(stylesheet);
+  const auto copy = again;
+  copy.Cancel();
+  EXPECT_THROW(again.Make(), ReportCancelled);
+  EXPECT_EQ(ReadAll(job.Output()), "earlier page");
 }
 
 }  // namespace

@@ -8,8 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace Morrowfell {
 namespace {
@@ -172,6 +175,46 @@ TEST_F(Options, AnUnreadableFileIsReportedWithFactoryValuesInPlace) {
   }
   ExpectFactoryValues();
   EXPECT_THROW(app->SaveUserOptions(), Error);
+}
+
+// A FIFO would hold the start-up until someone wrote to it, and a link to an endless device would
+// fill the memory: only a regular file is read, and only up to a size no options file reaches.
+TEST_F(Options, OnlyARegularFileOfASaneSizeIsRead) {
+  const auto file = user.path() / "Corvale1.cfg";
+  const std::string prefix = "The program options could not be read from '" + file.string() + "': ";
+  const std::string not_regular = "it is not a regular file, and the options are read only from a regular file";
+  const std::string line = "show_splash_screen=false\n";
+  const std::size_t limit = 1 << 20;
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::string refusal;  // "" when read
+  } const cases[] = {
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, not_regular},
+      {"a link to an endless device", [&] { std::filesystem::create_symlink("/dev/zero", file); }, not_regular},
+      {"a file one byte larger than 1 MB", [&] { WriteAll(file, line + std::string(limit - line.size(), '#') + "\n"); },
+       "it is larger than 1 MB, the most an options file is read up to"},
+      {"a file of 1 MB", [&] { WriteAll(file, line + std::string(limit - line.size() - 1, '#') + "\n"); }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(file);
+    c.make();
+    ChangeEveryOption();
+    std::string refusal;
+    try {
+      app->LoadUserOptions();
+    } catch (const Error& e) {
+      refusal = e.what();
+    }
+    if (c.refusal.empty()) {
+      EXPECT_EQ(refusal, "");
+      EXPECT_FALSE(app->show_splash_screen);
+    } else {
+      EXPECT_EQ(refusal, prefix + c.refusal);
+      ExpectFactoryValues();
+    }
+  }
 }
 
 TEST_F(Options, ExtentsAreCheckedTogetherBeforeAnyIsStored) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -116,6 +117,13 @@ class TemporaryFile {
   TemporaryFile& operator=(const TemporaryFile&) = delete;
 
   int Descriptor() const { return fd_; }
+
+  // Gives the file and its descriptor (with the lock) up to the caller, who removes it.
+  int Release(fs::path& path) {
+    path = std::move(path_);
+    path_.clear();
+    return std::exchange(fd_, -1);
+  }
 
   // The permissions and, where we may, the owner of the file it replaces; the usual ones for a new
   // file (mkstemp makes it private).
@@ -285,19 +293,36 @@ class ReplacedBackup {
 
 thread_local const BackupOnSave* backup_request = nullptr;
 
-}  // namespace
-
-fs::path WriteTarget(const fs::path& path) {
+// The file that a write of the path changes. Writes replace the file by a rename, which does not
+// follow links, so the system's guard against links planted in shared folders is applied here: with
+// `guarded`, such a link is refused.
+fs::path FollowLinks(const fs::path& path, bool guarded) {
   fs::path target = path;
-  // As many links as the system itself follows; a loop ends in the last link, where the write fails.
+  // As many links as the system itself follows; a loop ends in the last link, which the write refuses.
   for (int depth = 0; depth < 40; ++depth) {
+    struct stat link {};
+    if (::lstat(target.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) break;
+    struct stat folder {};
+    if (guarded && ::stat(FolderOf(target).c_str(), &folder) == 0 &&
+        !MayFollowLink(link.st_uid, folder.st_mode, folder.st_uid, ::geteuid())) {
+      throw FileWriteError(Error(PlatformDLL::Instance().LoadString(1023)).Replace("<Path/>", target.string()).what(),
+                           0);
+    }
     std::error_code ec;
-    if (!fs::is_symlink(fs::symlink_status(target, ec))) break;
     const fs::path next = fs::read_symlink(target, ec);
     if (ec) break;
     target = next.is_absolute() ? next : target.parent_path() / next;
   }
   return target;
+}
+
+}  // namespace
+
+fs::path WriteTarget(const fs::path& path) { return FollowLinks(path, false); }
+
+bool MayFollowLink(uid_t linkOwner, mode_t folderMode, uid_t folderOwner, uid_t follower) {
+  const bool shared = (folderMode & S_ISVTX) != 0 && (folderMode & S_IWOTH) != 0;
+  return !shared || linkOwner == follower || linkOwner == folderOwner;
 }
 
 BackupOnSave::BackupOnSave(const fs::path& file, fs::path backup)
@@ -338,10 +363,15 @@ void RemoveStaleTemporaries(const fs::path& path) noexcept {
 }
 
 void WriteFileSafely(const fs::path& path, std::string_view data) {
-  const fs::path target = WriteTarget(path);
+  const fs::path target = FollowLinks(path, true);
   RemoveStaleTemporaries(target);
   struct stat existing {};
-  const bool exists = IsRegularFile(target, existing);
+  const bool exists = ::lstat(target.c_str(), &existing) == 0;
+  // The rename would put a regular file in the place of a device, a FIFO or a link.
+  if (exists && S_ISLNK(existing.st_mode)) Fail(ELOOP);
+  if (exists && !S_ISREG(existing.st_mode)) {
+    throw FileWriteError(Error(PlatformDLL::Instance().LoadString(1022)).Replace("<Path/>", target.string()).what(), 0);
+  }
   if (exists && ReadOnly(target, existing)) throw FileWriteError(PlatformDLL::Instance().LoadString(1020), 0);
 
   TemporaryFile file(target);
@@ -356,6 +386,16 @@ void WriteFileSafely(const fs::path& path, std::string_view data) {
     return;
   }
   file.Commit(target);
+}
+
+ScratchFile::ScratchFile(const fs::path& target) {
+  TemporaryFile file(WriteTarget(target));
+  fd_ = file.Release(path_);
+}
+
+ScratchFile::~ScratchFile() {
+  ::unlink(path_.c_str());
+  ::close(fd_);
 }
 
 void BackupFile(const fs::path& file, const fs::path& backup) {

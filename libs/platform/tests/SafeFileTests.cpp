@@ -5,14 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -140,6 +143,113 @@ TEST(WriteFileSafely, WritesTheFileALinkNamesAndKeepsTheLink) {
   WriteFileSafely(folder.path / "later.cvx", "first");
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.path / "later.cvx")));
   EXPECT_EQ(Read(folder.path / "projects" / "later.cvx"), "first");
+}
+
+// A save replaces the file by a rename, which would put a regular file in the place of whatever the
+// path names: only a regular file is saved over, and the reason names what is there.
+TEST(WriteFileSafely, RefusesAnythingButARegularFileAtTheEndOfItsLinks) {
+  const Folder folder;
+  const fs::path fifo = folder.path / "pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const fs::path device = folder.path / "null";  // a device of our own: the system's is not put at risk
+  const bool have_device = ::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+  fs::create_directories(folder.path / "folder");
+  // A link that leads round to itself ends in a link, which the system would not follow either.
+  fs::create_symlink("loop-b.cvx", folder.path / "loop-a.cvx");
+  fs::create_symlink("loop-a.cvx", folder.path / "loop-b.cvx");
+
+  struct Case {
+    const char* what;
+    fs::path saved;    // the path saved to (a link)
+    fs::path refused;  // what the reason names
+    std::string reason;
+  };
+  const std::string not_regular = "' is not a regular file: only a regular file is saved over";
+  std::vector<Case> cases = {
+      {"a FIFO", folder.path / "to-fifo.cvx", fifo, "'" + fifo.string() + not_regular},
+      {"a folder", folder.path / "to-folder.cvx", folder.path / "folder",
+       "'" + (folder.path / "folder").string() + not_regular},
+      {"a link loop", folder.path / "loop-a.cvx", {}, std::strerror(ELOOP)},
+  };
+  fs::create_symlink(fifo, cases[0].saved);
+  fs::create_symlink("folder", cases[1].saved);
+  if (have_device) {
+    cases.push_back({"a device", folder.path / "to-device.cvx", device, "'" + device.string() + not_regular});
+    fs::create_symlink(device, cases.back().saved);
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path backup = folder.path / "p.bak";
+    const BackupOnSave request(c.saved, backup);
+    EXPECT_EQ(Failure([&] { WriteFileSafely(c.saved, "saved"); }), c.reason);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(backup)));
+  }
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_TRUE(fs::is_directory(folder.path / "folder"));
+  EXPECT_TRUE(fs::is_empty(folder.path / "folder"));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.path / "loop-b.cvx")));
+  if (have_device) {
+    EXPECT_TRUE(fs::is_character_file(device));
+  }
+  // Nothing but what the test made: the pipe, the folder, the loop's two links, the links to the pipe
+  // and the folder, and the device and its link.
+  EXPECT_EQ(Entries(folder.path), have_device ? 8u : 6u);
+}
+
+TEST(MayFollowLink, ALinkInASharedStickyFolderOnlyWhenItIsTheFollowersOrTheFolderOwners) {
+  struct Case {
+    const char* what;
+    uid_t link;
+    mode_t folder_mode;
+    uid_t folder;
+    uid_t follower;
+    bool follows;
+  } const cases[] = {
+      {"the follower's own link in /tmp", 1000, 01777, 0, 1000, true},
+      {"another user's link in /tmp", 1001, 01777, 0, 1000, false},
+      {"the folder owner's link in /tmp", 0, 01777, 0, 1000, true},
+      {"another user's link, root following", 1001, 01777, 0, 0, false},
+      {"a link of the folder's owner, root following", 1001, 01777, 1001, 0, true},
+      {"a shared folder without the sticky bit", 1001, 0777, 0, 1000, true},
+      {"a sticky folder others may not write", 1001, 01775, 0, 1000, true},
+      {"a private folder", 1001, 0700, 1000, 1000, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MayFollowLink(c.link, S_IFDIR | c.folder_mode, c.folder, c.follower), c.follows) << c.what;
+  }
+}
+
+// Save As to a name in /tmp where another user planted a link to one of the person's files.
+TEST(WriteFileSafely, DoesNotFollowAnotherUsersLinkInASharedStickyFolder) {
+  const Folder folder;
+  const fs::path mine = folder.path / "mine.cvx";
+  Write(mine, "mine");
+  const fs::path shared = folder.path / "shared";
+  fs::create_directories(shared);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  const fs::path planted = shared / "p.cvx";
+  fs::create_symlink(mine, planted);
+  // Only root may give a link away.
+  if (::lchown(planted.c_str(), 65534, 65534) != 0) GTEST_SKIP() << "cannot give a link to another user";
+
+  const fs::path backup = shared / "p.bak";
+  {
+    const BackupOnSave request(planted, backup);
+    EXPECT_EQ(Failure([&] { WriteFileSafely(planted, "saved"); }),
+              "The link '" + planted.string() +
+                  "' belongs to another user in a folder shared with others, and is not followed");
+  }
+  EXPECT_EQ(Read(mine), "mine");
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(planted)));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(backup)));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path / "mine.bak")));
+  EXPECT_EQ(Entries(shared), 1u);
+
+  // The person's own link there is followed.
+  ASSERT_EQ(::lchown(planted.c_str(), ::geteuid(), ::getegid()), 0);
+  WriteFileSafely(planted, "saved");
+  EXPECT_EQ(Read(mine), "saved");
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(planted)));
 }
 
 TEST(WriteFileSafely, RefusesAReadOnlyFileForEveryUser) {
@@ -304,6 +414,30 @@ TEST(BackupOnSave, ABackupThatCannotBeMadeFailsTheSaveNamingTheBackup) {
   EXPECT_EQ(Read(file), "previous");
   EXPECT_TRUE(fs::is_directory(backup / "inside"));
   EXPECT_EQ(Entries(folder.path), 2u);
+}
+
+TEST(ScratchFile, IsPrivateBesideTheFileALinkNamesAndOutlivesAWriteOfItUntilItEnds) {
+  const Folder folder;
+  fs::create_directories(folder.path / "projects");
+  const fs::path file = folder.path / "projects" / "p.xlsx";
+  fs::create_symlink("projects/p.xlsx", folder.path / "p.xlsx");
+  fs::path scratch;
+  {
+    const mode_t mask = ::umask(0);
+    const ScratchFile made(folder.path / "p.xlsx");
+    ::umask(mask);
+    scratch = made.Path();
+    EXPECT_EQ(scratch.parent_path(), folder.path / "projects");
+    EXPECT_EQ(Mode(scratch), 0600u);
+    Write(scratch, "staged");
+    // The next write of the file tidies up only what no one holds.
+    WriteFileSafely(file, Read(scratch));
+    EXPECT_EQ(Read(scratch), "staged");
+  }
+  EXPECT_FALSE(fs::exists(scratch));
+  EXPECT_EQ(Read(file), "staged");
+  EXPECT_EQ(Entries(folder.path / "projects"), 1u);
+  EXPECT_THROW(ScratchFile(folder.path / "missing" / "p.xlsx"), FileWriteError);
 }
 
 TEST(RemoveStaleTemporaries, TheNextWriteRemovesWhatAKilledWriteLeftAndNothingElse) {

@@ -144,8 +144,9 @@ class TMfBrowser : public QWidget {
   std::shared_ptr<const BaseApplication> Application() const { return application_.lock(); }
   std::filesystem::path ReportFile(const std::string& name) const;
   // Shows the HTML made from the open project with that stylesheet; false when it could not be made,
-  // and then the page shown stays. The stylesheet runs on a thread of its own meanwhile: the windows
-  // keep painting, the progress bar is busy, and input waits until the report is done.
+  // or was cancelled, and then the page shown stays. The stylesheet runs on a thread of its own
+  // meanwhile: the windows keep painting, the progress bar is busy, and input waits until the report
+  // is done; a report that takes longer than a moment shows a box whose Cancel stops it.
   bool ShowTransformed(const std::filesystem::path& stylesheet, bool keepAsReport);
 
   WebView* view_ = nullptr;

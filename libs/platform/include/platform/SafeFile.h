@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include <sys/types.h>
+
 namespace Morrowfell {
 
 // A file that could not be written. The text is the reason alone; the caller names the file.
@@ -31,12 +33,19 @@ class FileWriteError : public Error {
 // need not exist yet), so saving through a link writes the person's file and keeps the link.
 std::filesystem::path WriteTarget(const std::filesystem::path& path);
 
+// Whether a write may follow a symbolic link, by the rule the system applies to opens through links
+// in shared folders: a link in a folder that everyone may write and that has the sticky bit (as /tmp)
+// is followed only when it belongs to the one following it or to the folder's owner. Anywhere else
+// every link is followed.
+bool MayFollowLink(uid_t linkOwner, mode_t folderMode, uid_t folderOwner, uid_t follower);
+
 // Replaces the content of the file (through its links) with the data. The new file keeps the old
 // file's permissions, or gets the usual ones for a new file. A file without write permission is
-// refused, for every user. On failure FileWriteError; the old file and an older backup are untouched
-// and no temporary file is left. While a BackupOnSave for the file lives on this thread, the backup
-// is replaced too, once the new content is whole on the disc. Removes the stale temporaries of the
-// file first.
+// refused, for every user; so is anything but a regular file (a device, a FIFO, a folder: the reason
+// names it), and a link that MayFollowLink refuses (the reason names the link). On failure
+// FileWriteError; the old file and an older backup are untouched and no temporary file is left.
+// While a BackupOnSave for the file lives on this thread, the backup is replaced too, once the new
+// content is whole on the disc. Removes the stale temporaries of the file first.
 void WriteFileSafely(const std::filesystem::path& path, std::string_view data);
 
 // Asks the saves of one file (through its links) made on this thread while it lives to keep the
@@ -59,6 +68,25 @@ class BackupOnSave {
   std::filesystem::path file_;
   std::filesystem::path backup_;
   const BackupOnSave* outer_;
+};
+
+// A private file (only its owner may read it) beside the file that writing to the target changes,
+// named like the temporaries of the target's writes and locked while it lives: for a library that
+// must write a file of its own before the data is saved through WriteFileSafely. Removed with the
+// object; one a killed process left is removed by the next write of the target. FileWriteError
+// when it cannot be made.
+class ScratchFile {
+ public:
+  explicit ScratchFile(const std::filesystem::path& target);
+  ~ScratchFile();
+  ScratchFile(const ScratchFile&) = delete;
+  ScratchFile& operator=(const ScratchFile&) = delete;
+
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+  int fd_ = -1;
 };
 
 // Removes the hidden temporary files that writes of this file (through its links) left behind
