@@ -5,9 +5,13 @@
 #include <platform/Resource.h>
 #include <services/ResourcePictures.h>
 #include <ui/CommandGuard.h>
+#include <ui/NumberEdit.h>
+
+#include <morrowfell/Message.h>
+#include <morrowfell/Numbers.h>
+#include <morrowfell/SignalManager.h>
 
 #include <QComboBox>
-#include <QDoubleValidator>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -28,12 +32,15 @@ namespace {
 
 bool IsEmpty(const QVariant& value) { return !value.isValid() || value.toString().isEmpty(); }
 
-// Reads "1.5" whatever the locale, and the locale's own form too.
-bool ParseNumber(const QString& text, double& value) {
-  bool ok = false;
-  value = QLocale::c().toDouble(text.trimmed(), &ok);
-  if (!ok) value = QLocale().toDouble(text.trimmed(), &ok);
-  return ok;
+// A cell holds a double; a text (from a caller) is read as a typed number.
+bool ParseNumber(const QVariant& value, double& number) {
+  if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int) {
+    number = value.toDouble();
+    return true;
+  }
+  const std::optional<double> typed = UI::ReadTypedNumber(value.toString());
+  if (typed) number = *typed;
+  return typed.has_value();
 }
 
 QTableWidgetItem* Cell(QTableWidget* grid, int row, int column) {
@@ -86,36 +93,37 @@ NumberDelegate::NumberDelegate(const QString& unit, QObject* parent) : QStyledIt
 QString NumberDelegate::displayText(const QVariant& value, const QLocale& /*locale*/) const {
   if (IsEmpty(value)) return "-";
   double number = 0.0;
-  if (!ParseNumber(value.toString(), number)) return value.toString();
+  if (!ParseNumber(value, number)) return value.toString();
   return QString::number(number, 'g', 6) + unit_;
 }
 
 QWidget* NumberDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
                                       const QModelIndex& /*index*/) const {
-  auto* editor = new QLineEdit(parent);
+  auto* editor = new UI::NumberEdit(parent);
   editor->setAlignment(Qt::AlignCenter);
-  auto* validator = new QDoubleValidator(editor);
-  validator->setLocale(QLocale::c());
-  editor->setValidator(validator);
   return editor;
 }
 
 void NumberDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
   const QVariant value = index.data(Qt::EditRole);
   double number = 0.0;
+  // The full number, not the six digits the cell shows: leaving the editor must not round the value.
   static_cast<QLineEdit*>(editor)->setText(
-      !IsEmpty(value) && ParseNumber(value.toString(), number) ? QString::number(number, 'g', 6) : QString());
+      !IsEmpty(value) && ParseNumber(value, number) ? QString::fromStdString(FormatNumber(number)) : QString());
 }
 
 void NumberDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
-  const QString text = static_cast<QLineEdit*>(editor)->text().trimmed();
-  if (text.isEmpty()) {
+  const QString text = static_cast<QLineEdit*>(editor)->text();
+  if (UI::IsBlank(text)) {
     model->setData(index, QVariant(), Qt::EditRole);
     return;
   }
-  double number = 0.0;
-  // Half-typed text ("-", "1e") is not a number: the cell keeps its value.
-  if (ParseNumber(text, number)) model->setData(index, number, Qt::EditRole);
+  // Text that is not a number ("1,5", a half-typed "1e") is refused by name; the cell keeps its value.
+  if (const std::optional<double> number = UI::ReadTypedNumber(text)) {
+    model->setData(index, *number, Qt::EditRole);
+  } else {
+    SignalManager::Instance().Broadcast(new LeafMessage(UI::NotANumberText(text), Message::error), false);
+  }
 }
 
 ListDelegate::ListDelegate(std::function<QStringList()> items, QObject* parent)
@@ -276,7 +284,7 @@ double Number(const QTableWidget* grid, int row, int column) {
   if (!item) return 0.0;
   const QVariant value = item->data(Qt::EditRole);
   double number = 0.0;
-  if (IsEmpty(value) || !ParseNumber(value.toString(), number)) return 0.0;
+  if (IsEmpty(value) || !ParseNumber(value, number)) return 0.0;
   return number;
 }
 

@@ -2,13 +2,13 @@
 
 #include <dialogs/WizardSupport.h>
 #include <ui/CommandGuard.h>
+#include <ui/NumberEdit.h>
 
 #include <engineering/SpaceItem.h>
 #include <morrowfell/Units.h>
 #include <platform/Error.h>
 
 #include <QComboBox>
-#include <QDoubleValidator>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,12 +57,8 @@ TMfResetDatumBox::TMfResetDatumBox()
   grid->setLabelAlignment(Qt::AlignLeft);
   for (int row = 0; row < NoOfRows; ++row) {
     auto& controls = rows_[row];
-    controls.number = new QLineEdit(this);
+    controls.number = new UI::NumberEdit(this);
     controls.number->setAlignment(Qt::AlignCenter);
-    auto* validator = new QDoubleValidator(controls.number);
-    validator->setLocale(QLocale::c());
-    validator->setNotation(QDoubleValidator::ScientificNotation);
-    controls.number->setValidator(validator);
     controls.number->setText("0");
     controls.units = new QComboBox(this);
     controls.units->setEditable(false);
@@ -92,12 +88,11 @@ double TMfResetDatumBox::Metres(const std::string& unit) const {
 
 double TMfResetDatumBox::GetRowLength(int row) const {
   const auto& controls = rows_[row];
-  const auto text = controls.number->text().trimmed();
-  if (text.isEmpty()) return 0.0;
-  bool ok = false;
-  const double number = QLocale::c().toDouble(text, &ok);
-  if (!ok) throw Error(std::string(controls.caption) + ": '" + text.toStdString() + "' is not a number");
-  return number * Metres(controls.units->currentText().toStdString());
+  const QString text = controls.number->text();
+  if (UI::IsBlank(text)) return 0.0;
+  const std::optional<double> number = UI::ReadTypedNumber(text);
+  if (!number) throw Error(std::string(controls.caption) + ": " + UI::NotANumberText(text));
+  return *number * Metres(controls.units->currentText().toStdString());
 }
 
 void TMfResetDatumBox::SetRowLength(int row, double metres) {
@@ -109,16 +104,14 @@ void TMfResetDatumBox::SetRowLength(int row, double metres) {
 
 void TMfResetDatumBox::LengthUnitsPropertiesChange(int row) {
   auto& controls = rows_[row];
-  const auto text = controls.number->text().trimmed();
-  bool ok = false;
-  const double number = QLocale::c().toDouble(text, &ok);
-  if (controls.tag < 0 || controls.tag >= controls.units->count() || !ok) {
+  const std::optional<double> number = UI::ReadTypedNumber(controls.number->text());
+  if (controls.tag < 0 || controls.tag >= controls.units->count() || !number) {
     // Nothing to convert (an empty number stays empty); the new unit is the one shown from now on.
     controls.tag = controls.units->currentIndex();
     return;
   }
   const double before = Metres(controls.units->itemText(controls.tag).toStdString());
-  SetRowLength(row, number * before);
+  SetRowLength(row, *number * before);
 }
 
 // The form with its way back to the editor and the help topic.

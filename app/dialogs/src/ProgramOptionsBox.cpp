@@ -3,11 +3,11 @@
 #include <dialogs/WizardSupport.h>
 
 #include <services/VisualStyles.h>
+#include <ui/NumberEdit.h>
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleValidator>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -138,12 +138,9 @@ TMfProgramOptionsBox::TMfProgramOptionsBox() : QDialog(nullptr) {
   const char* const unit_names[] = {"MaxDepthUnits", "MaxHeightUnits", "MaxWidthUnits"};
   const double defaults[] = {50, 10, 30};
   for (int i = 0; i < 3; ++i) {
-    extent_edits_[i] = new QLineEdit(extents);
+    extent_edits_[i] = new UI::NumberEdit(extents);
     extent_edits_[i]->setObjectName(edit_names[i]);
     extent_edits_[i]->setAlignment(Qt::AlignRight);
-    auto* validator = new QDoubleValidator(extent_edits_[i]);
-    validator->setLocale(QLocale::c());
-    extent_edits_[i]->setValidator(validator);
     extent_units_[i] = new QComboBox(extents);
     extent_units_[i]->setObjectName(unit_names[i]);
     extent_units_[i]->addItems({"m", "cm", "ft"});
@@ -249,11 +246,10 @@ double TMfProgramOptionsBox::Metres(const QString& unit) {
 void TMfProgramOptionsBox::MaxDepthUnitsPropertiesChange() {
   QComboBox* units = extent_units_[MaxDepth];
   const int now = units->currentIndex();
-  bool ok = false;
-  const double number = QLocale::c().toDouble(extent_edits_[MaxDepth]->text().trimmed(), &ok);
-  if (ok && depth_unit_tag_ >= 0 && depth_unit_tag_ < units->count() && now >= 0) {
+  const std::optional<double> number = UI::ReadTypedNumber(extent_edits_[MaxDepth]->text());
+  if (number && depth_unit_tag_ >= 0 && depth_unit_tag_ < units->count() && now >= 0) {
     const double before = Metres(units->itemText(depth_unit_tag_));
-    extent_edits_[MaxDepth]->setText(QString::number(number * before / Metres(units->itemText(now)), 'g', 6));
+    extent_edits_[MaxDepth]->setText(QString::number(*number * before / Metres(units->itemText(now)), 'g', 6));
   }
   depth_unit_tag_ = now;
 }
@@ -273,10 +269,9 @@ void TMfProgramOptionsBox::SetExtent(Extent extent, double metres) {
 }
 
 bool TMfProgramOptionsBox::GetExtent(Extent extent, double& metres) const {
-  bool ok = false;
-  const double number = QLocale::c().toDouble(extent_edits_[extent]->text().trimmed(), &ok);
-  if (!ok) return false;
-  metres = number * Metres(extent_units_[extent]->currentText());
+  const std::optional<double> number = UI::ReadTypedNumber(extent_edits_[extent]->text());
+  if (!number) return false;
+  metres = *number * Metres(extent_units_[extent]->currentText());
   return true;
 }
 
@@ -285,7 +280,7 @@ std::string TMfProgramOptionsBox::Refusal() const {
     double metres = 0.0;
     const std::string caption = extent_captions[i];
     if (!GetExtent(static_cast<Extent>(i), metres)) {
-      return caption + ": '" + extent_edits_[i]->text().toStdString() + "' is not a number";
+      return caption + ": " + UI::NotANumberText(extent_edits_[i]->text());
     }
     // A rounding hair outside the range is what the user meant by its end.
     if (metres < min_extent * (1 - 1e-9) || metres > max_extent * (1 + 1e-9)) {

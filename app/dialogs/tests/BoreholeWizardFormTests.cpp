@@ -1,6 +1,11 @@
 #include <dialogs/BoreholeWizardForm.h>
 
+#include <morrowfell/Message.h>
+#include <morrowfell/SignalManager.h>
+
 #include <gtest/gtest.h>
+
+#include <boost/signals2/connection.hpp>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -251,6 +256,63 @@ TEST(BoreholeWizardNumberCells, TextThatIsNotANumberLeavesTheCellAsItWas) {
     delegate->setModelData(line, grid->model(), index);
     EXPECT_FALSE(grid->item(0, Form::ThicknessColumn)->data(Qt::EditRole).isValid());
     delete editor;
+    return 0;
+  });
+  form.Execute(data);
+  Form::SetRunner({});
+}
+
+// Typed into the cell's own editor and ended with Enter, as a person does.
+TEST(BoreholeWizardNumberCells, TypedNumbersArePlainNumbersAndAnythingElseIsRefusedByName) {
+  struct Case {
+    QString typed;
+    QVariant stored;  // the cell's value afterwards; 3 (as it was) for a refused text
+    bool refused;
+  };
+  const Case cases[] = {
+      {"4.75", 4.75, false}, {" 0.5 ", 0.5, false},
+      {"1e1", 10.0, false},  {"", QVariant(), false},  // emptied: "-", read as 0
+      {"1,5", 3.0, true},    {"1,500", 3.0, true},
+      {"abc", 3.0, true},    {"-", 3.0, true},
+  };
+  std::vector<std::string> messages;
+  boost::signals2::scoped_connection connection = SignalManager::Instance().ConnectToMessage(
+      [&](MessageSignalPtr message, bool) { messages.push_back(message->Text()); });
+  Form form;
+  Form::Data data;
+  Form::SetRunner([&](Form& f) -> int {
+    f.show();
+    f.NoOfLayersEdit->setValue(1);
+    f.NextActionExecute();
+    auto* grid = f.LayersGrid;
+    const QModelIndex index = grid->model()->index(0, Form::ThicknessColumn);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.typed.toStdString());
+      Edit(grid, 0, Form::ThicknessColumn, 3.0);
+      messages.clear();
+      grid->setCurrentIndex(index);
+      grid->edit(index);
+      auto* line = qobject_cast<QLineEdit*>(grid->indexWidget(index));
+      if (!line) {
+        ADD_FAILURE() << "no editor";
+        break;
+      }
+      line->selectAll();
+      QTest::keyClick(line, Qt::Key_Delete);
+      QTest::keyClicks(line, c.typed);
+      QTest::keyClick(line, Qt::Key_Return);
+      QCoreApplication::processEvents();
+      EXPECT_FALSE(grid->indexWidget(index));
+      EXPECT_EQ(grid->item(0, Form::ThicknessColumn)->data(Qt::EditRole), c.stored);
+      if (c.refused) {
+        EXPECT_EQ(messages.size(), 1u);
+        if (!messages.empty()) {
+          EXPECT_EQ(messages[0].find("'" + c.typed.toStdString() + "' is not a number"), 0u) << messages[0];
+        }
+      } else {
+        EXPECT_TRUE(messages.empty());
+      }
+    }
     return 0;
   });
   form.Execute(data);

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace wizard_test {
@@ -180,6 +181,42 @@ TEST_F(DatumEditorTest, ARefusedResetPutsBackTheItemsAlreadyMovedAndKeepsTheDatu
     EXPECT_EQ(messages[0].severity, 2);
   }
   EXPECT_NE(messages[0].text.find("Z (Level)"), std::string::npos) << messages[0].text;
+}
+
+TEST_F(DatumEditorTest, TypedNumbersArePlainNumbersAndAnythingElseIsRefusedByName) {
+  struct Case {
+    QString typed;
+    double x;  // where the point at x = 12 m ends; 12 when refused or cancelled
+    bool refused;
+  };
+  const Case cases[] = {
+      {"10", 2.0, false},    {" 2.5 ", 9.5, false}, {"1e1", 2.0, false}, {"", 12.0, false},
+      {"1,000", 12.0, true}, {"1,5", 12.0, true},   {"abc", 12.0, true}, {"-", 12.0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    document = std::make_shared<Corvale::Document>();
+    const auto a = Point("A", 12, 3);
+    messages.clear();
+    const int result = Execute([&](TMfResetDatumBox& form) {
+      QLineEdit* number = form.Number(TMfResetDatumBox::XRow);
+      number->selectAll();
+      QTest::keyClick(number, Qt::Key_Delete);
+      QTest::keyClicks(number, c.typed);
+      EXPECT_EQ(number->text(), c.typed);
+      form.OKButton()->click();
+    });
+    EXPECT_DOUBLE_EQ(a->GetX().As(SIUnits::m), c.x);
+    if (c.refused) {
+      EXPECT_EQ(result, 2);
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_EQ(messages[0].text.find("X (Position): '" + c.typed.toStdString() + "' is not a number"), 0u)
+          << messages[0].text;
+    } else {
+      EXPECT_EQ(result, 1);
+      EXPECT_TRUE(messages.empty());
+    }
+  }
 }
 
 TEST_F(DatumEditorTest, WithoutADocumentNothingIsShown) {

@@ -3,11 +3,13 @@
 #include <inspector/EditorProperties.h>
 #include <inspector/PropertyGridModel.h>
 
+#include <ui/NumberEdit.h>
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDoubleValidator>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -82,6 +84,19 @@ void GridItemDelegate::CommitAndClose(QWidget* editor) const {
   emit self->closeEditor(editor);
 }
 
+bool GridItemDelegate::eventFilter(QObject* watched, QEvent* event) {
+  auto* editor = qobject_cast<QWidget*>(watched);
+  if (editor && event->type() == QEvent::KeyPress && !qobject_cast<QPlainTextEdit*>(editor)) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      emit commitData(editor);
+      emit closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+      return true;
+    }
+  }
+  return QStyledItemDelegate::eventFilter(watched, event);
+}
+
 QWidget* GridItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
   if (!index.isValid() || index.column() != 1 || index.data(PropertyGridModel::IsCategoryRole).toBool()) {
     return nullptr;
@@ -101,10 +116,7 @@ QWidget* GridItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
       break;
     }
     case EditorKind::Calc: {
-      auto* line = new QLineEdit(parent);
-      auto* validator = new QDoubleValidator(line);
-      validator->setLocale(QLocale::c());
-      line->setValidator(validator);
+      auto* line = new UI::NumberEdit(parent);
       line->setAlignment(Qt::AlignCenter);
       connect(line, &QLineEdit::textEdited, line, [line] { MarkModified(line); });
       editor = line;
@@ -195,18 +207,9 @@ void GridItemDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
   switch (KindOf(index)) {
     case EditorKind::Text: model->setData(index, static_cast<QLineEdit*>(editor)->text()); break;
     case EditorKind::Blob: model->setData(index, static_cast<QPlainTextEdit*>(editor)->toPlainText()); break;
-    case EditorKind::Calc: {
-      const QString text = static_cast<QLineEdit*>(editor)->text().trimmed();
-      if (text.isEmpty()) {
-        model->setData(index, QVariant());  // a cleared cell
-        break;
-      }
-      bool ok = false;
-      double number = QLocale::c().toDouble(text, &ok);
-      if (!ok) number = QLocale().toDouble(text, &ok);
-      if (ok) model->setData(index, number);
-      break;
-    }
+    // The text as typed: the grid reads it as a number, writes zero for an emptied cell and reports
+    // any other text as refused.
+    case EditorKind::Calc: model->setData(index, static_cast<QLineEdit*>(editor)->text()); break;
     case EditorKind::ComboBox: {
       auto* combo = static_cast<QComboBox*>(editor);
       if (combo->currentIndex() >= 0) model->setData(index, combo->currentText());

@@ -14,7 +14,9 @@
 #include <morrowfell/Item.h>
 #include <morrowfell/Message.h>
 #include <morrowfell/MorrowfellDLL.h>
+#include <platform/Error.h>
 #include <tavui/TavUIDLL.h>
+#include <ui/NumberEdit.h>
 
 #include <QAction>
 #include <QHeaderView>
@@ -49,6 +51,17 @@ void Guarded(F&& work) {
   } catch (const std::exception& error) {
     BroadcastError(error, Message::error);
   }
+}
+
+// A typed number cell reaches the row's setter as a number: an emptied cell as the null value (the
+// setters store zero), a text that is not a plain number refused with its reason.
+QVariant NumberCell(const QVariant& value) {
+  if (value.typeId() != QMetaType::QString) return value;
+  const QString text = value.toString();
+  if (UI::IsBlank(text)) return QVariant();
+  const std::optional<double> number = UI::ReadTypedNumber(text);
+  if (!number) throw Error(UI::NotANumberText(text));
+  return *number;
 }
 
 }  // namespace
@@ -88,10 +101,11 @@ void TMfVerticalGrid::DataSource::SetValue(int, int item, const QVariant& value)
     if (!row) return;
     auto found = grid_->setters_.find(row->Name());
     if (found == grid_->setters_.end()) return;
+    const QVariant cell = row->Kind() == EditorKind::Calc ? NumberCell(value) : value;
     // A copy: a setter that clears the grid's tables must not pull its own function away mid-call.
     const RowSetter setter = found->second;
     WriteScope scope(grid_);
-    setter(row, value);
+    setter(row, cell);
     grid_->NotifyItemChanged();
   } catch (const std::exception& error) {
     BroadcastError(error, Message::error);

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <optional>
+
 namespace Morrowfell::Testing {
 namespace {
 
@@ -374,7 +376,41 @@ class Editors : public GridFixture {
     emit delegate->closeEditor(editor);
   }
 
+  // Types the text into the cell's own editor, over what it holds, and ends the edit with Enter, as a
+  // person does.
+  void Type(const std::string& caption, const QString& text) {
+    auto* line = Open<QLineEdit>(caption);
+    ASSERT_TRUE(line) << caption;
+    line->selectAll();
+    QTest::keyClick(line, Qt::Key_Delete);
+    QTest::keyClicks(line, text);
+    QTest::keyClick(line, Qt::Key_Return);
+    // The view commits and closes the editor once the key has been handled; a refill asked for by the
+    // write follows after that.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+  }
+
   std::shared_ptr<Sample> item;
+};
+
+// Collects what Qt writes to its warning channel while it lives.
+class QtWarnings {
+ public:
+  QtWarnings() {
+    received().clear();
+    previous_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+      if (type == QtWarningMsg || type == QtCriticalMsg) received().push_back(text.toStdString());
+    });
+  }
+  ~QtWarnings() { qInstallMessageHandler(previous_); }
+  static std::vector<std::string>& received() {
+    static std::vector<std::string> texts;
+    return texts;
+  }
+
+ private:
+  QtMessageHandler previous_;
 };
 
 TEST_F(Editors, TextAndMemo) {
@@ -415,6 +451,109 @@ TEST_F(Editors, CalculatorAcceptsTheFullNumberAndAClearedCell) {
   QTest::keyClick(line, Qt::Key_Delete);
   Commit("Number");
   EXPECT_EQ(item->number, 0.0);
+}
+
+TEST_F(Editors, TypedNumbersArePlainNumbersAndAnythingElseIsRefusedByName) {
+  struct Case {
+    QString typed;
+    std::optional<double> stored;  // none: refused, the breadth stays 2 m
+  };
+  const Case cases[] = {
+      {"4.75", 4.75}, {" 0.5 ", 0.5}, {"-1.25", -1.25}, {"+3", 3.0},   {".5", 0.5},   {"1e1", 10.0},
+      {"", 0.0},  // an emptied cell writes zero
+      {"1,5", {}},    {"1,500", {}},  {"1.500,5", {}},  {"1 500", {}}, {"1.5.2", {}}, {"abc", {}},
+      {"-", {}},      {"1e", {}},     {"inf", {}},      {"nan", {}},   {"0x10", {}},  {"1e999", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    item->breadth = 2.0 * SIUnits::m;
+    grid->RefreshValues();
+    messages.clear();
+    Type("Breadth", c.typed);
+    if (c.stored) {
+      EXPECT_DOUBLE_EQ(item->breadth.SIValue(), *c.stored);
+      EXPECT_TRUE(messages.empty());
+    } else {
+      EXPECT_DOUBLE_EQ(item->breadth.SIValue(), 2.0);
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_EQ(messages[0].severity, Message::error);
+      EXPECT_EQ(messages[0].text.find("'" + c.typed.trimmed().toStdString() + "' is not a number"), 0u)
+          << messages[0].text;
+      EXPECT_EQ(Shown("Breadth"), "2 m");
+    }
+  }
+}
+
+TEST_F(Editors, TheNumberEditorShowsARefusedTextWhileItIsTyped) {
+  auto* line = Open<QLineEdit>("Breadth");
+  ASSERT_TRUE(line);
+  const QColor normal = line->palette().color(QPalette::Text);
+  line->selectAll();
+  QTest::keyClicks(line, "1,5");
+  // Nothing typed is dropped or changed behind the person's back.
+  EXPECT_EQ(line->text(), "1,5");
+  EXPECT_NE(line->palette().color(QPalette::Text), normal);
+  EXPECT_NE(line->toolTip().indexOf("is not a number"), -1);
+  QTest::keyClick(line, Qt::Key_Backspace);
+  QTest::keyClick(line, Qt::Key_Backspace);
+  EXPECT_EQ(line->palette().color(QPalette::Text), normal);
+  EXPECT_TRUE(line->toolTip().isEmpty());
+}
+
+TEST_F(Editors, EditsCloseOnlyTheirOwnEditorsAndLand) {
+  TMfVerticalGrid* frame = grid.get();
+  Sample* s = item.get();
+  // A row whose write makes the grid build its rows again, as some items ask.
+  frame->CreateTextRow(
+      Inspected().SecondCategory(), "Refills", 1, [s](GridRow*) { return QString::fromStdString(s->label); },
+      [frame, s](GridRow*, const QVariant& v) {
+        s->SetLabel(v.toString().toStdString());
+        frame->RebuildInspector();
+      });
+  QtWarnings warnings;
+  // Enter, and the focus leaves the editor before the program is idle again (a pane shown, a dock
+  // laid out afresh): the edit lands once and the editor is closed once.
+  grid->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(grid.get()));
+  auto* breadth = Open<QLineEdit>("Breadth");
+  ASSERT_TRUE(breadth);
+  breadth->setFocus();
+  breadth->selectAll();
+  QTest::keyClicks(breadth, "4.25");
+  QTest::keyClick(breadth, Qt::Key_Return);
+  grid->GridControl()->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_DOUBLE_EQ(item->breadth.SIValue(), 4.25);
+  EXPECT_FALSE(grid->GridControl()->indexWidget(ValueIndex("Breadth")));
+  Type("Breadth", "4.5");
+  Type("Breadth", "1,5");  // refused
+  Type("Number", "");      // emptied
+  Type("Label", "plain");
+  Type("Refills", "again");
+  // The grid has been filled afresh; its rows take edits as before.
+  ASSERT_FALSE(Find("Refills"));
+  Type("Label", "after");
+  // Leaving a typed cell for another row commits it too.
+  auto* line = Open<QLineEdit>("Breadth");
+  ASSERT_TRUE(line);
+  line->selectAll();
+  QTest::keyClicks(line, "6");
+  Open<QLineEdit>("Label");
+  QCoreApplication::processEvents();
+  // A unit picked from the drop-down of the quantity's units row.
+  const std::string units_caption = Find("Breadth")->Child(0)->Caption();
+  auto* units = Open<QComboBox>(units_caption);
+  ASSERT_TRUE(units);
+  const int mm = units->findText("mm");
+  ASSERT_GE(mm, 0);
+  units->setCurrentIndex(mm);
+  emit units->activated(mm);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Shown("Breadth"), "6000 mm");
+  EXPECT_TRUE(warnings.received().empty()) << warnings.received().front();
+  EXPECT_DOUBLE_EQ(item->breadth.SIValue(), 6.0);
+  EXPECT_EQ(item->number, 0.0);
+  EXPECT_EQ(item->label, "after");
 }
 
 TEST_F(Editors, ChoiceOffersTheFixedListAndCommitsWhenPicked) {

@@ -1,5 +1,7 @@
 #include <panes/GraphOptionsBox.h>
 
+#include <ui/NumberEdit.h>
+
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -7,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -132,15 +133,13 @@ bool GraphOptionsBox::ReadPoints(const QString& text, std::vector<QPointF>& poin
   for (int i = 0; i < lines.size(); ++i) {
     const QStringList fields = lines[i].trimmed().split(separators, Qt::SkipEmptyParts);
     if (fields.isEmpty()) continue;
-    bool x_ok = false;
-    bool y_ok = false;
-    const double x = fields.size() == 2 ? QLocale::c().toDouble(fields[0], &x_ok) : 0.0;
-    const double y = fields.size() == 2 ? QLocale::c().toDouble(fields[1], &y_ok) : 0.0;
-    if (!x_ok || !y_ok || !std::isfinite(x) || !std::isfinite(y)) {
+    const std::optional<double> x = fields.size() == 2 ? UI::ReadTypedNumber(fields[0]) : std::nullopt;
+    const std::optional<double> y = fields.size() == 2 ? UI::ReadTypedNumber(fields[1]) : std::nullopt;
+    if (!x || !y) {
       reason = QString("line %1: '%2' is not a value and a depth").arg(i + 1).arg(lines[i].trimmed());
       return false;
     }
-    read.emplace_back(x, y);
+    read.emplace_back(*x, *y);
   }
   points = std::move(read);
   return true;

@@ -1,8 +1,6 @@
 #include <workbook/GridData.h>
 
-#include <morrowfell/Numbers.h>
-
-#include <cmath>
+#include <ui/NumberEdit.h>
 
 namespace Morrowfell {
 
@@ -16,9 +14,9 @@ void ReportRefusedValue(const std::string& text) {
 
 double CellNumber(const QVariant& value) {
   if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int) return value.toDouble();
-  const std::string text = value.toString().toStdString();
-  const std::optional<double> number = ParseNumber(text);
-  if (!number || !std::isfinite(*number)) throw Error("'" + text + "' is not a number");
+  const QString text = value.toString();
+  const std::optional<double> number = UI::ReadTypedNumber(text);
+  if (!number) throw Error(UI::NotANumberText(text));
   return *number;
 }
 

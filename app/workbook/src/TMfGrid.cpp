@@ -5,12 +5,12 @@
 #include <dialogs/FileBoxes.h>
 #include <services/SavedFiles.h>
 #include <tavui/TavUIDLL.h>
+#include <ui/NumberEdit.h>
 
 #include <morrowfell/Message.h>
 #include <platform/Error.h>
 
 #include <QAbstractTableModel>
-#include <QDoubleValidator>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -144,21 +144,20 @@ class GridModel : public QAbstractTableModel {
 
 namespace {
 
-// Numbers typed in the C form whatever the locale; anything else cannot be committed.
+// Number cells are typed in the program's number editor; the grid reads the text and refuses, by name,
+// what is not a number.
 class GridDelegate : public QStyledItemDelegate {
  public:
   GridDelegate(TMfGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     const GridColumnKind kind = grid_.Columns()[static_cast<std::size_t>(index.column())].kind;
-    if (auto* line = qobject_cast<QLineEdit*>(editor); line && kind != GridColumnKind::text) {
-      auto* validator = new QDoubleValidator(line);
-      validator->setLocale(QLocale::c());
-      validator->setNotation(QDoubleValidator::ScientificNotation);
-      line->setValidator(validator);
+    if (kind == GridColumnKind::calc || kind == GridColumnKind::quantity) {
+      auto* editor = new UI::NumberEdit(parent);
+      editor->setFrame(false);
+      return editor;
     }
-    return editor;
+    return QStyledItemDelegate::createEditor(parent, option, index);
   }
 
  private:

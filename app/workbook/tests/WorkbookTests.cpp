@@ -5,7 +5,9 @@
 #include <morrowfell/Units.h>
 #include <soils/Gravel.h>
 
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <cmath>
 #include <numbers>
@@ -204,6 +206,46 @@ TEST_F(WorkbookFixture, RefusedValuesKeepTheOldOneWithTheItemsMessage) {
   EXPECT_EQ(Count(posted, 2), 5);
   EXPECT_TRUE(changed.empty());
   EXPECT_DOUBLE_EQ(layer->Thickness().ConvertedTo(SIUnits::m).Value(), 2.5);
+}
+
+// Typed into the cell's own editor and ended with Enter, as a person does.
+TEST_F(WorkbookFixture, NumbersTypedInTheCellEditorArePlainNumbersAndAnythingElseIsRefused) {
+  auto borehole = MakeBorehole();
+  auto layer = borehole->Layers()[0];
+  Select(borehole);
+  TMfGrid* grid = workbook->LayersGrid();
+  QTableView* view = grid->View();
+  view->show();
+  struct Case {
+    QString typed;
+    double metres;  // 2.5, as it was, when refused
+    bool refused;
+  };
+  const Case cases[] = {{"3.5", 3.5, false}, {"2,5", 2.5, true}, {"1,000", 2.5, true}, {"", 2.5, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    layer->SetThickness(2.5 * SIUnits::m);
+    posted.clear();
+    const QModelIndex index = view->model()->index(0, 2);
+    view->setCurrentIndex(index);
+    view->edit(index);
+    auto* line = qobject_cast<QLineEdit*>(view->indexWidget(index));
+    ASSERT_TRUE(line);
+    line->selectAll();
+    QTest::keyClick(line, Qt::Key_Delete);
+    QTest::keyClicks(line, c.typed);
+    QTest::keyClick(line, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(view->indexWidget(index));
+    EXPECT_DOUBLE_EQ(layer->Thickness().ConvertedTo(SIUnits::m).Value(), c.metres);
+    if (c.refused) {
+      ASSERT_EQ(posted.size(), 1u);
+      EXPECT_EQ(posted[0].severity, 2);
+      EXPECT_EQ(posted[0].text.find("'" + c.typed.toStdString() + "' is not a number"), 0u) << posted[0].text;
+    } else {
+      EXPECT_TRUE(posted.empty());
+    }
+  }
 }
 
 TEST_F(WorkbookFixture, UndrainedValuesOfASoilThatIsNotCohesiveAreRefused) {

@@ -22,6 +22,12 @@ class GridItemDelegate : public QStyledItemDelegate {
                             const QModelIndex& index) const override;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+ protected:
+  // Enter ends an edit at once: the value is written and the editor closed before anything else can
+  // take the focus and close the editor first (Qt would otherwise write and close it later, when the
+  // view no longer owns it).
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void CommitAndClose(QWidget* editor) const;
 };
