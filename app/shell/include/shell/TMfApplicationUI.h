@@ -217,6 +217,8 @@ class TMfApplicationUI : public QMainWindow {
   Panel& PanelOf(DockPanelId id) { return panels_[static_cast<std::size_t>(id)]; }
   std::string ProductString(int id) const;
   void RunSaveAsLoop(const std::function<void()>& step);
+  // A failure while starting: on the message board and in a box, where the person sees it.
+  void ReportAtStartup(const std::string& text);
   void FormKeyDown(int key, Qt::KeyboardModifiers shift, std::uint16_t code);
   void FormKeyPress(char character);
 
