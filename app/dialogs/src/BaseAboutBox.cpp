@@ -6,6 +6,7 @@
 #include <ui/CommandGuard.h>
 #include <tavui/TavUIDLL.h>
 
+#include <morrowfell/Message.h>
 #include <morrowfell/SignalManager.h>
 #include <platform/Error.h>
 #include <platform/ModuleVersionInfo.h>
@@ -126,10 +127,12 @@ BaseAboutBox::BaseAboutBox(std::shared_ptr<BaseApplication> application, unsigne
   help->setObjectName("HelpButton");
   QObject::connect(ok, &QPushButton::clicked, &d, [&d] { d.done(1); });
   QObject::connect(help, &QPushButton::clicked, &d, [this] {
+    // A help file that cannot be shown is told on the message board, as the Help command does; the
+    // box stays open.
     try {
       HelpButtonClick();
-    } catch (const std::exception&) {
-      // The help viewer reports its own failures; the box stays open.
+    } catch (const std::exception& e) {
+      SignalManager::Instance().Broadcast(std::make_shared<LeafMessage>(e.what(), Message::error), false);
     }
   });
   layout->addWidget(buttons);

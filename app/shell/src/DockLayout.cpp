@@ -47,6 +47,13 @@ void DockLayout::Dock(DockPanelId panel, DockArea area, int index) {
 
 DockArea DockLayout::Area(DockPanelId panel) const { return slots_[At(panel)].area; }
 
+DockLayout::Placement DockLayout::CurrentPlacement() const {
+  Placement placement;
+  for (std::size_t i = 0; i < slots_.size(); ++i) placement.areas[i] = slots_[i].area;
+  placement.order = order_;
+  return placement;
+}
+
 std::vector<DockPanelId> DockLayout::PanelsIn(DockArea area) const {
   std::vector<DockPanelId> panels;
   for (auto panel : order_) {

@@ -12,8 +12,10 @@
 #include <panes/TMfBrowser.h>
 #include <panes/TMfStockyard.h>
 
+#include <morrowfell/MorrowfellDLL.h>
 #include <morrowfell/SignalManager.h>
 #include <platform/Error.h>
+#include <ui/CommandGuard.h>
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -25,6 +27,14 @@ namespace Morrowfell {
 
 namespace {
 void Pump() { QCoreApplication::processEvents(); }
+
+// Why a path given to open yields no project: it names a folder or nothing at all.
+std::string NoProjectFileText(const std::filesystem::path& path) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return "'" + path.string() + "' is a folder, not a project file";
+  if (std::filesystem::exists(path, error)) return "'" + path.string() + "' is not a project file";
+  return "The project file '" + path.string() + "' does not exist";
+}
 }  // namespace
 
 // ---------------------------------------------------------------- start-up and shut-down
@@ -103,19 +113,25 @@ void TMfApplicationUI::OpenCommandLineDocuments() {
     }
     if (argument.isEmpty() || (!options_ended && argument.startsWith('-'))) continue;
     const std::filesystem::path path(argument.toStdString());
-    // A file that cannot be read is reported and the window still opens.
+    // A file that cannot be opened is told in a box, since the start-up desktop may not show the
+    // message board, and the window still opens.
     try {
-      std::error_code error;
-      if (!std::filesystem::exists(path, error)) continue;
       if (app_->OpenDocument(path)) {
         app_->startup_view = normal;
         opened = true;
+      } else {
+        ReportAtStartup(NoProjectFileText(path));
       }
     } catch (const std::exception& e) {
-      Broadcast(e.what(), Message::error);
+      ReportAtStartup(e.what());
     }
   }
   if (!opened && app_->create_document_on_startup) app_->NewDocument();
+}
+
+void TMfApplicationUI::ReportAtStartup(const std::string& text) {
+  Broadcast(text, Message::error);
+  UI::CommandGuard::Report(text);
 }
 
 void TMfApplicationUI::ShowSplashScreen() {
@@ -196,23 +212,30 @@ void TMfApplicationUI::AppNewActionExecute() {
 void TMfApplicationUI::AppOpenActionExecute() {
   DockingControllerUpdate update(layout_);
   try {
-    // The file is chosen before anything is closed, and Cancel on the save prompt keeps the open
-    // project and ends the command: a cancelled Open leaves everything as it was.
+    // The file is chosen and read before the open project is asked about and closed: Cancel in
+    // the box or at the save question, or a file that cannot be read, leaves it as it was.
     OpenProjectBox box(ProductString(22739));
     if (box.Execute() != 1) return;
     const std::string path = box.FileName();
-    if (app_->GetDocument()) {
-      AppCloseActionExecute();
-      if (app_->GetDocument()) return;
+    std::shared_ptr<BaseDocument> opened;
+    for (;;) {
+      try {
+        opened = app_->OpenDocument(path);
+        break;
+      } catch (const BaseDocument::NoPathError&) {
+        AppSaveAsDefaultFileActionExecute();  // a project never saved, to be saved: then ask again
+      }
     }
-    if (app_->OpenDocument(path)) {
+    if (opened) {
       AddRecentProject(Morrowfell::RecentProjects::NativePath(path));
     } else {
-      app_->NewDocument();
+      Broadcast(NoProjectFileText(path), Message::error);
+      if (!app_->GetDocument()) app_->NewDocument();
     }
     drawing_board_->RefreshLayout();
   } catch (const std::exception& e) {
-    Broadcast(e.what(), Message::error);
+    // The person kept the open project at the save question: nothing else happens.
+    if (e.what() != MorrowfellDLL::Instance().LoadString(1517)) Broadcast(e.what(), Message::error);
   }
 }
 
@@ -289,10 +312,12 @@ void TMfApplicationUI::ApplicationMenuExtraPaneItemClick(int index) {
   if (!item) return;
   const std::string path = item->text().toStdString();
   try {
+    // Read before the open project is closed: a file that cannot be read, or is gone, leaves it.
     if (app_->OpenDocument(path)) {
       AddRecentProject(path);
     } else {
-      app_->NewDocument();
+      Broadcast(NoProjectFileText(path), Message::error);
+      if (!app_->GetDocument()) app_->NewDocument();
       RemoveRecentProject(path);
     }
   } catch (const std::exception& e) {

@@ -66,8 +66,26 @@ void TMfApplicationUI::PanelVisibilityChanged(DockPanelId panel, bool visible) {
   if (entry.tab) ribbon_->SetTabVisible(entry.tab, visible);
 }
 
+void TMfApplicationUI::ChooseDesktop(std::uint32_t desktop) {
+  // The person asked for the desktop as it is made, sizes and all.
+  size_docks_ = true;
+  ArrangeDesktop(desktop);
+}
+
 void TMfApplicationUI::Realign() {
+  // Docking a panel anew loses the size the person gave it; so panels are docked again and given
+  // their starting sizes only when they move or a desktop is chosen. Otherwise they are only shown
+  // or hidden, and each keeps its size.
+  const auto placement = layout_.CurrentPlacement();
+  const bool redock = size_docks_ || placement != placed_;
+  size_docks_ = false;
+  placed_ = placement;
   realigning_ = true;
+  if (!redock) {
+    ShowPanels();
+    realigning_ = false;
+    return;
+  }
   auto* site_layout = dock_site_->layout();
   bool site_shows_panel = false;
   for (auto& panel : panels_) {
@@ -126,6 +144,24 @@ void TMfApplicationUI::Realign() {
   resize({DockPanelId::graph_paper, DockPanelId::workbook}, 320, Qt::Horizontal);
   resize({DockPanelId::browser, DockPanelId::reporter, DockPanelId::message_board}, 170, Qt::Vertical);
   realigning_ = false;
+}
+
+void TMfApplicationUI::ShowPanels() {
+  bool site_shows_panel = false;
+  for (auto& panel : panels_) {
+    const bool visible = layout_.Visible(panel.id);
+    if (layout_.Area(panel.id) == DockArea::client) {
+      panel.frame->setVisible(visible);
+      site_shows_panel = site_shows_panel || visible;
+    } else if (visible && !panel.dock->isFloating() && dockWidgetArea(panel.dock) == Qt::NoDockWidgetArea) {
+      // Docked nowhere yet: to the right, as a full realignment puts it.
+      addDockWidget(Qt::RightDockWidgetArea, panel.dock);
+      panel.dock->show();
+    } else {
+      panel.dock->setVisible(visible);
+    }
+  }
+  dock_site_hint_->setVisible(!site_shows_panel);
 }
 
 bool TMfApplicationUI::eventFilter(QObject* watched, QEvent* event) {

@@ -50,11 +50,11 @@ void TMfApplicationUI::WireCommands() {
     if (number == welcome) {
       OnExecute(desktops[number], [this] {
         browser_->ShowHomePage();
-        ArrangeDesktop(welcome);
+        ChooseDesktop(welcome);
         address_->ShowLocation();
       });
     } else if (number != custom) {
-      OnExecute(desktops[number], [this, number] { ArrangeDesktop(number); });
+      OnExecute(desktops[number], [this, number] { ChooseDesktop(number); });
     }
     OnUpdate(desktops[number], [this, number](QAction& a) { a.setChecked(current_desktop_ == number); });
   }
@@ -95,7 +95,10 @@ void TMfApplicationUI::WireCommands() {
   for (auto& panel : panels_) {
     if (panel.tab) ribbon_->SetTabVisible(panel.tab, layout_.Visible(panel.id));
   }
-  OnExecute(CommandId::OpenAllPanelsAction, [this] { OpenAllPanels(); });
+  OnExecute(CommandId::OpenAllPanelsAction, [this] {
+    size_docks_ = true;  // every panel docked anew around the drawing board, at its starting size
+    OpenAllPanels();
+  });
   OnUpdate(CommandId::OpenAllPanelsAction,
            [this](QAction& a) { a.setEnabled(layout_.VisibleCount() != dock_panel_count); });
   OnExecute(CommandId::CloseAllPanelsAction, [this] { CloseAllPanels(); });

@@ -13,6 +13,7 @@
 #include <QLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 
@@ -69,6 +70,32 @@ TEST_F(ShellTest, OnlyACtrlClickOnTheLogoListsTheBuildTools) {
             "Built with:\na C++20 compiler and the Qt 6 toolkit\nUser-interface components 5.9, build 3\n"
             "Support library 1.34.1\nReport engine, build 47\n");
   EXPECT_TRUE(box.Label("SponsorLogo")->isHidden());
+}
+
+// The Help button of the window's about box (topic 23) with no help installed: one error naming the
+// missing page, as the Help command gives, and the box stays open.
+TEST_F(ShellTest, TheAboutBoxsHelpTellsOfAMissingHelpFile) {
+  BaseApplication::SetDataFolder(folder / "data");
+  auto& ui = Start();
+  messages.clear();  // the data folder has no welcome page: start-up warns of it
+  bool still_open = false;
+  BaseAboutBox::SetRunner([&](QDialog& dialog) {
+    dialog.findChild<QPushButton*>("HelpButton")->click();
+    still_open = dialog.result() == 0;
+    return 1;
+  });
+  ui.Action(CommandId::AppAboutAction)->trigger();
+  BaseAboutBox::SetRunner({});
+  ui.Action(CommandId::HelpContentsAction)->trigger();
+  BaseApplication::SetDataFolder({});
+  EXPECT_TRUE(still_open);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].severity, Message::error);
+  EXPECT_NE(messages[0].text.find((folder / "data" / "help" / "index.html").string()), std::string::npos)
+      << messages[0].text;
+  EXPECT_EQ(messages[0].text, messages[1].text);  // as the Help command tells it
+  EXPECT_EQ(messages[1].severity, Message::error);
+  EXPECT_TRUE(guard_reports.empty());
 }
 
 TEST_F(ShellTest, TheAboutBoxShowsTheMakersPictureBesideTheProgramsName) {

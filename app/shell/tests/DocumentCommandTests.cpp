@@ -127,6 +127,26 @@ TEST_F(ShellTest, OpenAfterTheSavePromptOpensTheChosenProjectHere) {
   }
 }
 
+// A never-saved project the person wants saved: the Save As box comes first, then the chosen
+// project opens here.
+TEST_F(ShellTest, OpenWithANeverSavedProjectToBeSavedAsksForItsFileFirst) {
+  const std::string path = MakeProject("other.cvx");
+  const auto saved = folder / "saved first.cvx";
+  auto& ui = Start();
+  ui.AppNewActionExecute();
+  app->GetDocument()->SetModified(true);
+  answers = {BaseApplication::SaveAnswer::yes};
+  choices = {path, saved.string()};
+  ui.AppOpenActionExecute();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_TRUE(requests[1].save);
+  EXPECT_TRUE(std::filesystem::exists(saved));
+  ASSERT_TRUE(app->GetDocument());
+  EXPECT_EQ(app->GetDocument()->Path(), path);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(ui.RecentProjects(), (QStringList{QString::fromStdString(path), QString::fromStdString(saved.string())}));
+}
+
 TEST_F(ShellTest, OpenClosesAnUnmodifiedProjectOnceAFileIsChosen) {
   const std::string path = MakeProject("second.cvx");
   auto& ui = Start();
@@ -163,6 +183,85 @@ TEST_F(ShellTest, OpeningAFileThatVanishedLeavesANewProjectAndNoRecentEntry) {
   ASSERT_TRUE(app->GetDocument());
   EXPECT_TRUE(app->GetDocument()->Path().empty());
   EXPECT_TRUE(ui.RecentProjects().isEmpty());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "The project file '" + (folder / "gone.cvx").string() + "' does not exist");
+}
+
+// A file that cannot be read, chosen in the Open box or in the recent list, is read before the
+// modified project is asked about: the project stays open with its changes, and one error names
+// the file.
+TEST_F(ShellTest, AFileThatCannotBeReadLeavesTheModifiedProjectOpen) {
+  const std::pair<const char*, std::string> files[] = {
+      {"notes.cvx", "A note, not a project\n"},
+      {"empty.cvx", ""},
+      {"truncated.cvx", std::string(project_text).substr(0, 6)},
+      {"random.cvx", std::string("\x89\xff\x00\x13\xfe\x01", 6)},
+  };
+  for (const bool from_recent_list : {false, true}) {
+    for (const auto& [name, content] : files) {
+      SCOPED_TRACE(testing::Message() << name << (from_recent_list ? " from the recent list" : " from Open"));
+      const auto bad = folder / name;
+      std::ofstream(bad, std::ios::binary) << content;
+      auto& ui = Start();
+      ui.AppNewActionExecute();
+      const auto kept = app->GetDocument();
+      kept->SetModified(true);
+      prompts = 0;
+      answers = {BaseApplication::SaveAnswer::no};
+      messages.clear();
+      if (from_recent_list) {
+        ui.AddRecentProject(bad.string());
+        ui.ApplicationMenuExtraPaneItemClick(0);
+      } else {
+        choices = {bad.string()};
+        ui.AppOpenActionExecute();
+      }
+      EXPECT_EQ(app->GetDocument(), kept);
+      EXPECT_TRUE(kept->IsModified());
+      EXPECT_EQ(prompts, 0);
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_EQ(messages[0].severity, Message::error);
+      EXPECT_NE(messages[0].text.find(bad.string()), std::string::npos) << messages[0].text;
+      EXPECT_EQ(ui.RecentProjects(),
+                from_recent_list ? QStringList{QString::fromStdString(bad.string())} : QStringList{});
+      EXPECT_EQ(ui.Layout().UpdateDepth(), 0);
+      window.reset();
+      kept->SetModified(false);
+      app->CloseDocument();
+      std::filesystem::remove(app->MRUFile());
+    }
+  }
+}
+
+// A file gone since it was chosen or listed: the open project stays, and one error says so.
+TEST_F(ShellTest, AFileThatVanishedLeavesTheModifiedProjectOpenAndSaysSo) {
+  const auto gone = folder / "gone.cvx";
+  for (const bool from_recent_list : {false, true}) {
+    SCOPED_TRACE(from_recent_list ? "recent list" : "Open");
+    auto& ui = Start();
+    ui.AppNewActionExecute();
+    const auto kept = app->GetDocument();
+    kept->SetModified(true);
+    prompts = 0;
+    messages.clear();
+    if (from_recent_list) {
+      ui.AddRecentProject(gone.string());
+      ui.ApplicationMenuExtraPaneItemClick(0);
+    } else {
+      choices = {gone.string()};
+      ui.AppOpenActionExecute();
+    }
+    EXPECT_EQ(app->GetDocument(), kept);
+    EXPECT_TRUE(kept->IsModified());
+    EXPECT_EQ(prompts, 0);
+    EXPECT_TRUE(ui.RecentProjects().isEmpty());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].severity, Message::error);
+    EXPECT_EQ(messages[0].text, "The project file '" + gone.string() + "' does not exist");
+    window.reset();
+    kept->SetModified(false);
+    app->CloseDocument();
+  }
 }
 
 // Another instance saved the project since this one opened it: Save asks before it writes.

@@ -78,7 +78,7 @@ TEST_F(ShellTest, OptionsThatCannotBeReadOrAreRefusedAreToldOnceAndStartUpGoesOn
   }
 }
 
-TEST_F(ShellTest, CommandLineOpensExistingFilesAndSkipsOptionsAndMissingFiles) {
+TEST_F(ShellTest, CommandLineOpensExistingFilesAndSkipsOptions) {
   app->startup_view = 0;  // Welcome, overridden by an opened project
   app->create_document_on_startup = true;
   app->SaveUserOptions();
@@ -86,12 +86,49 @@ TEST_F(ShellTest, CommandLineOpensExistingFilesAndSkipsOptionsAndMissingFiles) {
   const std::string good = MakeProject("good.cvx");
   std::filesystem::current_path(folder);
   ASSERT_TRUE(std::filesystem::exists("-dashed.cvx"));
-  auto& ui = Start({"-dashed.cvx", (folder / "missing.cvx").c_str(), QString::fromStdString(good)});
+  auto& ui = Start({"-dashed.cvx", QString::fromStdString(good)});
   ASSERT_TRUE(app->GetDocument());
   EXPECT_EQ(app->GetDocument()->Path(), good);
   EXPECT_EQ(ui.CurrentDesktop(), 1u);
   EXPECT_EQ(app->startup_view, 1);
   EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(guard_reports.empty());
+}
+
+// Whatever keeps a command-line file from opening is told in a box at start-up, since the start-up
+// desktop need not show the message board, and on the board; a file opened before it stays open.
+TEST_F(ShellTest, ACommandLineFileThatCannotBeOpenedIsToldInABoxAndLeavesTheProjectBeforeIt) {
+  const std::string good = MakeProject("good.cvx");
+  const auto bad = folder / "bad.cvx";
+  std::ofstream(bad) << "not a project";
+  std::filesystem::create_directories(folder / "a folder.cvx");
+  struct Case {
+    std::filesystem::path path;
+    std::string text;  // empty: the reader's own text, which names the file
+  };
+  const Case cases[] = {
+      {folder / "missing.cvx", "The project file '" + (folder / "missing.cvx").string() + "' does not exist"},
+      {folder / "a folder.cvx", "'" + (folder / "a folder.cvx").string() + "' is a folder, not a project file"},
+      {bad, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    messages.clear();
+    guard_reports.clear();
+    Start({QString::fromStdString(good), QString::fromStdString(c.path.string())});
+    ASSERT_TRUE(app->GetDocument());
+    EXPECT_EQ(app->GetDocument()->Path(), good);
+    ASSERT_EQ(guard_reports.size(), 1u);
+    EXPECT_NE(guard_reports[0].find(c.path.string()), std::string::npos) << guard_reports[0];
+    if (!c.text.empty()) {
+      EXPECT_EQ(guard_reports[0], c.text);
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].severity, Message::error);
+    EXPECT_EQ(messages[0].text, guard_reports[0]);
+    window.reset();
+    app->CloseDocument();
+  }
 }
 
 TEST_F(ShellTest, DoubleDashEndsTheOptionsSoADashedFileNameOpens) {
@@ -110,6 +147,7 @@ TEST_F(ShellTest, UnreadableCommandLineFileIsReportedAndTheWindowStillOpens) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].severity, Message::error);
   EXPECT_NE(messages[0].text.find("bad.cvx"), std::string::npos);
+  EXPECT_EQ(guard_reports, std::vector<std::string>{messages[0].text});
   EXPECT_EQ(ui.CurrentDesktop(), 1u);
 }
 

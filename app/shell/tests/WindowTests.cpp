@@ -197,6 +197,61 @@ TEST_F(ShellTest, DesktopCommandsCheckTheCurrentDesktop) {
   EXPECT_TRUE(ui.Action(CommandId::DesktopCustomAction)->isChecked());
 }
 
+// The sizes the person gives the panels outlive the updates that move no panel: an error that opens
+// the message board, a cancelled Open, a Close and an Open. Choosing a desktop gives the starting
+// sizes back.
+TEST_F(ShellTest, PanelSizesThePersonSetOutliveUpdatesThatMoveNoPanel) {
+  const std::string path = MakeProject("site.cvx");
+  auto& ui = Start();
+  ui.resize(1400, 1000);
+  ui.show();
+  ui.AppNewActionExecute();  // the Construct desktop: project manager and stockyard at the right
+  ui.ShowDockPanel(DockPanelId::message_board);
+  QCoreApplication::processEvents();
+  auto* manager = ui.DockPanel(DockPanelId::project_manager);
+  auto* board = ui.DockPanel(DockPanelId::message_board);
+  const int starting_width = manager->width();
+  const int starting_height = board->height();
+  ui.resizeDocks({manager}, {430}, Qt::Horizontal);
+  ui.resizeDocks({board}, {110}, Qt::Vertical);
+  QCoreApplication::processEvents();
+  const int width = manager->width();
+  const int height = board->height();
+  ASSERT_GT(width, starting_width + 100);
+  ASSERT_LT(height, starting_height - 40);
+  struct Step {
+    const char* name;
+    std::function<void()> run;
+  };
+  const Step steps[] = {
+      {"an error, which opens the message board",
+       [&] { SignalManager::Instance().Broadcast(std::make_shared<LeafMessage>("refused", Message::error), false); }},
+      {"Open cancelled", [&] { ui.AppOpenActionExecute(); }},
+      {"Close", [&] { ui.AppCloseActionExecute(); }},
+      {"Open",
+       [&] {
+         choices = {path};
+         ui.AppOpenActionExecute();
+       }},
+      {"an error after them",
+       [&] { SignalManager::Instance().Broadcast(std::make_shared<LeafMessage>("refused", Message::error), false); }},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.run();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(manager->isVisible());
+    EXPECT_EQ(manager->width(), width);
+    if (board->isVisible()) {
+      EXPECT_EQ(board->height(), height);
+    }
+  }
+  EXPECT_TRUE(board->isVisible());
+  ui.Action(CommandId::DesktopNormalAction)->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(manager->width(), starting_width);
+}
+
 TEST_F(ShellTest, DocumentSignalsArrangeDesktopsAndTheStatusBar) {
   auto& ui = Start();
   app->NewDocument();

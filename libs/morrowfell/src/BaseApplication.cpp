@@ -15,6 +15,8 @@
 #include <exception>
 #include <optional>
 #include <system_error>
+#include <tuple>
+#include <utility>
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -119,16 +121,26 @@ std::shared_ptr<BaseDocument> BaseApplication::NewDocument() {
 }
 
 std::shared_ptr<BaseDocument> BaseApplication::OpenDocument(const std::filesystem::path& path) {
-  // The person may keep the open project: then nothing else happens.
-  if (document_ && !CloseDocument()) throw Error(Text(1517));
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
-  RemoveStaleTemporaries(path);
-  if (const auto backup = BackupPath(path); !backup.empty()) RemoveStaleTemporaries(backup);
-  // Taken before reading: a change made while the file is read is then seen at the next save.
-  auto stamp = StampOf(path);
-  auto document = CreateDocumentFrom(path);
+  auto read = [&] {
+    RemoveStaleTemporaries(path);
+    if (const auto backup = BackupPath(path); !backup.empty()) RemoveStaleTemporaries(backup);
+    // Taken before reading: a change made while the file is read is then seen at the next save.
+    auto stamp = StampOf(path);
+    return std::pair(CreateDocumentFrom(path), std::move(stamp));
+  };
+  // The open project is closed only once the new one has been read: a file that cannot be read
+  // leaves it as it was, changes and all.
+  auto [document, stamp] = read();
   if (!document) return nullptr;
+  if (document_) {
+    // The person may keep the open project: then nothing else happens.
+    if (!CloseDocument()) throw Error(Text(1517));
+    // Saving the open project at the question may have written this very file: read what it holds now.
+    if (StampOf(path) != stamp) std::tie(document, stamp) = read();
+    if (!document) return nullptr;
+  }
   document->SetPath(path);
   document->SetModified(false);
   document_ = document;

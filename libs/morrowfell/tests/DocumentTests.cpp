@@ -554,6 +554,45 @@ TEST_F(Application, OpeningWhileThePersonKeepsTheOpenProjectChangesNothing) {
   EXPECT_EQ(app->GetDocument(), kept);
 }
 
+// The chosen file is read before the open project is closed: a file that cannot be read, or none
+// at all, leaves the modified project open with its changes and asks nothing.
+TEST_F(Application, OpeningAFileThatCannotBeReadLeavesTheOpenProjectAsItWas) {
+  const auto bad = user.path() / "bad.cvx";
+  WriteAll(bad, "Pad 1\nbad\n");
+  auto kept = ModifiedDocument("site.cvx");
+  int asked = 0;
+  app->SetSavePrompt([&](const BaseDocument&) {
+    ++asked;
+    return BaseApplication::SaveAnswer::no;
+  });
+  SignalLog log;
+  EXPECT_THROW(app->OpenDocument(bad), Error);
+  EXPECT_EQ(app->OpenDocument(user.path() / "missing.cvx"), nullptr);
+  EXPECT_EQ(app->OpenDocument(user.path()), nullptr);
+  EXPECT_EQ(app->GetDocument(), kept);
+  EXPECT_TRUE(kept->IsModified());
+  EXPECT_EQ(kept->Items().size(), 1u);
+  EXPECT_EQ(asked, 0);
+  EXPECT_TRUE(log.events.empty());
+  app->SetSavePrompt(nullptr);
+}
+
+// Opening the open project's own file again, saving it at the question: the saved project opens,
+// not what the file held before the save.
+TEST_F(Application, ReopeningTheOpenFileAfterSavingItReadsTheSavedProject) {
+  const auto file = user.path() / "site.cvx";
+  WriteAll(file, "Pad 1\n");
+  ASSERT_TRUE(app->OpenDocument(file));
+  app->GetDocument()->AddItem(std::make_shared<Plain>("Strip 1"));
+  app->GetDocument()->SetModified(true);
+  app->SetSavePrompt([](const BaseDocument&) { return BaseApplication::SaveAnswer::yes; });
+  const auto opened = app->OpenDocument(file);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->Items().size(), 2u);
+  EXPECT_FALSE(opened->IsModified());
+  app->SetSavePrompt(nullptr);
+}
+
 TEST_F(Application, OpenGivesEmptyForAMissingFileAndPassesReadErrors) {
   EXPECT_EQ(app->OpenDocument(user.path() / "missing.cvx"), nullptr);
   EXPECT_EQ(app->OpenDocument(user.path()), nullptr);  // a folder

@@ -47,6 +47,14 @@ class DockLayout {
   DockPanelId Client() const;
   bool HasClient() const;
 
+  // Where every panel is docked and in what order, visibility aside.
+  struct Placement {
+    std::array<DockArea, dock_panel_count> areas{};
+    std::vector<DockPanelId> order;
+    bool operator==(const Placement&) const = default;
+  };
+  Placement CurrentPlacement() const;
+
   bool Visible(DockPanelId panel) const;
   void SetVisible(DockPanelId panel, bool visible);
   int VisibleCount() const;

@@ -26,6 +26,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,8 @@ class TMfApplicationUI : public QMainWindow {
   // --- desktops and panels
   std::uint32_t CurrentDesktop() const { return current_desktop_; }
   void ArrangeDesktop(std::uint32_t desktop);
+  // A desktop the person chose: arranged, and every shown panel given its starting size.
+  void ChooseDesktop(std::uint32_t desktop);
   void DockAllPanels(DockPanelId main);
   void SetAllPanelsVisible(bool visible);
   void OpenAllPanels();
@@ -213,10 +216,14 @@ class TMfApplicationUI : public QMainWindow {
   void Broadcast(const std::string& text, int severity);
   // Lays the panels out as the layout model says.
   void Realign();
+  // Shows and hides the panels where they are, sizes untouched.
+  void ShowPanels();
   void PanelVisibilityChanged(DockPanelId panel, bool visible);
   Panel& PanelOf(DockPanelId id) { return panels_[static_cast<std::size_t>(id)]; }
   std::string ProductString(int id) const;
   void RunSaveAsLoop(const std::function<void()>& step);
+  // A failure while starting: on the message board and in a box, where the person sees it.
+  void ReportAtStartup(const std::string& text);
   void FormKeyDown(int key, Qt::KeyboardModifiers shift, std::uint16_t code);
   void FormKeyPress(char character);
 
@@ -228,6 +235,10 @@ class TMfApplicationUI : public QMainWindow {
   bool shown_ = false;
   bool closing_allowed_ = false;
   bool realigning_ = false;
+  // The placement the panels were last docked in, and whether the next realignment gives every
+  // panel its starting size whatever moved.
+  std::optional<DockLayout::Placement> placed_;
+  bool size_docks_ = false;
   int applied_style_ = -1;
 
   UI::RibbonBar* ribbon_ = nullptr;
