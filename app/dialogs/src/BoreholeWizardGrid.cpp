@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -236,6 +237,15 @@ void SetUpGrid(QTableWidget* grid, const QStringList& captions) {
   grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                         QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
   grid->installEventFilter(new EnterMovesOn(grid));
+  // A heading wider than its column would be cut at both ends: each column is at least as wide as its
+  // heading, and the grid is wide enough for its columns and a scroll bar.
+  QHeaderView* header = grid->horizontalHeader();
+  int width = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+  for (int column = 0; column < grid->columnCount(); ++column) {
+    grid->setColumnWidth(column, std::max(header->sectionSizeHint(column), header->defaultSectionSize()));
+    width += grid->columnWidth(column);
+  }
+  grid->setMinimumWidth(width);
 }
 
 QLayout* MakeNavigator(QTableWidget* grid, QWidget* parent) {
@@ -306,11 +316,30 @@ QString DisplayText(const QTableWidget* grid, int row, int column) {
   return value.toString();
 }
 
+QString ExplanationText(const QStringList& lines) {
+  QString text;
+  bool runs_on = false;  // the line before ended in a blank
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    QString line = lines[i];
+    const bool ends_in_blank = !line.isEmpty() && line.back().isSpace();
+    while (!line.isEmpty() && line.back().isSpace()) line.chop(1);
+    if (runs_on && !line.isEmpty()) {
+      text += ' ' + line.trimmed();
+    } else {
+      // A line of its own keeps its indent: the formulas stand indented under their heading.
+      if (i > 0) text += '\n';
+      text += line;
+    }
+    runs_on = ends_in_blank && !line.isEmpty();
+  }
+  return text;
+}
+
 QWidget* Explanation(const QStringList& lines, QWidget* parent) {
   auto* text = new QPlainTextEdit(parent);
   text->setReadOnly(true);
-  // The source's line breaks are not the reader's: the box wraps the paragraphs to its own width.
-  text->setPlainText(ReflowText(lines.join("\n")));
+  // The box wraps each paragraph to its own width; the lines that stand alone keep their own lines.
+  text->setPlainText(ExplanationText(lines));
   text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   return text;
 }

@@ -88,6 +88,10 @@ std::int32_t Bits(const QTableWidget* grid, int row, int column);
 // What the cell shows.
 QString DisplayText(const QTableWidget* grid, int row, int column);
 
+// The lines of an explanation as its box shows them. A line that ends in a blank runs on into the next
+// one (the box wraps the paragraph to its own width); any other line ends where it ends, indent kept, and
+// an empty line stays empty.
+QString ExplanationText(const QStringList& lines);
 // A plain read-only text below a page's controls.
 QWidget* Explanation(const QStringList& lines, QWidget* parent);
 // A page: its numbered group holding the controls, then its explanation when there is one.

@@ -208,6 +208,10 @@ TMfProgramOptionsBox::TMfProgramOptionsBox() : QDialog(nullptr) {
   error_label_->setWordWrap(true);
   error_label_->hide();
   outer->addWidget(error_label_);
+  for (auto* edit : {extent_edits_[0], extent_edits_[1], extent_edits_[2], backup_ext_}) {
+    connect(edit, &QLineEdit::textChanged, this, [this] { RecheckRefusal(); });
+  }
+  for (auto* units : extent_units_) connect(units, &QComboBox::currentIndexChanged, this, [this] { RecheckRefusal(); });
   outer->addLayout(OkCancelHelpButtons(this, ok_button_, cancel_button_, help_button_));
 
   // The whole tree open on the first page.
@@ -302,6 +306,16 @@ void TMfProgramOptionsBox::accept() {
   }
   error_label_->setText(QString::fromStdString(refusal));
   error_label_->show();
+}
+
+void TMfProgramOptionsBox::RecheckRefusal() {
+  if (error_label_->isHidden()) return;
+  const std::string refusal = Refusal();
+  if (refusal.empty()) {
+    error_label_->hide();
+  } else {
+    error_label_->setText(QString::fromStdString(refusal));
+  }
 }
 
 // The form with its way back to the wrapper and the help topic.

@@ -193,6 +193,48 @@ TEST_F(ProgramOptionsBoxTest, ValuesThatCannotBeStoredAreRefusedInTheBox) {
             1);
 }
 
+// The refusal stays only while it is true: mending the value clears it before OK is pressed again, and
+// mending one of two names the other.
+TEST_F(ProgramOptionsBoxTest, TheRefusalGoesOnceTheValueIsMended) {
+  struct Case {
+    const char* name;
+    std::function<void(Box&)> spoil, mend;
+  };
+  const Case cases[] = {
+      {"depth typed", [](Box& form) { form.ExtentEdit(Box::MaxDepth)->setText("0.5"); },
+       [](Box& form) { form.ExtentEdit(Box::MaxDepth)->setText("5"); }},
+      {"height by its unit", [](Box& form) { form.ExtentEdit(Box::MaxHeight)->setText("20000"); },
+       [](Box& form) { form.ExtentUnits(Box::MaxHeight)->setCurrentText("cm"); }},
+      {"width emptied", [](Box& form) { form.ExtentEdit(Box::MaxWidth)->setText(""); },
+       [](Box& form) { form.ExtentEdit(Box::MaxWidth)->setText("30"); }},
+      {"backup extension", [](Box& form) { form.BackupExtensionBox()->setText(".b"); },
+       [](Box& form) { form.BackupExtensionBox()->setText(".bak"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Execute([&](Box& form) {
+      c.spoil(form);
+      form.accept();
+      ASSERT_FALSE(form.ErrorLabel()->isHidden());
+      c.mend(form);
+      EXPECT_TRUE(form.ErrorLabel()->isHidden()) << form.ErrorLabel()->text().toStdString();
+    });
+  }
+  Execute([](Box& form) {
+    form.ExtentEdit(Box::MaxDepth)->setText("0");
+    form.ExtentEdit(Box::MaxWidth)->setText("x");
+    form.accept();
+    EXPECT_TRUE(form.ErrorLabel()->text().startsWith("Maximum depth")) << form.ErrorLabel()->text().toStdString();
+    form.ExtentEdit(Box::MaxDepth)->setText("50");
+    EXPECT_FALSE(form.ErrorLabel()->isHidden());
+    EXPECT_TRUE(form.ErrorLabel()->text().startsWith("Maximum width")) << form.ErrorLabel()->text().toStdString();
+    form.ExtentEdit(Box::MaxWidth)->setText("30");
+    EXPECT_TRUE(form.ErrorLabel()->isHidden());
+    form.accept();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+  });
+}
+
 TEST_F(ProgramOptionsBoxTest, TheTreeChoosesThePageOfItsCaption) {
   Execute([](Box& form) {
     QTreeWidget* tree = form.NavigationTree();

@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTableWidget>
 
 namespace {
 
@@ -22,13 +26,55 @@ TEST(WizardLook, TheStripShowsItsPictureAtTheStripsWidth) {
   EXPECT_EQ(strip->pixmap().deviceIndependentSize().toSize().width(), strip->width());
 }
 
-TEST(WizardLook, TheBoreholeWizardsExplanationsKeepOnlyTheirParagraphBreaks) {
+// The prose runs on to the box's width; the profile's three formulas stand one to a line under their
+// heading, as the wizard builds them.
+TEST(WizardLook, TheBoreholeWizardsProseWrapsAndItsFormulasStandLineByLine) {
   TMfBoreholeWizard form;
+  const auto* undrained = form.PageControl->widget(TMfBoreholeWizard::UndrainedPropertiesPage);
   const auto boxes = form.findChildren<QPlainTextEdit*>();
-  ASSERT_FALSE(boxes.isEmpty());
+  ASSERT_EQ(boxes.size(), 5);
   for (const auto* box : boxes) {
     const QString text = box->toPlainText();
-    EXPECT_FALSE(text.contains(QRegularExpression("[^\\n]\\n[^\\n]"))) << text.toStdString();
+    if (undrained->isAncestorOf(box)) {
+      EXPECT_EQ(text,
+                "The undrained strength Cu at depth z below the surface of the soil is:\n"
+                "\n"
+                "    Cu = Strength, where z < 0\n"
+                "    Cu = Strength + (Increase / Distance) x z, where 0 <= z <= Distance\n"
+                "    Cu = Strength + Increase, where z > Distance\n"
+                "\n"
+                "You can modify the properties of these soils via their Property Inspectors.");
+    } else {
+      EXPECT_FALSE(text.contains(QRegularExpression("[^\\n]\\n[^\\n]"))) << text.toStdString();
+      EXPECT_FALSE(text.contains("  ")) << text.toStdString();
+    }
+  }
+}
+
+// Each grid's headings are shown whole, side by side within the grid ("Forces to include..." is
+// wider than a column's usual width).
+TEST(WizardLook, TheWizardsGridsShowTheirHeadingsWhole) {
+  TMfActionWizard action;
+  TMfBoreholeWizard borehole;
+  const std::pair<QDialog*, QStackedWidget*> forms[] = {{&action, action.PageControl},
+                                                        {&borehole, borehole.PageControl}};
+  for (const auto& [form, pages] : forms) {
+    form->show();
+    for (int page = 0; page < pages->count(); ++page) {
+      pages->setCurrentIndex(page);
+      QCoreApplication::processEvents();
+      for (auto* grid : pages->currentWidget()->findChildren<QTableWidget*>()) {
+        const QHeaderView* header = grid->horizontalHeader();
+        int right = 0;
+        for (int column = 0; column < grid->columnCount(); ++column) {
+          const QString heading = grid->horizontalHeaderItem(column)->text();
+          EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << heading.toStdString();
+          right += header->sectionSize(column);
+        }
+        EXPECT_LE(right, grid->viewport()->width()) << grid->objectName().toStdString();
+      }
+    }
+    form->hide();
   }
 }
 

@@ -168,14 +168,22 @@ class BandWriter {
     return html;
   }
 
+  // A page header or footer: its memos one below the other, or, laid out as a table, side by side in
+  // columns of their widths without rules, so that one memo's text never runs into the next one's.
+  QString PageBand(const ReportBand& band) const {
+    if (band.layout != ReportBand::table) return Record(band, band.data_set);
+    return "<table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\">" +
+           TableRow(band, band.data_set, "padding-right:6px;") + "</table>";
+  }
+
  private:
   static QString StateStyle(int piece) { return piece < 0 ? QString() : QString("-qt-user-state:%1;").arg(piece); }
 
-  static QString Cell(const char* tag, const ReportMemo& memo, const QString& content) {
+  static QString Cell(const char* tag, const ReportMemo& memo, const QString& content, const QString& extra = {}) {
     QString html = QString("<%1").arg(tag);
     if (memo.width > 0) html += QString(" width=\"%1%\"").arg(memo.width);
     if (!memo.align.isEmpty()) html += " align=\"" + memo.align + "\"";
-    const QString style = Style(memo);
+    const QString style = extra + Style(memo);
     if (!style.isEmpty()) html += " style=\"" + style + "\"";
     return html + ">" + content + QString("</%1>").arg(tag);
   }
@@ -189,9 +197,9 @@ class BandWriter {
     return html + "</tr>";
   }
 
-  QString TableRow(const ReportBand& band, ReportDataSource* data) const {
+  QString TableRow(const ReportBand& band, ReportDataSource* data, const QString& cellStyle = {}) const {
     QString html = "<tr>";
-    for (const auto& memo : band.memos) html += Cell("td", *memo, Escaped(MemoText(*memo, data)));
+    for (const auto& memo : band.memos) html += Cell("td", *memo, Escaped(MemoText(*memo, data)), cellStyle);
     return html + "</tr>";
   }
 
@@ -433,8 +441,8 @@ void ReportEngine::Prepare(const ProgressHandler& progress) {
       document->setTextWidth(width);
       return document->size().height() + 6;  // a little air between the body and the header or footer
     };
-    if (page->header) section->header_html = writer.Record(*page->header, page->header->data_set);
-    if (page->footer) section->footer_html = writer.Record(*page->footer, page->footer->data_set);
+    if (page->header) section->header_html = writer.PageBand(*page->header);
+    if (page->footer) section->footer_html = writer.PageBand(*page->footer);
     const double header_height = height_of(section->header_html);
     const double footer_height = height_of(section->footer_html);
     section->header_top = top;
@@ -518,7 +526,11 @@ QString ReportEngine::PageText(int index) const {
     QString numbered = html;
     numbered.replace(page_number_mark, QString::number(index + 1))
         .replace(page_count_mark, QString::number(PreparedPageCount()));
-    return MakeDocument(numbered, section.font_size)->toPlainText() + "\n";
+    // The empty blocks a document keeps before and after a table are no text of the page.
+    QString text = MakeDocument(numbered, section.font_size)->toPlainText();
+    while (text.startsWith('\n')) text.remove(0, 1);
+    while (text.endsWith('\n')) text.chop(1);
+    return text + "\n";
   };
   // The body's text on this page: the blocks whose top lies within the page's stretch.
   QString body;

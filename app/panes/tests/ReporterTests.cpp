@@ -5,6 +5,7 @@
 #include "../../ui/tests/PaneCommandsCheck.h"
 
 #include <boreholes/Borehole.h>
+#include <project/ConstructionSite.h>
 #include <project/Party.h>
 #include <soils/Clay.h>
 #include <soils/Sand.h>
@@ -60,6 +61,31 @@ TEST_F(ReporterPaneTest, TheShippedTemplateReportsEveryFamilyOfASmallProject) {
   // Families without items print no table.
   EXPECT_FALSE(Contains(text, "Water tables\n")) << text;
   EXPECT_TRUE(Contains(text, "Page 1 of ")) << text;
+}
+
+// The title block on every page: each of its fields stands apart from the next one, whether it is
+// filled or empty.
+TEST_F(ReporterPaneTest, ThePageHeaderSetsEachTitleFieldApart) {
+  const auto header_lines = [this] {
+    reporter->RefreshActionExecute(nullptr);
+    const QStringList lines = reporter->ReportControl().PageText(0).split('\n');
+    return QStringList(lines.begin(), lines.begin() + std::min<qsizetype>(lines.size(), 4));
+  };
+  auto engineer = std::make_shared<Party>("Civil Design Ltd", "");
+  engineer->SetRole(Party::engineer);
+  auto client = std::make_shared<Party>("Harbour Board", "");
+  client->SetRole(Party::client);
+  auto site = std::make_shared<ConstructionSite>("North Quay", "");
+  site->SetProjectID("NQ-7");
+  Open({engineer, client, site});
+  EXPECT_EQ(header_lines(),
+            QStringList({"Client: Harbour Board", "Engineer: Civil Design Ltd", "Site: North Quay", "Project: NQ-7"}));
+  app->CloseDocument();
+  Open({});
+  const QStringList empty = header_lines();
+  const QStringList captions = {"Client:", "Engineer:", "Site:", "Project:"};
+  ASSERT_EQ(empty.size(), captions.size()) << empty.join('|').toStdString();
+  for (int i = 0; i < captions.size(); ++i) EXPECT_EQ(empty[i].trimmed(), captions[i]);
 }
 
 TEST_F(ReporterPaneTest, EveryRefreshRegistersTheTwentyDataSourcesAgain) {

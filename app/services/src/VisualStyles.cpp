@@ -53,6 +53,15 @@ QPalette PaletteFor(int style) {
     palette.setColor(QPalette::Button, button);
     palette.setColor(QPalette::Highlight, highlight);
   };
+  // A text colour set alone would be the disabled one too: a command that cannot run would look as if it
+  // could. Disabled text is faded half way towards its background.
+  auto write = [&palette](QPalette::ColorRole role, QColor text, QPalette::ColorRole background) {
+    palette.setColor(role, text);
+    const QColor face = palette.color(QPalette::Disabled, background);
+    palette.setColor(
+        QPalette::Disabled, role,
+        QColor((text.red() + face.red()) / 2, (text.green() + face.green()) / 2, (text.blue() + face.blue()) / 2));
+  };
   switch (Clamp(style)) {
     case 0: tint(QColor(236, 236, 236), QColor(236, 236, 236), QColor(60, 110, 180)); break;
     case 2: tint(QColor(248, 248, 248), QColor(255, 255, 255), QColor(60, 110, 180)); break;
@@ -62,8 +71,8 @@ QPalette PaletteFor(int style) {
     case 6: tint(QColor(214, 228, 245), QColor(226, 236, 250), QColor(255, 213, 120)); break;
     case 7:
       tint(QColor(83, 83, 83), QColor(105, 105, 105), QColor(255, 213, 120));
-      palette.setColor(QPalette::WindowText, Qt::white);
-      palette.setColor(QPalette::ButtonText, Qt::white);
+      write(QPalette::WindowText, Qt::white, QPalette::Window);
+      write(QPalette::ButtonText, Qt::white, QPalette::Button);
       break;
     case 8: tint(QColor(222, 225, 230), QColor(233, 235, 238), QColor(255, 213, 120)); break;
     case 9: tint(QColor(215, 235, 215), QColor(228, 244, 228), QColor(255, 213, 120)); break;

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDockWidget>
+#include <QHBoxLayout>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QToolButton>
+
+#include <cstdlib>
 
 namespace {
 
@@ -105,6 +110,53 @@ TEST(VisualStyles, ALookAndFeelClearsNativeStyleAndSkinBeforeSettingItsOwn) {
   auto* inside = new QWidget(&window);
   ApplyLookAndFeelControllerStyle(window, 7);
   EXPECT_EQ(inside->palette().color(QPalette::WindowText), PaletteFor(7).color(QPalette::WindowText));
+}
+
+int Distance(const QColor& a, const QColor& b) {
+  return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+// The colour of a picture farthest from its face: a caption's ink.
+QColor Ink(const QImage& image, const QColor& face) {
+  QColor ink = face;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (Distance(image.pixelColor(x, y), face) > Distance(ink, face)) ink = image.pixelColor(x, y);
+    }
+  }
+  return ink;
+}
+
+// In every style a command that cannot run is written apart from one that can, and still on its face.
+TEST(VisualStyles, EveryStyleWritesDisabledCommandsFaded) {
+  QWidget window;
+  auto* layout = new QHBoxLayout(&window);
+  QAction can("Close"), cannot("Close");
+  cannot.setEnabled(false);
+  QToolButton* buttons[2] = {new QToolButton(&window), new QToolButton(&window)};
+  buttons[0]->setDefaultAction(&can);
+  buttons[1]->setDefaultAction(&cannot);
+  for (auto* button : buttons) {
+    button->setAutoRaise(true);
+    layout->addWidget(button);
+  }
+  window.show();
+  for (int style = 0; style <= 9; ++style) {
+    SCOPED_TRACE(style);
+    ApplyLookAndFeelControllerStyle(window, style);
+    QCoreApplication::processEvents();
+    const QPalette palette = PaletteFor(style);
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText}) {
+      EXPECT_GT(Distance(palette.color(QPalette::Disabled, role), palette.color(QPalette::Active, role)), 100);
+    }
+    const QImage picture = window.grab().toImage();
+    const QColor face = picture.pixelColor(1, 1);
+    const auto ink = [&](QWidget* button) { return Ink(picture.copy(button->geometry()), face); };
+    const QColor on = ink(buttons[0]), off = ink(buttons[1]);
+    EXPECT_LT(Distance(on, palette.color(QPalette::ButtonText)), 40) << on.name().toStdString();
+    EXPECT_GT(Distance(off, on), 100) << off.name().toStdString();
+    EXPECT_GT(Distance(off, face), 80) << off.name().toStdString();
+  }
 }
 
 TEST(VisualStyles, DockPanelsAndBarsTakeTheirStyleAndOutOfRangeFollowsTheLookAndFeel) {

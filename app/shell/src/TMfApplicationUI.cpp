@@ -113,7 +113,7 @@ void TMfApplicationUI::BuildRibbon() {
   menu->AddAction(Action(CommandId::AppSaveAction));
   auto* save_as = new QMenu(menu);
   save_as->setObjectName("SaveAsMenu");
-  save_as->addSection("Save a copy of the project");
+  UI::AddMenuHeading(*save_as, "Save a copy of the project");
   QAction* save_as_cvx = Action(CommandId::AppSaveAsDefaultFileAction);
   save_as_cvx->setToolTip("<b>Save as Corvale CVX file</b><br>Click to save the project as a Corvale CVX file");
   save_as->addAction(save_as_cvx);
@@ -216,7 +216,7 @@ void TMfApplicationUI::BuildStatusBar() {
   auto* bar = statusBar();
   bar->setObjectName("StatusBar");
   modified_panel_ = new UI::StatusIndicators(1, "Modified", bar);
-  document_panel_ = new QLabel("No project open", bar);
+  document_panel_ = new UI::StatusTextPanel("No project open", bar);
   document_panel_->setObjectName("DocumentPanel");
   auto* progress_container = new QWidget(bar);
   progress_container->setFixedWidth(200);
@@ -230,7 +230,7 @@ void TMfApplicationUI::BuildStatusBar() {
   progress_container->setToolTip("Progress");
   browser_->SetProgressBar(progress_bar_);
   messages_panel_ = new UI::StatusIndicators(4, "Messages", bar);
-  item_panel_ = new QLabel("No item selected", bar);
+  item_panel_ = new UI::StatusTextPanel("No item selected", bar);
   item_panel_->setObjectName("ItemPanel");
   keyboard_panel_ = new UI::KeyboardStatePanel(bar);
   bar->addWidget(modified_panel_);

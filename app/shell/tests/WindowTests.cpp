@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include <services/VisualStyles.h>
+#include <ui/StatusPanels.h>
 
 #include <drawing/TMfDrawingBoard.h>
 #include <panes/TMfMessageBoard.h>
@@ -9,7 +10,11 @@
 #include <morrowfell/KeyboardPress.h>
 #include <project/ConstructionSite.h>
 
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
@@ -280,6 +285,51 @@ TEST_F(ShellTest, ItemSignalsDriveTheModifiedLightTheItemPanelAndThePanels) {
   ui.HideDockPanel(DockPanelId::stockyard);
   SignalManager::Instance().CreateRequested("Pad Footing");
   EXPECT_TRUE(ui.Layout().Visible(DockPanelId::stockyard));
+}
+
+// The Save As submenu's heading is longer than its one command, and is shown whole all the same.
+TEST_F(ShellTest, TheSaveAsMenuShowsItsHeadingWhole) {
+  auto& ui = Start();
+  auto* menu = ui.findChild<QMenu*>("SaveAsMenu");
+  ASSERT_NE(menu, nullptr);
+  menu->popup(QPoint(0, 0));
+  QCoreApplication::processEvents();
+  QLabel* heading = nullptr;
+  for (auto* label : menu->findChildren<QLabel*>()) {
+    if (label->text() == "Save a copy of the project") heading = label;
+  }
+  ASSERT_NE(heading, nullptr);
+  EXPECT_TRUE(heading->isVisible());
+  EXPECT_GE(heading->contentsRect().width(), heading->fontMetrics().horizontalAdvance(heading->text()));
+  EXPECT_LE(heading->geometry().right(), menu->rect().right());
+  menu->hide();
+}
+
+// A long name is cut short in its panel, shown whole in the panel's tip; no panel moves.
+TEST_F(ShellTest, ALongNameIsCutShortInItsStatusPanelWhichKeepsItsPlace) {
+  auto& ui = Start();
+  ui.resize(1280, 800);
+  ui.show();
+  QCoreApplication::processEvents();
+  auto* item = ui.statusBar()->findChild<UI::StatusTextPanel*>("ItemPanel");
+  auto* document = ui.statusBar()->findChild<UI::StatusTextPanel*>("DocumentPanel");
+  ASSERT_NE(item, nullptr);
+  ASSERT_NE(document, nullptr);
+  const QRect item_place = item->geometry(), document_place = document->geometry();
+  const std::string name(300, 'W');
+  for (const std::string& text : {name, std::string("Pad Footing 1")}) {
+    SCOPED_TRACE(text.size());
+    ui.ShowSelectedItemName(text);
+    ui.SetDocumentStatusText(text);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(item->geometry(), item_place);
+    EXPECT_EQ(document->geometry(), document_place);
+    EXPECT_EQ(ui.SelectedItemText().toStdString(), text);
+  }
+  EXPECT_EQ(item->ShownText(), "Pad Footing 1");
+  ui.ShowSelectedItemName(name);
+  EXPECT_TRUE(item->ShownText().endsWith(QChar(0x2026))) << item->ShownText().toStdString();
+  EXPECT_LE(item->fontMetrics().horizontalAdvance(item->ShownText()), item->contentsRect().width());
 }
 
 TEST_F(ShellTest, MessagesLightTheirSeverityAndOpenTheBoardFromTheThreshold) {

@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTabBar>
+#include <QWidgetAction>
 
 namespace Morrowfell::UI {
 
@@ -25,6 +26,20 @@ RibbonColours RibbonSchemeColours(const QString& scheme) {
   return {QColor(191, 219, 255), QColor(21, 66, 139),  QColor(223, 233, 245), QColor(201, 217, 237),
           QColor(228, 237, 248), QColor(141, 178, 227), QColor(21, 66, 139),  hover};
 }
+
+namespace {
+
+// Half way from one colour to the other.
+QColor Faded(const QColor& text, const QColor& face) {
+  return QColor((text.red() + face.red()) / 2, (text.green() + face.green()) / 2, (text.blue() + face.blue()) / 2);
+}
+
+// The text roles the ribbon sets; Text is the fields' own and follows the window.
+constexpr QPalette::ColorRole text_roles[] = {QPalette::WindowText, QPalette::ButtonText};
+
+}  // namespace
+
+QColor RibbonDisabledText(const RibbonColours& colours) { return Faded(colours.text, colours.group); }
 
 RibbonGroup::RibbonGroup(const QString& caption, QWidget* parent) : QFrame(parent), caption_(caption) {
   setFrameShape(QFrame::StyledPanel);
@@ -104,6 +119,22 @@ RibbonGroup* RibbonTab::Group(const QString& caption) const {
     if (group->Caption() == caption) return group;
   }
   return nullptr;
+}
+
+QAction* AddMenuHeading(QMenu& menu, const QString& text) {
+  auto* label = new QLabel(text, &menu);
+  label->setObjectName("MenuHeading");
+  label->setTextFormat(Qt::PlainText);
+  QFont font = label->font();
+  font.setBold(true);
+  label->setFont(font);
+  label->setContentsMargins(8, 4, 8, 4);
+  label->setAutoFillBackground(true);
+  label->setBackgroundRole(QPalette::Button);
+  auto* heading = new QWidgetAction(&menu);
+  heading->setDefaultWidget(label);
+  menu.addAction(heading);
+  return heading;
 }
 
 ApplicationMenu::ApplicationMenu(QWidget* parent) : QFrame(parent, Qt::Popup) {
@@ -273,11 +304,14 @@ void RibbonBar::SetColorScheme(const QString& scheme) {
   colours.setColor(QPalette::Dark, colours_.frame);
   colours.setColor(QPalette::Highlight, colours_.highlight);
   colours.setColor(QPalette::HighlightedText, colours_.text);
+  // Setting a role sets it in every colour group: a disabled command would be written as an enabled one.
+  for (auto role : text_roles) colours.setColor(QPalette::Disabled, role, RibbonDisabledText(colours_));
   setPalette(colours);
   menu_->setPalette(colours);  // a popup takes no colours from its parent
   QPalette strip = help_button_->palette();
   strip.setColor(QPalette::ButtonText, colours_.strip_text);
   strip.setColor(QPalette::WindowText, colours_.strip_text);
+  for (auto role : text_roles) strip.setColor(QPalette::Disabled, role, Faded(colours_.strip_text, colours_.strip));
   help_button_->setPalette(strip);
   update();
 }

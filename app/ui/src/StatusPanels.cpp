@@ -1,6 +1,9 @@
 #include <ui/StatusPanels.h>
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QToolTip>
 
 namespace Morrowfell::UI {
 
@@ -34,6 +37,44 @@ void StatusIndicators::paintEvent(QPaintEvent*) {
     painter.setPen(colour.darker(150));
     painter.drawEllipse(QRectF(3 + 14 * i, height() / 2.0 - 5, 10, 10));
   }
+}
+
+StatusTextPanel::StatusTextPanel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+  setTextFormat(Qt::PlainText);
+}
+
+QString StatusTextPanel::ShownText() const {
+  return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+}
+
+// Room for a usual name, whatever the text is now.
+QSize StatusTextPanel::sizeHint() const {
+  return QSize(fontMetrics().averageCharWidth() * 24, QLabel::sizeHint().height());
+}
+
+QSize StatusTextPanel::minimumSizeHint() const {
+  return QSize(fontMetrics().horizontalAdvance(QStringLiteral("\u2026")) * 3, QLabel::minimumSizeHint().height());
+}
+
+bool StatusTextPanel::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    const QString shown = ShownText();
+    if (shown != text()) {
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+    } else {
+      QToolTip::hideText();
+      event->ignore();
+    }
+    return true;
+  }
+  return QLabel::event(event);
+}
+
+void StatusTextPanel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  drawFrame(&painter);
+  style()->drawItemText(&painter, contentsRect(), Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), ShownText(),
+                        foregroundRole());
 }
 
 KeyboardStatePanel::KeyboardStatePanel(QWidget* parent) : QLabel(parent) {

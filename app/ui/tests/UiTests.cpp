@@ -81,7 +81,11 @@ TEST(ActionUpdater, HandlersRunOnceAfterAChangeAndNotWhileNothingHappens) {
   program_timer.setInterval(0);
   const Case cases[] = {
       {"invalidated", [&] { updater.Invalidate(); }},
-      {"a queued call", [&] { QMetaObject::invokeMethod(&target, [] {}, Qt::QueuedConnection); }},
+      {"a queued call",
+       [&] {
+         QMetaObject::invokeMethod(
+             &target, [] {}, Qt::QueuedConnection);
+       }},
       {"a posted event", [&] { QCoreApplication::postEvent(&target, new QEvent(QEvent::User)); }},
       {"a timer of the program's own", [&] { program_timer.start(); }},
   };
@@ -177,6 +181,53 @@ TEST(Ribbon, ItPaintsWithItsColourSchemeWhateverTheWindowsColours) {
   EXPECT_EQ(strips.size(), 4u);
   EXPECT_EQ(faces.size(), 4u);
   EXPECT_EQ(RibbonSchemeColours("Office2003").strip, RibbonSchemeColours("Office2007Blue").strip);
+}
+
+// The colour of a picture farthest from the given face: a caption's ink.
+QColor Ink(const QImage& image, const QColor& face) {
+  QColor ink = face;
+  int farthest = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor colour = image.pixelColor(x, y);
+      const int distance = std::abs(colour.red() - face.red()) + std::abs(colour.green() - face.green()) +
+                           std::abs(colour.blue() - face.blue());
+      if (distance > farthest) farthest = distance, ink = colour;
+    }
+  }
+  return ink;
+}
+
+int Distance(const QColor& a, const QColor& b) {
+  return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+// A command that cannot run is written faded, in every scheme, on the ribbon and in the application menu.
+TEST(Ribbon, DisabledCommandsAreWrittenFadedInEveryScheme) {
+  RibbonBar ribbon(nullptr);
+  ribbon.resize(640, 170);
+  QAction enabled("Close"), disabled("Close");
+  disabled.setEnabled(false);
+  RibbonGroup* group = ribbon.AddTab("HomeTab", "Home")->AddGroup("File");
+  QToolButton* buttons[] = {group->AddAction(&enabled), group->AddAction(&disabled), ribbon.Menu()->AddAction(&enabled),
+                            ribbon.Menu()->AddAction(&disabled)};
+  ribbon.show();
+  for (const char* scheme : {"Office2007Blue", "Office2007Black", "Office2007Silver", "Office2007Green"}) {
+    SCOPED_TRACE(scheme);
+    ribbon.SetColorScheme(scheme);
+    QCoreApplication::processEvents();
+    const RibbonColours colours = RibbonSchemeColours(scheme);
+    EXPECT_GT(Distance(RibbonDisabledText(colours), colours.text), 100);
+    EXPECT_GT(Distance(RibbonDisabledText(colours), colours.group), 100);
+    for (int i = 0; i < 4; i += 2) {
+      SCOPED_TRACE(i == 0 ? "ribbon" : "menu");
+      const QColor face = buttons[i]->palette().color(QPalette::Button);
+      const QColor on = Ink(buttons[i]->grab().toImage(), face);
+      const QColor off = Ink(buttons[i + 1]->grab().toImage(), face);
+      EXPECT_LT(Distance(on, colours.text), 40) << on.name().toStdString();
+      EXPECT_LT(Distance(off, RibbonDisabledText(colours)), 40) << off.name().toStdString();
+    }
+  }
 }
 
 TEST(Ribbon, TheApplicationMenusExtraPaneReportsTheClickedRow) {

@@ -53,6 +53,9 @@ class TMfProgramOptionsBox : public QDialog {
   // The first reason why OK cannot store the options; empty when none.
   std::string Refusal() const;
   void accept() override;
+  // While a refusal is shown, every change of a value checks again: the message goes once the values
+  // can be stored, or names the next one that cannot.
+  void RecheckRefusal();
 
   QTreeWidget* NavigationTree() const { return tree_; }
   QStackedWidget* PageControl() const { return pages_; }

@@ -5,15 +5,16 @@
 // The file is XML of our own:
 //   <report-template version="1">
 //     <page name="Items" orientation="portrait|landscape" left="20" top="15" right="20" bottom="15">
-//       <page-header> <memo name="..." data-set="Header">Client: <field name="client"/></memo> </page-header>
-//       <page-footer> <memo>Page <page-number/> of <page-count/></memo> </page-footer>
-//       <band name="Soil" layout="table|text" title="Soils">
+//       <page-header layout="table|text"> <memo name="..." width="50">Client: <field name="client"/></memo>
+//       </page-header> <page-footer> <memo>Page <page-number/> of <page-count/></memo> </page-footer> <band name="Soil"
+//       layout="table|text" title="Soils">
 //         <memo heading="Name" width="30"><field name="name"/></memo>
 //         <memo heading="Count"><field data-set="Document" name="no_of_soils"/></memo>
 //       </band>
 //     </page>
 //   </report-template>
-// Margins are in millimetres, memo widths in per cent of the line, memo sizes in points. Page 0 of
+// Margins are in millimetres, memo widths in per cent of the line, memo sizes in points. A page header
+// or footer laid out as a table sets its memos side by side in one row without rules. Page 0 of
 // a loaded template is always a data page that is never printed; the template's pages follow it.
 
 #include <panes/ReportDataSource.h>

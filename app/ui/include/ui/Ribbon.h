@@ -32,6 +32,9 @@ struct RibbonColours {
 // The colours of a scheme: "Office2007Blue", "Office2007Black", "Office2007Silver" or
 // "Office2007Green"; any other name is taken as the blue scheme.
 RibbonColours RibbonSchemeColours(const QString& scheme);
+// What a command that cannot run is written in: the scheme's text faded half way towards a group's face,
+// apart from the enabled captions and still readable.
+QColor RibbonDisabledText(const RibbonColours& colours);
 
 class RibbonGroup : public QFrame {
   Q_OBJECT
@@ -69,6 +72,10 @@ class RibbonTab : public QWidget {
   QHBoxLayout* layout_;
   std::vector<RibbonGroup*> groups_;
 };
+
+// A heading over a menu's commands, shown whole: a menu leaves a section's text out of its width and
+// cuts a heading longer than its commands.
+QAction* AddMenuHeading(QMenu& menu, const QString& text);
 
 // The popup of the application button: a column of commands, an extra pane with a titled list
 // (the recent projects), and buttons at its foot.

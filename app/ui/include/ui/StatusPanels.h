@@ -1,5 +1,5 @@
 #pragma once
-// Status-bar panels: a row of coloured state indicators, and the keyboard-state panel.
+// Status-bar panels: a row of coloured state indicators, a text panel, and the keyboard-state panel.
 
 #include <QLabel>
 #include <QWidget>
@@ -28,6 +28,23 @@ class StatusIndicators : public QWidget {
  private:
   std::vector<int> types_;
   QString text_;
+};
+
+// A text panel (a file or item name): the room the bar gives it does not follow its text, so a long
+// name cannot push the other panels aside. A text longer than the panel is cut short with an ellipsis
+// and shown whole in the panel's tip; text() is always the whole text.
+class StatusTextPanel : public QLabel {
+  Q_OBJECT
+ public:
+  StatusTextPanel(const QString& text, QWidget* parent);
+  // What the panel shows at its present width.
+  QString ShownText() const;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // Insert or overwrite, from the program's own flag; the lock keys have no portable query.
