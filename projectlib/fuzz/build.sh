@@ -1,7 +1,8 @@
 #!/bin/sh
-# Fuzzes the project reader's memory form (the entry point the test binary also runs briefly), or
-# paste and merge (a carrier read as a paste reads it, merged into a project whose names clash with
-# it, saved and opened again), for a while, against a build folder:
+# Fuzzes the project reader's memory form (the entry point the test binary also runs briefly; what is
+# read saves and reads back with every name unchanged), or paste and merge (a carrier read as a paste
+# reads it, merged into a project whose names clash with it, saved and opened again with every name
+# unchanged), for a while, against a build folder:
 #   projectlib/fuzz/build.sh BUILD_FOLDER [SECONDS] [read|merge] [libFuzzer options...]
 # e.g. on four cores: projectlib/fuzz/build.sh build-fuzz 1800 read -jobs=4 -workers=4
 # (-fork=4 restarts the program for every short job and runs far fewer inputs per core).

@@ -42,7 +42,7 @@ const std::vector<std::string> tokens = {
     "<![CDATA[", "]]>",      "<?pi?>",   "name=\"", " ref=\"", "value=\"",
     "nan",       "inf",      "-1e308",   "1e-320",  "0x10",    "3.0",
     "",          "\xff\xfe", "\xc3\x28", "Corvale", "Stage",   "units=\"",
-    "furlong",   "°",        "rad"};
+    "furlong",   "°",        "rad",      "&#x1;",   "\x01"};
 
 std::string Mutate(std::string text, std::mt19937& random) {
   auto pick = [&](std::size_t n) {
@@ -82,6 +82,14 @@ TEST(ReadMemoryFuzz, TheSeedReadsAndMutatedBlocksNeverCrashOrSpoilTheOpenProject
   std::mt19937 random(20261217);
   for (int i = 0; i < 3000; ++i) {
     const std::string input = Mutate(seed, random);
+    LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
+  }
+  // A name that saving would change (the footing's, where it is defined and where the stage names
+  // it): the harness traps unless the reader refuses it.
+  for (const std::string after : {"&#x1;", "\x01"}) {
+    std::string input = seed;
+    for (auto at = input.find("\"Pad\""); at != std::string::npos; at = input.find("\"Pad\"", at))
+      input.replace(at, 5, "\"Pad" + after + "\"");
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
   }
 }

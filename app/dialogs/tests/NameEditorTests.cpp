@@ -80,7 +80,9 @@ TEST_F(NameEditorTest, ARefusedNameIsReportedAndTheBoxComesBackWithTheTypedText)
     std::string typed;
     std::string message;
   };
-  for (const Case& c : {Case{"", "An item must have a name"}, Case{"B", "The name 'B' is already in use"}}) {
+  for (const Case& c : {Case{"", "An item must have a name"}, Case{"   ", "An item must have a name"},
+                        Case{"B\x01", "The name 'B[U+0001]' holds the control character U+0001"},
+                        Case{"B", "The name 'B' is already in use"}}) {
     SCOPED_TRACE(c.typed);
     messages.clear();
     const int result = Execute({Type(c.typed), [&](TMfRenameBox& form) {

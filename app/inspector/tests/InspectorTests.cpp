@@ -123,10 +123,14 @@ TEST_F(CommonRows, RenamingRefusesTheNamesOfOtherItemsOnly) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text, "The name 'S2' is already in use");
   EXPECT_EQ(messages[0].severity, Message::error);
+  Write(Core(1669), "   ");
+  EXPECT_EQ(item->Name(), "S1");
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1].text, "An item must have a name");
   Write(Core(1669), "S1");
   Write(Core(1669), "S3");
   EXPECT_EQ(item->Name(), "S3");
-  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages.size(), 2u);
 }
 
 TEST_F(CommonRows, OrdnanceDatumShowsDepthAndLevelOnly) {

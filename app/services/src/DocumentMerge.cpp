@@ -5,6 +5,8 @@
 #include <boreholes/Borehole.h>
 #include <boreholes/Layer.h>
 #include <boreholes/SoilLayer.h>
+#include <morrowfell/Names.h>
+#include <platform/Error.h>
 #include <scenarios/ConstructionStage.h>
 #include <soils/Soil.h>
 
@@ -12,6 +14,7 @@
 #include <cstdlib>
 #include <limits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Morrowfell {
@@ -74,6 +77,11 @@ std::pair<std::string, long> DocumentMerge::SplitNumberedName(const std::string&
 }
 
 void DocumentMerge::Merge(std::shared_ptr<BaseDocument> source) {
+  // Pass 0: a carrier made in memory has not met the reader's check. A name the project could not
+  // save and give back refuses the whole merge before anything changes.
+  for (const auto& item : std::as_const(*source).Items()) {
+    if (std::string fault = ItemNameFault(*item, item->Name()); !fault.empty()) throw Error(fault);
+  }
   // Pass 1: names taken in the target get the next free number, checked against both documents.
   // The source's names are counted here rather than looked up in the source: taking the source's list
   // for change lets go of its index by name, so renaming its items leaves the target's index intact

@@ -274,4 +274,79 @@ TEST_F(ClipboardHandlerTest, PasteWithoutPrivateDataOrWithoutAProjectChangesNoth
   EXPECT_EQ(pastes, 0);
 }
 
+// A project with one force "F", unmodified.
+std::shared_ptr<Corvale::Document> ProjectWithForce() {
+  auto project = Carrier();
+  project->AddItem(std::make_shared<ForceAction>("F", ""), nullptr);
+  project->SetModified(false);
+  return project;
+}
+
+// The clipboard's block of a carrier holding one force whose name, as the block holds it, is "F" and then after.
+QByteArray ForceBlock(const std::string& after) {
+  auto carrier = Carrier();
+  carrier->AddItem(std::make_shared<ForceAction>("F", ""), nullptr);
+  std::string form;
+  carrier->WriteMemory(form);
+  const std::string name = "name=\"F\"";
+  const auto at = form.find(name);
+  EXPECT_NE(at, std::string::npos);
+  form.replace(at, name.size(), "name=\"F" + after + "\"");
+  return QByteArray::fromStdString(form + ' ');
+}
+
+const char* const bad_names[][2] = {
+    {"&#x1;", "The name 'F[U+0001]' holds the control character U+0001"},
+    {"\x01", "The name 'F[U+0001]' holds the control character U+0001"},
+    {"\xFF", "The name 'F[0xFF]' is not valid UTF-8 text"},
+};
+
+TEST(DocumentMergeTest, ACarrierNameTheProjectCouldNotSaveRefusesTheMergeBeforeAnythingChanges) {
+  for (const char* name : {"F\x01", "F\xFF", "  "}) {
+    SCOPED_TRACE(name);
+    const auto project = ProjectWithForce();
+    const auto carrier = Carrier();
+    carrier->AddItem(std::make_shared<ForceAction>("F", ""), nullptr);  // would be renamed "F [1]"
+    carrier->AddItem(std::make_shared<ForceAction>(name, ""), nullptr);
+    try {
+      DocumentMerge(project).Merge(carrier);
+      ADD_FAILURE() << "merged";
+    } catch (const Error& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("The name of the " + carrier->Items()[1]->Type() + " item is refused: ", 0),
+                0u)
+          << e.what();
+    }
+    EXPECT_EQ(Names(*project), std::vector<std::string>{"F"});
+    EXPECT_FALSE(project->IsModified());
+    EXPECT_EQ(Names(*carrier), (std::vector<std::string>{"F", name}));
+  }
+}
+
+TEST_F(ClipboardHandlerTest, APastedNameThatCouldNotBeSavedRefusesThePasteAndChangesNothing) {
+  OpenProject();
+  project->AddItem(std::make_shared<ForceAction>("F", ""), nullptr);
+  project->SetModified(false);
+  for (const auto& [after, fault] : bad_names) {
+    SCOPED_TRACE(after);
+    auto mime = std::make_unique<QMimeData>();
+    mime->setData(ClipboardHandler::format, ForceBlock(after));
+    QGuiApplication::clipboard()->setMimeData(mime.release());
+    try {
+      ClipboardHandler::Instance().PasteItem();
+      ADD_FAILURE() << "pasted";
+    } catch (const Error& e) {
+      EXPECT_NE(std::string(e.what()).find(fault), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Names(*project), std::vector<std::string>{"F"});
+    EXPECT_FALSE(project->IsModified());
+    EXPECT_EQ(pastes, 0);
+  }
+  // The same block with a plain name pastes.
+  auto mime = std::make_unique<QMimeData>();
+  mime->setData(ClipboardHandler::format, ForceBlock("G"));
+  QGuiApplication::clipboard()->setMimeData(mime.release());
+  ClipboardHandler::Instance().PasteItem();
+  EXPECT_EQ(Names(*project), (std::vector<std::string>{"F", "FG"}));
+}
+
 }  // namespace

@@ -8,11 +8,13 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <climits>
 #include <exception>
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace Morrowfell::Testing {
@@ -43,6 +45,13 @@ std::shared_ptr<Corvale::Document> OpenProject() {
   return document;
 }
 
+std::vector<std::string> SortedNames(const BaseDocument& document) {
+  std::vector<std::string> names;
+  for (const auto& item : document.Items()) names.push_back(item->Name());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 }  // namespace
 
 int MergeFuzzInput(const std::uint8_t* data, std::size_t size) {
@@ -67,6 +76,9 @@ int MergeFuzzInput(const std::uint8_t* data, std::size_t size) {
   std::vector<std::string> before;
   for (const auto& item : project->Items()) before.push_back(item->Name());
   const std::size_t carried = carrier->Items().size();
+  std::unordered_set<std::string> carried_names;
+  for (const auto& item : std::as_const(*carrier).Items()) carried_names.insert(item->Name());
+  const bool carried_unique = carried_names.size() == carried;
   try {
     DocumentMerge(project).Merge(carrier);
   } catch (const std::exception&) {
@@ -95,7 +107,12 @@ int MergeFuzzInput(const std::uint8_t* data, std::size_t size) {
   } catch (const std::exception&) {
     __builtin_trap();
   }
-  if (reopened->Items().size() != items.size()) __builtin_trap();
+  // Each item comes back under the name it was saved with (the writer puts the items in its own
+  // order, so the names are compared sorted), and a carrier of unique names leaves every name of the
+  // project unique.
+  const std::vector<std::string> saved = SortedNames(*project);
+  if (SortedNames(*reopened) != saved) __builtin_trap();
+  if (carried_unique && std::adjacent_find(saved.begin(), saved.end()) != saved.end()) __builtin_trap();
   return 0;
 }
 

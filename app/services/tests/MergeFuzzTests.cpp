@@ -32,6 +32,9 @@ TEST(MergeFuzz, TheSeedCutShortAndCarriersOfClashingNamesMergeSaveAndReopen) {
            "<Party name=\"Owner [99999999999999999999]\"/><Party name=\"Engineer [-9223372036854775808]\"/>",
            "<Party name=\"Engineer\"/><Party name=\"Engineer\"/><Party name=\"Engineer [1]\"/>",
            "<Party name=\"\"/><Party name=\" [1]\"/><Party name=\"[]\"/>",
+           // Names a save would change: the project must refuse them, not take them.
+           "<Party name=\"Engineer&#x1;\"/>",
+           "<Party name=\"Sand 1\x01\"/>",
        }) {
     SCOPED_TRACE(parties);
     Merge(head + parties + tail);

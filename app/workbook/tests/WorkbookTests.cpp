@@ -276,11 +276,13 @@ TEST_F(WorkbookFixture, RenamingInTheNameColumnKeepsNamesUnique) {
                {workbook->LayersGrid(), 1, borehole->Layers()[1], "L1", "L9"}};
   for (const Case& c : cases) {
     const std::string before = c.item->Name();
-    posted.clear();
-    Type(c.grid, c.row, 0, c.taken);
-    EXPECT_EQ(Count(posted, 2), 1) << c.taken;
-    EXPECT_EQ(c.item->Name(), before);
-    EXPECT_EQ(Shown(c.grid, c.row, 0).toStdString(), before);
+    for (const char* refused : {c.taken, "   "}) {
+      posted.clear();
+      Type(c.grid, c.row, 0, refused);
+      EXPECT_EQ(Count(posted, 2), 1) << refused;
+      EXPECT_EQ(c.item->Name(), before);
+      EXPECT_EQ(Shown(c.grid, c.row, 0).toStdString(), before);
+    }
     Type(c.grid, c.row, 0, c.free);
     EXPECT_EQ(c.item->Name(), c.free);
     EXPECT_EQ(document->FindItem(c.free), c.item);

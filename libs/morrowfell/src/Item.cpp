@@ -1,6 +1,7 @@
 #include <morrowfell/Item.h>
 
 #include <morrowfell/MorrowfellDLL.h>
+#include <morrowfell/Names.h>
 #include <morrowfell/SignalManager.h>
 
 #include <platform/Error.h>
@@ -22,7 +23,7 @@ NameInterface& NameInterface::operator=(const NameInterface& other) {
 }
 
 void NameInterface::UniqueRename(const std::string& name, const std::vector<std::string>& others) {
-  if (name.empty()) throw Error(MorrowfellDLL::Instance().LoadString(1508));
+  if (const std::string fault = NameFault(name); !fault.empty()) throw Error(fault);
   if (std::find(others.begin(), others.end(), name) != others.end()) {
     throw Error(MorrowfellDLL::Instance().LoadString(1509)).Replace("<Name/>", name);
   }

@@ -2,6 +2,7 @@
 
 #include <morrowfell/BaseApplication.h>
 #include <morrowfell/ClassName.h>
+#include <morrowfell/Names.h>
 #include <platform/Platform.h>
 #include <tavml/Errors.h>
 #include <tavml/Factories.h>
@@ -84,6 +85,9 @@ std::shared_ptr<Item> Reader::ReadItem(Element element) {
   std::shared_ptr<Item> item = CreateItem(element.Name());
   if (!item) throw ReadError(Error(Text(11010)).Replace("<Id/>", element.Name()).what());
   const char* name = element.FindAttribute("name");
+  // Only a name the file gives back unchanged is taken: the writer cannot write a control character,
+  // and text that is not UTF-8 would make the saved file no XML.
+  if (std::string fault = ItemNameFault(*item, name ? name : ""); !fault.empty()) throw ReadError(fault);
   item->Rename(name ? name : "");
   std::string notes;
   if (TrySelectText("Item.notes", notes)) item->SetNotes(notes);

@@ -16,6 +16,8 @@ class DocumentMerge {
 
   // Copies every item of the source into the target: source items whose names the target already uses
   // are renamed in place ("Sand" -> "Sand [1]"), and the copies' children are re-linked to the copies.
+  // A source item whose name breaks the rule of names (Names.h) refuses the merge with an Error naming
+  // it, before either document changes.
   void Merge(std::shared_ptr<BaseDocument> source);
   // Adds a clone of the item and clones of its dependent items to the target; the item is not changed.
   void InsertItem(std::shared_ptr<Item> item);

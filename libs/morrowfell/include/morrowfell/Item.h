@@ -21,8 +21,8 @@ class NameInterface {
   std::string Name() const { return name_; }
   // Any text, also an empty one.
   void Rename(const std::string& name);
-  // Refuses an empty name and a name found in others (exact, case-sensitive) with an Error meant
-  // for the user; otherwise renames. Nothing is trimmed.
+  // Refuses a name against the rule of Names.h (empty or blank among them) and a name found in others
+  // (exact, case-sensitive) with an Error meant for the user; otherwise renames. Nothing is trimmed.
   void UniqueRename(const std::string& name, const std::vector<std::string>& others);
 
  protected:
