@@ -30,13 +30,14 @@ class HTMLReport {
   // What one report may take. A stylesheet comes from anywhere, and one that never ends, or fills
   // the memory, must not stop the program: beyond a bound the transformation stops and the report
   // fails, naming the bound. The largest shipped report of an 11,000-item project (the detailed
-  // "All Items") takes 3.2 million instructions, 30 million XPath steps and 204 MB.
+  // "All Items") takes 3.2 million instructions, 30 million XPath steps and 204 MB; the bounds leave it
+  // room several times over while a runaway stylesheet stops within about half a minute.
   struct Limits {
     int template_depth = 3000;                  // templates called within templates
     int variables = 15000;                      // variables and parameters alive at once
-    unsigned long instructions = 100000000;     // the stylesheet's instructions carried out
-    unsigned long xpath_steps = 1000000000;     // the XPath operations and the nodes their axes visit
-    std::size_t memory = std::size_t(1) << 30;  // the bytes the transformation holds at once
+    unsigned long instructions = 25000000;      // the stylesheet's instructions carried out
+    unsigned long xpath_steps = 300000000;      // the XPath operations and the nodes their axes visit
+    std::size_t memory = std::size_t(1) << 29;  // the bytes the transformation holds at once
   };
 
   // `project` is the XML report's text as read from `projectFile` (which names it in messages and
