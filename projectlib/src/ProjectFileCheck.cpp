@@ -3,6 +3,7 @@
 #include <corvale/CorvaleDLL.h>
 
 #include <morrowfell/ClassName.h>
+#include <scenarios/ConstructionStage.h>
 #include <platform/Error.h>
 #include <platform/Platform.h>
 #include <tavml/Errors.h>
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_set>
 
 namespace Morrowfell::Corvale {
 
@@ -45,6 +48,9 @@ bool IsNestedContainer(std::string_view parent, std::string_view name) {
          (parent == "Scenarios" && name == "ConstructionStages");
 }
 
+// The field by which a construction stage names the items it holds.
+constexpr std::string_view stage_element = "ConstructionStage.element";
+
 bool IsItem(const XML::Element& element) { return element.FindAttribute("name") != nullptr; }
 
 // What the reader walks into: an element that is no item and no field (fields have a dot in their
@@ -75,6 +81,33 @@ std::vector<XML::Element> ItemElements(const XML::Element& root) {
 std::string Named(const XML::Element& element) {
   const char* name = element.FindAttribute("name");
   return name != nullptr ? element.Name() + " '" + name + "'" : element.Name();
+}
+
+// An item as its element names it: "Sand 'Loose'".
+std::string Named(const Item& item) { return StripNamespace(ClassName(item)) + " '" + item.Name() + "'"; }
+
+// The numbers of a version "1.0" without leading zeros; none when it is not numbers separated by dots.
+std::vector<std::string_view> VersionNumbers(std::string_view version) {
+  std::vector<std::string_view> numbers;
+  while (true) {
+    const auto dot = version.find('.');
+    std::string_view number = version.substr(0, dot);
+    if (number.empty() || number.find_first_not_of("0123456789") != std::string_view::npos) return {};
+    while (number.size() > 1 && number.front() == '0') number.remove_prefix(1);
+    numbers.push_back(number);
+    if (dot == std::string_view::npos) return numbers;
+    version.remove_prefix(dot + 1);
+  }
+}
+
+// Whether version a is newer than version b, both of numbers; missing numbers count as 0.
+bool IsNewer(const std::vector<std::string_view>& a, const std::vector<std::string_view>& b) {
+  for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+    const std::string_view x = i < a.size() ? a[i] : "0", y = i < b.size() ? b[i] : "0";
+    if (x.size() != y.size()) return x.size() > y.size();
+    if (x != y) return x > y;
+  }
+  return false;
 }
 
 }  // namespace
@@ -148,40 +181,125 @@ void ProjectFileCheck::CheckItem(const XML::Element& element, const Item& item,
   bool learned = false;
   bool allKnown = judged;
   std::vector<std::string> names;
+  // A stage's references are told of by CheckStage, naming the items the stage could not hold: the
+  // stage written back would not name them, so they are not judged by what the writer writes.
+  const bool stage = is_stage_ && stage_type_ != nullptr && typeid(item) == *stage_type_;
   for (XML::Element field = element.FirstChildElement(); !field.IsNull(); field = field.NextSiblingElement()) {
     // An item inside an item is never read.
     bool leftOut = IsItem(field);
     if (!leftOut && judged) {
       const std::string_view fieldName = field.NameView();
-      if ((!known || !known->contains(fieldName)) && !learned) {
+      const bool reference = stage && fieldName == stage_element && field.FindAttribute("ref");
+      if (!reference && (!known || !known->contains(fieldName)) && !learned) {
         Learn(std::string(elementName), item);
         learned = true;
         judged = !unwritable_.contains(elementName);
         known = knownOf();
       }
-      leftOut = judged && !known->contains(fieldName);
+      leftOut = judged && !reference && !known->contains(fieldName);
       if (allKnown) names.emplace_back(fieldName);
     }
     allKnown = allKnown && judged && !leftOut;
     if (!leftOut) continue;
-    constexpr std::size_t listed = 10;
-    if (left_out_.size() < listed) {
-      left_out_.push_back(Named(field) + " in " + Named(element));
-    } else {
-      ++more_;
+    if (left_out_.Wants()) left_out_.Add(Named(field) + " in " + Named(element));
+  }
+  // A field given twice: the reader takes the first. Fields that name items (references) come as
+  // many times as there are items, and a soil's stiffness once per level.
+  bool repeats = false;
+  if (fields.size() > 1) {
+    std::unordered_set<std::string> seen;
+    for (const XML::Reader::FieldEntry& field : fields) {
+      if (field.named || field.ref) continue;
+      std::string key(field.field.name);
+      if (const char* level = field.field.element.FindAttribute("level")) (key += '\n') += level;
+      if (seen.insert(std::move(key)).second) continue;
+      repeats = true;
+      if (left_out_.Wants()) {
+        left_out_.Add(ReplaceEvery(Text(22773), "<Element/>", std::string(field.field.name)) + " in " + Named(element));
+      }
     }
   }
-  if (!allKnown) return;
+  // What repeats is told for every item that has it, so such a kind of item is not remembered as
+  // the fields to pass.
+  if (!allKnown || repeats) return;
   if (last == last_fields_.end()) last = last_fields_.try_emplace(std::string(elementName)).first;
   last->second = std::move(names);
 }
 
-std::string ProjectFileCheck::LeftOutText() const {
-  if (left_out_.empty()) return {};
+bool ProjectFileCheck::Listing::Wants() {
+  constexpr std::size_t listed = 10;
+  if (named.size() < listed) return true;
+  ++more;
+  return false;
+}
+
+void ProjectFileCheck::Listing::Add(std::string entry) { named.push_back(std::move(entry)); }
+
+std::string ProjectFileCheck::Listing::Text() const {
   std::string list;
-  for (const auto& entry : left_out_) list += (list.empty() ? "" : ", ") + entry;
-  if (more_ > 0) list += ", " + ReplaceEvery(Text(22772), "<Count/>", std::to_string(more_));
-  return Error(Text(22771)).Replace("<Path/>", Where()).Replace("<Elements/>", list).what();
+  for (const auto& entry : named) list += (list.empty() ? "" : ", ") + entry;
+  if (more > 0) list += ", " + ReplaceEvery(Corvale::Text(22772), "<Count/>", std::to_string(more));
+  return list;
+}
+
+void ProjectFileCheck::CheckStage(const Item& item, const std::vector<XML::Reader::FieldEntry>& fields,
+                                  const BaseDocument& document) {
+  // Items of one kind come together: the class is judged once for a run of them.
+  if (stage_type_ == nullptr || typeid(item) != *stage_type_) {
+    stage_type_ = &typeid(item);
+    is_stage_ = dynamic_cast<const ConstructionStage*>(&item) != nullptr;
+  }
+  if (!is_stage_) return;
+  const auto& stage = static_cast<const ConstructionStage&>(item);
+  std::unordered_set<const Item*> held;
+  for (const auto& element : stage.Elements()) {
+    if (const auto kept = element.lock()) held.insert(kept.get());
+  }
+  for (const XML::Reader::FieldEntry& field : fields) {
+    if (!field.ref || field.field.name != stage_element) continue;
+    // The reader refuses a name that finds nothing, so each name here found the item it names.
+    const auto named = document.FindItem(field.ref);
+    if (!named || held.contains(named.get())) continue;
+    if (unheld_.Wants()) unheld_.Add(Named(*named) + " in " + Named(item));
+  }
+}
+
+void ProjectFileCheck::CheckName(const XML::Element& element, const Item& item, const BaseDocument& document) {
+  const auto first = document.FindItem(item.Name());
+  if (!first || first.get() == &item) return;
+  if (doubled_names_.Wants()) doubled_names_.Add(Named(*first) + " and " + Named(element));
+}
+
+std::string ProjectFileCheck::LeftOutText() const {
+  if (left_out_.named.empty()) return {};
+  return Error(Text(22771)).Replace("<Path/>", Where()).Replace("<Elements/>", left_out_.Text()).what();
+}
+
+std::vector<std::string> ProjectFileCheck::Warnings() const {
+  std::vector<std::string> warnings;
+  if (std::string text = LeftOutText(); !text.empty()) warnings.push_back(std::move(text));
+  if (!doubled_names_.named.empty()) {
+    warnings.push_back(
+        Error(Text(22774)).Replace("<Path/>", Where()).Replace("<Items/>", doubled_names_.Text()).what());
+  }
+  if (!unheld_.named.empty()) {
+    warnings.push_back(Error(Text(22775)).Replace("<Path/>", Where()).Replace("<Items/>", unheld_.Text()).what());
+  }
+  return warnings;
+}
+
+std::string ProjectFileCheck::NewerVersionText(const XML::Element& root) const {
+  if (root.IsNull()) return {};
+  const char* version = root.FindAttribute("version");
+  const std::string own = Text(22547);
+  if (!version) return {};
+  const auto file = VersionNumbers(version), program = VersionNumbers(own);
+  if (file.empty() || program.empty() || !IsNewer(file, program)) return {};
+  return Error(Text(22776))
+      .Replace("<Path/>", Where())
+      .Replace("<FileVersion/>", version)
+      .Replace("<Version/>", own)
+      .what();
 }
 
 }  // namespace Morrowfell::Corvale

@@ -38,8 +38,11 @@ std::shared_ptr<Document> ReadAll(XML::ObjectModel& model, const std::filesystem
     }
   } done{total};
   if (total >= step) Progress::Report(0, total);
-  reader.OnItemRead([total, &check](std::size_t read, const XML::Element& element, const Item& item,
-                                    const std::vector<XML::Reader::FieldEntry>& fields) {
+  const Document& items = *scratch;
+  reader.OnItemRead([total, &check, &items](std::size_t read, const XML::Element& element, const Item& item,
+                                            const std::vector<XML::Reader::FieldEntry>& fields) {
+    check.CheckName(element, item, items);
+    check.CheckStage(item, fields, items);
     check.CheckItem(element, item, fields);
     if (total >= step && read % step == 0) Progress::Report(read, total);
   });
@@ -56,11 +59,19 @@ void ReadProjectXML(XML::ObjectModel& model, const std::shared_ptr<Document>& do
   // resolve among its own items, never to a same-named item that the project already holds.
   ProjectFileCheck check(path);
   std::shared_ptr<Document> scratch;
+  // A file newer than the program is told of whether or not it can be read: what fails in it may
+  // be what the newer version added.
+  const auto tellVersion = [&] {
+    if (const std::string text = check.NewerVersionText(model.DocumentElement()); !text.empty())
+      SignalManager::Instance().Broadcast(new LeafMessage(text, Message::warning), true);
+  };
   try {
     scratch = ReadAll(model, path, check);
   } catch (const XML::ReaderFactory::NotRegisteredError&) {
+    tellVersion();
     throw;  // the registry's own failure, as the callers know it; it names the file itself
   } catch (const std::exception& error) {
+    tellVersion();
     // Every failure names the file, a bad value in an item as much as broken XML; the kinds of error
     // that callers tell apart keep their kind.
     const std::string text = XML::InFile(path, error.what());
@@ -80,9 +91,9 @@ void ReadProjectXML(XML::ObjectModel& model, const std::shared_ptr<Document>& do
   items.insert(items.end(), read.begin(), read.end());
   if (!read.empty()) document->SetModified(true);
 
-  if (const std::string leftOut = check.LeftOutText(); !leftOut.empty()) {
-    SignalManager::Instance().Broadcast(new LeafMessage(leftOut, Message::warning), true);
-  }
+  tellVersion();
+  for (const std::string& warning : check.Warnings())
+    SignalManager::Instance().Broadcast(new LeafMessage(warning, Message::warning), true);
 }
 
 void WriteProjectXML(XML::ObjectModel& model, const Document& document) {

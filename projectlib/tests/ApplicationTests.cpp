@@ -90,7 +90,15 @@ TEST_F(ApplicationTest, OpensAProjectFileWhateverItsExtensionOrVersion) {
     EXPECT_EQ(document->Path(), path);
     ASSERT_EQ(document->Items().size(), 1u);
     EXPECT_TRUE(std::dynamic_pointer_cast<Party>(document->Items().front()));
-    EXPECT_TRUE(recorder.messages.empty());
+    // A file newer than the program is read all the same, and said to be.
+    std::vector<std::pair<std::string, int>> told;
+    if (name == "future.cvx") {
+      told.emplace_back(path.string() +
+                            " is of version 9.9, newer than this program's 1.0: it was read as a version 1.0 file, "
+                            "and saving it writes version 1.0",
+                        1);
+    }
+    EXPECT_EQ(recorder.messages, told);
   }
 }
 

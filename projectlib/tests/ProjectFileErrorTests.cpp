@@ -2,17 +2,19 @@
 
 #include <corvale/Document.h>
 #include <corvale/RegisterXML.h>
+#include <corvale/Stage.h>
 
 #include <grounds/PlaneGround.h>
 #include <morrowfell/Progress.h>
 #include <platform/Error.h>
+#include <tavml/Factories.h>
 #include <project/Party.h>
+#include <soils/Sand.h>
 #include <vizerive/CircularFooting.h>
 #include <vizerive/PadFooting.h>
 #include <vizerive/StripFooting.h>
 
 #include <gtest/gtest.h>
-
 
 namespace Morrowfell::Corvale {
 namespace {
@@ -81,10 +83,10 @@ std::vector<BadFile> BadFiles() {
       {"truncated", whole.substr(0, whole.size() / 2), "could not be read"},
       {"another document", "<Other><Party name=\"x\"/></Other>", "does not hold a 'Corvale' document"},
       {"unknown item element", Project(party + "<Gadgets><Gadget name=\"g\"/></Gadgets>"),
-       "No XML reader has been registered for 'Morrowfell::Gadget'"},
+       "The item 'g' is of a kind this program does not know: 'Gadget'"},
       {"footing too thin", Project(party + Pad("0.2")), "Footing thickness must be >="},
       {"thickness that is not a number", Project(party + Pad("thick")),
-       "The value 'thick' of 'SpreadFoundation.thickness' is not a number"},
+       "The value 'thick' of 'SpreadFoundation.thickness' in 'Pad' is not a number"},
       {"footing without its thickness",
        Project("<StructuralElements><SpreadFoundations><PadFooting name=\"Pad\"/></SpreadFoundations>"
                "</StructuralElements>"),
@@ -101,9 +103,9 @@ std::vector<BadFile> BadFiles() {
       {"a field where items stand", Project("<Materials><Soil.dryUnitWeight value=\"18\"/></Materials>"),
        "the element 'Soil.dryUnitWeight' in 'Materials' is not part of a project"},
       {"footing breadth in an unknown unit", Project(party + PadBreadth("1.5", "furlong")),
-       "The unit 'furlong' of 'PadFooting.breadth' is not known"},
+       "The unit 'furlong' of 'PadFooting.breadth' in 'Pad' is not known"},
       {"footing breadth in a unit of another kind", Project(party + PadBreadth("1.5", "kPa")),
-       "The unit 'kPa' of 'PadFooting.breadth' is not known"},
+       "The unit 'kPa' of 'PadFooting.breadth' in 'Pad' is not known"},
       {"footing breadth in millimetres that is out of range", Project(party + PadBreadth("1.5", "mm")),
        "Footing breadth must be >="},
       {"a family nested in itself", Project(party + "<Materials><Materials><Sand name=\"S\"/></Materials></Materials>"),
@@ -374,6 +376,230 @@ TEST_F(BadProjectFile, ALargeReadTellsHowFarItHasComeAndASmallOneSaysNothing) {
   ASSERT_FALSE(reports.empty());
   EXPECT_EQ(reports.back(), std::make_pair(std::size_t{3002}, std::size_t{3002}));
   Progress::SetListener(nullptr);
+}
+
+// Wrapped in the families the writers write them in.
+std::string Stages(const std::string& stages) {
+  return "<Scenarios><ConstructionStages>" + stages + "</ConstructionStages></Scenarios>";
+}
+std::string StageElement(const std::string& name, const std::vector<std::string>& elements,
+                         const std::string& more = "") {
+  std::string text = "<Stage name=\"" + name + "\">" + more;
+  for (const auto& element : elements) text += "<ConstructionStage.element ref=\"" + element + "\"/>";
+  return text + "</Stage>";
+}
+std::string Footing(const std::string& name, const std::string& fields = "") {
+  return "<PadFooting name=\"" + name +
+         "\"><SpreadFoundation.thickness value=\"1\" units=\"m\"/>"
+         "<SpreadFoundation.material>n/a</SpreadFoundation.material>"
+         "<PadFooting.breadth value=\"1.5\" units=\"m\"/><PadFooting.length value=\"2\" units=\"m\"/>" +
+         fields + "</PadFooting>";
+}
+std::string Footings(const std::string& footings) {
+  return "<StructuralElements><SpreadFoundations>" + footings + "</SpreadFoundations></StructuralElements>";
+}
+const std::string ground = "<GeometricalObjects><PlaneGround name=\"G\"/></GeometricalObjects>";
+
+// What was read but is told of: each message names the problem and the items.
+TEST_F(BadProjectFile, MessagesNameTheItemAndTheProblemAsItIs) {
+  const std::pair<std::string, std::string> cases[] = {
+      {Project(Stages(StageElement("S1", {"G"})) + ground),
+       "The item 'G' that 'ConstructionStage.element' of 'S1' refers to comes after 'S1'; an item must come before "
+       "the items that refer to it"},
+      {Project(ground + Stages(StageElement("S1", {"G", "Nowhere"}))),
+       "The item 'Nowhere' that 'ConstructionStage.element' of 'S1' refers to is not in the project"},
+      // An item later in the file that the walk never meets (inside a field) is not there.
+      {Project(Stages(StageElement("S1", {"G"})) + "<Materials><Sand name=\"Sand\"><Item.notes name=\"G\"/></Sand>"
+                                                   "</Materials>"),
+       "The item 'G' that 'ConstructionStage.element' of 'S1' refers to is not in the project"},
+      {Project(Pad("1e400")), "The value '1e400' of 'SpreadFoundation.thickness' in 'Pad' is out of range"},
+      {Project(PadBreadth("-1e400", "m")), "The value '-1e400' of 'PadFooting.breadth' in 'Pad' is out of range"},
+      {Project(Pad("1e-400")), "The value '1e-400' of 'SpreadFoundation.thickness' in 'Pad' is out of range"},
+      {Project(Pad("1e")), "The value '1e' of 'SpreadFoundation.thickness' in 'Pad' is not a number"},
+      {Project(PadBreadth("2", "furlong")), "The unit 'furlong' of 'PadFooting.breadth' in 'Pad' is not known"},
+      {Project("<SiteDatum value=\"3\" units=\"furlong\"/>"), "The unit 'furlong' of 'SiteDatum' is not known"},
+      {Project("<Materials><Sand name=\"Loose\"><Soil.stiffness level=\"0\"><Stiffness.shearModulus value=\"abc\" "
+               "units=\"MPa\"/></Soil.stiffness></Sand></Materials>"),
+       "The value 'abc' of 'Stiffness.shearModulus' in 'Loose' is not a number"},
+      {Project(Stages(StageElement("S1", {}, "<ConstructionStage.designSituation value=\"99999999999999999999\"/>"))),
+       "The value '99999999999999999999' of 'ConstructionStage.designSituation' in 'S1' is out of range"},
+      {Project(Stages(StageElement("S1", {}, "<ConstructionStage.designSituation value=\"1.5\"/>"))),
+       "The value '1.5' of 'ConstructionStage.designSituation' in 'S1' is not a whole number"},
+      {Project(Stages(StageElement("S1", {}, "<ConstructionStage.designSituation value=\"7\"/>"))),
+       "The value '7' of 'ConstructionStage.designSituation' in 'S1' is not one of its options"},
+      {Project("<Gadgets><Gadget name=\"g\"/></Gadgets>"),
+       "The item 'g' is of a kind this program does not know: 'Gadget'"},
+  };
+  for (const auto& [text, expected] : cases) {
+    SCOPED_TRACE(expected);
+    OpenProject open;
+    try {
+      open.document->ReadMemory(text.data(), static_cast<int>(text.size()));
+      ADD_FAILURE() << "read without complaint";
+    } catch (const Error& error) {
+      EXPECT_EQ(std::string(error.what()), expected);
+    }
+    open.ExpectUntouched();
+  }
+  // From a file, the file is named first; an item of an unknown kind keeps the error's kind.
+  const auto path = folder.Write("gadget.cvx", Project("<Gadgets><Gadget name=\"g\"/></Gadgets>"));
+  OpenProject open;
+  try {
+    open.document->ReadFile(path);
+    ADD_FAILURE() << "read without complaint";
+  } catch (const XML::ReaderFactory::NotRegisteredError& error) {
+    EXPECT_EQ(std::string(error.what()), "The XML file " + path.string() +
+                                             " could not be read: The item 'g' is of a kind this program does "
+                                             "not know: 'Gadget'");
+  }
+}
+
+std::vector<std::string> Warnings(const Testing::MessageRecorder& recorder) {
+  std::vector<std::string> warnings;
+  for (const auto& [message, severity] : recorder.messages)
+    if (severity == 1) warnings.push_back(message);
+  return warnings;
+}
+
+// What a file holds that the project cannot take is read as far as it can be and told of: the
+// references a stage cannot hold, the names borne twice, the fields given twice.
+TEST_F(BadProjectFile, WhatTheProjectCannotTakeIsToldOfNamingTheItems) {
+  const std::string unheld =
+      " was opened without the items its construction stages cannot hold (a stage holds items that have a place, "
+      "and one ground, one borehole, one footing and one action): ";
+  const std::string doubled =
+      " holds more than one item of the same name, and a reference to such a name finds the first of them; give "
+      "each its own name: ";
+  const std::string leftOut = " was opened without what could not be read: ";
+  const std::string stiffness =
+      "<Soil.stiffness level=\"0\"><Stiffness.shearModulus value=\"10\" units=\"MPa\"/></Soil.stiffness>";
+  const std::string second_stiffness =
+      "<Soil.stiffness level=\"0\"><Stiffness.shearModulus value=\"20\" units=\"MPa\"/></Soil.stiffness>";
+  struct Case {
+    const char* what;
+    std::string body;
+    std::vector<std::string> warnings;  // each after the file's path
+    std::vector<std::string> stage;     // the classes and names the stage S1 holds, when there is one
+  };
+  const std::vector<Case> cases{
+      {"a stage naming two footings keeps the later",
+       Footings(Footing("Pad 1") + Footing("Pad 2")) + ground + Stages(StageElement("S1", {"G", "Pad 1", "Pad 2"})),
+       {unheld + "PadFooting 'Pad 1' in Stage 'S1'"},
+       {"G", "Pad 2"}},
+      {"a stage naming a soil",
+       "<Materials><Sand name=\"Loose\"/></Materials>" + ground + Stages(StageElement("S1", {"Loose", "G"})),
+       {unheld + "Sand 'Loose' in Stage 'S1'"},
+       {"G"}},
+      {"a soil named like the stage's footing",
+       "<Materials><Sand name=\"Pad\"/></Materials>" + Footings(Footing("Pad")) + Stages(StageElement("S1", {"Pad"})),
+       {doubled + "Sand 'Pad' and PadFooting 'Pad'", unheld + "Sand 'Pad' in Stage 'S1'"},
+       {}},
+      {"two stages each losing one",
+       Footings(Footing("Pad 1") + Footing("Pad 2")) +
+           Stages(StageElement("S1", {"Pad 1", "Pad 2"}) + StageElement("S2", {"Pad 2", "Pad 1"})),
+       {unheld + "PadFooting 'Pad 1' in Stage 'S1', PadFooting 'Pad 2' in Stage 'S2'"},
+       {"Pad 2"}},
+      {"two parties of one name",
+       "<ProjectInformation><Party name=\"Client\"/><Party name=\"Client\"/><Party name=\"Owner\"/>"
+       "</ProjectInformation>",
+       {doubled + "Party 'Client' and Party 'Client'"},
+       {}},
+      {"a field given twice: the first is read",
+       Footings(Footing("Pad", "<PadFooting.breadth value=\"3\" units=\"m\"/>")),
+       {leftOut + "a second PadFooting.breadth in PadFooting 'Pad'"},
+       {}},
+      {"a soil's stiffness given twice for one level",
+       "<Materials><Sand name=\"Loose\">" + stiffness + "<Soil.stiffness level=\"1\"/>" + second_stiffness +
+           "</Sand></Materials>",
+       {leftOut + "a second Soil.stiffness in Sand 'Loose'"},
+       {}},
+      {"nothing lost: an item named twice by one stage, one stiffness per level",
+       "<Materials><Sand name=\"Loose\"><Soil.stiffness level=\"0\"/><Soil.stiffness level=\"1\"/></Sand>"
+       "</Materials>" +
+           ground + Stages(StageElement("S1", {"G", "G"})),
+       {},
+       {"G"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto path = folder.Write("held.cvx", Project(c.body));
+    const auto document = std::make_shared<Document>();
+    Testing::MessageRecorder recorder;
+    document->ReadFile(path);
+    std::vector<std::string> expected;
+    for (const auto& warning : c.warnings) expected.push_back(path.string() + warning);
+    EXPECT_EQ(Warnings(recorder), expected);
+    if (const auto stage = std::dynamic_pointer_cast<Stage>(document->FindItem("S1"))) {
+      std::vector<std::string> held;
+      for (const auto& element : stage->Elements()) held.push_back(element.lock()->Name());
+      EXPECT_EQ(held, c.stage);
+    }
+  }
+  // The field read is the first one given, a soil's stiffness of one level too.
+  const std::string twice =
+      Project(Footings(Footing("Pad", "<PadFooting.breadth value=\"3\" units=\"m\"/>")) +
+              "<Materials><Sand name=\"Loose\">" + stiffness + second_stiffness + "</Sand></Materials>");
+  const auto document = std::make_shared<Document>();
+  document->ReadMemory(twice.data(), static_cast<int>(twice.size()));
+  const auto pad = std::dynamic_pointer_cast<PadFooting>(document->FindItem("Pad"));
+  const auto sand = std::dynamic_pointer_cast<Sand>(document->FindItem("Loose"));
+  ASSERT_TRUE(pad && sand);
+  EXPECT_EQ(pad->Breadth().SIValue(), 1.5);
+  ASSERT_TRUE(sand->HasStiffness(0));
+  EXPECT_EQ(sand->GetStiffness(0)->ShearModulus().SIValue(), 10e6);
+}
+
+// Every entry of a warning is named up to ten, and the rest counted.
+TEST_F(BadProjectFile, AWarningNamesTenEntriesAndCountsTheRest) {
+  std::string parties = "<ProjectInformation>";
+  for (int i = 0; i < 13; ++i) parties += "<Party name=\"P\"/>";
+  const std::string text = Project(parties + "</ProjectInformation>");
+  Testing::MessageRecorder recorder;
+  std::make_shared<Document>()->ReadMemory(text.data(), static_cast<int>(text.size()));
+  const auto warnings = Warnings(recorder);
+  ASSERT_EQ(warnings.size(), 1u);
+  std::string entries;
+  for (int i = 0; i < 10; ++i) entries += ", Party 'P' and Party 'P'";
+  EXPECT_NE(warnings[0].find(": " + entries.substr(2) + ", and 2 more"), std::string::npos) << warnings[0];
+}
+
+TEST_F(BadProjectFile, AFileNewerThanTheProgramIsReadWithAWarningNamingBothVersions) {
+  const std::pair<std::string, bool> cases[] = {
+      {"9.0", true},  {"1.0.1", true}, {"1.10", true},   {"10", true},    {"2", true},
+      {"1.0", false}, {"1", false},    {"1.0.0", false}, {"01.0", false}, {"0.9", false},
+      {"abc", false}, {"", false},     {"1.x", false},   {"-2", false},   {"99999999999999999999999", true},
+  };
+  const std::string party = "<ProjectInformation><Party name=\"Client\"/></ProjectInformation>";
+  for (const auto& [version, newer] : cases) {
+    SCOPED_TRACE(version);
+    const auto path = folder.Write("version.cvx", "<Corvale version=\"" + version + "\">" + party + "</Corvale>");
+    const auto document = std::make_shared<Document>();
+    Testing::MessageRecorder recorder;
+    document->ReadFile(path);
+    ASSERT_EQ(document->Items().size(), 1u);
+    std::vector<std::string> expected;
+    if (newer) {
+      expected.push_back(path.string() + " is of version " + version +
+                         ", newer than this program's 1.0: it was read as a version 1.0 file, and saving it "
+                         "writes version 1.0");
+    }
+    EXPECT_EQ(Warnings(recorder), expected);
+  }
+  // A file without a version says nothing of it.
+  const auto plain = folder.Write("plain.cvx", "<Corvale>" + party + "</Corvale>");
+  Testing::MessageRecorder recorder;
+  std::make_shared<Document>()->ReadFile(plain);
+  EXPECT_TRUE(Warnings(recorder).empty());
+
+  // What a newer file holds that this program cannot read may be what is new: both are told.
+  const auto newer = folder.Write(
+      "newer.cvx", "<Corvale version=\"9.0\">" + party + "<Gadgets><Gadget name=\"g\"/></Gadgets></Corvale>");
+  OpenProject open;
+  Testing::MessageRecorder told;
+  EXPECT_THROW(open.document->ReadFile(newer), Error);
+  open.ExpectUntouched();
+  ASSERT_EQ(Warnings(told).size(), 1u);
+  EXPECT_NE(Warnings(told)[0].find("is of version 9.0, newer than this program's 1.0"), std::string::npos);
 }
 
 TEST_F(BadProjectFile, AFileOfAnotherVersionReadsLikeACurrentOne) {

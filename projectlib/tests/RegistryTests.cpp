@@ -224,7 +224,7 @@ TEST_F(Registry, AGradeFileInAnUnknownUnitIsReportedByItsFileElementAndUnit) {
   ASSERT_EQ(recorder.messages.size(), 1u);
   EXPECT_EQ(recorder.messages[0], std::make_pair("The XML file " + odd.string() +
                                                      " could not be read: The unit 'furlong' of "
-                                                     "'ManMadeMaterial.youngsModulus' is not known",
+                                                     "'ManMadeMaterial.youngsModulus' in 'C28/35' is not known",
                                                  3));
   EXPECT_FALSE(BaseApplication::factory.count("C28/35"));
 }

@@ -10,6 +10,14 @@
 #include <sections/CircularSection.h>
 #include <sections/CustomSection.h>
 #include <sections/RectangularSection.h>
+#include <services/DesktopOpener.h>
+
+#include <QTreeView>
+#include <QUrl>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 namespace Morrowfell::Testing {
 namespace {
@@ -84,6 +92,93 @@ TEST_F(MaterialInspectorTest, ConcretesShowTheirStrengthsEditableOrFromTheirFile
     // The shared rows stay editable for a grade.
     EXPECT_FALSE(ReadOnly(Row("Stiffness", "Poisson's ratio")));
   }
+}
+
+// A grade's library file comes from the project file: only a grade file on this computer, in the
+// shipped grades' folder or beside the project, is a link, and a click hands the desktop its real path.
+TEST_F(MaterialInspectorTest, AGradesLibraryFileIsALinkOnlyToAGradeFileOfItsOwnFolders) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("grade-links-" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  const fs::path grades = root / "materials", projects = root / "projects";
+  fs::create_directories(grades / "Concretes");
+  fs::create_directories(projects / "sub");
+  fs::create_directories(grades / "Concretes" / "folder.xml");
+  for (const fs::path& file : {grades / "Concretes" / "C30-37.xml", projects / "mine.xml",
+                               projects / "sub" / "deep.xml", projects / "launcher.desktop", root / "outside.xml"}) {
+    std::ofstream(file) << "<MaterialLibrary/>";
+  }
+  fs::create_symlink(root / "outside.xml", grades / "Concretes" / "link.xml");
+  fs::create_symlink(projects / "launcher.desktop", projects / "launcher.xml");
+  SetGradeFileFolder(grades);
+  document->SetPath(projects / "site.cvx");
+
+  const std::string shipped = fs::canonical(grades / "Concretes" / "C30-37.xml").string();
+  const std::string beside = fs::canonical(projects / "mine.xml").string();
+  struct Case {
+    std::string file;
+    std::string link;  // the real path the row opens; "" for plain text showing the file as written
+  };
+  const std::vector<Case> cases{
+      {(grades / "Concretes" / "C30-37.xml").string(), shipped},
+      {"Concretes/C30-37.xml", shipped},
+      {(grades / "Concretes" / ".." / "Concretes" / "C30-37.xml").string(), shipped},
+      {"mine.xml", beside},
+      {(projects / "mine.xml").string(), beside},
+      {"/data/grades/my concretes;1.xml", ""},
+      {"smb://server/share/C30-37.xml", ""},
+      {"sftp://server/C30-37.xml", ""},
+      {"file://" + shipped, ""},
+      {"launcher.desktop", ""},
+      {"launcher.xml", ""},        // a link to a launcher
+      {"Concretes/link.xml", ""},  // a link out of the folder
+      {"../outside.xml", ""},
+      {(root / "outside.xml").string(), ""},
+      {"sub/deep.xml", ""},  // beside the project means in its folder
+      {"Concretes/folder.xml", ""},
+      {"", ""},
+  };
+  std::vector<QUrl> opened;
+  SetDesktopOpener([&](const QUrl& url) {
+    opened.push_back(url);
+    return true;
+  });
+  auto* view = grid->findChild<QTreeView*>();
+  ASSERT_NE(view, nullptr);
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    auto grade = Add(std::make_shared<GradeConcrete>("Grade " + std::to_string(n++), c.file));
+    Select(grade);
+    GridRow* row = Row("General", "Library file");
+    ASSERT_NE(row, nullptr);
+    const auto kind =
+        static_cast<EditorKind>(grid->Model()->IndexOf(row, 1).data(PropertyGridModel::EditorKindRole).toInt());
+    opened.clear();
+    emit view->clicked(grid->Model()->IndexOf(row, 1));
+    if (c.link.empty()) {
+      EXPECT_NE(kind, EditorKind::HyperLink);
+      EXPECT_EQ(Shown(row).toStdString(), c.file);
+      EXPECT_TRUE(opened.empty());
+    } else {
+      EXPECT_EQ(kind, EditorKind::HyperLink);
+      EXPECT_EQ(Shown(row).toStdString(), c.link);
+      ASSERT_EQ(opened.size(), 1u);
+      EXPECT_TRUE(opened[0].isLocalFile());
+      EXPECT_EQ(opened[0].toLocalFile().toStdString(), c.link);
+    }
+  }
+  // A project not yet saved has no folder beside it.
+  document->SetPath({});
+  auto unsaved = Add(std::make_shared<GradeConcrete>("Unsaved", "mine.xml"));
+  Select(unsaved);
+  EXPECT_NE(
+      static_cast<EditorKind>(
+          grid->Model()->IndexOf(Row("General", "Library file"), 1).data(PropertyGridModel::EditorKindRole).toInt()),
+      EditorKind::HyperLink);
+  SetDesktopOpener({});
+  SetGradeFileFolder({});
+  fs::remove_all(root);
 }
 
 class SectionInspectorTest : public InspectorFixture {};

@@ -242,6 +242,9 @@ App::~App() = default;
 void App::RegisterInspectors() {
   auto& factory = InspectorFactory::Instance();
   for (const auto& row : InspectorRows()) factory.Register(row.key, row.creator);
+  // A grade concrete's library file opens from the grid only from the shipped grades' folder (or
+  // beside its project).
+  SetGradeFileFolder(MaterialsPath());
 }
 
 void App::RegisterGraphics() {

@@ -9,6 +9,16 @@ namespace Morrowfell::XML {
 ReaderFactory::NotRegisteredError::NotRegisteredError(const std::string& key, const std::filesystem::path& path)
     : Error(InFile(path, Error(Text(11000)).Replace("<Id/>", key).what())) {}
 
+ReaderFactory::NotRegisteredError::NotRegisteredError(Told, const std::string& text) : Error(text) {}
+
+ReaderFactory::NotRegisteredError ReaderFactory::NotRegisteredError::ForElement(const std::string& element,
+                                                                                const char* name,
+                                                                                const std::filesystem::path& path) {
+  const std::string text =
+      Error(Text(11019)).Replace("<Name/>", name ? name : "").Replace("<Element/>", element).what();
+  return NotRegisteredError(Told{}, InFile(path, text));
+}
+
 ReaderFactory& ReaderFactory::Instance() {
   static ReaderFactory factory;
   return factory;

@@ -102,7 +102,7 @@ int ProjectInfoReader::Visit(Amendment& item) {
     unsigned month = 0, day = 0;
     char tail = 0;
     if (std::sscanf(text.c_str(), "%d-%u-%u%c", &year, &month, &day, &tail) != 3)
-      throw ReadError(Error(Text(11018)).Replace("<Value/>", text).Replace("<Element/>", "Amendment.date").what());
+      BadValue(11018, "Amendment.date", text);
     item.SetDate(
         std::chrono::year_month_day(std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)));
   }

@@ -8,7 +8,10 @@
 #include <tavml/Factories.h>
 #include <tavml/Numbers.h>
 
+#include <charconv>
 #include <limits>
+#include <stdexcept>
+#include <system_error>
 #include <unordered_map>
 
 namespace Morrowfell::XML {
@@ -54,8 +57,14 @@ int Reader::Visit(const std::string& rootPath, BaseDocument& document) {
     if (node.FindAttribute("name")) {
       if (!lastReader || name != lastName) {
         std::unique_ptr<Reader>& reader = readers[std::string(name)];
-        if (!reader)
-          reader = ReaderFactory::Instance().Call("Morrowfell::" + std::string(name), Model(), target, path_);
+        if (!reader) {
+          const std::string key = "Morrowfell::" + std::string(name);
+          const ReaderFactory& factory = ReaderFactory::Instance();
+          // The person is told of the item and its element, not of the registry's key.
+          if (!factory.IsRegistered(key))
+            throw ReaderFactory::NotRegisteredError::ForElement(node.Name(), node.FindAttribute("name"), path_);
+          reader = factory.Call(key, Model(), target, path_);
+        }
         lastReader = reader.get();
         lastName = name;
       }
@@ -173,15 +182,40 @@ Element Reader::FieldNode(std::string_view name) const {
 
 namespace {
 
-double NumberOf(const char* value, std::string_view elementName) {
-  const std::optional<double> number = ParseNumber(value);
-  if (!number)
-    throw ReadError(
-        Error(Text(11005)).Replace("<Value/>", value).Replace("<Element/>", std::string(elementName)).what());
-  return *number;
+// Whether the text is a number too large (or too small) for a double, as "1e400" is.
+bool IsOutOfRange(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  double value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  return result.ec == std::errc::result_out_of_range && result.ptr == text.data() + text.size();
 }
 
 }  // namespace
+
+std::string Reader::FieldText(std::string_view name) const {
+  // The item is the nearest element with a name: a field may be read inside a field (a soil's
+  // stiffness), and the site datum stands outside every item.
+  Element item = Branch();
+  while (!item.IsNull() && !item.FindAttribute("name")) item = item.Parent();
+  if (item.IsNull()) return Error(Text(11021)).Replace("<Element/>", std::string(name)).what();
+  return Error(Text(11020))
+      .Replace("<Element/>", std::string(name))
+      .Replace("<Item/>", item.FindAttribute("name"))
+      .what();
+}
+
+void Reader::BadValue(int text, std::string_view name, const std::string& value) const {
+  throw ReadError(Error(Text(text)).Replace("<Value/>", value).Replace("<Field/>", FieldText(name)).what());
+}
+
+double Reader::NumberOf(const char* value, std::string_view elementName) const {
+  const std::optional<double> number = ParseNumber(value);
+  if (!number) BadValue(IsOutOfRange(value) ? 11022 : 11005, elementName, value);
+  return *number;
+}
 
 double Reader::SelectDouble(std::string_view elementName, std::string_view attribute) const {
   if (attribute == "value") return SelectQuantity<0, 0, 0>(elementName).SIValue();
@@ -218,14 +252,11 @@ bool Reader::FieldNumber(std::string_view name, double& number, std::optional<st
 }
 
 void Reader::UnknownUnit(std::string_view name, const std::string& units) const {
-  const std::string text =
-      Error(Text(11006)).Replace("<Units/>", units).Replace("<Element/>", std::string(name)).what();
+  const std::string text = Error(Text(11006)).Replace("<Units/>", units).Replace("<Field/>", FieldText(name)).what();
   throw ReadError(InFile(path_, text));
 }
 
-void Reader::NotAnOption(std::string_view name, const std::string& value) const {
-  throw ReadError(Error(Text(11017)).Replace("<Value/>", value).Replace("<Element/>", std::string(name)).what());
-}
+void Reader::NotAnOption(std::string_view name, const std::string& value) const { BadValue(11017, name, value); }
 
 bool Reader::TrySelectOption(std::string_view name, int end, int& out) const {
   long long index = 0;
@@ -256,7 +287,7 @@ bool Reader::TrySelectBool(std::string_view name, bool& out) const {
   else if (value == "false" || value == "0")
     out = false;
   else
-    throw ReadError(Error(Text(11014)).Replace("<Value/>", value).Replace("<Element/>", std::string(name)).what());
+    BadValue(11014, name, value);
   return true;
 }
 
@@ -268,11 +299,12 @@ bool Reader::TrySelectInteger(std::string_view name, long long& out) const {
   bool ok = !value.empty();
   try {
     number = std::stoll(value, &used);
+  } catch (const std::out_of_range&) {
+    BadValue(11022, name, value);
   } catch (const std::exception&) {
     ok = false;
   }
-  if (!ok || used != value.size())
-    throw ReadError(Error(Text(11015)).Replace("<Value/>", value).Replace("<Element/>", std::string(name)).what());
+  if (!ok || used != value.size()) BadValue(11015, name, value);
   out = number;
   return true;
 }
@@ -316,10 +348,34 @@ std::vector<std::string> Reader::SelectReferences(std::string_view name) const {
   return result;
 }
 
+bool Reader::ComesLater(const std::string& itemName) const {
+  // The rest of the walk Visit makes, from the element being read on: only a reference that fails
+  // comes here, so the file is searched, not indexed ahead.
+  const Element root = Model().DocumentElement();
+  Element node = Branch();
+  while (!node.IsNull() && node != root && !node.FindAttribute("name")) node = node.Parent();
+  if (node.IsNull() || node == root) return false;
+  const auto next = [&root](Element at) {
+    while (at != root && at.NextSiblingElement().IsNull()) at = at.Parent();
+    return at == root ? Element() : at.NextSiblingElement();
+  };
+  for (node = next(node); !node.IsNull();) {
+    if (const char* name = node.FindAttribute("name")) {
+      if (itemName == name) return true;
+      node = next(node);
+    } else if (node.NameView().find('.') == std::string_view::npos && !node.FirstChildElement().IsNull()) {
+      node = node.FirstChildElement();
+    } else {
+      node = next(node);
+    }
+  }
+  return false;
+}
+
 std::shared_ptr<Item> Reader::FindItemNamed(std::string_view elementName, const std::string& itemName) const {
   std::shared_ptr<Item> item = document_ ? document_->FindItem(itemName) : nullptr;
   if (!item)
-    throw ReadError(Error(Text(11011))
+    throw ReadError(Error(Text(ComesLater(itemName) ? 11023 : 11011))
                         .Replace("<Name/>", itemName)
                         .Replace("<Element/>", std::string(elementName))
                         .Replace("<Item/>", ItemName())

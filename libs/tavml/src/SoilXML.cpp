@@ -128,8 +128,13 @@ int SoilReader::ReadSoil(Soil& soil) {
 
 void SoilReader::ReadStiffness(Soil& soil, unsigned level) {
   Element found;
-  for (const Element& element : Branch().Children("Soil.stiffness"))
-    if (element.Attribute("level") == std::to_string(level)) found = element;
+  // The first of a level is taken, as the first of any field is.
+  for (const Element& element : Branch().Children("Soil.stiffness")) {
+    if (element.Attribute("level") == std::to_string(level)) {
+      found = element;
+      break;
+    }
+  }
   // A level the file gives no stiffness has none.
   if (found.IsNull()) {
     soil.ClearStiffness(level);

@@ -492,7 +492,7 @@ TEST(ReaderBase, AnUnknownItemElementStopsTheReadingAfterTheEarlierItems) {
       "</GeometricalObjects>");
   auto document = std::make_shared<BaseDocument>();
   EXPECT_EQ(ErrorText([&] { ReadItems(text, document); }),
-            "No XML reader has been registered for 'Morrowfell::Teapot'");
+            "The item 'T' is of a kind this program does not know: 'Teapot'");
   ASSERT_EQ(document->Items().size(), 1u);
   EXPECT_EQ(document->Items()[0]->Name(), "D");
 }
@@ -502,9 +502,10 @@ TEST(ReaderBase, BadFieldValuesNameTheProblem) {
     const char* field;
     const char* expected;
   } cases[] = {
-      {"<SpaceItem.depth value=\"deep\" units=\"m\"/>", "The value 'deep' of 'SpaceItem.depth' is not a number"},
-      {"<SpaceItem.depth value=\"1\" units=\"furlong\"/>", "The unit 'furlong' of 'SpaceItem.depth' is not known"},
-      {"<SpaceItem.depth value=\"1\" units=\"kPa\"/>", "The unit 'kPa' of 'SpaceItem.depth' is not known"},
+      {"<SpaceItem.depth value=\"deep\" units=\"m\"/>", "The value 'deep' of 'SpaceItem.depth' in 'D' is not a number"},
+      {"<SpaceItem.depth value=\"1\" units=\"furlong\"/>",
+       "The unit 'furlong' of 'SpaceItem.depth' in 'D' is not known"},
+      {"<SpaceItem.depth value=\"1\" units=\"kPa\"/>", "The unit 'kPa' of 'SpaceItem.depth' in 'D' is not known"},
       {"<SpaceItem.x units=\"m\"/>", "The element 'SpaceItem.x@value' is missing from 'D'"},
       {"<SpaceItem.depth value=\"5000\"/>", "The depth of 'D' must be >= "},
   };
@@ -528,18 +529,18 @@ TEST(ReaderBase, RequiredSelectorsAndTheRoot) {
   EXPECT_EQ(reader.SelectString("B"), "concrete");
   EXPECT_EQ(ErrorText([&] { reader.SelectDouble("Z", "value"); }), "The element 'Z' is missing from 'F'");
   EXPECT_EQ(ErrorText([&] { reader.SelectString("Z"); }), "The element 'Z' is missing from 'F'");
-  EXPECT_EQ(ErrorText([&] { reader.SelectDouble("C", "value"); }), "The value 'x' of 'C' is not a number");
+  EXPECT_EQ(ErrorText([&] { reader.SelectDouble("C", "value"); }), "The value 'x' of 'C' in 'F' is not a number");
   EXPECT_THROW(reader.SelectDouble("A", "units"), MissingElementError);
   // A number's units are never passed over: a pure number converts a dimensionless unit and refuses
   // a length, which a required quantity converts.
   EXPECT_DOUBLE_EQ(reader.SelectDouble("D", "value"), 0.25);
-  EXPECT_EQ(ErrorText([&] { reader.SelectDouble("E", "value"); }), "The unit 'ft' of 'E' is not known");
+  EXPECT_EQ(ErrorText([&] { reader.SelectDouble("E", "value"); }), "The unit 'ft' of 'E' in 'F' is not known");
   const Quantity<0, 1, 0> feet = reader.SelectQuantity<0, 1, 0>("E"), metres = reader.SelectQuantity<0, 1, 0>("A");
   EXPECT_DOUBLE_EQ(feet.SIValue(), 0.9144);
   EXPECT_DOUBLE_EQ(metres.SIValue(), 1.5);
   EXPECT_EQ(ErrorText([&] { reader.SelectQuantity<0, 1, 0>("Z"); }), "The element 'Z' is missing from 'F'");
   EXPECT_THROW((reader.SelectQuantity<0, 1, 0>("Z")), MissingElementError);
-  EXPECT_EQ(ErrorText([&] { reader.SelectQuantity<0, 1, 0>("G"); }), "The unit 'furlong' of 'G' is not known");
+  EXPECT_EQ(ErrorText([&] { reader.SelectQuantity<0, 1, 0>("G"); }), "The unit 'furlong' of 'G' in 'F' is not known");
 
   auto document = std::make_shared<BaseDocument>();
   Reader other(model, document, "");
@@ -550,10 +551,10 @@ TEST(ReaderBase, RequiredSelectorsAndTheRoot) {
   Reader ofFile(model, document, "/projects/site.cvx");
   ofFile.SetBranch(model.DocumentElement().FirstChild("Pad"));
   EXPECT_EQ(ErrorText([&] { ofFile.SelectQuantity<0, 1, 0>("G"); }),
-            "The XML file /projects/site.cvx could not be read: The unit 'furlong' of 'G' is not known");
+            "The XML file /projects/site.cvx could not be read: The unit 'furlong' of 'G' in 'F' is not known");
   EXPECT_EQ(ErrorText([&] { ofFile.Visit("/Corvale", *document); }),
-            "The XML file /projects/site.cvx could not be read: No XML reader has been registered for "
-            "'Morrowfell::Pad'");
+            "The XML file /projects/site.cvx could not be read: The item 'F' is of a kind this program does not "
+            "know: 'Pad'");
 }
 
 TEST(ReaderBase, ReferencesMustNameItemsOfTheRightKind) {

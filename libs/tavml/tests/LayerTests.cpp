@@ -129,7 +129,7 @@ TEST(Layers, AReferenceToAnItemOfAnotherKindOrMissingStopsTheReading) {
        "<Borehole.layer ref=\"M\"/></Borehole></Boreholes>",
        "The item 'M' that 'Borehole.layer' of 'B' refers to is not in the project"},
       {"<Layers><SoilLayer name=\"L\"><Layer.thickness value=\"abc\" units=\"m\"/></SoilLayer></Layers>",
-       "The value 'abc' of 'Layer.thickness' is not a number"},
+       "The value 'abc' of 'Layer.thickness' in 'L' is not a number"},
   };
   for (const auto& c : cases) {
     std::string error = "(no error)";

@@ -76,11 +76,11 @@ TEST(ProjectInformation, BadValuesNameTheProblem) {
     const char* expected;
   } cases[] = {
       {"<Amendment name=\"A\"><Amendment.date value=\"29/02/2024\"/></Amendment>",
-       "The value '29/02/2024' of 'Amendment.date' is not a date (YYYY-MM-DD)"},
+       "The value '29/02/2024' of 'Amendment.date' in 'A' is not a date (YYYY-MM-DD)"},
       {"<Amendment name=\"A\"><Amendment.revision value=\"AB\"/></Amendment>",
-       "The value 'AB' of 'Amendment.revision' is not one of its options"},
+       "The value 'AB' of 'Amendment.revision' in 'A' is not one of its options"},
       {"<Party name=\"P\"><Party.role value=\"2.5\"/></Party>",
-       "The value '2.5' of 'Party.role' is not a whole number"},
+       "The value '2.5' of 'Party.role' in 'P' is not a whole number"},
   };
   for (const auto& c : cases) {
     std::string error = "(no error)";
@@ -140,10 +140,10 @@ TEST(Actions, RefusalsAndBadReferencesStopTheReading) {
     const char* expected;
   } cases[] = {
       {"<ForceAction name=\"F\"><DirectAction.variability value=\"4\"/></ForceAction>",
-       "The value '4' of 'DirectAction.variability' is not one of its options"},
+       "The value '4' of 'DirectAction.variability' in 'F' is not one of its options"},
       {"<ForceAction name=\"F\"><ForceAction.f_x value=\"1e9\" units=\"N\"/></ForceAction>", ""},
       {"<ForceAction name=\"F\"><ForceAction.f_x value=\"1\" units=\"kNm\"/></ForceAction>",
-       "The unit 'kNm' of 'ForceAction.f_x' is not known"},
+       "The unit 'kNm' of 'ForceAction.f_x' in 'F' is not known"},
       {"<CombinationOfActions name=\"C\"><CombinationOfActions.action ref=\"Nothing\"/></CombinationOfActions>",
        "The item 'Nothing' that 'CombinationOfActions.action' of 'C' refers to is not in the project"},
       {"<CombinationOfActions name=\"C\"/><CombinationOfActions name=\"D\"><CombinationOfActions.action ref=\"C\"/>"

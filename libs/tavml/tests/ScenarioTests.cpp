@@ -78,9 +78,9 @@ TEST(Scenarios, BadStagesNameTheProblem) {
     const char* expected;
   } cases[] = {
       {"<ConstructionStage.designSituation value=\"7\"/>",
-       "The value '7' of 'ConstructionStage.designSituation' is not one of its options"},
+       "The value '7' of 'ConstructionStage.designSituation' in 'S' is not one of its options"},
       {"<ConstructionStage.designSituation value=\"x\"/>",
-       "The value 'x' of 'ConstructionStage.designSituation' is not a whole number"},
+       "The value 'x' of 'ConstructionStage.designSituation' in 'S' is not a whole number"},
       {"<ConstructionStage.designSituation>Sometimes</ConstructionStage.designSituation>",
        "'Sometimes' is not a design situation"},
       {"<ConstructionStage.element ref=\"Missing\"/>",

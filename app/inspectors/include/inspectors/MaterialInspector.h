@@ -7,6 +7,7 @@
 
 #include <morrowfell/Visitor.h>
 
+#include <filesystem>
 #include <string>
 
 namespace Morrowfell {
@@ -48,7 +49,18 @@ class ConcreteInspector : public MaterialInspector,
   int Visit(CustomConcrete& concrete) override;
 };
 
-// The library file a grade was read from, as the link row shows it.
+// The library file a grade was read from as the project file gives it, as the row shows it when it
+// is no link.
 std::string GradeConcreteFileText(const GradeConcrete* concrete);
+
+// The folder of the grade files the program ships (its materials folder), set at start: a grade's
+// library file in it, or in a folder below it, may be opened from the grid.
+void SetGradeFileFolder(const std::filesystem::path& folder);
+
+// The real path of the grade's library file when the grid may hand it to the desktop: an existing
+// regular ".xml" file in the grade-file folder (or below it) or beside the project (the project's
+// path; empty for none), a relative name taken in each of those folders. Empty otherwise: the text
+// comes from the project file and may name anything.
+std::filesystem::path OpenableGradeFile(const GradeConcrete& concrete, const std::filesystem::path& project);
 
 }  // namespace Morrowfell

@@ -25,6 +25,14 @@ class ReaderFactory {
    public:
     // The path names the file being read; empty for a memory block.
     explicit NotRegisteredError(const std::string& key, const std::filesystem::path& path = {});
+    // An item element of a kind that no reader takes, as the person is told of it: by the item's
+    // name (null when it has none) and its element's.
+    static NotRegisteredError ForElement(const std::string& element, const char* name,
+                                         const std::filesystem::path& path);
+
+   private:
+    struct Told {};
+    NotRegisteredError(Told, const std::string& text);
   };
 
   static ReaderFactory& Instance();

@@ -127,6 +127,17 @@ class Reader : public XMLBase {
   Element FieldNode(std::string_view name) const;
   // The name of the item being read, for messages.
   std::string ItemName() const;
+  // How a message names a field: with the item it belongs to when there is one ("'Pad.breadth' in
+  // 'Pad'").
+  std::string FieldText(std::string_view name) const;
+  // Refuses the field's value with the text of that number, which names the value and the field.
+  [[noreturn]] void BadValue(int text, std::string_view name, const std::string& value) const;
+  // The number of the field's value; a text that is no number, or one out of a double's range, is
+  // refused.
+  double NumberOf(const char* value, std::string_view name) const;
+  // Whether an item of that name comes after the item being read, where the reader meets it only
+  // later.
+  bool ComesLater(const std::string& itemName) const;
   std::shared_ptr<Item> FindItemNamed(std::string_view elementName, const std::string& itemName) const;
   [[noreturn]] void WrongKind(std::string_view elementName, const std::string& itemName) const;
 
