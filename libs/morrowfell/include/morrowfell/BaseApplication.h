@@ -71,9 +71,10 @@ class BaseApplication : public Module, public UserOptions, public std::enable_sh
   std::shared_ptr<BaseDocument> GetDocument() const { return document_; }
   // Closes the open document first (empty result when the close is refused); emits DocumentCreated.
   std::shared_ptr<BaseDocument> NewDocument();
-  // Closes the open document first (an Error when the person keeps it); a path that names no
-  // existing file gives an empty result; the reader's exceptions pass. Emits DocumentOpened.
-  // Removes what killed saves of that file left beside it.
+  // Reads the file first and only then closes the open document (an Error when the person keeps
+  // it): a file that cannot be read leaves the open document as it was. A path that names no
+  // existing file gives an empty result and changes nothing; the reader's exceptions pass. Emits
+  // DocumentOpened. Removes what killed saves of that file left beside it.
   std::shared_ptr<BaseDocument> OpenDocument(const std::filesystem::path& path);
   // No document: nothing. No path: NoPathError. Emits DocumentSaved. Saving over the file the
   // document was opened from or last saved to, when it changed on disk since, asks the overwrite
