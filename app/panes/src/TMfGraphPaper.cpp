@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QSvgGenerator>
+#include <QTextDocumentFragment>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -35,6 +36,12 @@ namespace {
 void Report(const std::string& text, int severity, bool flag) {
   SignalManager::Instance().Broadcast(std::make_shared<LeafMessage>(text, severity), flag);
 }
+
+// The chart lays its titles out as rich text, where "<Calculation>" would be an unknown tag shown as
+// nothing: they are handed over escaped, and read back as typed.
+QString ChartText(const QString& typed) { return typed.toHtmlEscaped(); }
+
+QString TypedText(const QString& shown) { return QTextDocumentFragment::fromHtml(shown).toPlainText(); }
 
 }  // namespace
 
@@ -57,7 +64,7 @@ TMfGraphPaper::TMfGraphPaper(QWidget* parent) : QWidget(parent) {
   layout->addWidget(title_);
 
   chart_ = new QChart;
-  chart_->setTitle("<Calculation>");
+  chart_->setTitle(ChartText("<Calculation>"));
   QFont subtitle("Verdana");
   subtitle.setBold(true);
   subtitle.setPixelSize(16);
@@ -67,12 +74,12 @@ TMfGraphPaper::TMfGraphPaper(QWidget* parent) : QWidget(parent) {
   chart_->setBackgroundBrush(Qt::white);
   chart_->setTitleFont(subtitle);
   depth_axis_ = new QValueAxis;
-  depth_axis_->setTitleText("<Depth>");
+  depth_axis_->setTitleText(ChartText("<Depth>"));
   depth_axis_->setReverse(true);
   depth_axis_->setGridLineVisible(false);
   depth_axis_->setRange(0, 1);
   value_axis_ = new QValueAxis;
-  value_axis_->setTitleText("<Value>");
+  value_axis_->setTitleText(ChartText("<Value>"));
   value_axis_->setRange(0, 1);
   chart_->addAxis(depth_axis_, Qt::AlignLeft);
   chart_->addAxis(value_axis_, Qt::AlignTop);
@@ -208,9 +215,9 @@ void TMfGraphPaper::ShowNoneActionExecute() {
 GraphSettings TMfGraphPaper::Settings() const {
   GraphSettings settings;
   settings.title = title_->text();
-  settings.subtitle = chart_->title();
-  settings.depth_title = depth_axis_->titleText();
-  settings.value_title = value_axis_->titleText();
+  settings.subtitle = TypedText(chart_->title());
+  settings.depth_title = TypedText(depth_axis_->titleText());
+  settings.value_title = TypedText(value_axis_->titleText());
   settings.legend = chart_->legend()->isVisible();
   for (QAbstractSeries* each : chart_->series()) {
     const auto* series = static_cast<QLineSeries*>(each);
@@ -222,9 +229,9 @@ GraphSettings TMfGraphPaper::Settings() const {
 
 void TMfGraphPaper::ApplySettings(const GraphSettings& settings) {
   title_->setText(settings.title);
-  chart_->setTitle(settings.subtitle);
-  depth_axis_->setTitleText(settings.depth_title);
-  value_axis_->setTitleText(settings.value_title);
+  chart_->setTitle(ChartText(settings.subtitle));
+  depth_axis_->setTitleText(ChartText(settings.depth_title));
+  value_axis_->setTitleText(ChartText(settings.value_title));
   chart_->legend()->setVisible(settings.legend);
   chart_->removeAllSeries();
   for (const GraphSeries& line : settings.series) {

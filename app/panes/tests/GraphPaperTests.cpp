@@ -8,6 +8,9 @@
 
 #include <QChart>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QImage>
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
@@ -71,20 +74,59 @@ class GraphPaperTest : public PaneTest {
 
 TEST_F(GraphPaperTest, TheChartHasDepthDownwardsOnTheLeftTheValueOnTopAndTheLegendBelow) {
   EXPECT_EQ(paper->TitleLabel()->text(), "<Project>");
-  EXPECT_EQ(paper->Chart()->title(), "<Calculation>");
+  EXPECT_EQ(paper->Settings().subtitle, "<Calculation>");
   const auto left = paper->Chart()->axes(Qt::Vertical);
   ASSERT_EQ(left.size(), 1);
   EXPECT_EQ(left[0], paper->DepthAxis());
   EXPECT_EQ(left[0]->alignment(), Qt::AlignLeft);
   EXPECT_TRUE(left[0]->isReverse());
   EXPECT_FALSE(left[0]->isGridLineVisible());
-  EXPECT_EQ(left[0]->titleText(), "<Depth>");
+  EXPECT_EQ(paper->Settings().depth_title, "<Depth>");
   const auto top = paper->Chart()->axes(Qt::Horizontal);
   ASSERT_EQ(top.size(), 1);
   EXPECT_EQ(top[0]->alignment(), Qt::AlignTop);
-  EXPECT_EQ(top[0]->titleText(), "<Value>");
+  EXPECT_EQ(paper->Settings().value_title, "<Value>");
   EXPECT_EQ(paper->Chart()->legend()->alignment(), Qt::AlignBottom);
   EXPECT_TRUE(paper->Chart()->series().isEmpty());
+}
+
+// Each title shows as it was typed, "<Calculation>" too, on the pane and in the saved picture.
+TEST_F(GraphPaperTest, EveryTitleShowsAsTyped) {
+  paper->resize(640, 480);
+  paper->show();
+  const auto shown = [&] {
+    QCoreApplication::processEvents();
+    QStringList texts;
+    for (QGraphicsItem* item : paper->Chart()->scene()->items()) {
+      if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) {
+        texts << text->toPlainText();
+      }
+    }
+    return texts;
+  };
+  const QStringList texts = shown();
+  for (const char* title : {"<Calculation>", "<Depth>", "<Value>"}) EXPECT_TRUE(texts.contains(title)) << title;
+
+  const auto picture = [&](const char* file) {
+    QString reason;
+    const QString path = QString::fromStdString((Folder() / file).string());
+    EXPECT_TRUE(paper->SaveChart(path, reason)) << reason.toStdString();
+    return QImage(path);
+  };
+  GraphSettings settings = paper->Settings();
+  settings.subtitle = "Bearing <ULS> & settlement";
+  paper->ApplySettings(settings);
+  EXPECT_TRUE(shown().contains("Bearing <ULS> & settlement"));
+  EXPECT_EQ(paper->Settings().subtitle, settings.subtitle);
+  const QImage titled = picture("titled.png");
+  GraphSettings untitled = settings;
+  untitled.subtitle = untitled.depth_title = untitled.value_title = "";
+  paper->ApplySettings(untitled);
+  shown();
+  EXPECT_NE(picture("untitled.png"), titled);
+  paper->ApplySettings(settings);
+  shown();
+  EXPECT_EQ(picture("again.png"), titled);
 }
 
 TEST_F(GraphPaperTest, TheOptionsBoxEntersLinesAndRefusesPointsItCannotRead) {
