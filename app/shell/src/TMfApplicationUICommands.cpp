@@ -5,6 +5,7 @@
 #include <shell/RecentProjects.h>
 #include <shell/SecondInstance.h>
 #include <shell/TMfSplashScreen.h>
+#include <shell/Trace.h>
 
 #include <dialogs/FileBoxes.h>
 #include <dialogs/ProgramOptionsBox.h>
@@ -17,7 +18,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDebug>
 
 #include <filesystem>
 
@@ -30,7 +30,7 @@ void Pump() { QCoreApplication::processEvents(); }
 // ---------------------------------------------------------------- start-up and shut-down
 
 void TMfApplicationUI::FormCreate() {
-  qDebug() << "TMfApplicationUI::FormCreate";
+  qCDebug(TraceCategory) << "TMfApplicationUI::FormCreate";
   SignalManager::Instance().AppStarted(app_);
   // Options that cannot be read leave the factory ones, said once; start-up goes on without them.
   try {
