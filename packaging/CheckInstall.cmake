@@ -9,7 +9,8 @@ if(NOT rc EQUAL 0)
 endif()
 foreach(path IN ITEMS bin/Corvale1 share/corvale/reports share/corvale/materials
                       share/applications/corvale.desktop share/mime/packages/corvale.xml
-                      share/icons/hicolor/scalable/apps/corvale.svg)
+                      share/icons/hicolor/scalable/apps/corvale.svg share/doc/corvale/copyright
+                      share/doc/corvale/changelog.gz share/man/man1/Corvale1.1.gz)
   if(NOT EXISTS "${PREFIX}/${path}")
     message(FATAL_ERROR "not installed: ${path}")
   endif()
@@ -46,4 +47,11 @@ foreach(binary IN LISTS libs ITEMS "${PREFIX}/bin/Corvale1")
     message(FATAL_ERROR "${binary} does not find its libraries in the prefix:\n${linked}")
   endif()
 endforeach()
+# The changelog's newest entry names the version the package is made with.
+execute_process(COMMAND gzip -dc "${PREFIX}/share/doc/corvale/changelog.gz" OUTPUT_VARIABLE changelog)
+if(NOT changelog MATCHES "^corvale \\(${VERSION}\\) ")
+  string(REGEX MATCH "^[^\n]*" newest "${changelog}")
+  message(FATAL_ERROR "the changelog's newest entry \"${newest}\" is not version ${VERSION}: "
+                      "add an entry to packaging/changelog")
+endif()
 file(REMOVE_RECURSE "${PREFIX}")

@@ -5,6 +5,7 @@
 #include <shell/RecentProjects.h>
 #include <shell/SecondInstance.h>
 #include <shell/TMfSplashScreen.h>
+#include <shell/Trace.h>
 
 #include <dialogs/FileBoxes.h>
 #include <dialogs/ProgramOptionsBox.h>
@@ -19,7 +20,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDebug>
 
 #include <filesystem>
 
@@ -40,7 +40,7 @@ std::string NoProjectFileText(const std::filesystem::path& path) {
 // ---------------------------------------------------------------- start-up and shut-down
 
 void TMfApplicationUI::FormCreate() {
-  qDebug() << "TMfApplicationUI::FormCreate";
+  qCDebug(TraceCategory) << "TMfApplicationUI::FormCreate";
   SignalManager::Instance().AppStarted(app_);
   // Options that cannot be read leave the factory ones, said once; start-up goes on without them.
   try {

@@ -5,6 +5,8 @@
 
 #include <tavui/TavUIDLL.h>
 
+#include <QLoggingCategory>
+
 namespace shell_test {
 
 TEST_F(ShellTest, StartupAnnouncesTheApplicationThenRunsTheRegistrationStepsInOrder) {
@@ -20,6 +22,40 @@ TEST_F(ShellTest, StartupAnnouncesTheApplicationThenRunsTheRegistrationStepsInOr
   EXPECT_EQ(ui.Action(CommandId::BrowseHomeAction)->text(), "&Corvale Home Page");
   EXPECT_EQ(ui.Action(CommandId::AppAboutAction)->text(), "&About Corvale...");
   EXPECT_TRUE(ui.DrawingBoard()->HasDrawingParts());
+}
+
+namespace {
+// Every message Qt would print while it is alive, with its category, instead of printing them.
+class PrintedMessages {
+ public:
+  PrintedMessages() { previous_ = qInstallMessageHandler(&Keep); }
+  ~PrintedMessages() {
+    qInstallMessageHandler(previous_);
+    QLoggingCategory::setFilterRules({});
+    lines().clear();
+  }
+  static std::vector<std::string>& lines() {
+    static std::vector<std::string> kept;
+    return kept;
+  }
+
+ private:
+  static void Keep(QtMsgType, const QMessageLogContext& context, const QString& text) {
+    lines().push_back(std::string(context.category ? context.category : "") + ": " + text.toStdString());
+  }
+  QtMessageHandler previous_;
+};
+}  // namespace
+
+TEST_F(ShellTest, AStartPrintsNothingAndTracesItsEntryOnlyWhenTheTraceIsOn) {
+  PrintedMessages printed;
+  Start();
+  EXPECT_EQ(PrintedMessages::lines(), std::vector<std::string>{});
+  window.reset();
+
+  QLoggingCategory::setFilterRules("corvale.trace.debug=true");
+  Start();
+  EXPECT_EQ(PrintedMessages::lines(), std::vector<std::string>{"corvale.trace: TMfApplicationUI::FormCreate"});
 }
 
 TEST_F(ShellTest, AFailingRegistrationStepSkipsTheRestAndIsOneCriticalMessage) {
