@@ -4,51 +4,13 @@
 #include <morrowfell/MorrowfellDLL.h>
 
 #include <platform/Error.h>
+#include <platform/Utf8.h>
 
 #include <cstdio>
 
 namespace Morrowfell {
 
 namespace {
-
-// One character of UTF-8 text: its code point and its length in bytes; length 0 when the bytes at the
-// start are not well-formed UTF-8 (an overlong form, a surrogate or a code point past U+10FFFF
-// included).
-struct Character {
-  char32_t code;
-  std::size_t size;
-};
-
-Character Decode(std::string_view text) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  if (lead < 0x80) return {lead, 1};
-  std::size_t size = 0;
-  char32_t code = 0;
-  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    size = 2;
-    code = lead & 0x1Fu;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    size = 3;
-    code = lead & 0x0Fu;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    size = 4;
-    code = lead & 0x07u;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return {0, 0};
-  }
-  if (text.size() < size) return {0, 0};
-  for (std::size_t i = 1; i < size; ++i) {
-    const auto next = static_cast<unsigned char>(text[i]);
-    if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) return {0, 0};
-    code = (code << 6) | (next & 0x3Fu);
-  }
-  return {code, size};
-}
 
 bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
@@ -82,7 +44,7 @@ std::string NameFault(std::string_view name) {
       ++at;
       continue;
     }
-    const Character c = Decode(name.substr(at));
+    const Utf8Character c = DecodeUtf8Character(name.substr(at));
     if (c.size == 0) return Error(Text(1545)).Replace("<Name/>", ShownName(name)).what();
     if (IsControl(c.code) && !found_control) {
       found_control = true;
@@ -117,7 +79,7 @@ std::string ShownName(std::string_view name) {
   std::string shown;
   shown.reserve(name.size());
   for (std::size_t at = 0; at < name.size();) {
-    const Character c = Decode(name.substr(at));
+    const Utf8Character c = DecodeUtf8Character(name.substr(at));
     if (c.size == 0) {
       char text[8];
       std::snprintf(text, sizeof text, "[0x%02X]", static_cast<unsigned>(static_cast<unsigned char>(name[at])));

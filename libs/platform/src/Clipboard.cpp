@@ -1,4 +1,5 @@
 #include <platform/Clipboard.h>
+#include <platform/Utf8.h>
 
 #include <mutex>
 
@@ -69,40 +70,16 @@ bool Clipboard::SetClipboardUnicodeText(const std::string& utf8) {
 bool DecodeUtf8(const std::string& utf8, std::u16string& out) {
   out.clear();
   for (std::size_t i = 0; i < utf8.size();) {
-    const unsigned char lead = utf8[i];
-    char32_t code = 0;
-    int extra = 0;
-    if (lead < 0x80) {
-      code = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-      code = lead & 0x1F;
-      extra = 1;
-    } else if ((lead & 0xF0) == 0xE0) {
-      code = lead & 0x0F;
-      extra = 2;
-    } else if ((lead & 0xF8) == 0xF0) {
-      code = lead & 0x07;
-      extra = 3;
-    } else {
-      return false;
-    }
-    if (i + extra >= utf8.size()) return false;  // truncated sequence
-    for (int k = 1; k <= extra; ++k) {
-      const unsigned char next = utf8[i + k];
-      if ((next & 0xC0) != 0x80) return false;
-      code = (code << 6) | (next & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are not valid UTF-8.
-    static constexpr char32_t minimum[] = {0, 0x80, 0x800, 0x10000};
-    if (code < minimum[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-    if (code >= 0x10000) {
-      code -= 0x10000;
+    const Utf8Character c = DecodeUtf8Character(std::string_view(utf8).substr(i));
+    if (c.size == 0) return false;
+    if (c.code >= 0x10000) {
+      const char32_t code = c.code - 0x10000;
       out += char16_t(0xD800 + (code >> 10));
       out += char16_t(0xDC00 + (code & 0x3FF));
     } else {
-      out += char16_t(code);
+      out += char16_t(c.code);
     }
-    i += extra + 1;
+    i += c.size;
   }
   return true;
 }
