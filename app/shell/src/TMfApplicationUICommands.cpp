@@ -13,7 +13,7 @@
 #include <panes/TMfBrowser.h>
 #include <panes/TMfStockyard.h>
 
-#include <morrowfell/MorrowfellDLL.h>
+#include <morrowfell/ProjectKeptError.h>
 #include <morrowfell/SignalManager.h>
 #include <platform/Error.h>
 #include <ui/CommandGuard.h>
@@ -233,9 +233,10 @@ void TMfApplicationUI::AppOpenActionExecute() {
       if (!app_->GetDocument()) app_->NewDocument();
     }
     drawing_board_->RefreshLayout();
-  } catch (const std::exception& e) {
+  } catch (const ProjectKeptError&) {
     // The person kept the open project at the save question: nothing else happens.
-    if (e.what() != MorrowfellDLL::Instance().LoadString(1517)) Broadcast(e.what(), Message::error);
+  } catch (const std::exception& e) {
+    Broadcast(e.what(), Message::error);
   }
 }
 

@@ -1,4 +1,5 @@
 #include <morrowfell/BaseApplication.h>
+#include <morrowfell/ProjectKeptError.h>
 
 #include <morrowfell/Item.h>
 #include <morrowfell/MorrowfellDLL.h>
@@ -136,7 +137,7 @@ std::shared_ptr<BaseDocument> BaseApplication::OpenDocument(const std::filesyste
   if (!document) return nullptr;
   if (document_) {
     // The person may keep the open project: then nothing else happens.
-    if (!CloseDocument()) throw Error(Text(1517));
+    if (!CloseDocument()) throw ProjectKeptError(Text(1517));
     // Saving the open project at the question may have written this very file: read what it holds now.
     if (StampOf(path) != stamp) std::tie(document, stamp) = read();
     if (!document) return nullptr;
